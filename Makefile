@@ -1,0 +1,50 @@
+# Two commands do all the set-up on a fresh Debian machine:
+#   make run    build and start Ambrel next to the virtual controller (PROGRAM=Ambrel-legacy for the earlier build)
+#   make test   build everything and run every test, in a normal and in a sanitizer build
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+BUILD ?= build
+BUILD_SAN ?= build-asan
+PROGRAM ?= Ambrel
+
+DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
+        libgtest-dev libgmock-dev fonts-dejavu-core
+FUZZ_DEBS := clang libclang-rt-14-dev
+
+.PHONY: deps deps-fuzz configure build run test test-normal test-asan bench fuzz robustness package clean
+
+deps:
+	@./tools/ensure-debs $(DEBS)
+
+deps-fuzz:
+	@./tools/ensure-debs $(FUZZ_DEBS)
+
+$(BUILD)/build.ninja: | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(BUILD_SAN)/build.ninja: | deps
+	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAMBREL_SANITIZE=ON
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@./tools/run-with-sim $(BUILD) $(PROGRAM)
+
+test-normal: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-asan: $(BUILD_SAN)/build.ninja
+	cmake --build $(BUILD_SAN) -j $(JOBS)
+	cd $(BUILD_SAN) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+test: test-normal test-asan
+
+bench: build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+
+clean:
+	rm -rf $(BUILD) $(BUILD_SAN)
