@@ -21,6 +21,18 @@ int blockLength(Page page);
 // Block code of the page's block: 0x52 to 0x55.
 int blockCode(Page page);
 
+// Page layout. Each page is a grid laid out from its rows alone: row numbers count the page's
+// field rows from 0 (top) without gaps, column counts the fields of one row from 0 (left). A
+// row's label is shown once, before its first field; fields that share a label carry a
+// columnLabel, which the page shows as a heading above that column ("Limit Current(%)",
+// "Spd40") or, for a single row, in front of the field ("Min", "Max"). Headings that belong to
+// no field (the Torque page's "Delta Voltage:") are the page's own. A unit follows its field.
+//   Basic:           LBP, LC, ten "Assit" rows of two columns, WD, SMM, SMS (rows 0 to 14)
+//   Pedal Assist:    one field per row, rows 0 to 10 in page order (which is wire order)
+//   Throttle Handle: one field per row, rows 0 to 5
+//   Torque:          BV; EV0 and EV1 on one row; four rows of two delta voltages (DV0..DV3 left,
+//                    DV4..DV7 right); SBT; eight grid rows of six columns (rows 0 to 14)
+
 enum class FieldKind {
     Entry,         // one-line text field, digits only
     EditableList,  // drop-down list whose text can also be typed
@@ -49,6 +61,7 @@ struct ParameterField {
     std::string_view unit;     // text shown after the field ("mV", "×10mS"), else empty
     int row;                   // place on the page: rows top to bottom ...
     int column;                // ... and the field's column within its row, from 0
+                               // (see "Page layout" above)
     int wireOffset;            // payload byte (the first of a word)
     WireRule rule;
     int listOffset;            // ListOffset / ListByDisplay

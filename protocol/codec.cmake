@@ -1,0 +1,5 @@
+# Parameter map, codec and send operations.
+target_sources(protocol PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ParameterMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParameterSet.cpp
+)
