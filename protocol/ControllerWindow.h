@@ -38,6 +38,12 @@ public:
     virtual void showTqSample(const TqSample& sample) = 0;
     // Selects a position in the "Bandrate:" list.
     virtual void selectSpeedPosition(int position) = 0;
+    // Replaces a button's caption ("Continuous Get" blinks while the monitor polls).
+    virtual void setButtonCaption(std::string_view control, const std::string& caption) = 0;
+
+    // Timer2, the 500 ms torque-monitor timer; each tick is handed to PageCommands::Timer2Timer.
+    virtual void setMonitorTimer(bool on) = 0;
+    virtual bool monitorTimerActive() const = 0;
 
     // Link.
     virtual bool send(std::span<const std::uint8_t> bytes) = 0;  // false: the port refused the bytes
