@@ -1,0 +1,112 @@
+#pragma once
+
+// A ControllerWindow that records every call as one line of an ordered event log, holds the page
+// values in a ParameterSet (fillFields writes into it, parameters() reads it) and refuses sends on
+// request. The log lines:
+//   "prompt <text>"      "plain <text>"       "error <text>"
+//   "fill <page title> <number of fields>"   (the updates themselves are kept in fills)
+//   "focus <page title> <control>"
+//   "enable <control> <control> ..."         "disable <control> ..."
+//   "info <manufacturer> <model> <hardware> <firmware> <voltage code> <max current>"
+//   "tq <acc> <level> <high time> <low time> <voltage>"
+//   "speed <position>"   "caption <control> <caption>"   "monitor timer on" / "monitor timer off"
+//   "pause <ms>"         "send <bytes as two upper-case hex digits, blank-separated>"
+//   "reopen"             "stop scan"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ControllerWindow.h"
+
+namespace ambrel::test {
+
+class RecordingWindow : public ControllerWindow {
+public:
+    ParameterSet values;             // what the pages show
+    bool sendSucceeds = true;        // false: the port refuses every frame
+    std::string reopenError;         // returned by reopenPort()
+    bool monitorTimerOn = false;     // Timer2
+    std::vector<std::string> events;
+    std::vector<Bytes> sent;         // every frame handed to send(), refused ones included
+    std::vector<FieldUpdates> fills;
+
+    void prompt(const std::string& text) override { log("prompt " + text); }
+    void plainBox(const std::string& text) override { log("plain " + text); }
+    void errorBox(const std::string& text) override { log("error " + text); }
+
+    ParameterSet parameters() const override { return values; }
+
+    void fillFields(const FieldUpdates& updates) override {
+        fills.push_back(updates);
+        for (const auto& [field, value] : updates)
+            values[*field] = value;
+        const std::string page = updates.empty() ? std::string() : std::string(pageTitle(updates.front().first->page));
+        log("fill " + page + " " + std::to_string(updates.size()));
+    }
+
+    void showPageAndFocus(Page page, std::string_view control) override {
+        log("focus " + std::string(pageTitle(page)) + " " + std::string(control));
+    }
+
+    void setButtonsEnabled(std::span<const std::string_view> controls, bool enabled) override {
+        std::string line = enabled ? "enable" : "disable";
+        for (std::string_view control : controls)
+            line += " " + std::string(control);
+        log(line);
+    }
+
+    void showControllerInfo(const ControllerInfo& info) override {
+        log("info " + info.manufacturer + " " + info.model + " " + info.hardwareVer + " " + info.firmwareVer + " " +
+            std::to_string(info.nominalVoltageCode) + " " + std::to_string(info.maxCurrent));
+    }
+
+    void showTqSample(const TqSample& s) override {
+        log("tq " + std::to_string(s.speedSignalAcc) + " " + std::to_string(s.speedSigLevel) + " " +
+            std::to_string(s.levelHTime) + " " + std::to_string(s.levelLTime) + " " + std::to_string(s.tqVoltate));
+    }
+
+    void selectSpeedPosition(int position) override { log("speed " + std::to_string(position)); }
+
+    void setButtonCaption(std::string_view control, const std::string& caption) override {
+        log("caption " + std::string(control) + " " + caption);
+    }
+
+    void setMonitorTimer(bool on) override {
+        monitorTimerOn = on;
+        log(on ? "monitor timer on" : "monitor timer off");
+    }
+    bool monitorTimerActive() const override { return monitorTimerOn; }
+
+    bool send(std::span<const std::uint8_t> bytes) override {
+        sent.emplace_back(bytes.begin(), bytes.end());
+        log("send " + hex(bytes));
+        return sendSucceeds;
+    }
+
+    void pause(int milliseconds) override { log("pause " + std::to_string(milliseconds)); }
+
+    std::string reopenPort() override {
+        log("reopen");
+        return reopenError;
+    }
+
+    void stopScanTimer() override { log("stop scan"); }
+
+    static std::string hex(std::span<const std::uint8_t> bytes) {
+        std::string text;
+        for (std::uint8_t byte : bytes) {
+            char digits[4];
+            std::snprintf(digits, sizeof digits, "%02X", byte);
+            if (!text.empty())
+                text += ' ';
+            text += digits;
+        }
+        return text;
+    }
+
+private:
+    void log(std::string line) { events.push_back(std::move(line)); }
+};
+
+}  // namespace ambrel::test
