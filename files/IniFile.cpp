@@ -1,0 +1,354 @@
+#include "IniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "BlockCodec.h"
+
+namespace ambrel {
+
+namespace {
+
+constexpr std::string_view kNewLine = "\r\n";
+
+// One line of the content: [begin, textEnd) is its text, [textEnd, end) its terminator (CR LF,
+// LF, or nothing for a last line without one).
+struct Line {
+    std::size_t begin;
+    std::size_t textEnd;
+    std::size_t end;
+};
+
+Line lineAt(std::string_view content, std::size_t begin) {
+    const std::size_t newLine = content.find('\n', begin);
+    if (newLine == std::string_view::npos)
+        return Line{begin, content.size(), content.size()};
+    std::size_t textEnd = newLine;
+    if (textEnd > begin && content[textEnd - 1] == '\r')
+        --textEnd;
+    return Line{begin, textEnd, newLine + 1};
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool isBlankLine(std::string_view text) { return trimmed(text).empty(); }
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
+// The name of a section line: the text between the opening bracket and the first closing one.
+std::optional<std::string_view> sectionName(std::string_view text) {
+    text = trimmed(text);
+    if (text.empty() || text.front() != '[')
+        return std::nullopt;
+    const std::size_t close = text.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return text.substr(1, close - 1);
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+    std::size_t equalsAt;  // offset of '=' within the line's text
+};
+
+std::optional<KeyLine> keyLine(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view key = trimmed(text.substr(0, equals));
+    if (key.empty())
+        return std::nullopt;
+    return KeyLine{key, trimmed(text.substr(equals + 1)), equals};
+}
+
+std::string_view withoutQuotes(std::string_view value) {
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+std::optional<int> hexInt32(std::string_view digits) {
+    std::int64_t value = 0;
+    for (char c : digits) {
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return std::nullopt;
+        value = value * 16 + digit;
+        if (value > std::numeric_limits<int>::max())
+            return std::nullopt;
+    }
+    return static_cast<int>(value);
+}
+
+// Reads the whole file, or nothing: nullopt when an existing file cannot be read whole.
+std::optional<std::string> readContent(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return std::string();
+    // Only regular files: opening a FIFO would block, a device would never end.
+    if (!info.isFile() || info.size() > IniFile::kMaxFileSize)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // The file may have grown since it was measured.
+    const QByteArray bytes = file.read(IniFile::kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError || bytes.size() > IniFile::kMaxFileSize)
+        return std::nullopt;
+    return bytes.toStdString();
+}
+
+}  // namespace
+
+IniFile::IniFile(QString path) : m_path(std::move(path)) {
+    if (std::optional<std::string> content = readContent(m_path))
+        m_content = std::move(*content);
+    else
+        m_keepable = false;
+}
+
+const IniFile::PendingSection* IniFile::findPending(std::string_view section) const {
+    for (const PendingSection& pending : m_pending) {
+        if (sameName(pending.name, section))
+            return &pending;
+    }
+    return nullptr;
+}
+
+std::optional<std::string_view> IniFile::storedValue(std::string_view section, std::string_view key) const {
+    const std::string_view content = m_content;
+    bool inSection = false;
+    for (std::size_t at = 0; at < content.size();) {
+        const Line line = lineAt(content, at);
+        at = line.end;
+        const std::string_view text = content.substr(line.begin, line.textEnd - line.begin);
+        if (std::optional<std::string_view> name = sectionName(text)) {
+            // Only the first section of a name is looked at.
+            if (inSection)
+                return std::nullopt;
+            inSection = sameName(*name, section);
+        } else if (inSection) {
+            if (std::optional<KeyLine> entry = keyLine(text); entry && sameName(entry->key, key))
+                return entry->value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
+    if (const PendingSection* pending = findPending(section)) {
+        for (const PendingEntry& entry : pending->entries) {
+            if (sameName(entry.key, key))
+                return entry.value;
+        }
+    }
+    if (std::optional<std::string_view> stored = storedValue(section, key))
+        return std::string(withoutQuotes(*stored));
+    return std::nullopt;
+}
+
+std::string IniFile::readString(std::string_view section, std::string_view key,
+                                std::string_view defaultValue) const {
+    std::optional<std::string> text = value(section, key);
+    return text ? std::move(*text) : std::string(defaultValue);
+}
+
+int IniFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const {
+    const std::optional<std::string> text = value(section, key);
+    if (!text)
+        return defaultValue;
+    const std::string_view digits = *text;
+    std::optional<int> number;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
+        number = hexInt32(digits.substr(2));
+    else
+        number = toInt32(digits);
+    return number.value_or(defaultValue);
+}
+
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value) {
+    auto pending = std::find_if(m_pending.begin(), m_pending.end(),
+                                [&](const PendingSection& p) { return sameName(p.name, section); });
+    if (pending == m_pending.end())
+        pending = m_pending.insert(m_pending.end(), PendingSection{std::string(section), {}});
+    for (PendingEntry& entry : pending->entries) {
+        if (sameName(entry.key, key)) {
+            entry.value = value;
+            return;
+        }
+    }
+    pending->entries.push_back(PendingEntry{std::string(key), std::string(value)});
+}
+
+void IniFile::writeInteger(std::string_view section, std::string_view key, int value) {
+    writeString(section, key, std::to_string(value));
+}
+
+std::string IniFile::content() const {
+    const std::string_view content = m_content;
+    std::string out;
+    out.reserve(content.size() + 64 * m_pending.size());
+
+    std::vector<bool> sectionFound(m_pending.size(), false);
+    std::vector<std::vector<bool>> keyDone;
+    for (const PendingSection& pending : m_pending)
+        keyDone.emplace_back(pending.entries.size(), false);
+
+    auto endLine = [&out] {
+        if (!out.empty() && out.back() != '\n')
+            out += kNewLine;
+    };
+    auto appendEntry = [&](const PendingEntry& entry) {
+        endLine();
+        out += entry.key;
+        out += '=';
+        out += entry.value;
+        out += kNewLine;
+    };
+
+    // The section being copied, when it is the first of its name and has entries to write.
+    std::optional<std::size_t> current;
+    std::vector<std::string_view> seenNames;
+    // Blank lines at the current section's end stay after the keys added to it.
+    std::string heldBlanks;
+
+    auto closeSection = [&] {
+        if (current) {
+            const PendingSection& pending = m_pending[*current];
+            for (std::size_t k = 0; k < pending.entries.size(); ++k) {
+                if (!keyDone[*current][k])
+                    appendEntry(pending.entries[k]);
+            }
+        }
+        out += heldBlanks;
+        heldBlanks.clear();
+        current.reset();
+    };
+
+    for (std::size_t at = 0; at < content.size();) {
+        const Line line = lineAt(content, at);
+        at = line.end;
+        const std::string_view text = content.substr(line.begin, line.textEnd - line.begin);
+        const std::string_view whole = content.substr(line.begin, line.end - line.begin);
+
+        if (std::optional<std::string_view> name = sectionName(text)) {
+            closeSection();
+            const bool first = std::none_of(seenNames.begin(), seenNames.end(),
+                                            [&](std::string_view seen) { return sameName(seen, *name); });
+            if (first) {
+                seenNames.push_back(*name);
+                for (std::size_t s = 0; s < m_pending.size(); ++s) {
+                    if (sameName(m_pending[s].name, *name)) {
+                        current = s;
+                        sectionFound[s] = true;
+                    }
+                }
+            }
+            out += whole;
+            continue;
+        }
+        if (!current) {
+            out += whole;
+            continue;
+        }
+        if (isBlankLine(text)) {
+            heldBlanks += whole;
+            continue;
+        }
+        out += heldBlanks;
+        heldBlanks.clear();
+
+        const PendingSection& pending = m_pending[*current];
+        std::optional<std::size_t> match;
+        if (std::optional<KeyLine> entry = keyLine(text)) {
+            for (std::size_t k = 0; k < pending.entries.size() && !match; ++k) {
+                if (!keyDone[*current][k] && sameName(pending.entries[k].key, entry->key))
+                    match = k;
+            }
+            if (match) {
+                keyDone[*current][*match] = true;
+                // The key keeps its spelling and spacing; only the value changes.
+                out += text.substr(0, entry->equalsAt + 1);
+                out += pending.entries[*match].value;
+                out += content.substr(line.textEnd, line.end - line.textEnd);
+                continue;
+            }
+        }
+        out += whole;
+    }
+    closeSection();
+
+    for (std::size_t s = 0; s < m_pending.size(); ++s) {
+        if (sectionFound[s])
+            continue;
+        endLine();
+        out += '[';
+        out += m_pending[s].name;
+        out += ']';
+        out += kNewLine;
+        for (const PendingEntry& entry : m_pending[s].entries)
+            appendEntry(entry);
+    }
+    return out;
+}
+
+bool IniFile::save() {
+    auto fail = [this] {
+        m_error = "Unable to write to " + m_path.toStdString();
+        return false;
+    };
+    // A file we could not read whole would lose its content; one we may not write is refused
+    // even where its folder would let a rename replace it.
+    if (!m_keepable)
+        return fail();
+    const QFileInfo existing(m_path);
+    if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
+        return fail();
+
+    const std::string out = content();
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
+    // A short write (a full disk, a file-size limit) must not be committed: every count is
+    // checked, and the data must reach the disk before the rename.
+    const auto size = static_cast<qint64>(out.size());
+    if (file.write(out.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();  // the temporary file goes with `file`
+        return fail();
+    }
+    if (!file.commit())
+        return fail();
+
+    m_content = out;
+    m_pending.clear();
+    m_error.clear();
+    return true;
+}
+
+}  // namespace ambrel

@@ -1,0 +1,76 @@
+#include "ParameterFile.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "IniFile.h"
+
+namespace ambrel {
+
+namespace {
+
+bool hasPage(const BuildProfile& profile, Page page) {
+    return std::find(profile.pages.begin(), profile.pages.end(), page) != profile.pages.end();
+}
+
+// Entries, and the Low Battery Protect list whose text is its value, are stored as numbers;
+// the other lists as their position.
+bool storesNumber(const ParameterField& field) {
+    return field.kind == FieldKind::Entry || field.valueIsText;
+}
+
+FieldValue listValue(const ParameterField& field, int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= field.items.size())
+        return FieldValue{"", -1};
+    return FieldValue{std::string(field.items[static_cast<std::size_t>(position)]), position};
+}
+
+}  // namespace
+
+ParameterFileResult writeParameterFile(const QString& path, const ParameterSet& values,
+                                       const BuildProfile& profile) {
+    // Everything is converted before the file is touched, so a bad entry leaves it as it was.
+    std::vector<std::pair<const ParameterField*, int>> stored;
+    for (const ParameterField& field : parameterMap()) {
+        if (!hasPage(profile, field.page))
+            continue;
+        const FieldValue& value = values[field];
+        if (!storesNumber(field)) {
+            stored.emplace_back(&field, value.position);
+            continue;
+        }
+        const std::optional<int> number = toInt32(value.text);
+        if (!number)
+            return ParameterFileResult{notAnIntegerMessage(value.text), &field};
+        stored.emplace_back(&field, *number);
+    }
+
+    IniFile file(path);
+    for (const auto& [field, number] : stored)
+        file.writeInteger(pageTitle(field->page), field->key, number);
+    if (!file.save())
+        return ParameterFileResult{file.errorText(), nullptr};
+    return ParameterFileResult{};
+}
+
+FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile) {
+    const IniFile file(path);
+    FieldUpdates updates;
+    for (const ParameterField& field : parameterMap()) {
+        if (!hasPage(profile, field.page))
+            continue;
+        const int fallback = profile.useLegacyFileDefaults ? field.legacyDefault : 0;
+        const int number = file.readInteger(pageTitle(field.page), field.key, fallback);
+        updates.emplace_back(&field, storesNumber(field) ? FieldValue{std::to_string(number), -1}
+                                                         : listValue(field, number));
+    }
+    return updates;
+}
+
+void readParameterFile(const QString& path, const BuildProfile& profile, ParameterSet& values) {
+    for (auto& [field, value] : readParameterFile(path, profile))
+        values[*field] = std::move(value);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,44 @@
+#pragma once
+
+// Parameter files (*.el): the pages of a build stored in an INI file, one section per page and
+// one integer key per field, in parameter-map order. Driven by the parameter map and the
+// build's profile; the pages a profile does not have are neither written nor read.
+
+#include <QString>
+
+#include <string>
+
+#include "BlockCodec.h"
+#include "BuildProfile.h"
+#include "ParameterMap.h"
+#include "ParameterSet.h"
+
+namespace ambrel {
+
+struct ParameterFileResult {
+    // Empty when the file was written; otherwise the text for the application's error box:
+    // "'<text>' is not a valid integer value" or "Unable to write to <path>".
+    std::string error;
+    // The field whose text is no integer; nullptr for every other outcome.
+    const ParameterField* field = nullptr;
+
+    bool ok() const { return error.empty(); }
+};
+
+// Converts every value of the profile's pages first (a number field's text, for the Low Battery
+// Protect list its text; a list's position, -1 for none) and stops at the first text that is no
+// integer without touching the file. Then stores all keys and replaces the file in one step:
+// other sections, comments and lines stay, a missing file is created, and a failure leaves the
+// old file unchanged.
+[[nodiscard]] ParameterFileResult writeParameterFile(const QString& path, const ParameterSet& values,
+                                                     const BuildProfile& profile);
+
+// The values of the profile's pages, in file order. A missing file, section or key, and a value
+// that is no integer, read as the profile's default (0, or the field's legacyDefault). Numbers
+// come back as decimal text (Low Battery Protect as the list's text, whatever the list holds);
+// a list position outside the list gives no selection and an empty text.
+FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile);
+// The same, written into values; the fields of other pages are left alone.
+void readParameterFile(const QString& path, const BuildProfile& profile, ParameterSet& values);
+
+}  // namespace ambrel
