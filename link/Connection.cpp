@@ -1,0 +1,104 @@
+#include "Connection.h"
+
+#include <QThread>
+#include <utility>
+
+#include "Frames.h"
+#include "LinkTexts.h"
+#include "PortList.h"
+
+namespace ambrel {
+
+namespace {
+
+// Around the baud switch the controller needs a quiet line.
+constexpr int kBaudSwitchPauseMs = 80;
+
+}  // namespace
+
+Connection::Connection(const BuildProfile& profile, QObject* parent)
+    : QObject(parent), m_profile(profile), m_pause([](int ms) { QThread::msleep(ms); }) {
+    m_timer1.setInterval(m_profile.scanIntervalMs);
+    connect(&m_timer1, &QTimer::timeout, this, &Connection::Timer1Timer);
+}
+
+void Connection::setSpeedList(SpeedPositionGetter position, SpeedPositionSetter select) {
+    m_getSpeedPosition = std::move(position);
+    m_setSpeedPosition = std::move(select);
+}
+
+int Connection::speedPosition() const {
+    return m_getSpeedPosition ? m_getSpeedPosition() : m_ownSpeedPosition;
+}
+
+void Connection::selectSpeedPosition(int position) {
+    if (m_setSpeedPosition)
+        m_setSpeedPosition(position);
+    else
+        m_ownSpeedPosition = position;
+}
+
+void Connection::setPauseFunction(PauseFunction pause) { m_pause = std::move(pause); }
+
+qint32 Connection::speedAt(int position) const {
+    if (position < 0 || position >= static_cast<int>(m_profile.speedItems.size())) return 0;
+    return QString::fromLatin1(m_profile.speedItems[position]).toInt();
+}
+
+void Connection::BitBtn1Click(const QString& portText) {
+    m_port.setXonXoff(false, false);
+    if (m_portOpened == 1) m_port.close();
+    m_port.setDeviceName(deviceNameFor(portText, m_profile.prefixDeviceName));
+    selectSpeedPosition(0);
+    m_port.setBaudRate(speedAt(0));
+    if (const QString error = m_port.open(); !error.isEmpty()) {
+        emit errorBox(error);
+        return;
+    }
+    m_portOpened = 1;
+    m_timer1.stop();
+    emit closeButtonEnabled(true);
+    SendBaudSwitch();
+}
+
+void Connection::SendBaudSwitch() {
+    const Bytes request = BaudSwitchRequest(m_profile.switchSpeed);
+    m_pause(kBaudSwitchPauseMs);
+    if (!m_port.write(request)) {
+        emit plainBox(QString::fromLatin1(kErrorSending));
+        return;
+    }
+    m_pause(kBaudSwitchPauseMs);
+    // setBaudRate lets the request leave at the candidate speed before it switches.
+    m_port.setBaudRate(m_profile.switchSpeed);
+    m_timer1.start();
+}
+
+void Connection::Timer1Timer() {
+    if (m_profile.scanAdvancesSpeed) {
+        const int last = static_cast<int>(m_profile.speedItems.size()) - 1;
+        const int current = speedPosition();
+        const int next = (current < 0 || current >= last) ? 0 : current + 1;
+        selectSpeedPosition(next);
+        m_port.setBaudRate(speedAt(next));
+    }
+    m_timer1.stop();
+    SendBaudSwitch();
+}
+
+void Connection::BitBtn11Click() {
+    m_timer1.stop();
+    m_port.close();
+    m_portOpened = 0;
+    emit linkClosed();
+}
+
+void Connection::stopScan() { m_timer1.stop(); }
+
+bool Connection::send(std::span<const std::uint8_t> bytes) { return m_port.write(bytes); }
+
+void Connection::pause(int milliseconds) { m_pause(milliseconds); }
+
+std::string Connection::reopenPort() { return m_port.reopen().toStdString(); }
+
+}  // namespace ambrel

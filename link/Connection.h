@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "BuildProfile.h"
+#include "SerialPort.h"
+
+namespace ambrel {
+
+// Connect, the baud scan and Close, on one SerialPort, on the user-interface thread. It shows
+// nothing itself: the window connects the signals to its boxes and buttons and lends it the
+// "Bandrate:" list through setSpeedList(). What differs between the programs (device-name lookup,
+// speed list, switch speed, scan interval, whether the scan advances) comes from the profile.
+class Connection : public QObject {
+    Q_OBJECT
+
+public:
+    using PauseFunction = std::function<void(int milliseconds)>;
+    using SpeedPositionGetter = std::function<int()>;  // -1 when nothing is selected
+    using SpeedPositionSetter = std::function<void(int position)>;
+
+    explicit Connection(const BuildProfile& profile, QObject* parent = nullptr);
+
+    SerialPort& port() { return m_port; }
+    const BuildProfile& profile() const { return m_profile; }
+
+    // The "Bandrate:" list whose selected position is the scan cursor. Until set, the connection
+    // keeps the position itself.
+    void setSpeedList(SpeedPositionGetter position, SpeedPositionSetter select);
+    int speedPosition() const;
+    // The blocking pauses before and after the baud switch and before every request (a plain
+    // sleep of the calling thread unless replaced).
+    void setPauseFunction(PauseFunction pause);
+
+    // Connect: open the port named by the port text at the first speed and start the scan. An open
+    // failure raises errorBox and sends nothing.
+    void BitBtn1Click(const QString& portText);
+    // Sends the baud-switch request at the current speed, moves the line to the switch speed and
+    // starts Timer1. A refused write raises plainBox("Error sending!") and ends the scan.
+    void SendBaudSwitch();
+    // One tick of Timer1: the next candidate speed (when the profile advances), then SendBaudSwitch.
+    void Timer1Timer();
+    // Close: stop the scan, close the port, PortOpened = 0, then linkClosed.
+    void BitBtn11Click();
+    // End of scan: the receive handler calls this when a chunk begins with the identity code.
+    void stopScan();
+
+    int PortOpened() const { return m_portOpened; }
+    bool scanRunning() const { return m_timer1.isActive(); }
+
+    // The link side of the protocol's window interface.
+    bool send(std::span<const std::uint8_t> bytes);
+    void pause(int milliseconds);
+    std::string reopenPort();  // empty on success, else the open error's text
+    void stopScanTimer() { stopScan(); }
+
+    // Speed of a "Bandrate:" position, 0 when there is no such position.
+    qint32 speedAt(int position) const;
+
+signals:
+    // Application's standard error box ("." appended unless the text ends in a blank).
+    void errorBox(const QString& text);
+    // Plain box with an OK button ("Error sending!").
+    void plainBox(const QString& text);
+    void closeButtonEnabled(bool enabled);
+    // Close has run: the window disables the "Close" button and the command buttons.
+    void linkClosed();
+
+private:
+    void selectSpeedPosition(int position);
+
+    const BuildProfile& m_profile;
+    SerialPort m_port;
+    QTimer m_timer1;
+    PauseFunction m_pause;
+    SpeedPositionGetter m_getSpeedPosition;
+    SpeedPositionSetter m_setSpeedPosition;
+    int m_ownSpeedPosition = -1;
+    int m_portOpened = 0;
+};
+
+}  // namespace ambrel

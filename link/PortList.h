@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ambrel {
+
+// The system's serial ports as the port field offers them (e.g. "ttyUSB0"), in the order the
+// system enumerates them: not sorted, duplicates kept. Empty when there are none.
+QStringList Searchcomm();
+
+// The device name handed to the serial port for a port text. With lookUpUnderDev a text that is not
+// a full path names a device under /dev ("ttyUSB0" -> "/dev/ttyUSB0") and a full path is used as
+// it is; without it the text is handed over unchanged.
+QString deviceNameFor(const QString& portText, bool lookUpUnderDev);
+
+}  // namespace ambrel

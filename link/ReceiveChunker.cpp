@@ -1,0 +1,49 @@
+#include "ReceiveChunker.h"
+
+#include <utility>
+
+namespace ambrel {
+
+ReceiveChunker::ReceiveChunker(QObject* parent) : QObject(parent) {
+    m_silence.setSingleShot(true);
+    m_silence.setTimerType(Qt::PreciseTimer);
+    m_silence.setInterval(kSilenceMs);
+    connect(&m_silence, &QTimer::timeout, this, &ReceiveChunker::finish);
+}
+
+void ReceiveChunker::append(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return;
+    m_collecting.append(bytes);
+    while (m_collecting.size() >= kMaxChunk) {
+        complete(m_collecting.left(kMaxChunk));
+        m_collecting.remove(0, kMaxChunk);
+    }
+    if (m_collecting.isEmpty())
+        m_silence.stop();
+    else
+        m_silence.start();
+}
+
+void ReceiveChunker::finish() {
+    m_silence.stop();
+    if (!m_collecting.isEmpty()) complete(std::exchange(m_collecting, {}));
+}
+
+void ReceiveChunker::discard() {
+    m_silence.stop();
+    m_collecting.clear();
+}
+
+void ReceiveChunker::complete(QByteArray chunk) {
+    m_finished.push_back(std::move(chunk));
+    QMetaObject::invokeMethod(this, &ReceiveChunker::deliverNext, Qt::QueuedConnection);
+}
+
+void ReceiveChunker::deliverNext() {
+    if (m_finished.empty()) return;
+    const QByteArray chunk = std::move(m_finished.front());
+    m_finished.pop_front();
+    emit chunkReady(chunk);
+}
+
+}  // namespace ambrel

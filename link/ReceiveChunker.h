@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QTimer>
+#include <deque>
+
+namespace ambrel {
+
+// Cuts the received byte stream into chunks: a chunk ends after 100 ms without a byte or at 1024
+// bytes. Each finished chunk is handed over from an event of its own, never from inside append(),
+// so that a receive handler that opens a modal box does not hold up later chunks or timer ticks
+// (the serial port does not report new bytes while its readyRead slot is still running).
+class ReceiveChunker : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxChunk = 1024;
+    static constexpr int kSilenceMs = 100;
+
+    explicit ReceiveChunker(QObject* parent = nullptr);
+
+    // Bytes as they came off the line.
+    void append(const QByteArray& bytes);
+    // Ends the chunk being collected now; it is handed over like any other.
+    void finish();
+    // Drops the bytes of the chunk being collected. Chunks already finished are still handed over.
+    void discard();
+
+signals:
+    // Once per chunk, in arrival order.
+    void chunkReady(const QByteArray& chunk);
+
+private:
+    void complete(QByteArray chunk);
+    void deliverNext();
+
+    QByteArray m_collecting;
+    QTimer m_silence;
+    std::deque<QByteArray> m_finished;
+};
+
+}  // namespace ambrel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSerialPort>
+#include <QString>
+#include <cstdint>
+#include <span>
+
+#include "ReceiveChunker.h"
+
+namespace ambrel {
+
+// The serial component of the main window: device name, speed and XON/XOFF flags, open with the
+// fixed line settings (8N1, no flow control, exclusive, DTR and RTS asserted where the device has
+// modem lines), close, write, and one receive signal per chunk. Everything runs on the thread that
+// owns it (the user-interface thread); it starts no thread of its own.
+class SerialPort : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SerialPort(QObject* parent = nullptr);
+    ~SerialPort() override;
+
+    // Stored for the next open.
+    void setDeviceName(const QString& name);
+    QString deviceName() const;
+
+    // Applied to the line at once when the port is open, after the bytes already written have
+    // left at the old speed; stored for the next open otherwise. The same value again does nothing.
+    void setBaudRate(qint32 bitsPerSecond);
+    qint32 baudRate() const;
+
+    // Software flow control for input and output; like the speed.
+    void setXonXoff(bool input, bool output);
+    bool xonXoffInput() const { return m_xonInput; }
+    bool xonXoffOutput() const { return m_xonOutput; }
+
+    // Opens the named device with the line settings and discards anything pending on it. Returns an
+    // empty text on success, else the failure's text ("Error opening serial port", "File handle is
+    // not a comm handle "); the port is then closed.
+    [[nodiscard]] QString open();
+    // Stops receiving and releases the device. Chunks already finished are still delivered; bytes
+    // of a chunk still being collected are dropped. Does nothing when closed.
+    void close();
+    // Close, then open with the same name, speed and settings: both directions start empty.
+    [[nodiscard]] QString reopen();
+    bool isOpen() const;
+
+    // Queues the bytes and hands them to the device at once, at the speed now in force. False, and
+    // nothing sent, when the port is not open (a hung-up device counts as closed) or there are no
+    // bytes. The end of the transmission is not reported.
+    bool write(std::span<const std::uint8_t> bytes);
+    bool write(const QByteArray& bytes);
+
+signals:
+    // One received chunk (1 to 1024 bytes), on the owning thread, in arrival order.
+    void chunkReceived(const QByteArray& chunk);
+    // The device went away while open (unplugged, far end closed); the port has been closed.
+    void hungUp();
+
+private:
+    void onReadyRead();
+    void onError(QSerialPort::SerialPortError error);
+    void closeAfterHangUp();
+    bool applyFlowControl();
+    void pushToDevice();
+    void drain();
+    QString systemLocation() const;
+    QString openFailureText() const;
+
+    QSerialPort m_port;
+    ReceiveChunker m_chunker;
+    QString m_deviceName;
+    qint32 m_baudRate = 9600;
+    bool m_xonInput = false;
+    bool m_xonOutput = false;
+    bool m_hungUp = false;
+};
+
+}  // namespace ambrel

@@ -1,0 +1,199 @@
+// ambrel-sim: the virtual controller on a pseudo-terminal, for trying the tool without hardware
+// and for end-to-end tests. Prints the device path on the first line of its output, then plays the
+// controller until SIGINT or SIGTERM. Commands on standard input, one a line: "fault NAME",
+// "hangup", "baud N", "quit".
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Fault.h"
+#include "VirtualController.h"
+
+using ambrel::sim::ControllerIdentity;
+using ambrel::sim::FaultRequest;
+using ambrel::sim::SimOptions;
+using ambrel::sim::VirtualController;
+
+namespace {
+
+std::mutex outputMutex;
+
+void say(const std::string& line) {
+    std::lock_guard lock(outputMutex);
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// One command line from standard input; false when the controller should stop.
+bool runCommand(VirtualController& controller, const std::string& line) {
+    std::istringstream words(line);
+    std::string command, argument;
+    words >> command >> argument;
+    if (command.empty()) return true;
+    if (command == "quit") return false;
+    if (command == "hangup") {
+        controller.hangUp();
+        say("ok hangup");
+    } else if (command == "fault") {
+        if (const auto fault = ambrel::sim::parseFault(argument)) {
+            controller.injectFault(*fault);
+            say("ok fault " + argument);
+        } else {
+            say("error: unknown fault '" + argument + "' (" +
+                std::string(ambrel::sim::faultNames()) + ")");
+        }
+    } else if (command == "baud") {
+        const int speed = std::atoi(argument.c_str());
+        if (speed > 0) {
+            controller.setListeningSpeed(speed);
+            say("ok baud " + std::to_string(speed));
+        } else {
+            say("error: baud needs a speed in bit/s");
+        }
+    } else {
+        say("error: unknown command '" + command + "'");
+    }
+    return true;
+}
+
+// Waits for a stop signal or "quit", handling commands meanwhile.
+void serve(VirtualController& controller) {
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    const int signalFd = ::signalfd(-1, &stopSignals, SFD_CLOEXEC);
+    bool inputOpen = true;
+    std::string pending;
+    for (;;) {
+        pollfd fds[2] = {{signalFd, POLLIN, 0}, {inputOpen ? STDIN_FILENO : -1, POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0) continue;
+        if (fds[0].revents & POLLIN) break;
+        if (fds[1].revents & (POLLIN | POLLHUP)) {
+            char buffer[256];
+            const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (count <= 0) {
+                inputOpen = false;  // no more commands; run on until a signal
+                continue;
+            }
+            pending.append(buffer, static_cast<std::size_t>(count));
+            for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
+                const std::string line = pending.substr(0, end);
+                pending.erase(0, end + 1);
+                if (!runCommand(controller, line)) {
+                    ::close(signalFd);
+                    return;
+                }
+            }
+        }
+    }
+    ::close(signalFd);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // Blocked before any thread starts, so that only the signal descriptor sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ambrel-sim"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Virtual motor controller on a pseudo-terminal. Prints the device path, then answers the "
+        "tool until SIGINT/SIGTERM or 'quit' on standard input. Commands on standard input: "
+        "fault NAME, hangup, baud N, quit."));
+    parser.addHelpOption();
+    const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Listening speed (9600)."),
+                                  QStringLiteral("bps"), QStringLiteral("9600"));
+    const QCommandLineOption link(QStringLiteral("link"),
+                                  QStringLiteral("Make a symbolic link to the device at PATH."),
+                                  QStringLiteral("path"));
+    const QCommandLineOption printPath(QStringLiteral("print-path"),
+                                       QStringLiteral("Print the device path (always done)."));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Print every byte heard and sent, one line each."));
+    const QCommandLineOption fault(
+        QStringLiteral("fault"),
+        QStringLiteral("Misbehave once on the next answer (repeatable): ") +
+            QString::fromLatin1(ambrel::sim::faultNames().data(),
+                                static_cast<int>(ambrel::sim::faultNames().size())),
+        QStringLiteral("name"));
+    const QCommandLineOption manufacturer(QStringLiteral("manufacturer"),
+                                          QStringLiteral("4 characters (VCTL)."),
+                                          QStringLiteral("text"));
+    const QCommandLineOption model(QStringLiteral("model"), QStringLiteral("4 characters (SIM1)."),
+                                   QStringLiteral("text"));
+    const QCommandLineOption hardware(QStringLiteral("hardware"),
+                                      QStringLiteral("2 characters, major and minor (12)."),
+                                      QStringLiteral("text"));
+    const QCommandLineOption firmware(QStringLiteral("firmware"),
+                                      QStringLiteral("4 characters (1003)."),
+                                      QStringLiteral("text"));
+    const QCommandLineOption voltage(QStringLiteral("voltage-code"),
+                                     QStringLiteral("Nominal voltage code 0..255 (2 = 48 V)."),
+                                     QStringLiteral("code"));
+    const QCommandLineOption maxCurrent(QStringLiteral("max-current"),
+                                        QStringLiteral("Maximum current in A (25)."),
+                                        QStringLiteral("amperes"));
+    const QCommandLineOption answerDelay(
+        QStringLiteral("switch-answer-delay"),
+        QStringLiteral("Milliseconds from the baud switch to the identity answer (120)."),
+        QStringLiteral("ms"));
+    parser.addOptions({baud, link, printPath, log, fault, manufacturer, model, hardware, firmware,
+                       voltage, maxCurrent, answerDelay});
+    parser.process(app);
+
+    SimOptions options;
+    options.baud = parser.value(baud).toInt();
+    if (options.baud <= 0) {
+        std::fprintf(stderr, "ambrel-sim: --baud needs a speed in bit/s\n");
+        return 2;
+    }
+    options.linkPath = parser.value(link).toStdString();
+    ControllerIdentity& identity = options.identity;
+    if (parser.isSet(manufacturer)) identity.manufacturer = parser.value(manufacturer).toStdString();
+    if (parser.isSet(model)) identity.model = parser.value(model).toStdString();
+    if (parser.isSet(hardware)) identity.hardwareVer = parser.value(hardware).toStdString();
+    if (parser.isSet(firmware)) identity.firmwareVer = parser.value(firmware).toStdString();
+    if (parser.isSet(voltage)) identity.nominalVoltageCode = parser.value(voltage).toInt();
+    if (parser.isSet(maxCurrent)) identity.maxCurrent = parser.value(maxCurrent).toInt();
+    if (parser.isSet(answerDelay)) options.switchAnswerDelayMs = parser.value(answerDelay).toInt();
+
+    std::vector<FaultRequest> faults;
+    for (const QString& name : parser.values(fault)) {
+        const auto parsed = ambrel::sim::parseFault(name.toStdString());
+        if (!parsed) {
+            std::fprintf(stderr, "ambrel-sim: unknown fault '%s' (%s)\n", qPrintable(name),
+                         ambrel::sim::faultNames().data());
+            return 2;
+        }
+        faults.push_back(*parsed);
+    }
+
+    VirtualController controller(options);
+    if (parser.isSet(log)) controller.setEventSink(say);
+    for (const FaultRequest& request : faults) controller.injectFault(request);
+    if (const std::string error = controller.start(); !error.empty()) {
+        std::fprintf(stderr, "ambrel-sim: %s\n", error.c_str());
+        return 1;
+    }
+    say(controller.devicePath());
+    serve(controller);
+    controller.stop();
+    return 0;
+}
