@@ -1,0 +1,50 @@
+#include "ControllerInfoLabels.h"
+
+#include <array>
+#include <string_view>
+
+namespace ambrel {
+
+namespace {
+
+struct NominalVoltage {
+    std::string_view label;
+    int lowestProtect;   // V
+    int highestProtect;  // V
+};
+
+// Indexed by NominalVoltageCode; every code beyond the table reads as its last row.
+constexpr std::array<NominalVoltage, 6> kNominalVoltages{{
+    {"Nominal Voltage: 24V", 18, 22},
+    {"Nominal Voltage: 36V", 28, 32},
+    {"Nominal Voltage: 48V", 38, 43},
+    {"Nominal Voltage: 60V", 48, 55},
+    {"Nominal Voltage: 24-48V", 18, 43},
+    {"Nominal Voltage: 24-60V", 18, 55},
+}};
+
+const NominalVoltage& nominalVoltage(int code) {
+    if (code < 0 || code >= static_cast<int>(kNominalVoltages.size()))
+        return kNominalVoltages.back();
+    return kNominalVoltages[static_cast<std::size_t>(code)];
+}
+
+}  // namespace
+
+ControllerInfoLabels controllerInfoLabels(const ControllerInfo& info) {
+    const NominalVoltage& voltage = nominalVoltage(info.nominalVoltageCode);
+    ControllerInfoLabels labels{
+        .manufacturer = "Manufacturer:" + info.manufacturer,
+        .model = "Model:" + info.model,
+        .hardwareVer = "Harware Ver: V" + info.hardwareVer,
+        .firmwareVer = "Firmware Ver: V" + info.firmwareVer,
+        .nominalVoltage = std::string(voltage.label),
+        .maxCurrent = "Max.Current: " + std::to_string(info.maxCurrent) + "A",
+        .lowBatteryItems = {},
+    };
+    for (int volts = voltage.lowestProtect; volts <= voltage.highestProtect; ++volts)
+        labels.lowBatteryItems.push_back(std::to_string(volts));
+    return labels;
+}
+
+}  // namespace ambrel

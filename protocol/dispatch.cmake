@@ -1,0 +1,8 @@
+# Response dispatch, acknowledgements, flash chains and page commands.
+target_sources(protocol PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CommandButtons.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControllerInfoLabels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageCommands.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RejectionMessages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResponseDispatcher.cpp
+)
