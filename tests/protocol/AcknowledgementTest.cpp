@@ -1,0 +1,285 @@
+// Write acknowledgements: checksum, the refused field with its page and entry, acceptance, the
+// closing steps in their order around the modal box, and the Write Flash chain's steps.
+
+#include <gtest/gtest.h>
+
+#include "DispatchFixture.h"
+#include "Frames.h"
+#include "Profiles.h"
+#include "RejectionMessages.h"
+
+namespace ambrel::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+// The next write request of the Write Flash chain, as the current page values encode it.
+std::string nextWrite(const Session& s, Page page) {
+    EncodeResult encoded = encodeBlock(page, s.window.values);
+    return sendLine(WriteRequest(static_cast<std::uint8_t>(blockCode(page)), encoded.payload));
+}
+
+struct AckRow {
+    const char* name;
+    PendingOp before;
+    Bytes frame;
+    Events events;  // "next <page>" stands for the pause and write request of that page's block
+    PendingOp after;
+};
+
+const AckRow kAckRows[] = {
+    {"basicSingleWriteAccepted", OpWrite, bytes({0x52, 0x18, 0x6A}), {"prompt Basic Set successfully.", "reopen"},
+     OpIdle},
+    {"basicAcceptedDuringWriteFlashSendsPedalAssist", OpFlashWrite, bytes({0x52, 0x18, 0x6A}),
+     {"reopen", "pause 50", "next Pedal Assist"}, OpFlashWrite},
+    {"basicRefusedAssit2CurrentSingleWrite", OpWrite, bytes({0x52, 0x04, 0x56}),
+     {"prompt The Limit Current2 setting error,Please reset", "focus Basic Edit4", "reopen"}, OpIdle},
+    {"basicRefusedStopsWriteFlash", OpFlashWrite, bytes({0x52, 0x04, 0x56}),
+     {"prompt The Limit Current2 setting error,Please reset", "focus Basic Edit4"}, OpFlashWrite},
+    {"basicStatusAboveLengthOnlyCloses", OpWrite, bytes({0x52, 0x19, 0x6B}), {"reopen"}, OpIdle},
+    {"basicStatusAboveLengthStopsWriteFlashSilently", OpFlashWrite, bytes({0x52, 0x19, 0x6B}), {}, OpFlashWrite},
+    {"basicBadChecksumStopsWriteFlash", OpFlashWrite, bytes({0x52, 0x18, 0x00}),
+     {"prompt Write The Basic Info CheckSum Error"}, OpFlashWrite},
+    {"basicSpeedMeterByteFocusesTheSignalEntry", OpWrite, acknowledgement(0x52, 23),
+     {"prompt The SpdMeter Signal setting error,Please reset.", "focus Basic Edit22", "reopen"}, OpIdle},
+    {"pedalRefusedStartCurrent", OpWrite, bytes({0x53, 0x03, 0x56}),
+     {"prompt The Start Current setting error,Please reset.", "focus Pedal Assist Edit23", "reopen"}, OpIdle},
+    {"pedalAcceptedReopensBeforeTheBox", OpWrite, bytes({0x53, 0x0B, 0x5E}),
+     {"reopen", "prompt Pedal Assist Set successfully."}, OpIdle},
+    {"pedalAcceptedDuringWriteFlashSendsThrottle", OpFlashWrite, bytes({0x53, 0x0B, 0x5E}),
+     {"reopen", "pause 50", "next Throttle Handle"}, OpFlashWrite},
+    {"pedalBadChecksum", OpWrite, bytes({0x53, 0x0B, 0x00}), {"prompt Write The Pedal Assist Info CheckSum Error"},
+     OpWrite},
+    {"throttleRefusedModeKeepsWrite", OpWrite, bytes({0x54, 0x02, 0x56}),
+     {"prompt The Mode setting error,Please reset.", "focus Throttle Handle ComboBox11"}, OpWrite},
+    {"throttleAccepted", OpWrite, bytes({0x54, 0x06, 0x5A}), {"reopen", "prompt Throttle Handle Set successfully."},
+     OpIdle},
+    {"throttleAcceptedDuringWriteFlashSendsTorque", OpFlashWrite, bytes({0x54, 0x06, 0x5A}),
+     {"reopen", "pause 50", "next Torque"}, OpFlashWrite},
+    {"throttleStatusAboveLengthChangesNothing", OpWrite, acknowledgement(0x54, 7), {}, OpWrite},
+    {"torqueAccepted", OpWrite, bytes({0x55, 0x47, 0x9C}), {"reopen", "prompt Torque Set successfully."}, OpIdle},
+    {"torqueAcceptedEndsWriteFlash", OpFlashWrite, bytes({0x55, 0x47, 0x9C}),
+     {"reopen", "prompt Write Flash successfully."}, OpIdle},
+    {"torqueCurDecayAtSpd80", OpWrite, bytes({0x55, 0x3D, 0x92}),
+     {"prompt The CurDecayS20 setting error,Please reset.", "focus Torque Edit84"}, OpWrite},
+    {"torqueKeepCurAtSpd100", OpWrite, bytes({0x55, 0x44, 0x99}),
+     {"prompt The KeepCurS25 setting error,Please reset.", "focus Torque Edit79"}, OpWrite},
+    {"torqueDeltaLowByteFocusesFiveToTenKg", OpFlashWrite, bytes({0x55, 0x09, 0x5E}),
+     {"prompt The DeltaV10KgL Voltage setting error,Please reset.", "focus Torque Edit39"}, OpFlashWrite},
+    {"torqueBadChecksum", OpWrite, bytes({0x55, 0x47, 0x9D}), {"prompt Write The Torque Info CheckSum Error"},
+     OpWrite},
+    {"acknowledgementWhileIdleIsIgnored", OpIdle, bytes({0x52, 0x18, 0x6A}), {}, OpIdle},
+};
+
+class Acknowledgements : public testing::TestWithParam<AckRow> {};
+
+TEST_P(Acknowledgements, reportAndClose) {
+    const AckRow& row = GetParam();
+    Session s(ambrelProfile());
+    Events expected;
+    for (const std::string& line : row.events)
+        expected.push_back(line.rfind("next ", 0) == 0
+                               ? nextWrite(s, line == "next Pedal Assist"       ? Page::PedalAssist
+                                              : line == "next Throttle Handle" ? Page::ThrottleHandle
+                                                                               : Page::Torque)
+                               : line);
+    s.setOp(row.before);
+    s.receive(row.frame);
+    EXPECT_EQ(s.events(), expected);
+    EXPECT_EQ(s.op(), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ambrel, Acknowledgements, testing::ValuesIn(kAckRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What has happened, and what PendingOp holds, at the moment the box is open.
+struct BoxRow {
+    const char* name;
+    const BuildProfile& (*profile)();
+    PendingOp before;
+    Bytes frame;
+    Events beforeBox;        // the log up to and including the box
+    PendingOp insideBox;
+    Events afterBox;
+};
+
+const BoxRow kBoxRows[] = {
+    {"basicResetsAndReopensAfterTheBox", ambrelProfile, OpWrite, bytes({0x52, 0x18, 0x6A}),
+     {"prompt Basic Set successfully."}, OpWrite, {"reopen"}},
+    {"throttleReopensBeforeAndResetsAfter", ambrelProfile, OpWrite, bytes({0x54, 0x06, 0x5A}),
+     {"reopen", "prompt Throttle Handle Set successfully."}, OpWrite, {}},
+    {"torqueWriteFlashEndResetsAfter", ambrelProfile, OpFlashWrite, bytes({0x55, 0x47, 0x9C}),
+     {"reopen", "prompt Write Flash successfully."}, OpFlashWrite, {}},
+    {"readFlashEndResetsAfter", ambrelProfile, OpFlashRead, monitorResponse(),
+     {"tq 300 1 20 25 1500", "reopen", "prompt Read Flash successfully."}, OpFlashRead, {}},
+    {"legacyWriteFlashEndsAtThrottle", legacyProfile, OpFlashWrite, bytes({0x54, 0x06, 0x00}),
+     {"reopen", "prompt Write Flash successfully."}, OpFlashWrite, {}},
+    {"legacyReadFlashEndsAtThrottle", legacyProfile, OpFlashRead, blockResponse(Page::ThrottleHandle),
+     {"fill Throttle Handle", "reopen", "prompt Read Flash successfully."}, OpFlashRead, {}},
+};
+
+class ModalBoxOrder : public testing::TestWithParam<BoxRow> {};
+
+TEST_P(ModalBoxOrder, stepsRunOnTheirSideOfTheBox) {
+    const BoxRow& row = GetParam();
+    Session s(row.profile());
+    s.setOp(row.before);
+    Events seenInside;
+    PendingOp opInside = -99;
+    s.window.whilePromptOpen = [&](const std::string&) {
+        seenInside = s.events();
+        opInside = s.op();
+    };
+    s.receive(row.frame);
+    EXPECT_EQ(seenInside, row.beforeBox);
+    EXPECT_EQ(opInside, row.insideBox);
+    Events after(s.events().begin() + static_cast<std::ptrdiff_t>(std::min(seenInside.size(), s.events().size())),
+                 s.events().end());
+    EXPECT_EQ(after, row.afterBox);
+    EXPECT_EQ(s.op(), OpIdle);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ModalBoxOrder, testing::ValuesIn(kBoxRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ModalBoxOrder, commandPressedWhileTheBasicBoxIsOpenTakesOver) {
+    Session s(ambrelProfile());
+    s.setOp(OpWrite);
+    s.window.whilePromptOpen = [&](const std::string&) { s.commands.BitBtn6Click(); };
+    s.receive(bytes({0x52, 0x18, 0x6A}));
+    // The Pedal Assist read now owns the next response: no reset, no reopen after the box.
+    EXPECT_EQ(s.events(), (Events{"prompt Basic Set successfully.", "pause 50", "send 11 53"}));
+    EXPECT_EQ(s.op(), OpRead);
+}
+
+TEST(Acknowledgements, reopenFailureStopsTheHandlerAtThatStep) {
+    struct Row {
+        PendingOp before;
+        Bytes frame;
+        Events events;
+        PendingOp after;
+    };
+    const Row rows[] = {
+        {OpWrite, bytes({0x54, 0x06, 0x5A}), {"reopen", "error No such port"}, OpWrite},
+        {OpWrite, bytes({0x53, 0x0B, 0x5E}), {"reopen", "error No such port"}, OpIdle},
+        {OpFlashWrite, bytes({0x52, 0x18, 0x6A}), {"reopen", "error No such port"}, OpFlashWrite},
+        {OpFlashWrite, bytes({0x55, 0x47, 0x9C}), {"reopen", "error No such port"}, OpFlashWrite},
+    };
+    for (const Row& row : rows) {
+        Session s(ambrelProfile());
+        s.window.reopenError = "No such port";
+        s.setOp(row.before);
+        s.receive(row.frame);
+        EXPECT_EQ(s.events(), row.events) << RecordingWindow::hex(row.frame);
+        EXPECT_EQ(s.op(), row.after);
+    }
+}
+
+TEST(Acknowledgements, writeFlashStepEncodesThePageAsItStandsNow) {
+    Session s(ambrelProfile());
+    s.setOp(OpFlashWrite);
+    s.set(Page::PedalAssist, "TS", "77");
+    s.receive(acceptance(Page::Basic));
+    ASSERT_EQ(s.window.sent.size(), 1u);
+    EXPECT_EQ(s.window.sent[0][3 + 7], 77);
+}
+
+TEST(Acknowledgements, writeFlashStepThatCannotEncodeStopsTheChainAtItsField) {
+    Session s(ambrelProfile());
+    s.setOp(OpFlashWrite);
+    s.window.values.at(Page::PedalAssist, "DA").position = -1;  // nothing picked
+    s.receive(acceptance(Page::Basic));
+    EXPECT_TRUE(s.window.sent.empty());
+    ASSERT_EQ(s.lines("focus"), Events{"focus Pedal Assist ComboBox7"});
+    EXPECT_EQ(s.lines("prompt").size(), 1u);
+    EXPECT_EQ(s.op(), OpFlashWrite);
+
+    Session t(ambrelProfile());
+    t.setOp(OpFlashWrite);
+    t.set(Page::ThrottleHandle, "SV", "");
+    t.receive(acceptance(Page::PedalAssist));
+    EXPECT_TRUE(t.window.sent.empty());
+    EXPECT_EQ(t.events(), (Events{"reopen", "error " + notAnIntegerMessage("")}));
+}
+
+// The legacy rows: no checksum, and the Throttle Handle block closes both chains.
+
+TEST(LegacyAcknowledgements, anyThirdByteCountsAndThrottleEndsTheChains) {
+    struct Row {
+        PendingOp before;
+        Bytes frame;
+        Events events;
+        PendingOp after;
+    };
+    const Row rows[] = {
+        {OpWrite, bytes({0x52, 0x18, 0x00}), {"prompt Basic Set successfully.", "reopen"}, OpIdle},
+        {OpWrite, bytes({0x54, 0x06, 0x00}), {"reopen", "prompt Throttle Handle Set successfully."}, OpIdle},
+        {OpFlashWrite, bytes({0x54, 0x06, 0xEE}), {"reopen", "prompt Write Flash successfully."}, OpIdle},
+        {OpFlashWrite, bytes({0x54, 0x01, 0x00}),
+         {"prompt The End Voltage setting error,Please reset.", "focus Throttle Handle Edit29"}, OpFlashWrite},
+        {OpWrite, bytes({0x54, 0x09, 0x00}), {}, OpWrite},
+    };
+    for (const Row& row : rows) {
+        Session s(legacyProfile());
+        s.setOp(row.before);
+        s.receive(row.frame);
+        EXPECT_EQ(s.events(), row.events) << RecordingWindow::hex(row.frame);
+        EXPECT_EQ(s.op(), row.after);
+    }
+}
+
+// The message tables.
+
+TEST(RejectionMessages, everyRowNamesAFieldThatCarriesItsByte) {
+    for (Page page : {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque}) {
+        for (int status = 0; status < blockLength(page); ++status) {
+            SCOPED_TRACE(std::string(pageTitle(page)) + " " + std::to_string(status));
+            auto rejection = rejectionFor(page, status);
+            ASSERT_TRUE(rejection);
+            ASSERT_NE(rejection->field, nullptr);
+            const ParameterField& field = *rejection->field;
+            EXPECT_EQ(field.page, page);
+            const int width = field.rule == WireRule::Number16 ? 2 : 1;
+            EXPECT_TRUE(status >= field.wireOffset && status < field.wireOffset + width);
+            EXPECT_EQ(rejection->message.rfind("The ", 0), 0u);
+        }
+        EXPECT_FALSE(rejectionFor(page, blockLength(page)));
+        EXPECT_FALSE(rejectionFor(page, 255));
+    }
+}
+
+TEST(RejectionMessages, torqueRuleAndItsExceptions) {
+    struct Row {
+        int status;
+        std::string message;
+    };
+    const Row rows[] = {
+        {0, "The BaseVH Voltage setting error,Please reset."},
+        {5, "The ErrorVhighL Voltage setting error,Please reset."},
+        {21, "The DeltaV60KgL Voltage setting error,Please reset."},
+        {22, "The 0BootTime setting error,Please reset."},
+        {23, "The StartKgS0 setting error,Please reset."},
+        {31, "The StartKgS5  setting error,Please reset."},
+        {35, "The maxCurS5  setting error,Please reset."},
+        {43, "The maxCurS10 setting error,Please reset."},
+        {59, "The maxCurS20  setting error,Please reset."},
+        {70, "The StartDegreeS25 setting error,Please reset."},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(rejectionFor(Page::Torque, row.status)->message, row.message);
+
+    int doubleBlanks = 0;
+    for (int status = 0; status < blockLength(Page::Torque); ++status)
+        doubleBlanks += rejectionFor(Page::Torque, status)->message.find("  ") != std::string::npos;
+    EXPECT_EQ(doubleBlanks, 3);
+}
+
+TEST(RejectionMessages, checksumAndConfirmationTexts) {
+    EXPECT_EQ(readChecksumMessage(0x55), "Read The Torque Info CheckSum Error");
+    EXPECT_EQ(readChecksumMessage(0x57), "");
+    EXPECT_EQ(writeChecksumMessage(Page::ThrottleHandle), "Write The Throttle Handle Info CheckSum Error");
+    EXPECT_EQ(setSuccessfullyMessage(Page::PedalAssist), "Pedal Assist Set successfully.");
+}
+
+}  // namespace
+}  // namespace ambrel::test
