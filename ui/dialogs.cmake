@@ -1,0 +1,19 @@
+# The About box, the web link and the Save and Load dialogs.
+add_library(ui_dialogs STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/FileDialogBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FileDialogBase.h
+  ${CMAKE_CURRENT_LIST_DIR}/TForm3.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TForm3.h
+  ${CMAKE_CURRENT_LIST_DIR}/TForm4.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TForm4.h
+  ${CMAKE_CURRENT_LIST_DIR}/TForm5.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TForm5.h
+  ${CMAKE_CURRENT_LIST_DIR}/WebLink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WebLink.h
+)
+set_target_properties(ui_dialogs PROPERTIES AUTOMOC ON)
+target_include_directories(ui_dialogs PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(ui_dialogs PUBLIC Qt6::Widgets protocol profiles)
+if(TARGET files)
+  target_link_libraries(ui_dialogs PUBLIC files)
+endif()
