@@ -1,0 +1,80 @@
+#pragma once
+
+// What the Save and Load dialogs share: the name entry, the chained drive, folder, file and filter
+// lists and the two buttons. Each dialog is a modeless top-level window that lives for the whole
+// run; closing it only hides it, so drive, folder, filter and file list stay for the next opening.
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include "MessageBoxes.h"
+
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace ambrel {
+
+class FileDialogBase : public QWidget {
+    Q_OBJECT
+public:
+    // The folder the folder list is in and the file list shows.
+    QString directory() const { return m_directory; }
+    // Moves the folder list to a folder (the drive list follows) and refills the file list; the name
+    // entry then receives the selected file name. A folder that cannot be read is reported as
+    // "I/O error <code>" and every list stays where it was. Returns whether the folder changed.
+    bool changeDirectory(const QString& path);
+    // The name, without folder, of the file that has the focus in the file list, provided that
+    // file is selected; otherwise empty.
+    QString selectedFileName() const;
+
+    // Save1Click / Load1Click: shows the dialog without making it modal and brings it to the front.
+    void showInFront();
+
+protected:
+    enum class NameEntry { Editable, ReadOnly };
+
+    FileDialogBase(const QString& caption, const QString& actionCaption, NameEntry nameEntry,
+                   MessageBoxes& boxes, QWidget* parent);
+
+    // The folder, the platform's separator and the name entry's text unchanged; empty when the
+    // name entry is empty.
+    QString chosenPath() const;
+    MessageBoxes& boxes() const { return m_boxes; }
+
+    // The action button ("Save" or "Load").
+    virtual void BitBtn1Click() = 0;
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void DriveComboBox1Change(int index);
+    void DirectoryListBox1Change(QListWidgetItem* item);
+    void FilterComboBox1Change(int index);
+    void FileListBox1DblClick(QListWidgetItem* item);
+    void BitBtn2Click();
+
+    void fillDrives();
+    void selectDriveOf(const QString& folder);
+    void fillDirectoryList();
+    // Keeps the focused and the selected files that are still listed when keepSelection is set.
+    void fillFileList(bool keepSelection);
+    void takeSelectedFileName();
+
+    MessageBoxes& m_boxes;
+    QString m_directory;
+    QHash<QString, QString> m_driveFolders;  // drive root -> the folder last shown on that drive
+
+    QLineEdit* m_edit1;
+    QListWidget* m_directoryListBox1;
+    QListWidget* m_fileListBox1;
+    QComboBox* m_filterComboBox1;
+    QComboBox* m_driveComboBox1;
+    QPushButton* m_bitBtn1;
+    QPushButton* m_bitBtn2;
+};
+
+}  // namespace ambrel
