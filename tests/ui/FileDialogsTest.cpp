@@ -245,6 +245,38 @@ TEST_P(BothDialogs, aFolderWithoutReadPermissionIsReportedAndTheListsStay) {
     EXPECT_EQ(folderList()->count(), folders);
 }
 
+TEST_P(BothDialogs, drivesKeepTheirFolderAndADriveThatCannotBeReadIsReported) {
+    const QString home = QStorageInfo(folder()).rootPath();
+    QString otherRoot;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && volume.rootPath() != home)
+            otherRoot = volume.rootPath();
+    if (otherRoot.isEmpty())
+        GTEST_SKIP() << "no second writable file system is mounted";
+    QTemporaryDir elsewhere(otherRoot + "/ambrel-drive-XXXXXX");
+    if (!elsewhere.isValid())
+        GTEST_SKIP() << "cannot make a folder on " << otherRoot.toStdString();
+
+    QComboBox* drives = control<QComboBox>("DriveComboBox1");
+    const auto chooseDrive = [&](const QString& root) {
+        const int index = drives->findData(root, Qt::UserRole);
+        ASSERT_GE(index, 0) << root.toStdString();
+        drives->setCurrentIndex(index);
+        emit drives->activated(index);
+    };
+    EXPECT_EQ(drives->currentData(Qt::UserRole).toString(), home);
+    ASSERT_TRUE(dialog->changeDirectory(elsewhere.path()));
+    EXPECT_EQ(drives->currentData(Qt::UserRole).toString(), otherRoot);
+
+    chooseDrive(home);
+    EXPECT_EQ(dialog->directory(), folder());
+    ASSERT_TRUE(elsewhere.remove());
+    chooseDrive(otherRoot);
+    EXPECT_EQ(boxes.errors, QStringList{"I/O error 2"});
+    EXPECT_EQ(dialog->directory(), folder());
+    EXPECT_EQ(drives->currentData(Qt::UserRole).toString(), home);
+}
+
 class SaveDialog : public DialogFixture {
 protected:
     void SetUp() override { open(Kind::Save); }
