@@ -1,0 +1,31 @@
+#include "ModalMessageBoxes.h"
+
+#include <QMessageBox>
+
+namespace ambrel {
+
+namespace {
+
+void showBox(QWidget* owner, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+}  // namespace
+
+ModalMessageBoxes::ModalMessageBoxes(QWidget* owner, QString programTitle)
+    : m_owner(owner), m_title(std::move(programTitle)) {}
+
+void ModalMessageBoxes::prompt(const QString& text) {
+    showBox(m_owner, QMessageBox::Information, QStringLiteral("prompt message"), text);
+}
+
+void ModalMessageBoxes::plain(const QString& text) {
+    showBox(m_owner, QMessageBox::NoIcon, m_title, text);
+}
+
+void ModalMessageBoxes::error(const QString& text) {
+    showBox(m_owner, QMessageBox::Critical, m_title, errorBoxText(text));
+}
+
+}  // namespace ambrel

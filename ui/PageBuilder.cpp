@@ -1,0 +1,214 @@
+#include "PageBuilder.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "EditableListTracking.h"
+#include "QtText.h"
+
+namespace ambrel {
+
+namespace {
+
+// Headings that belong to no field: shown on a line of their own above the named field's row.
+struct PageHeading {
+    Page page;
+    std::string_view aboveKey;
+    std::string_view text;
+};
+constexpr PageHeading kPageHeadings[] = {{Page::Torque, "DV0", "Delta Voltage:"}};
+
+// Fields whose control stands on the line below their (long) label.
+constexpr std::string_view kFieldBelowLabel[] = {"WM"};
+
+constexpr int kEntryWidth = 64;
+// Grid columns used by one field: label, inline column label, control, unit.
+constexpr int kCellsPerField = 4;
+
+QLabel* makeLabel(std::string_view text, QWidget* parent) {
+    return new QLabel(toQString(text), parent);
+}
+
+QLineEdit* makeEntry(std::string_view control, std::string_view initialText, QObject* digitFilter,
+                     QWidget* parent) {
+    auto* edit = new QLineEdit(toQString(initialText), parent);
+    edit->setObjectName(toQString(control));
+    edit->setMaximumWidth(kEntryWidth);
+    edit->setInputMethodHints(Qt::ImhDigitsOnly);
+    edit->installEventFilter(digitFilter);
+    return edit;
+}
+
+QWidget* makeControl(const ParameterField& field, QObject* digitFilter, QWidget* parent) {
+    if (field.kind == FieldKind::Entry)
+        return makeEntry(field.control, field.initialText, digitFilter, parent);
+
+    auto* list = new QComboBox(parent);
+    list->setObjectName(toQString(field.control));
+    list->setEditable(field.kind == FieldKind::EditableList);
+    for (std::string_view item : field.items)
+        list->addItem(toQString(item));
+    list->setCurrentIndex(field.initialPosition);
+    if (list->isEditable()) {
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setEditText(toQString(field.initialText));
+        trackTypedText(list);
+    }
+    return list;
+}
+
+QPushButton* makeButton(std::string_view control, std::string_view caption, QWidget* parent) {
+    auto* button = new QPushButton(toQString(caption), parent);
+    button->setObjectName(toQString(control));
+    button->setAccessibleName(toQString(caption));
+    return button;
+}
+
+bool fieldBelowLabel(const ParameterField& field) {
+    return std::find(std::begin(kFieldBelowLabel), std::end(kFieldBelowLabel), field.key) != std::end(kFieldBelowLabel);
+}
+
+// Lays out the page's fields on a grid, row by row as the map places them.
+void layOutFields(Page page, QGridLayout* grid, QObject* digitFilter, QWidget* parent) {
+    std::map<int, std::vector<const ParameterField*>> rows;
+    for (const ParameterField& field : pageFields(page))
+        rows[field.row].push_back(&field);
+    for (auto& [row, fields] : rows)
+        std::sort(fields.begin(), fields.end(),
+                  [](const ParameterField* a, const ParameterField* b) { return a->column < b->column; });
+
+    // A column label shared by several rows is a heading above the first of them; on a single
+    // row it stands in front of its field.
+    std::map<std::pair<int, std::string_view>, int> columnLabelRows;
+    for (const ParameterField& field : pageFields(page))
+        if (!field.columnLabel.empty())
+            ++columnLabelRows[{field.column, field.columnLabel}];
+
+    int lastColumn = 0;
+    for (const ParameterField& field : pageFields(page))
+        lastColumn = std::max(lastColumn, field.column);
+    const int gridWidth = (lastColumn + 1) * kCellsPerField;
+
+    std::map<std::pair<int, std::string_view>, bool> headingShown;
+    int gridRow = 0;
+    for (const auto& [row, fields] : rows) {
+        for (const PageHeading& heading : kPageHeadings) {
+            if (heading.page != page)
+                continue;
+            const bool here = std::any_of(fields.begin(), fields.end(),
+                                          [&](const ParameterField* f) { return f->key == heading.aboveKey; });
+            if (here)
+                grid->addWidget(makeLabel(heading.text, parent), gridRow++, 0, 1, gridWidth);
+        }
+
+        bool headingRow = false;
+        for (const ParameterField* field : fields) {
+            const std::pair<int, std::string_view> column{field->column, field->columnLabel};
+            if (field->columnLabel.empty() || columnLabelRows[column] < 2 || headingShown[column])
+                continue;
+            headingShown[column] = true;
+            headingRow = true;
+            grid->addWidget(makeLabel(field->columnLabel, parent), gridRow, field->column * kCellsPerField + 2);
+        }
+        if (headingRow)
+            ++gridRow;
+
+        std::string_view previousLabel;
+        for (const ParameterField* field : fields) {
+            const int cell = field->column * kCellsPerField;
+            QWidget* control = makeControl(*field, digitFilter, parent);
+            control->setAccessibleName(QString::fromStdString(accessibleName(*field)));
+            if (field->column == 0 || field->label != previousLabel) {
+                QLabel* label = makeLabel(field->label, parent);
+                label->setBuddy(control);
+                if (fieldBelowLabel(*field)) {
+                    grid->addWidget(label, gridRow++, cell, 1, gridWidth - cell);
+                    grid->addWidget(control, gridRow, cell + 2, 1, gridWidth - cell - 2);
+                    ++gridRow;
+                    previousLabel = field->label;
+                    continue;
+                }
+                grid->addWidget(label, gridRow, cell);
+            }
+            previousLabel = field->label;
+            if (!field->columnLabel.empty() && columnLabelRows[{field->column, field->columnLabel}] < 2)
+                grid->addWidget(makeLabel(field->columnLabel, parent), gridRow, cell + 1);
+            grid->addWidget(control, gridRow, cell + 2);
+            if (!field->unit.empty())
+                grid->addWidget(makeLabel(field->unit, parent), gridRow, cell + 3);
+        }
+        ++gridRow;
+    }
+    grid->setColumnStretch(gridWidth, 1);
+}
+
+QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
+    auto* group = new QGroupBox(QStringLiteral("About Tq"), parent);
+    group->setObjectName(QStringLiteral("GroupBox3"));
+    auto* grid = new QGridLayout(group);
+    int row = 0;
+    for (const MonitorField& field : kMonitorFields) {
+        QLabel* label = makeLabel(field.label, group);
+        QLineEdit* edit = makeEntry(field.control, "0", digitFilter, group);
+        edit->setReadOnly(true);
+        edit->setAccessibleName(toQString(field.label));
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1, 1, 2);
+        ++row;
+    }
+    grid->addWidget(makeButton("BitBtn12", "Get", group), row, 0);
+    grid->addWidget(makeButton("BitBtn13", "Continuous Get", group), row, 1, 1, 2);
+    return group;
+}
+
+}  // namespace
+
+PageButtonNames pageButtonNames(Page page) {
+    switch (page) {
+    case Page::Basic:
+        return {"BitBtn5", "BitBtn4"};
+    case Page::PedalAssist:
+        return {"BitBtn6", "BitBtn7"};
+    case Page::ThrottleHandle:
+        return {"BitBtn8", "BitBtn9"};
+    case Page::Torque:
+        return {"BitBtn14", "BitBtn15"};
+    }
+    return {};
+}
+
+QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter) {
+    auto* widget = new QWidget;
+    widget->setObjectName(toQString(pageTitle(page)));
+    auto* layout = new QVBoxLayout(widget);
+
+    auto* grid = new QGridLayout;
+    layOutFields(page, grid, digitFilter, widget);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+
+    const PageButtonNames buttons = pageButtonNames(page);
+    auto* foot = new QHBoxLayout;
+    if (page == Page::Torque && profile.hasTorqueMonitor)
+        foot->addWidget(buildMonitorGroup(digitFilter, widget));
+    foot->addStretch(1);
+    foot->addWidget(makeButton(buttons.read, "Read", widget), 0, Qt::AlignBottom);
+    foot->addWidget(makeButton(buttons.write, "Write", widget), 0, Qt::AlignBottom);
+    layout->addLayout(foot);
+    return widget;
+}
+
+}  // namespace ambrel

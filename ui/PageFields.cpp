@@ -1,0 +1,74 @@
+#include "PageFields.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "QtText.h"
+
+namespace ambrel {
+
+PageFields::PageFields(QWidget* root) : m_root(root), m_controls(kParameterCount, nullptr) {
+    for (const ParameterField& field : parameterMap())
+        m_controls[fieldIndex(field)] = control(field.control);
+}
+
+QWidget* PageFields::control(std::string_view name) const {
+    return m_root->findChild<QWidget*>(toQString(name));
+}
+
+ParameterSet PageFields::values() const {
+    ParameterSet values;
+    for (const ParameterField& field : parameterMap()) {
+        QWidget* widget = m_controls[fieldIndex(field)];
+        if (!widget)
+            continue;
+        FieldValue& value = values[field];
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            value.text = toStdString(edit->text());
+            value.position = -1;
+        } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
+            value.text = toStdString(list->currentText());
+            value.position = list->currentIndex();
+        }
+    }
+    return values;
+}
+
+void PageFields::write(const ParameterField& field, const FieldValue& value) {
+    QWidget* widget = m_controls[fieldIndex(field)];
+    if (!widget)
+        return;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(toQString(value.text));
+        return;
+    }
+    auto* list = qobject_cast<QComboBox*>(widget);
+    if (!list)
+        return;
+    if (field.valueIsText) {
+        // The list's text is the value; it need not be one of the offered items.
+        const int position = list->findText(toQString(value.text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        list->setCurrentIndex(position);
+        list->setEditText(toQString(value.text));
+        return;
+    }
+    // A position outside the list leaves it without a selection and without text.
+    const bool inList = value.position >= 0 && value.position < list->count();
+    list->setCurrentIndex(inList ? value.position : -1);
+    if (!inList && list->isEditable())
+        list->setEditText(QString());
+}
+
+void PageFields::apply(const FieldUpdates& updates) {
+    for (const auto& [field, value] : updates)
+        if (field)
+            write(*field, value);
+}
+
+void PageFields::apply(const ParameterSet& values) {
+    for (const ParameterField& field : parameterMap())
+        write(field, values[field]);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,99 @@
+#include "RightPanel.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ClickableLabel.h"
+#include "QtText.h"
+
+namespace ambrel {
+
+namespace {
+
+QPushButton* makeButton(const char* control, const char* caption, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QString::fromLatin1(control));
+    button->setAccessibleName(button->text());
+    return button;
+}
+
+QComboBox* makeEditableList(const char* control, const char* label, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QString::fromLatin1(control));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    list->setAccessibleName(QString::fromLatin1(label));
+    return list;
+}
+
+}  // namespace
+
+QString RightPanel::infoCaption(InfoLine line) {
+    static const char* const kCaptions[kInfoLines] = {"Manufacturer:", "Model:",           "Harware Ver:",
+                                                      "Firmware Ver:", "Nominal Voltage:", "Max.Current:"};
+    return QString::fromLatin1(kCaptions[line]);
+}
+
+RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressText, QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("Panel2"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* maker = new QLabel(QStringLiteral("Kelvor Motor"), this);
+    maker->setObjectName(QStringLiteral("Label1"));
+    auto* version = new QLabel(toQString(profile.versionLabel), this);
+    version->setObjectName(QStringLiteral("Label2"));
+    m_webLabel = new ClickableLabel(webAddressText, this);
+    m_webLabel->setObjectName(QStringLiteral("Label3"));
+    m_webLabel->setAccessibleName(webAddressText);
+    // The earlier program showed the address with the ordinary pointer.
+    if (profile.webLink == WebLinkStyle::ShellOpen)
+        m_webLabel->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(maker);
+    layout->addWidget(version);
+    layout->addWidget(m_webLabel);
+
+    auto* network = new QGroupBox(QStringLiteral("Network"), this);
+    network->setObjectName(QStringLiteral("GroupBox1"));
+    auto* form = new QFormLayout;
+    m_portList = makeEditableList("ComboBox1", "Port:", network);
+    m_speedList = makeEditableList("ComboBox2", "Bandrate:", network);
+    for (std::string_view speed : profile.speedItems)
+        m_speedList->addItem(toQString(speed));
+    form->addRow(QStringLiteral("Port:"), m_portList);
+    form->addRow(QStringLiteral("Bandrate:"), m_speedList);
+    m_connect = makeButton("BitBtn1", "Connect", network);
+    m_close = makeButton("BitBtn11", "Close", network);
+    auto* linkButtons = new QHBoxLayout;
+    linkButtons->addWidget(m_connect);
+    linkButtons->addWidget(m_close);
+    auto* networkLayout = new QVBoxLayout(network);
+    networkLayout->addLayout(form);
+    networkLayout->addLayout(linkButtons);
+    layout->addWidget(network);
+
+    auto* info = new QGroupBox(QStringLiteral("Controller Info"), this);
+    info->setObjectName(QStringLiteral("GroupBox2"));
+    auto* infoLayout = new QVBoxLayout(info);
+    for (int line = 0; line < kInfoLines; ++line) {
+        auto* label = new QLabel(infoCaption(InfoLine(line)), info);
+        label->setObjectName(QStringLiteral("Label%1").arg(4 + line));
+        m_info[line] = label;
+        infoLayout->addWidget(label);
+    }
+    layout->addWidget(info);
+
+    m_readFlash = makeButton("BitBtn2", "Read Flash", this);
+    m_writeFlash = makeButton("BitBtn3", "Write Flash", this);
+    layout->addWidget(m_readFlash);
+    layout->addWidget(m_writeFlash);
+    layout->addStretch(1);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,32 @@
+# The main window TForm1 with its pages, right panel, message boxes and the bridge to the protocol.
+add_library(ui_window STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/DigitFilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DigitFilter.h
+  ${CMAKE_CURRENT_LIST_DIR}/EditableListTracking.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditableListTracking.h
+  ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
+  ${CMAKE_CURRENT_LIST_DIR}/ModalMessageBoxes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ModalMessageBoxes.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageBuilder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageBuilder.h
+  ${CMAKE_CURRENT_LIST_DIR}/PageFields.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PageFields.h
+  ${CMAKE_CURRENT_LIST_DIR}/QtText.h
+  ${CMAKE_CURRENT_LIST_DIR}/RightPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RightPanel.h
+  ${CMAKE_CURRENT_LIST_DIR}/TForm1.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TForm1.h
+  ${CMAKE_CURRENT_LIST_DIR}/WindowBridge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowBridge.h
+)
+set_target_properties(ui_window PROPERTIES AUTOMOC ON)
+target_include_directories(ui_window PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+# The dialogs' library is defined after this file, so it is named by a generator expression,
+# which is resolved once every target exists.
+target_link_libraries(ui_window PUBLIC
+  Qt6::Widgets protocol profiles link files
+  $<TARGET_NAME_IF_EXISTS:ui_dialogs>
+)
