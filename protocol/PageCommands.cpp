@@ -48,8 +48,8 @@ constexpr EntryCheck kThrottleStartCurrent{Page::ThrottleHandle, "SC", 1, 100,
                                            "The Start Current is out of range,Please input again."};
 constexpr EntryCheck kBaseVoltage{Page::Torque, "BV", 0, 5000,
                                   "The BaseVoltage of  is out of range,Please input again."};
-constexpr EntryCheck kErrorVoltageMin{Page::Torque, "EV0", 0, 5000,
-                                      "The ErrorVoltage of Min is out of range,Please input again."};
+constexpr EntryCheck kErrorVoltageMin{
+    Page::Torque, "EV0", 0, 5000, "The ErrorVoltage of Min is out of range,Please input again."};
 
 constexpr EntryCheck kBasicChecks[] = {kLimitedCurrent, kSpdMeterSignal};
 constexpr EntryCheck kPedalAssistChecks[] = {kPedalStartCurrent, kStartupDgree, kTimeOfStop,
@@ -57,16 +57,18 @@ constexpr EntryCheck kPedalAssistChecks[] = {kPedalStartCurrent, kStartupDgree, 
 constexpr EntryCheck kThrottleHandleChecks[] = {kStartVoltage, kEndVoltage, kThrottleStartCurrent};
 constexpr EntryCheck kTorqueChecks[] = {kBaseVoltage, kErrorVoltageMin};
 // Nothing on the Torque page, and Keep Current after the Throttle Handle checks.
-constexpr EntryCheck kWriteFlashChecks[] = {kLimitedCurrent, kSpdMeterSignal, kPedalStartCurrent, kStartupDgree,
-                                            kTimeOfStop,     kCurrentDecay,   kStopDecay,         kStartVoltage,
-                                            kEndVoltage,     kThrottleStartCurrent, kKeepCurrent};
+constexpr EntryCheck kWriteFlashChecks[] = {
+    kLimitedCurrent, kSpdMeterSignal,       kPedalStartCurrent, kStartupDgree,
+    kTimeOfStop,     kCurrentDecay,         kStopDecay,         kStartVoltage,
+    kEndVoltage,     kThrottleStartCurrent, kKeepCurrent};
 
 constexpr std::string_view kContinuousGet = "BitBtn13";
 constexpr std::string_view kContinuousGetCaption = "Continuous Get";
 
 }  // namespace
 
-PageCommands::PageCommands(ControllerWindow& window, ResponseDispatcher& dispatcher, const BuildProfile& profile)
+PageCommands::PageCommands(ControllerWindow& window, ResponseDispatcher& dispatcher,
+                           const BuildProfile& profile)
     : m_window(window), m_dispatcher(dispatcher), m_profile(profile) {}
 
 void PageCommands::BitBtn5Click() { read(Page::Basic); }
@@ -86,15 +88,13 @@ void PageCommands::BitBtn2Click() {
 void PageCommands::BitBtn3Click() { write(Checks::WriteFlash, OpFlashWrite, Page::Basic); }
 
 void PageCommands::BitBtn12Click() {
-    if (!m_profile.hasTorqueMonitor)
-        return;
+    if (!m_profile.hasTorqueMonitor) return;
     readMonitor();
     m_window.setMonitorTimer(false);
 }
 
 void PageCommands::BitBtn13Click() {
-    if (!m_profile.hasTorqueMonitor)
-        return;
+    if (!m_profile.hasTorqueMonitor) return;
     const auto buttons = monitorToggleOrder(m_profile);
     if (m_window.monitorTimerActive()) {
         m_window.setMonitorTimer(false);
@@ -108,18 +108,17 @@ void PageCommands::BitBtn13Click() {
 }
 
 void PageCommands::Timer2Timer() {
-    if (!m_profile.hasTorqueMonitor)
-        return;
+    if (!m_profile.hasTorqueMonitor) return;
     readMonitor();
     m_blinkFlag = m_blinkFlag == 0 ? 1 : 0;
-    m_window.setButtonCaption(kContinuousGet, m_blinkFlag == 1 ? std::string(kContinuousGetCaption) : std::string());
+    m_window.setButtonCaption(
+        kContinuousGet, m_blinkFlag == 1 ? std::string(kContinuousGetCaption) : std::string());
 }
 
 void PageCommands::TabbedNotebook1Click() { m_dispatcher.setPendingOp(OpIdle); }
 
 void PageCommands::read(Page page) {
-    if (!hasPage(page))
-        return;
+    if (!hasPage(page)) return;
     m_dispatcher.setPendingOp(OpRead);
     SendReadRequest(m_window, static_cast<std::uint8_t>(blockCode(page)));
 }
@@ -130,40 +129,37 @@ void PageCommands::readMonitor() {
 }
 
 void PageCommands::write(Checks checks, PendingOp op, Page page) {
-    if (!hasPage(page) || !passes(checks))
-        return;
+    if (!hasPage(page) || !passes(checks)) return;
     const PendingOp before = m_dispatcher.pendingOp();
     m_dispatcher.setPendingOp(op);
     auto error = SendBlock(m_window, page);
-    if (!error)
-        return;
+    if (!error) return;
     // A value the wire field cannot carry, or a list with nothing picked, is refused like a
     // failed check: nothing was sent, so the pending operation stays what it was. It is put back
     // before the box, which lets events run while it is open. A text that is not an integer
     // ends the command with the value already stored.
-    if (error->kind != FieldError::Kind::NotAnInteger)
-        m_dispatcher.setPendingOp(before);
+    if (error->kind != FieldError::Kind::NotAnInteger) m_dispatcher.setPendingOp(before);
     showFieldError(m_window, *error);
 }
 
 bool PageCommands::passes(Checks checks) {
     std::span<const EntryCheck> rows;
     switch (checks) {
-    case Checks::Basic:
-        rows = kBasicChecks;
-        break;
-    case Checks::PedalAssist:
-        rows = kPedalAssistChecks;
-        break;
-    case Checks::ThrottleHandle:
-        rows = kThrottleHandleChecks;
-        break;
-    case Checks::Torque:
-        rows = kTorqueChecks;
-        break;
-    case Checks::WriteFlash:
-        rows = kWriteFlashChecks;
-        break;
+        case Checks::Basic:
+            rows = kBasicChecks;
+            break;
+        case Checks::PedalAssist:
+            rows = kPedalAssistChecks;
+            break;
+        case Checks::ThrottleHandle:
+            rows = kThrottleHandleChecks;
+            break;
+        case Checks::Torque:
+            rows = kTorqueChecks;
+            break;
+        case Checks::WriteFlash:
+            rows = kWriteFlashChecks;
+            break;
     }
     const ParameterSet values = m_window.parameters();
     for (const EntryCheck& check : rows) {

@@ -12,21 +12,22 @@ namespace ambrel {
 
 class PageCommands {
 public:
-    PageCommands(ControllerWindow& window, ResponseDispatcher& dispatcher, const BuildProfile& profile);
+    PageCommands(ControllerWindow& window, ResponseDispatcher& dispatcher,
+                 const BuildProfile& profile);
 
-    void BitBtn5Click();   // Basic "Read"
-    void BitBtn4Click();   // Basic "Write"
-    void BitBtn6Click();   // Pedal Assist "Read"
-    void BitBtn7Click();   // Pedal Assist "Write"
-    void BitBtn8Click();   // Throttle Handle "Read"
-    void BitBtn9Click();   // Throttle Handle "Write"
-    void BitBtn14Click();  // Torque "Read"
-    void BitBtn15Click();  // Torque "Write"
-    void BitBtn2Click();   // "Read Flash"
-    void BitBtn3Click();   // "Write Flash"
-    void BitBtn12Click();  // "Get"
-    void BitBtn13Click();  // "Continuous Get": starts or stops the polling
-    void Timer2Timer();    // a tick of the monitor timer
+    void BitBtn5Click();          // Basic "Read"
+    void BitBtn4Click();          // Basic "Write"
+    void BitBtn6Click();          // Pedal Assist "Read"
+    void BitBtn7Click();          // Pedal Assist "Write"
+    void BitBtn8Click();          // Throttle Handle "Read"
+    void BitBtn9Click();          // Throttle Handle "Write"
+    void BitBtn14Click();         // Torque "Read"
+    void BitBtn15Click();         // Torque "Write"
+    void BitBtn2Click();          // "Read Flash"
+    void BitBtn3Click();          // "Write Flash"
+    void BitBtn12Click();         // "Get"
+    void BitBtn13Click();         // "Continuous Get": starts or stops the polling
+    void Timer2Timer();           // a tick of the monitor timer
     void TabbedNotebook1Click();  // a page tab clicked: the pending operation is given up
 
     // 0 or 1; flipped by every monitor tick and never reset.

@@ -17,7 +17,8 @@ constexpr Row kBasicRows[] = {
     {"The Limited Current setting error,Please reset.", "LC"},
     {"The Limit Current0 setting error,Please reset.", "ALC0"},
     {"The Limit Current1 setting error,Please reset.", "ALC1"},
-    {"The Limit Current2 setting error,Please reset", "ALC2"},  // the one Basic message without a full stop
+    {"The Limit Current2 setting error,Please reset",
+     "ALC2"},  // the one Basic message without a full stop
     {"The Limit Current3 setting error,Please reset.", "ALC3"},
     {"The Limit Current4 setting error,Please reset.", "ALC4"},
     {"The Limit Current5 setting error,Please reset.", "ALC5"},
@@ -87,10 +88,8 @@ constexpr std::string_view kSettingError = " setting error,Please reset.";
 // ends there.
 const ParameterField* fieldAtWireByte(Page page, int offset) {
     for (const ParameterField& field : pageFields(page)) {
-        if (field.wireOffset == offset)
-            return &field;
-        if (field.rule == WireRule::Number16 && field.wireOffset + 1 == offset)
-            return &field;
+        if (field.wireOffset == offset) return &field;
+        if (field.rule == WireRule::Number16 && field.wireOffset + 1 == offset) return &field;
     }
     return nullptr;
 }
@@ -108,10 +107,10 @@ std::optional<Rejection> torqueRejection(int status) {
         const int cell = status - kTorqueGridFirstByte;
         message += kTorqueGridRowTags[static_cast<std::size_t>(cell % kTorqueGridRows)];
         message += 'S';
-        message += std::to_string(kTorqueGridColumnNumbers[static_cast<std::size_t>(cell / kTorqueGridRows)]);
+        message += std::to_string(
+            kTorqueGridColumnNumbers[static_cast<std::size_t>(cell / kTorqueGridRows)]);
         for (int doubled : kTorqueDoubleBlankStatuses)
-            if (status == doubled)
-                message += ' ';
+            if (status == doubled) message += ' ';
         message += kSettingError;
     }
     return Rejection{std::move(message), fieldAtWireByte(Page::Torque, status)};
@@ -119,14 +118,14 @@ std::optional<Rejection> torqueRejection(int status) {
 
 std::span<const Row> rowsOf(Page page) {
     switch (page) {
-    case Page::Basic:
-        return kBasicRows;
-    case Page::PedalAssist:
-        return kPedalAssistRows;
-    case Page::ThrottleHandle:
-        return kThrottleHandleRows;
-    case Page::Torque:
-        break;
+        case Page::Basic:
+            return kBasicRows;
+        case Page::PedalAssist:
+            return kPedalAssistRows;
+        case Page::ThrottleHandle:
+            return kThrottleHandleRows;
+        case Page::Torque:
+            break;
     }
     return {};
 }
@@ -134,21 +133,18 @@ std::span<const Row> rowsOf(Page page) {
 }  // namespace
 
 std::optional<Rejection> rejectionFor(Page page, int status) {
-    if (status < 0 || status >= blockLength(page))
-        return std::nullopt;
-    if (page == Page::Torque)
-        return torqueRejection(status);
+    if (status < 0 || status >= blockLength(page)) return std::nullopt;
+    if (page == Page::Torque) return torqueRejection(status);
     const Row& row = rowsOf(page)[static_cast<std::size_t>(status)];
     return Rejection{std::string(row.message), findField(page, row.key)};
 }
 
 std::string_view readChecksumMessage(std::uint8_t code) {
     static constexpr std::array<std::string_view, 6> kMessages{
-        "Read The Controller Info CheckSum Error",      "Read The Basic Info CheckSum Error",
-        "Read The Pedal Assist Info CheckSum Error",    "Read The Throttle Handle Info CheckSum Error",
-        "Read The Torque Info CheckSum Error",          "Read The Tq Info CheckSum Error"};
-    if (code < 0x51 || code > 0x56)
-        return {};
+        "Read The Controller Info CheckSum Error",   "Read The Basic Info CheckSum Error",
+        "Read The Pedal Assist Info CheckSum Error", "Read The Throttle Handle Info CheckSum Error",
+        "Read The Torque Info CheckSum Error",       "Read The Tq Info CheckSum Error"};
+    if (code < 0x51 || code > 0x56) return {};
     return kMessages[static_cast<std::size_t>(code - 0x51)];
 }
 
@@ -159,6 +155,8 @@ std::string_view writeChecksumMessage(Page page) {
     return kMessages[static_cast<std::size_t>(page)];
 }
 
-std::string setSuccessfullyMessage(Page page) { return std::string(pageTitle(page)) + " Set successfully."; }
+std::string setSuccessfullyMessage(Page page) {
+    return std::string(pageTitle(page)) + " Set successfully.";
+}
 
 }  // namespace ambrel

@@ -26,47 +26,111 @@ struct AckRow {
     Events events;  // "next <page>" stands for the pause and write request of that page's block
     PendingOp after;
 };
+void PrintTo(const AckRow& row, std::ostream* out) { *out << row.name; }
 
 const AckRow kAckRows[] = {
-    {"basicSingleWriteAccepted", OpWrite, bytes({0x52, 0x18, 0x6A}), {"prompt Basic Set successfully.", "reopen"},
+    {"basicSingleWriteAccepted",
+     OpWrite,
+     bytes({0x52, 0x18, 0x6A}),
+     {"prompt Basic Set successfully.", "reopen"},
      OpIdle},
-    {"basicAcceptedDuringWriteFlashSendsPedalAssist", OpFlashWrite, bytes({0x52, 0x18, 0x6A}),
-     {"reopen", "pause 50", "next Pedal Assist"}, OpFlashWrite},
-    {"basicRefusedAssit2CurrentSingleWrite", OpWrite, bytes({0x52, 0x04, 0x56}),
-     {"prompt The Limit Current2 setting error,Please reset", "focus Basic Edit4", "reopen"}, OpIdle},
-    {"basicRefusedStopsWriteFlash", OpFlashWrite, bytes({0x52, 0x04, 0x56}),
-     {"prompt The Limit Current2 setting error,Please reset", "focus Basic Edit4"}, OpFlashWrite},
+    {"basicAcceptedDuringWriteFlashSendsPedalAssist",
+     OpFlashWrite,
+     bytes({0x52, 0x18, 0x6A}),
+     {"reopen", "pause 50", "next Pedal Assist"},
+     OpFlashWrite},
+    {"basicRefusedAssit2CurrentSingleWrite",
+     OpWrite,
+     bytes({0x52, 0x04, 0x56}),
+     {"prompt The Limit Current2 setting error,Please reset", "focus Basic Edit4", "reopen"},
+     OpIdle},
+    {"basicRefusedStopsWriteFlash",
+     OpFlashWrite,
+     bytes({0x52, 0x04, 0x56}),
+     {"prompt The Limit Current2 setting error,Please reset", "focus Basic Edit4"},
+     OpFlashWrite},
     {"basicStatusAboveLengthOnlyCloses", OpWrite, bytes({0x52, 0x19, 0x6B}), {"reopen"}, OpIdle},
-    {"basicStatusAboveLengthStopsWriteFlashSilently", OpFlashWrite, bytes({0x52, 0x19, 0x6B}), {}, OpFlashWrite},
-    {"basicBadChecksumStopsWriteFlash", OpFlashWrite, bytes({0x52, 0x18, 0x00}),
-     {"prompt Write The Basic Info CheckSum Error"}, OpFlashWrite},
-    {"basicSpeedMeterByteFocusesTheSignalEntry", OpWrite, acknowledgement(0x52, 23),
-     {"prompt The SpdMeter Signal setting error,Please reset.", "focus Basic Edit22", "reopen"}, OpIdle},
-    {"pedalRefusedStartCurrent", OpWrite, bytes({0x53, 0x03, 0x56}),
-     {"prompt The Start Current setting error,Please reset.", "focus Pedal Assist Edit23", "reopen"}, OpIdle},
-    {"pedalAcceptedReopensBeforeTheBox", OpWrite, bytes({0x53, 0x0B, 0x5E}),
-     {"reopen", "prompt Pedal Assist Set successfully."}, OpIdle},
-    {"pedalAcceptedDuringWriteFlashSendsThrottle", OpFlashWrite, bytes({0x53, 0x0B, 0x5E}),
-     {"reopen", "pause 50", "next Throttle Handle"}, OpFlashWrite},
-    {"pedalBadChecksum", OpWrite, bytes({0x53, 0x0B, 0x00}), {"prompt Write The Pedal Assist Info CheckSum Error"},
-     OpWrite},
-    {"throttleRefusedModeKeepsWrite", OpWrite, bytes({0x54, 0x02, 0x56}),
-     {"prompt The Mode setting error,Please reset.", "focus Throttle Handle ComboBox11"}, OpWrite},
-    {"throttleAccepted", OpWrite, bytes({0x54, 0x06, 0x5A}), {"reopen", "prompt Throttle Handle Set successfully."},
+    {"basicStatusAboveLengthStopsWriteFlashSilently",
+     OpFlashWrite,
+     bytes({0x52, 0x19, 0x6B}),
+     {},
+     OpFlashWrite},
+    {"basicBadChecksumStopsWriteFlash",
+     OpFlashWrite,
+     bytes({0x52, 0x18, 0x00}),
+     {"prompt Write The Basic Info CheckSum Error"},
+     OpFlashWrite},
+    {"basicSpeedMeterByteFocusesTheSignalEntry",
+     OpWrite,
+     acknowledgement(0x52, 23),
+     {"prompt The SpdMeter Signal setting error,Please reset.", "focus Basic Edit22", "reopen"},
      OpIdle},
-    {"throttleAcceptedDuringWriteFlashSendsTorque", OpFlashWrite, bytes({0x54, 0x06, 0x5A}),
-     {"reopen", "pause 50", "next Torque"}, OpFlashWrite},
+    {"pedalRefusedStartCurrent",
+     OpWrite,
+     bytes({0x53, 0x03, 0x56}),
+     {"prompt The Start Current setting error,Please reset.", "focus Pedal Assist Edit23",
+      "reopen"},
+     OpIdle},
+    {"pedalAcceptedReopensBeforeTheBox",
+     OpWrite,
+     bytes({0x53, 0x0B, 0x5E}),
+     {"reopen", "prompt Pedal Assist Set successfully."},
+     OpIdle},
+    {"pedalAcceptedDuringWriteFlashSendsThrottle",
+     OpFlashWrite,
+     bytes({0x53, 0x0B, 0x5E}),
+     {"reopen", "pause 50", "next Throttle Handle"},
+     OpFlashWrite},
+    {"pedalBadChecksum",
+     OpWrite,
+     bytes({0x53, 0x0B, 0x00}),
+     {"prompt Write The Pedal Assist Info CheckSum Error"},
+     OpWrite},
+    {"throttleRefusedModeKeepsWrite",
+     OpWrite,
+     bytes({0x54, 0x02, 0x56}),
+     {"prompt The Mode setting error,Please reset.", "focus Throttle Handle ComboBox11"},
+     OpWrite},
+    {"throttleAccepted",
+     OpWrite,
+     bytes({0x54, 0x06, 0x5A}),
+     {"reopen", "prompt Throttle Handle Set successfully."},
+     OpIdle},
+    {"throttleAcceptedDuringWriteFlashSendsTorque",
+     OpFlashWrite,
+     bytes({0x54, 0x06, 0x5A}),
+     {"reopen", "pause 50", "next Torque"},
+     OpFlashWrite},
     {"throttleStatusAboveLengthChangesNothing", OpWrite, acknowledgement(0x54, 7), {}, OpWrite},
-    {"torqueAccepted", OpWrite, bytes({0x55, 0x47, 0x9C}), {"reopen", "prompt Torque Set successfully."}, OpIdle},
-    {"torqueAcceptedEndsWriteFlash", OpFlashWrite, bytes({0x55, 0x47, 0x9C}),
-     {"reopen", "prompt Write Flash successfully."}, OpIdle},
-    {"torqueCurDecayAtSpd80", OpWrite, bytes({0x55, 0x3D, 0x92}),
-     {"prompt The CurDecayS20 setting error,Please reset.", "focus Torque Edit84"}, OpWrite},
-    {"torqueKeepCurAtSpd100", OpWrite, bytes({0x55, 0x44, 0x99}),
-     {"prompt The KeepCurS25 setting error,Please reset.", "focus Torque Edit79"}, OpWrite},
-    {"torqueDeltaLowByteFocusesFiveToTenKg", OpFlashWrite, bytes({0x55, 0x09, 0x5E}),
-     {"prompt The DeltaV10KgL Voltage setting error,Please reset.", "focus Torque Edit39"}, OpFlashWrite},
-    {"torqueBadChecksum", OpWrite, bytes({0x55, 0x47, 0x9D}), {"prompt Write The Torque Info CheckSum Error"},
+    {"torqueAccepted",
+     OpWrite,
+     bytes({0x55, 0x47, 0x9C}),
+     {"reopen", "prompt Torque Set successfully."},
+     OpIdle},
+    {"torqueAcceptedEndsWriteFlash",
+     OpFlashWrite,
+     bytes({0x55, 0x47, 0x9C}),
+     {"reopen", "prompt Write Flash successfully."},
+     OpIdle},
+    {"torqueCurDecayAtSpd80",
+     OpWrite,
+     bytes({0x55, 0x3D, 0x92}),
+     {"prompt The CurDecayS20 setting error,Please reset.", "focus Torque Edit84"},
+     OpWrite},
+    {"torqueKeepCurAtSpd100",
+     OpWrite,
+     bytes({0x55, 0x44, 0x99}),
+     {"prompt The KeepCurS25 setting error,Please reset.", "focus Torque Edit79"},
+     OpWrite},
+    {"torqueDeltaLowByteFocusesFiveToTenKg",
+     OpFlashWrite,
+     bytes({0x55, 0x09, 0x5E}),
+     {"prompt The DeltaV10KgL Voltage setting error,Please reset.", "focus Torque Edit39"},
+     OpFlashWrite},
+    {"torqueBadChecksum",
+     OpWrite,
+     bytes({0x55, 0x47, 0x9D}),
+     {"prompt Write The Torque Info CheckSum Error"},
      OpWrite},
     {"acknowledgementWhileIdleIsIgnored", OpIdle, bytes({0x52, 0x18, 0x6A}), {}, OpIdle},
 };
@@ -79,9 +143,10 @@ TEST_P(Acknowledgements, reportAndClose) {
     Events expected;
     for (const std::string& line : row.events)
         expected.push_back(line.rfind("next ", 0) == 0
-                               ? nextWrite(s, line == "next Pedal Assist"       ? Page::PedalAssist
-                                              : line == "next Throttle Handle" ? Page::ThrottleHandle
-                                                                               : Page::Torque)
+                               ? nextWrite(s, line == "next Pedal Assist" ? Page::PedalAssist
+                                              : line == "next Throttle Handle"
+                                                  ? Page::ThrottleHandle
+                                                  : Page::Torque)
                                : line);
     s.setOp(row.before);
     s.receive(row.frame);
@@ -98,24 +163,55 @@ struct BoxRow {
     const BuildProfile& (*profile)();
     PendingOp before;
     Bytes frame;
-    Events beforeBox;        // the log up to and including the box
+    Events beforeBox;  // the log up to and including the box
     PendingOp insideBox;
     Events afterBox;
 };
+void PrintTo(const BoxRow& row, std::ostream* out) { *out << row.name; }
 
 const BoxRow kBoxRows[] = {
-    {"basicResetsAndReopensAfterTheBox", ambrelProfile, OpWrite, bytes({0x52, 0x18, 0x6A}),
-     {"prompt Basic Set successfully."}, OpWrite, {"reopen"}},
-    {"throttleReopensBeforeAndResetsAfter", ambrelProfile, OpWrite, bytes({0x54, 0x06, 0x5A}),
-     {"reopen", "prompt Throttle Handle Set successfully."}, OpWrite, {}},
-    {"torqueWriteFlashEndResetsAfter", ambrelProfile, OpFlashWrite, bytes({0x55, 0x47, 0x9C}),
-     {"reopen", "prompt Write Flash successfully."}, OpFlashWrite, {}},
-    {"readFlashEndResetsAfter", ambrelProfile, OpFlashRead, monitorResponse(),
-     {"tq 300 1 20 25 1500", "reopen", "prompt Read Flash successfully."}, OpFlashRead, {}},
-    {"legacyWriteFlashEndsAtThrottle", legacyProfile, OpFlashWrite, bytes({0x54, 0x06, 0x00}),
-     {"reopen", "prompt Write Flash successfully."}, OpFlashWrite, {}},
-    {"legacyReadFlashEndsAtThrottle", legacyProfile, OpFlashRead, blockResponse(Page::ThrottleHandle),
-     {"fill Throttle Handle", "reopen", "prompt Read Flash successfully."}, OpFlashRead, {}},
+    {"basicResetsAndReopensAfterTheBox",
+     ambrelProfile,
+     OpWrite,
+     bytes({0x52, 0x18, 0x6A}),
+     {"prompt Basic Set successfully."},
+     OpWrite,
+     {"reopen"}},
+    {"throttleReopensBeforeAndResetsAfter",
+     ambrelProfile,
+     OpWrite,
+     bytes({0x54, 0x06, 0x5A}),
+     {"reopen", "prompt Throttle Handle Set successfully."},
+     OpWrite,
+     {}},
+    {"torqueWriteFlashEndResetsAfter",
+     ambrelProfile,
+     OpFlashWrite,
+     bytes({0x55, 0x47, 0x9C}),
+     {"reopen", "prompt Write Flash successfully."},
+     OpFlashWrite,
+     {}},
+    {"readFlashEndResetsAfter",
+     ambrelProfile,
+     OpFlashRead,
+     monitorResponse(),
+     {"tq 300 1 20 25 1500", "reopen", "prompt Read Flash successfully."},
+     OpFlashRead,
+     {}},
+    {"legacyWriteFlashEndsAtThrottle",
+     legacyProfile,
+     OpFlashWrite,
+     bytes({0x54, 0x06, 0x00}),
+     {"reopen", "prompt Write Flash successfully."},
+     OpFlashWrite,
+     {}},
+    {"legacyReadFlashEndsAtThrottle",
+     legacyProfile,
+     OpFlashRead,
+     blockResponse(Page::ThrottleHandle),
+     {"fill Throttle Handle", "reopen", "prompt Read Flash successfully."},
+     OpFlashRead,
+     {}},
 };
 
 class ModalBoxOrder : public testing::TestWithParam<BoxRow> {};
@@ -133,7 +229,8 @@ TEST_P(ModalBoxOrder, stepsRunOnTheirSideOfTheBox) {
     s.receive(row.frame);
     EXPECT_EQ(seenInside, row.beforeBox);
     EXPECT_EQ(opInside, row.insideBox);
-    Events after(s.events().begin() + static_cast<std::ptrdiff_t>(std::min(seenInside.size(), s.events().size())),
+    Events after(s.events().begin() +
+                     static_cast<std::ptrdiff_t>(std::min(seenInside.size(), s.events().size())),
                  s.events().end());
     EXPECT_EQ(after, row.afterBox);
     EXPECT_EQ(s.op(), OpIdle);
@@ -213,10 +310,18 @@ TEST(LegacyAcknowledgements, anyThirdByteCountsAndThrottleEndsTheChains) {
     };
     const Row rows[] = {
         {OpWrite, bytes({0x52, 0x18, 0x00}), {"prompt Basic Set successfully.", "reopen"}, OpIdle},
-        {OpWrite, bytes({0x54, 0x06, 0x00}), {"reopen", "prompt Throttle Handle Set successfully."}, OpIdle},
-        {OpFlashWrite, bytes({0x54, 0x06, 0xEE}), {"reopen", "prompt Write Flash successfully."}, OpIdle},
-        {OpFlashWrite, bytes({0x54, 0x01, 0x00}),
-         {"prompt The End Voltage setting error,Please reset.", "focus Throttle Handle Edit29"}, OpFlashWrite},
+        {OpWrite,
+         bytes({0x54, 0x06, 0x00}),
+         {"reopen", "prompt Throttle Handle Set successfully."},
+         OpIdle},
+        {OpFlashWrite,
+         bytes({0x54, 0x06, 0xEE}),
+         {"reopen", "prompt Write Flash successfully."},
+         OpIdle},
+        {OpFlashWrite,
+         bytes({0x54, 0x01, 0x00}),
+         {"prompt The End Voltage setting error,Please reset.", "focus Throttle Handle Edit29"},
+         OpFlashWrite},
         {OpWrite, bytes({0x54, 0x09, 0x00}), {}, OpWrite},
     };
     for (const Row& row : rows) {
@@ -277,7 +382,8 @@ TEST(RejectionMessages, torqueRuleAndItsExceptions) {
 TEST(RejectionMessages, checksumAndConfirmationTexts) {
     EXPECT_EQ(readChecksumMessage(0x55), "Read The Torque Info CheckSum Error");
     EXPECT_EQ(readChecksumMessage(0x57), "");
-    EXPECT_EQ(writeChecksumMessage(Page::ThrottleHandle), "Write The Throttle Handle Info CheckSum Error");
+    EXPECT_EQ(writeChecksumMessage(Page::ThrottleHandle),
+              "Write The Throttle Handle Info CheckSum Error");
     EXPECT_EQ(setSuccessfullyMessage(Page::PedalAssist), "Pedal Assist Set successfully.");
 }
 

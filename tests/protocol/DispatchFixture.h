@@ -25,8 +25,7 @@ public:
 
     void prompt(const std::string& text) override {
         RecordingWindow::prompt(text);
-        if (auto inside = std::exchange(whilePromptOpen, nullptr))
-            inside(text);
+        if (auto inside = std::exchange(whilePromptOpen, nullptr)) inside(text);
     }
 
     // Logged as "fill <page title>": which fields a block fills is the codec's business.
@@ -38,8 +37,7 @@ public:
 
 inline Bytes bytes(std::initializer_list<int> values) {
     Bytes out;
-    for (int value : values)
-        out.push_back(static_cast<std::uint8_t>(value));
+    for (int value : values) out.push_back(static_cast<std::uint8_t>(value));
     return out;
 }
 
@@ -67,8 +65,8 @@ inline Bytes acceptance(Page page) {
 
 // The identity of the worked example: ABCD, M001, hardware 1.2, firmware 1.0.0.3, 48 V, 25 A.
 inline Bytes identityResponse() {
-    return bytes({0x51, 0x10, 'A', 'B', 'C', 'D', 'M', '0', '0', '1', 0x31, 0x32, 0x31, 0x30, 0x30, 0x33, 0x02, 0x19,
-                  0x8B});
+    return bytes({0x51, 0x10, 'A', 'B', 'C', 'D', 'M', '0', '0', '1', 0x31, 0x32, 0x31, 0x30, 0x30,
+                  0x33, 0x02, 0x19, 0x8B});
 }
 
 inline Bytes monitorResponse() {
@@ -91,7 +89,9 @@ struct Session {
     void receive(const Bytes& chunk) { dispatcher.Comm1ReceiveData(chunk); }
     PendingOp op() const { return dispatcher.pendingOp(); }
     void setOp(PendingOp value) { dispatcher.setPendingOp(value); }
-    void set(Page page, std::string_view key, std::string text) { window.values.at(page, key).text = std::move(text); }
+    void set(Page page, std::string_view key, std::string text) {
+        window.values.at(page, key).text = std::move(text);
+    }
     // Forgets what happened so far; a test then looks only at what its own step does.
     void clear() {
         window.events.clear();
@@ -103,8 +103,7 @@ struct Session {
     std::vector<std::string> lines(std::string_view kind) const {
         std::vector<std::string> out;
         for (const std::string& line : window.events)
-            if (line.rfind(std::string(kind) + " ", 0) == 0 || line == kind)
-                out.push_back(line);
+            if (line.rfind(std::string(kind) + " ", 0) == 0 || line == kind) out.push_back(line);
         return out;
     }
 

@@ -32,6 +32,7 @@ struct CheckRow {
     const char* text;
     const char* message;  // empty: the checks pass and the block goes out
 };
+void PrintTo(const CheckRow& row, std::ostream* out) { *out << row.name; }
 
 constexpr const char* kAccepted = "";
 
@@ -75,14 +76,16 @@ const CheckRow kCheckRows[] = {
     {"errorVoltageMin5000", &PageCommands::BitBtn15Click, Page::Torque, "EV0", "5000", kAccepted},
     {"errorVoltageMin5001", &PageCommands::BitBtn15Click, Page::Torque, "EV0", "5001",
      "The ErrorVoltage of Min is out of range,Please input again."},
-    {"errorVoltageMaxIsNotChecked", &PageCommands::BitBtn15Click, Page::Torque, "EV1", "9999", kAccepted},
+    {"errorVoltageMaxIsNotChecked", &PageCommands::BitBtn15Click, Page::Torque, "EV1", "9999",
+     kAccepted},
     {"writeFlashLimitedCurrent", &PageCommands::BitBtn3Click, Page::Basic, "LC", "26",
      "The Limited Current is out of range,Please input again."},
     {"writeFlashThrottleEndVoltage", &PageCommands::BitBtn3Click, Page::ThrottleHandle, "EV", "51",
      "The End Voltage is out of range,Please input again."},
     {"writeFlashKeepCurrent", &PageCommands::BitBtn3Click, Page::PedalAssist, "KC", "101",
      "The Keep Current is out of range,Please input again."},
-    {"writeFlashIgnoresTorquePage", &PageCommands::BitBtn3Click, Page::Torque, "BV", "6000", kAccepted},
+    {"writeFlashIgnoresTorquePage", &PageCommands::BitBtn3Click, Page::Torque, "BV", "6000",
+     kAccepted},
 };
 
 class EntryChecks : public testing::TestWithParam<CheckRow> {};
@@ -138,7 +141,8 @@ TEST(EntryChecks, textThatIsNotANumberEndsTheCommandWithTheConversionError) {
         connected(s);
         s.set(Page::PedalAssist, "SC", text);
         s.commands.BitBtn7Click();
-        EXPECT_EQ(s.events(), Events{"error '" + std::string(text) + "' is not a valid integer value"});
+        EXPECT_EQ(s.events(),
+                  Events{"error '" + std::string(text) + "' is not a valid integer value"});
         EXPECT_EQ(s.op(), OpFlashRead);
     }
 }
@@ -177,8 +181,10 @@ TEST(EncoderRefusals, reachTheUserWithPageFocusAndNothingSent) {
         const char* focus;
     };
     const Row rows[] = {
-        {"negativeLimitedCurrent", &PageCommands::BitBtn4Click, Page::Basic, "LC", "-1", "focus Basic Edit1"},
-        {"byteTooWide", &PageCommands::BitBtn15Click, Page::Torque, "SBT", "300", "focus Torque Edit43"},
+        {"negativeLimitedCurrent", &PageCommands::BitBtn4Click, Page::Basic, "LC", "-1",
+         "focus Basic Edit1"},
+        {"byteTooWide", &PageCommands::BitBtn15Click, Page::Torque, "SBT", "300",
+         "focus Torque Edit43"},
         {"nothingPicked", &PageCommands::BitBtn7Click, Page::PedalAssist, "DA", nullptr,
          "focus Pedal Assist ComboBox7"},
         {"nothingPickedDuringWriteFlash", &PageCommands::BitBtn3Click, Page::Basic, "SMM", nullptr,
@@ -211,9 +217,12 @@ TEST(ReadCommands, storePendingOpThenSend) {
         std::string sent;
     };
     const Row rows[] = {
-        {&PageCommands::BitBtn5Click, OpRead, "send 11 52"},  {&PageCommands::BitBtn6Click, OpRead, "send 11 53"},
-        {&PageCommands::BitBtn8Click, OpRead, "send 11 54"},  {&PageCommands::BitBtn14Click, OpRead, "send 11 55"},
-        {&PageCommands::BitBtn2Click, OpFlashRead, "send 11 52"}, {&PageCommands::BitBtn12Click, OpRead, "send 11 56"},
+        {&PageCommands::BitBtn5Click, OpRead, "send 11 52"},
+        {&PageCommands::BitBtn6Click, OpRead, "send 11 53"},
+        {&PageCommands::BitBtn8Click, OpRead, "send 11 54"},
+        {&PageCommands::BitBtn14Click, OpRead, "send 11 55"},
+        {&PageCommands::BitBtn2Click, OpFlashRead, "send 11 52"},
+        {&PageCommands::BitBtn12Click, OpRead, "send 11 56"},
     };
     for (const Row& row : rows) {
         Session s(ambrelProfile());
@@ -235,8 +244,9 @@ TEST(ReadCommands, refusedSendKeepsTheStoredValue) {
 
 TEST(ReadCommands, legacyHasNoTorqueOrMonitorCommands) {
     Session s(legacyProfile());
-    for (Command command : {&PageCommands::BitBtn14Click, &PageCommands::BitBtn15Click, &PageCommands::BitBtn12Click,
-                            &PageCommands::BitBtn13Click, &PageCommands::Timer2Timer})
+    for (Command command :
+         {&PageCommands::BitBtn14Click, &PageCommands::BitBtn15Click, &PageCommands::BitBtn12Click,
+          &PageCommands::BitBtn13Click, &PageCommands::Timer2Timer})
         (s.commands.*command)();
     EXPECT_EQ(s.events(), Events{});
     EXPECT_EQ(s.op(), OpIdle);
@@ -245,7 +255,8 @@ TEST(ReadCommands, legacyHasNoTorqueOrMonitorCommands) {
 // The torque monitor.
 
 const std::string kMonitorButtons =
-    "BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2 BitBtn14 BitBtn15 BitBtn1 BitBtn12";
+    "BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2 BitBtn14 BitBtn15 "
+    "BitBtn1 BitBtn12";
 
 TEST(TorqueMonitor, continuousGetTwicePollsWithABlinkingCaptionAndStops) {
     Session s(ambrelProfile());
@@ -256,13 +267,14 @@ TEST(TorqueMonitor, continuousGetTwicePollsWithABlinkingCaptionAndStops) {
     s.clear();
     s.commands.Timer2Timer();
     s.commands.Timer2Timer();
-    EXPECT_EQ(s.events(), (Events{"pause 50", "send 11 56", "caption BitBtn13 Continuous Get", "pause 50", "send 11 56",
-                                  "caption BitBtn13 "}));
+    EXPECT_EQ(s.events(), (Events{"pause 50", "send 11 56", "caption BitBtn13 Continuous Get",
+                                  "pause 50", "send 11 56", "caption BitBtn13 "}));
     EXPECT_EQ(s.op(), OpRead);
 
     s.clear();
     s.commands.BitBtn13Click();
-    EXPECT_EQ(s.events(), (Events{"monitor timer off", "caption BitBtn13 Continuous Get", "enable " + kMonitorButtons}));
+    EXPECT_EQ(s.events(), (Events{"monitor timer off", "caption BitBtn13 Continuous Get",
+                                  "enable " + kMonitorButtons}));
     EXPECT_FALSE(s.window.monitorTimerOn);
 }
 
@@ -294,16 +306,18 @@ TEST(TorqueMonitor, tabClickGivesUpThePendingOperation) {
 }
 
 TEST(CommandButtons, closeAndIdentityListsFollowTheProgram) {
-    const std::vector<std::string_view> ambrel{"BitBtn11", "BitBtn9", "BitBtn8",  "BitBtn7",  "BitBtn6",
-                                               "BitBtn5",  "BitBtn4", "BitBtn3",  "BitBtn2",  "BitBtn12",
-                                               "BitBtn13", "BitBtn14", "BitBtn15"};
-    const std::vector<std::string_view> legacy{"BitBtn11", "BitBtn9", "BitBtn8", "BitBtn7", "BitBtn6",
-                                               "BitBtn5",  "BitBtn4", "BitBtn3", "BitBtn2"};
+    const std::vector<std::string_view> ambrel{
+        "BitBtn11", "BitBtn9", "BitBtn8",  "BitBtn7",  "BitBtn6",  "BitBtn5", "BitBtn4",
+        "BitBtn3",  "BitBtn2", "BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15"};
+    const std::vector<std::string_view> legacy{"BitBtn11", "BitBtn9", "BitBtn8",
+                                               "BitBtn7",  "BitBtn6", "BitBtn5",
+                                               "BitBtn4",  "BitBtn3", "BitBtn2"};
     EXPECT_EQ(closeDisableOrder(ambrelProfile()), ambrel);
     EXPECT_EQ(identityEnableOrder(ambrelProfile()), ambrel);
     EXPECT_EQ(closeDisableOrder(legacyProfile()), legacy);
     EXPECT_EQ(identityEnableOrder(legacyProfile()), legacy);
-    EXPECT_TRUE(monitorToggleOrder(legacyProfile()).size() < monitorToggleOrder(ambrelProfile()).size());
+    EXPECT_TRUE(monitorToggleOrder(legacyProfile()).size() <
+                monitorToggleOrder(ambrelProfile()).size());
 }
 
 }  // namespace

@@ -14,15 +14,17 @@ namespace {
 using Events = std::vector<std::string>;
 
 const std::string kAllCommandButtons =
-    "enable BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2 BitBtn12 BitBtn13 BitBtn14 BitBtn15";
-const std::string kLegacyCommandButtons = "enable BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2";
+    "enable BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2 BitBtn12 "
+    "BitBtn13 BitBtn14 BitBtn15";
+const std::string kLegacyCommandButtons =
+    "enable BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2";
 
 TEST(IdentityResponse, goodIdentityStopsScanShowsItEnablesButtonsAndReopens) {
     Session s(ambrelProfile());
     s.setOp(OpFlashWrite);
     s.receive(identityResponse());
-    EXPECT_EQ(s.events(), (Events{"stop scan", "info ABCD M001 1.2 1.0.0.3 2 25", "speed 1", kAllCommandButtons,
-                                  "reopen"}));
+    EXPECT_EQ(s.events(), (Events{"stop scan", "info ABCD M001 1.2 1.0.0.3 2 25", "speed 1",
+                                  kAllCommandButtons, "reopen"}));
     EXPECT_EQ(s.op(), OpIdle);
     EXPECT_EQ(s.dispatcher.maxCurrent(), 25);
 }
@@ -43,7 +45,8 @@ TEST(IdentityResponse, legacyConnectsDespiteBadChecksumAndLeavesItsOneSpeedAlone
     Bytes frame = identityResponse();
     frame.back() = 0x00;
     s.receive(frame);
-    EXPECT_EQ(s.events(), (Events{"stop scan", "info ABCD M001 1.2 1.0.0.3 2 25", kLegacyCommandButtons, "reopen"}));
+    EXPECT_EQ(s.events(), (Events{"stop scan", "info ABCD M001 1.2 1.0.0.3 2 25",
+                                  kLegacyCommandButtons, "reopen"}));
     EXPECT_EQ(s.dispatcher.maxCurrent(), 25);
 }
 
@@ -55,8 +58,12 @@ TEST(IdentityResponse, reopenFailureIsShownAsTheOpenError) {
 }
 
 TEST(ControllerInfoLabels, workedExampleReadsAsThePanelShowsIt) {
-    ControllerInfo info{.manufacturer = "ABCD", .model = "M001", .hardwareVer = "1.2", .firmwareVer = "1.0.0.3",
-                        .nominalVoltageCode = 2, .maxCurrent = 25};
+    ControllerInfo info{.manufacturer = "ABCD",
+                        .model = "M001",
+                        .hardwareVer = "1.2",
+                        .firmwareVer = "1.0.0.3",
+                        .nominalVoltageCode = 2,
+                        .maxCurrent = 25};
     ControllerInfoLabels labels = controllerInfoLabels(info);
     EXPECT_EQ(labels.manufacturer, "Manufacturer:ABCD");
     EXPECT_EQ(labels.model, "Model:M001");
@@ -64,7 +71,8 @@ TEST(ControllerInfoLabels, workedExampleReadsAsThePanelShowsIt) {
     EXPECT_EQ(labels.firmwareVer, "Firmware Ver: V1.0.0.3");
     EXPECT_EQ(labels.nominalVoltage, "Nominal Voltage: 48V");
     EXPECT_EQ(labels.maxCurrent, "Max.Current: 25A");
-    EXPECT_EQ(labels.lowBatteryItems, (std::vector<std::string>{"38", "39", "40", "41", "42", "43"}));
+    EXPECT_EQ(labels.lowBatteryItems,
+              (std::vector<std::string>{"38", "39", "40", "41", "42", "43"}));
 }
 
 TEST(ControllerInfoLabels, everyVoltageCodeOffersItsRange) {
@@ -76,16 +84,24 @@ TEST(ControllerInfoLabels, everyVoltageCodeOffersItsRange) {
         std::size_t count;
     };
     const Row rows[] = {
-        {0, "Nominal Voltage: 24V", "18", "22", 5},     {1, "Nominal Voltage: 36V", "28", "32", 5},
-        {2, "Nominal Voltage: 48V", "38", "43", 6},     {3, "Nominal Voltage: 60V", "48", "55", 8},
-        {4, "Nominal Voltage: 24-48V", "18", "43", 26}, {5, "Nominal Voltage: 24-60V", "18", "55", 38},
-        {9, "Nominal Voltage: 24-60V", "18", "55", 38}, {255, "Nominal Voltage: 24-60V", "18", "55", 38},
+        {0, "Nominal Voltage: 24V", "18", "22", 5},
+        {1, "Nominal Voltage: 36V", "28", "32", 5},
+        {2, "Nominal Voltage: 48V", "38", "43", 6},
+        {3, "Nominal Voltage: 60V", "48", "55", 8},
+        {4, "Nominal Voltage: 24-48V", "18", "43", 26},
+        {5, "Nominal Voltage: 24-60V", "18", "55", 38},
+        {9, "Nominal Voltage: 24-60V", "18", "55", 38},
+        {255, "Nominal Voltage: 24-60V", "18", "55", 38},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.code);
-        ControllerInfoLabels labels = controllerInfoLabels(ControllerInfo{.manufacturer = {}, .model = {}, .hardwareVer = {},
-                                                                           .firmwareVer = {}, .nominalVoltageCode = row.code,
-                                                                           .maxCurrent = 0});
+        ControllerInfoLabels labels =
+            controllerInfoLabels(ControllerInfo{.manufacturer = {},
+                                                .model = {},
+                                                .hardwareVer = {},
+                                                .firmwareVer = {},
+                                                .nominalVoltageCode = row.code,
+                                                .maxCurrent = 0});
         EXPECT_EQ(labels.nominalVoltage, row.label);
         ASSERT_EQ(labels.lowBatteryItems.size(), row.count);
         EXPECT_EQ(labels.lowBatteryItems.front(), row.first);
@@ -101,6 +117,7 @@ struct ReadRow {
     Events events;
     PendingOp after;
 };
+void PrintTo(const ReadRow& row, std::ostream* out) { *out << row.name; }
 
 Bytes throttleWithShortLengthByte() {
     Bytes frame = blockResponse(Page::ThrottleHandle, 7);
@@ -115,25 +132,52 @@ Bytes withBadChecksum(Bytes frame) {
 
 const ReadRow kReadRows[] = {
     {"basicWhileIdleIsIgnored", OpIdle, blockResponse(Page::Basic), {}, OpIdle},
-    {"unrequestedPedalResponseFillsAndEnds", OpRead, blockResponse(Page::PedalAssist),
-     {"fill Pedal Assist", "reopen"}, OpIdle},
-    {"flashReadBasicAsksForPedalAssist", OpFlashRead, blockResponse(Page::Basic),
-     {"fill Basic", "reopen", "pause 50", "send 11 53"}, OpFlashRead},
-    {"flashReadThrottleAsksForTorque", OpFlashRead, blockResponse(Page::ThrottleHandle),
-     {"fill Throttle Handle", "reopen", "pause 50", "send 11 55"}, OpFlashRead},
-    {"flashReadTorqueAsksForMonitor", OpFlashRead, blockResponse(Page::Torque),
-     {"fill Torque", "reopen", "pause 50", "send 11 56"}, OpFlashRead},
-    {"lengthByteMovesTheChecksumPosition", OpRead, throttleWithShortLengthByte(),
-     {"prompt Read The Throttle Handle Info CheckSum Error"}, OpRead},
-    {"badChecksumStopsReadFlashWhereItIs", OpFlashRead, withBadChecksum(blockResponse(Page::Basic)),
-     {"prompt Read The Basic Info CheckSum Error"}, OpFlashRead},
-    {"torqueBadChecksum", OpRead, withBadChecksum(blockResponse(Page::Torque)),
-     {"prompt Read The Torque Info CheckSum Error"}, OpRead},
+    {"unrequestedPedalResponseFillsAndEnds",
+     OpRead,
+     blockResponse(Page::PedalAssist),
+     {"fill Pedal Assist", "reopen"},
+     OpIdle},
+    {"flashReadBasicAsksForPedalAssist",
+     OpFlashRead,
+     blockResponse(Page::Basic),
+     {"fill Basic", "reopen", "pause 50", "send 11 53"},
+     OpFlashRead},
+    {"flashReadThrottleAsksForTorque",
+     OpFlashRead,
+     blockResponse(Page::ThrottleHandle),
+     {"fill Throttle Handle", "reopen", "pause 50", "send 11 55"},
+     OpFlashRead},
+    {"flashReadTorqueAsksForMonitor",
+     OpFlashRead,
+     blockResponse(Page::Torque),
+     {"fill Torque", "reopen", "pause 50", "send 11 56"},
+     OpFlashRead},
+    {"lengthByteMovesTheChecksumPosition",
+     OpRead,
+     throttleWithShortLengthByte(),
+     {"prompt Read The Throttle Handle Info CheckSum Error"},
+     OpRead},
+    {"badChecksumStopsReadFlashWhereItIs",
+     OpFlashRead,
+     withBadChecksum(blockResponse(Page::Basic)),
+     {"prompt Read The Basic Info CheckSum Error"},
+     OpFlashRead},
+    {"torqueBadChecksum",
+     OpRead,
+     withBadChecksum(blockResponse(Page::Torque)),
+     {"prompt Read The Torque Info CheckSum Error"},
+     OpRead},
     {"monitorDuringPollDoesNotReopen", OpRead, monitorResponse(), {"tq 300 1 20 25 1500"}, OpIdle},
-    {"monitorEndsReadFlashAfterReopen", OpFlashRead, monitorResponse(),
-     {"tq 300 1 20 25 1500", "reopen", "prompt Read Flash successfully."}, OpIdle},
+    {"monitorEndsReadFlashAfterReopen",
+     OpFlashRead,
+     monitorResponse(),
+     {"tq 300 1 20 25 1500", "reopen", "prompt Read Flash successfully."},
+     OpIdle},
     {"monitorWhileWritingIsIgnored", OpWrite, monitorResponse(), {}, OpWrite},
-    {"monitorBadChecksum", OpRead, withBadChecksum(monitorResponse()), {"prompt Read The Tq Info CheckSum Error"},
+    {"monitorBadChecksum",
+     OpRead,
+     withBadChecksum(monitorResponse()),
+     {"prompt Read The Tq Info CheckSum Error"},
      OpRead},
     {"unknownPendingValueIgnoresBlocks", 7, blockResponse(Page::Basic), {}, 7},
     {"negativePendingValueIgnoresMonitor", -1, monitorResponse(), {}, -1},
@@ -207,9 +251,11 @@ struct ChainRow {
     Events requests;  // the frames' first two bytes and their sizes, in order
     std::string endMessage;
 };
+void PrintTo(const ChainRow& row, std::ostream* out) { *out << row.name; }
 
 std::string describe(const Bytes& frame) {
-    return RecordingWindow::hex(std::span(frame).first(2)) + " (" + std::to_string(frame.size()) + ")";
+    return RecordingWindow::hex(std::span(frame).first(2)) + " (" + std::to_string(frame.size()) +
+           ")";
 }
 
 // Answers every request the session sends until it sends no more.
@@ -228,13 +274,25 @@ void answerEveryRequest(Session& s) {
 }
 
 const ChainRow kReadFlashRows[] = {
-    {"Ambrel", ambrelProfile, {"11 52 (2)", "11 53 (2)", "11 54 (2)", "11 55 (2)", "11 56 (2)"}, "prompt Read Flash successfully."},
-    {"Legacy", legacyProfile, {"11 52 (2)", "11 53 (2)", "11 54 (2)"}, "prompt Read Flash successfully."},
+    {"Ambrel",
+     ambrelProfile,
+     {"11 52 (2)", "11 53 (2)", "11 54 (2)", "11 55 (2)", "11 56 (2)"},
+     "prompt Read Flash successfully."},
+    {"Legacy",
+     legacyProfile,
+     {"11 52 (2)", "11 53 (2)", "11 54 (2)"},
+     "prompt Read Flash successfully."},
 };
 
 const ChainRow kWriteFlashRows[] = {
-    {"Ambrel", ambrelProfile, {"16 52 (28)", "16 53 (15)", "16 54 (10)", "16 55 (75)"}, "prompt Write Flash successfully."},
-    {"Legacy", legacyProfile, {"16 52 (28)", "16 53 (15)", "16 54 (10)"}, "prompt Write Flash successfully."},
+    {"Ambrel",
+     ambrelProfile,
+     {"16 52 (28)", "16 53 (15)", "16 54 (10)", "16 55 (75)"},
+     "prompt Write Flash successfully."},
+    {"Legacy",
+     legacyProfile,
+     {"16 52 (28)", "16 53 (15)", "16 54 (10)"},
+     "prompt Write Flash successfully."},
 };
 
 class FlashChains : public testing::TestWithParam<ChainRow> {};
@@ -242,8 +300,7 @@ class FlashChains : public testing::TestWithParam<ChainRow> {};
 void expectChain(Session& s, const ChainRow& row) {
     answerEveryRequest(s);
     Events requests;
-    for (const Bytes& frame : s.window.sent)
-        requests.push_back(describe(frame));
+    for (const Bytes& frame : s.window.sent) requests.push_back(describe(frame));
     EXPECT_EQ(requests, row.requests);
     EXPECT_EQ(s.lines("prompt"), Events{row.endMessage});
     // The message comes after the last reopen and is the last thing the chain does.
@@ -314,18 +371,19 @@ TEST(Framing, onlyTheFirstOfTwoResponsesInOneEventIsHandled) {
     chunk.insert(chunk.end(), pedal.begin(), pedal.end());
     s.receive(chunk);
     EXPECT_EQ(s.events(), (Events{"fill Throttle Handle", "reopen"}));
-    EXPECT_EQ(s.window.values.at(Page::PedalAssist, "SC").text, "50");  // not the 4 the second frame carries
+    EXPECT_EQ(s.window.values.at(Page::PedalAssist, "SC").text,
+              "50");  // not the 4 the second frame carries
 }
 
 // A length byte of 255 puts the checksum at position 257, the last the buffer holds; the bytes
-// after it are never looked at (the sanitizer build checks that nothing is read or written past it).
+// after it are never looked at (the sanitizer build checks that nothing is read or written past
+// it).
 Bytes longEvent(std::uint8_t code, bool goodChecksum) {
     Bytes chunk(1024, 0x51);
     chunk[0] = code;
     chunk[1] = 0xFF;
     unsigned sum = 0;
-    for (std::size_t i = 0; i < 257; ++i)
-        sum += chunk[i];
+    for (std::size_t i = 0; i < 257; ++i) sum += chunk[i];
     chunk[257] = static_cast<std::uint8_t>(sum + (goodChecksum ? 0 : 1));
     return chunk;
 }
@@ -358,7 +416,9 @@ TEST(Framing, longEventIsReadOnlyUpToTheBufferEnd) {
     }
 }
 
-TEST(Framing, bufferHoldsEveryChecksumPosition) { EXPECT_GE(ResponseDispatcher::kBufferSize, 258u); }
+TEST(Framing, bufferHoldsEveryChecksumPosition) {
+    EXPECT_GE(ResponseDispatcher::kBufferSize, 258u);
+}
 
 // The earlier program: no checksums, three blocks, no torque responses.
 
@@ -375,19 +435,21 @@ TEST(LegacyResponses, throttleReadEndsReadFlashAndSendsNothing) {
     Session s(legacyProfile());
     s.setOp(OpFlashRead);
     s.receive(blockResponse(Page::ThrottleHandle));
-    EXPECT_EQ(s.events(), (Events{"fill Throttle Handle", "reopen", "prompt Read Flash successfully."}));
+    EXPECT_EQ(s.events(),
+              (Events{"fill Throttle Handle", "reopen", "prompt Read Flash successfully."}));
     EXPECT_EQ(s.op(), OpIdle);
 }
 
 TEST(LegacyResponses, torqueAndMonitorChunksAreIgnoredWhateverIsPending) {
-    const Bytes chunks[] = {blockResponse(Page::Torque), acceptance(Page::Torque), acknowledgement(0x55, 3),
-                            monitorResponse()};
+    const Bytes chunks[] = {blockResponse(Page::Torque), acceptance(Page::Torque),
+                            acknowledgement(0x55, 3), monitorResponse()};
     for (PendingOp op : {OpIdle, OpRead, OpWrite, OpFlashRead, OpFlashWrite}) {
         for (const Bytes& chunk : chunks) {
             Session s(legacyProfile());
             s.setOp(op);
             s.receive(chunk);
-            EXPECT_EQ(s.events(), Events{}) << "op " << op << " chunk " << RecordingWindow::hex(chunk);
+            EXPECT_EQ(s.events(), Events{})
+                << "op " << op << " chunk " << RecordingWindow::hex(chunk);
             EXPECT_EQ(s.op(), op);
         }
     }
