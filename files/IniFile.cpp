@@ -141,7 +141,21 @@ const IniFile::PendingSection* IniFile::findPending(std::string_view section) co
     return nullptr;
 }
 
-std::optional<std::string_view> IniFile::storedValue(std::string_view section, std::string_view key) const {
+std::size_t IniFile::NameHash::operator()(std::string_view name) const {
+    std::size_t hash = 1469598103934665603ull;  // FNV-1a
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool IniFile::NameEqual::operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
+
+const IniFile::KeyIndex& IniFile::sectionIndex(std::string_view section) const {
+    for (const auto& [name, index] : m_indexes) {
+        if (sameName(name, section))
+            return index;
+    }
+    KeyIndex index;
     const std::string_view content = m_content;
     bool inSection = false;
     for (std::size_t at = 0; at < content.size();) {
@@ -149,16 +163,16 @@ std::optional<std::string_view> IniFile::storedValue(std::string_view section, s
         at = line.end;
         const std::string_view text = content.substr(line.begin, line.textEnd - line.begin);
         if (std::optional<std::string_view> name = sectionName(text)) {
-            // Only the first section of a name is looked at.
+            // Only the first section of a name counts.
             if (inSection)
-                return std::nullopt;
+                break;
             inSection = sameName(*name, section);
         } else if (inSection) {
-            if (std::optional<KeyLine> entry = keyLine(text); entry && sameName(entry->key, key))
-                return entry->value;
+            if (std::optional<KeyLine> entry = keyLine(text))
+                index.emplace(entry->key, entry->value);
         }
     }
-    return std::nullopt;
+    return m_indexes.emplace_back(std::string(section), std::move(index)).second;
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
@@ -168,8 +182,9 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
                 return entry.value;
         }
     }
-    if (std::optional<std::string_view> stored = storedValue(section, key))
-        return std::string(withoutQuotes(*stored));
+    const KeyIndex& index = sectionIndex(section);
+    if (auto stored = index.find(key); stored != index.end())
+        return std::string(withoutQuotes(stored->second));
     return std::nullopt;
 }
 
@@ -217,8 +232,12 @@ std::string IniFile::content() const {
 
     std::vector<bool> sectionFound(m_pending.size(), false);
     std::vector<std::vector<bool>> keyDone;
-    for (const PendingSection& pending : m_pending)
-        keyDone.emplace_back(pending.entries.size(), false);
+    std::vector<std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual>> keyAt(m_pending.size());
+    for (std::size_t s = 0; s < m_pending.size(); ++s) {
+        keyDone.emplace_back(m_pending[s].entries.size(), false);
+        for (std::size_t k = 0; k < m_pending[s].entries.size(); ++k)
+            keyAt[s].emplace(m_pending[s].entries[k].key, k);
+    }
 
     auto endLine = [&out] {
         if (!out.empty() && out.back() != '\n')
@@ -234,7 +253,6 @@ std::string IniFile::content() const {
 
     // The section being copied, when it is the first of its name and has entries to write.
     std::optional<std::size_t> current;
-    std::vector<std::string_view> seenNames;
     // Blank lines at the current section's end stay after the keys added to it.
     std::string heldBlanks;
 
@@ -259,15 +277,11 @@ std::string IniFile::content() const {
 
         if (std::optional<std::string_view> name = sectionName(text)) {
             closeSection();
-            const bool first = std::none_of(seenNames.begin(), seenNames.end(),
-                                            [&](std::string_view seen) { return sameName(seen, *name); });
-            if (first) {
-                seenNames.push_back(*name);
-                for (std::size_t s = 0; s < m_pending.size(); ++s) {
-                    if (sameName(m_pending[s].name, *name)) {
-                        current = s;
-                        sectionFound[s] = true;
-                    }
+            for (std::size_t s = 0; s < m_pending.size(); ++s) {
+                // Only the first section of a name takes the entries.
+                if (!sectionFound[s] && sameName(m_pending[s].name, *name)) {
+                    current = s;
+                    sectionFound[s] = true;
                 }
             }
             out += whole;
@@ -284,18 +298,13 @@ std::string IniFile::content() const {
         out += heldBlanks;
         heldBlanks.clear();
 
-        const PendingSection& pending = m_pending[*current];
-        std::optional<std::size_t> match;
         if (std::optional<KeyLine> entry = keyLine(text)) {
-            for (std::size_t k = 0; k < pending.entries.size() && !match; ++k) {
-                if (!keyDone[*current][k] && sameName(pending.entries[k].key, entry->key))
-                    match = k;
-            }
-            if (match) {
-                keyDone[*current][*match] = true;
+            const auto match = keyAt[*current].find(entry->key);
+            if (match != keyAt[*current].end() && !keyDone[*current][match->second]) {
+                keyDone[*current][match->second] = true;
                 // The key keeps its spelling and spacing; only the value changes.
                 out += text.substr(0, entry->equalsAt + 1);
-                out += pending.entries[*match].value;
+                out += m_pending[*current].entries[match->second].value;
                 out += content.substr(line.textEnd, line.end - line.textEnd);
                 continue;
             }
@@ -346,6 +355,7 @@ bool IniFile::save() {
         return fail();
 
     m_content = out;
+    m_indexes.clear();
     m_pending.clear();
     m_error.clear();
     return true;

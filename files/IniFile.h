@@ -22,6 +22,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace ambrel {
@@ -34,6 +36,9 @@ public:
 
     // Loads the file's content once; later changes to the file are not seen.
     explicit IniFile(QString path);
+    // The lookup indexes view into the content.
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
 
     const QString& path() const { return m_path; }
 
@@ -59,6 +64,16 @@ public:
     std::string content() const;
 
 private:
+    // Names compare without regard to ASCII letter case.
+    struct NameHash {
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    // The keys of one section with their values, views into m_content; the first of a key wins.
+    using KeyIndex = std::unordered_map<std::string_view, std::string_view, NameHash, NameEqual>;
+
     struct PendingEntry {
         std::string key;
         std::string value;
@@ -69,12 +84,14 @@ private:
     };
 
     const PendingSection* findPending(std::string_view section) const;
-    std::optional<std::string_view> storedValue(std::string_view section, std::string_view key) const;
+    // Built on the first lookup in a section, so that each lookup costs no scan of the file.
+    const KeyIndex& sectionIndex(std::string_view section) const;
 
     QString m_path;
     std::string m_content;
     bool m_keepable = true;  // false when an existing file could not be read whole
     std::vector<PendingSection> m_pending;
+    mutable std::vector<std::pair<std::string, KeyIndex>> m_indexes;
     std::string m_error;
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -38,6 +39,7 @@ struct LookupCase {
     const char* section;
     const char* key;
     std::optional<std::string> expected;
+    friend void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class IniLookupTest : public IniFileTest, public ::testing::WithParamInterface<LookupCase> {};
@@ -75,6 +77,7 @@ struct IntegerCase {
     const char* name;
     const char* value;
     int expected;  // with default -7
+    friend void PrintTo(const IntegerCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class IniIntegerTest : public IniFileTest, public ::testing::WithParamInterface<IntegerCase> {};
@@ -126,6 +129,7 @@ struct WriteCase {
     std::string before;
     std::vector<Write> writes;
     std::string after;
+    friend void PrintTo(const WriteCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class IniWriteTest : public IniFileTest, public ::testing::WithParamInterface<WriteCase> {};

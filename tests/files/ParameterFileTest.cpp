@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ namespace {
 using test::TempFolder;
 
 bool storesNumber(const ParameterField& field) { return field.kind == FieldKind::Entry || field.valueIsText; }
+
+// FieldValue in a form GoogleTest prints.
+std::pair<std::string, int> shown(const FieldValue& value) { return {value.text, value.position}; }
 
 // A set in which every field holds a value of its own (seed shifts them), lists on a listed item.
 ParameterSet distinctValues(int seed) {
@@ -131,7 +136,7 @@ TEST_F(ParameterFileTest, startUpPagesStoreDisignatedAssistAsNoSelection) {
     values.at(Page::Basic, "LBP").text = "20";
     ASSERT_TRUE(writeParameterFile(m_file, values, ambrelProfile()).ok());
     EXPECT_EQ(IniFile(m_file).readInteger("Pedal Assist", "DA", 0), -1);
-    EXPECT_EQ(load(ambrelProfile()).at(Page::PedalAssist, "DA"), (FieldValue{"", -1}));
+    EXPECT_EQ(shown(load(ambrelProfile()).at(Page::PedalAssist, "DA")), shown({"", -1}));
 }
 
 TEST_F(ParameterFileTest, textThatIsNoIntegerStopsTheSaveBeforeAnythingIsWritten) {
@@ -207,6 +212,7 @@ struct ReadCase {
     const char* key;
     FieldValue ambrel;  // what Ambrel reads
     FieldValue legacy;  // what the earlier build reads
+    friend void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ParameterFileReadTest : public ParameterFileTest, public ::testing::WithParamInterface<ReadCase> {};
@@ -214,8 +220,8 @@ class ParameterFileReadTest : public ParameterFileTest, public ::testing::WithPa
 TEST_P(ParameterFileReadTest, fieldTakesTheStoredValueOrItsDefault) {
     const ReadCase& c = GetParam();
     TempFolder::put(m_file, c.file);
-    EXPECT_EQ(load(ambrelProfile()).at(c.page, c.key), c.ambrel) << "Ambrel";
-    EXPECT_EQ(load(legacyProfile()).at(c.page, c.key), c.legacy) << "Ambrel-legacy";
+    EXPECT_EQ(shown(load(ambrelProfile()).at(c.page, c.key)), shown(c.ambrel)) << "Ambrel";
+    EXPECT_EQ(shown(load(legacyProfile()).at(c.page, c.key)), shown(c.legacy)) << "Ambrel-legacy";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -247,7 +253,7 @@ TEST_F(ParameterFileTest, fileWithoutTorqueLoadsZeroIntoEveryTorqueEntry) {
     const ParameterSet values = load(ambrelProfile(), distinctValues(9));
     ASSERT_EQ(pageFields(Page::Torque).size(), 60u);
     for (const ParameterField& field : pageFields(Page::Torque))
-        EXPECT_EQ(values[field], (FieldValue{"0", -1})) << field.key;
+        EXPECT_EQ(shown(values[field]), shown({"0", -1})) << field.key;
 }
 
 TEST_F(ParameterFileTest, readUpdatesComeInFileOrderForTheProfilesPagesOnly) {
@@ -269,17 +275,18 @@ TEST_F(ParameterFileTest, aFileSavedByEitherBuildLoadsInTheOther) {
     const ParameterSet untouched = distinctValues(40);
 
     ASSERT_TRUE(writeParameterFile(m_file, saved, ambrelProfile()).ok());
-    EXPECT_EQ(load(ambrelProfile()), saved);
+    EXPECT_TRUE(load(ambrelProfile()) == saved);
     ParameterSet legacy = load(legacyProfile(), untouched);
     for (const ParameterField& field : parameterMap())
-        EXPECT_EQ(legacy[field], field.page == Page::Torque ? untouched[field] : saved[field]) << field.key;
+        EXPECT_EQ(shown(legacy[field]), shown(field.page == Page::Torque ? untouched[field] : saved[field]))
+            << field.key;
 
     QFile::remove(m_file);
     ASSERT_TRUE(writeParameterFile(m_file, saved, legacyProfile()).ok());
     ParameterSet ambrel = load(ambrelProfile(), untouched);
     const FieldValue zero{"0", -1};
     for (const ParameterField& field : parameterMap())
-        EXPECT_EQ(ambrel[field], field.page == Page::Torque ? zero : saved[field]) << field.key;
+        EXPECT_EQ(shown(ambrel[field]), shown(field.page == Page::Torque ? zero : saved[field])) << field.key;
 }
 
 TEST_F(ParameterFileTest, legacySaveKeepsAnExistingTorqueSection) {

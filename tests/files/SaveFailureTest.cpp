@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "ParameterFile.h"
@@ -64,6 +65,7 @@ enum class Obstacle { ReadOnlyFile, ReadOnlyFolder, MissingFolder, FullDisk };
 struct FailureCase {
     const char* name;
     Obstacle obstacle;
+    friend void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SaveFailureTest : public ::testing::TestWithParam<FailureCase> {
