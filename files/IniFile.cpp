@@ -1,11 +1,10 @@
 #include "IniFile.h"
 
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-
-#include <unistd.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -27,21 +26,17 @@ struct Line {
 
 Line lineAt(std::string_view content, std::size_t begin) {
     const std::size_t newLine = content.find('\n', begin);
-    if (newLine == std::string_view::npos)
-        return Line{begin, content.size(), content.size()};
+    if (newLine == std::string_view::npos) return Line{begin, content.size(), content.size()};
     std::size_t textEnd = newLine;
-    if (textEnd > begin && content[textEnd - 1] == '\r')
-        --textEnd;
+    if (textEnd > begin && content[textEnd - 1] == '\r') --textEnd;
     return Line{begin, textEnd, newLine + 1};
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -50,18 +45,17 @@ bool isBlankLine(std::string_view text) { return trimmed(text).empty(); }
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
 }
 
 // The name of a section line: the text between the opening bracket and the first closing one.
 std::optional<std::string_view> sectionName(std::string_view text) {
     text = trimmed(text);
-    if (text.empty() || text.front() != '[')
-        return std::nullopt;
+    if (text.empty() || text.front() != '[') return std::nullopt;
     const std::size_t close = text.find(']');
-    if (close == std::string_view::npos)
-        return std::nullopt;
+    if (close == std::string_view::npos) return std::nullopt;
     return text.substr(1, close - 1);
 }
 
@@ -73,16 +67,15 @@ struct KeyLine {
 
 std::optional<KeyLine> keyLine(std::string_view text) {
     const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos)
-        return std::nullopt;
+    if (equals == std::string_view::npos) return std::nullopt;
     const std::string_view key = trimmed(text.substr(0, equals));
-    if (key.empty())
-        return std::nullopt;
+    if (key.empty()) return std::nullopt;
     return KeyLine{key, trimmed(text.substr(equals + 1)), equals};
 }
 
 std::string_view withoutQuotes(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
@@ -100,8 +93,7 @@ std::optional<int> hexInt32(std::string_view digits) {
         else
             return std::nullopt;
         value = value * 16 + digit;
-        if (value > std::numeric_limits<int>::max())
-            return std::nullopt;
+        if (value > std::numeric_limits<int>::max()) return std::nullopt;
     }
     return static_cast<int>(value);
 }
@@ -109,14 +101,11 @@ std::optional<int> hexInt32(std::string_view digits) {
 // Reads the whole file, or nothing: nullopt when an existing file cannot be read whole.
 std::optional<std::string> readContent(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists())
-        return std::string();
+    if (!info.exists()) return std::string();
     // Only regular files: opening a FIFO would block, a device would never end.
-    if (!info.isFile() || info.size() > IniFile::kMaxFileSize)
-        return std::nullopt;
+    if (!info.isFile() || info.size() > IniFile::kMaxFileSize) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     // The file may have grown since it was measured.
     const QByteArray bytes = file.read(IniFile::kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > IniFile::kMaxFileSize)
@@ -135,8 +124,7 @@ IniFile::IniFile(QString path) : m_path(std::move(path)) {
 
 const IniFile::PendingSection* IniFile::findPending(std::string_view section) const {
     for (const PendingSection& pending : m_pending) {
-        if (sameName(pending.name, section))
-            return &pending;
+        if (sameName(pending.name, section)) return &pending;
     }
     return nullptr;
 }
@@ -148,12 +136,13 @@ std::size_t IniFile::NameHash::operator()(std::string_view name) const {
     return hash;
 }
 
-bool IniFile::NameEqual::operator()(std::string_view a, std::string_view b) const { return sameName(a, b); }
+bool IniFile::NameEqual::operator()(std::string_view a, std::string_view b) const {
+    return sameName(a, b);
+}
 
 const IniFile::KeyIndex& IniFile::sectionIndex(std::string_view section) const {
     for (const auto& [name, index] : m_indexes) {
-        if (sameName(name, section))
-            return index;
+        if (sameName(name, section)) return index;
     }
     KeyIndex index;
     const std::string_view content = m_content;
@@ -164,8 +153,7 @@ const IniFile::KeyIndex& IniFile::sectionIndex(std::string_view section) const {
         const std::string_view text = content.substr(line.begin, line.textEnd - line.begin);
         if (std::optional<std::string_view> name = sectionName(text)) {
             // Only the first section of a name counts.
-            if (inSection)
-                break;
+            if (inSection) break;
             inSection = sameName(*name, section);
         } else if (inSection) {
             if (std::optional<KeyLine> entry = keyLine(text))
@@ -178,8 +166,7 @@ const IniFile::KeyIndex& IniFile::sectionIndex(std::string_view section) const {
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const {
     if (const PendingSection* pending = findPending(section)) {
         for (const PendingEntry& entry : pending->entries) {
-            if (sameName(entry.key, key))
-                return entry.value;
+            if (sameName(entry.key, key)) return entry.value;
         }
     }
     const KeyIndex& index = sectionIndex(section);
@@ -196,8 +183,7 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
 
 int IniFile::readInteger(std::string_view section, std::string_view key, int defaultValue) const {
     const std::optional<std::string> text = value(section, key);
-    if (!text)
-        return defaultValue;
+    if (!text) return defaultValue;
     const std::string_view digits = *text;
     std::optional<int> number;
     if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X'))
@@ -232,7 +218,8 @@ std::string IniFile::content() const {
 
     std::vector<bool> sectionFound(m_pending.size(), false);
     std::vector<std::vector<bool>> keyDone;
-    std::vector<std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual>> keyAt(m_pending.size());
+    std::vector<std::unordered_map<std::string_view, std::size_t, NameHash, NameEqual>> keyAt(
+        m_pending.size());
     for (std::size_t s = 0; s < m_pending.size(); ++s) {
         keyDone.emplace_back(m_pending[s].entries.size(), false);
         for (std::size_t k = 0; k < m_pending[s].entries.size(); ++k)
@@ -240,8 +227,7 @@ std::string IniFile::content() const {
     }
 
     auto endLine = [&out] {
-        if (!out.empty() && out.back() != '\n')
-            out += kNewLine;
+        if (!out.empty() && out.back() != '\n') out += kNewLine;
     };
     auto appendEntry = [&](const PendingEntry& entry) {
         endLine();
@@ -260,8 +246,7 @@ std::string IniFile::content() const {
         if (current) {
             const PendingSection& pending = m_pending[*current];
             for (std::size_t k = 0; k < pending.entries.size(); ++k) {
-                if (!keyDone[*current][k])
-                    appendEntry(pending.entries[k]);
+                if (!keyDone[*current][k]) appendEntry(pending.entries[k]);
             }
         }
         out += heldBlanks;
@@ -314,15 +299,13 @@ std::string IniFile::content() const {
     closeSection();
 
     for (std::size_t s = 0; s < m_pending.size(); ++s) {
-        if (sectionFound[s])
-            continue;
+        if (sectionFound[s]) continue;
         endLine();
         out += '[';
         out += m_pending[s].name;
         out += ']';
         out += kNewLine;
-        for (const PendingEntry& entry : m_pending[s].entries)
-            appendEntry(entry);
+        for (const PendingEntry& entry : m_pending[s].entries) appendEntry(entry);
     }
     return out;
 }
@@ -334,16 +317,13 @@ bool IniFile::save() {
     };
     // A file we could not read whole would lose its content; one we may not write is refused
     // even where its folder would let a rename replace it.
-    if (!m_keepable)
-        return fail();
+    if (!m_keepable) return fail();
     const QFileInfo existing(m_path);
-    if (existing.exists() && (!existing.isFile() || !existing.isWritable()))
-        return fail();
+    if (existing.exists() && (!existing.isFile() || !existing.isWritable())) return fail();
 
     const std::string out = content();
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail();
+    if (!file.open(QIODevice::WriteOnly)) return fail();
     // A short write (a full disk, a file-size limit) must not be committed: every count is
     // checked, and the data must reach the disk before the rename.
     const auto size = static_cast<qint64>(out.size());
@@ -351,8 +331,7 @@ bool IniFile::save() {
         file.cancelWriting();  // the temporary file goes with `file`
         return fail();
     }
-    if (!file.commit())
-        return fail();
+    if (!file.commit()) return fail();
 
     m_content = out;
     m_indexes.clear();

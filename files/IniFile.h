@@ -17,7 +17,6 @@
 //   then renamed over it), so a failure at any point leaves the old file whole.
 
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -33,24 +33,21 @@ ParameterFileResult writeParameterFile(const QString& path, const ParameterSet& 
     // Everything is converted before the file is touched, so a bad entry leaves it as it was.
     std::vector<std::pair<const ParameterField*, int>> stored;
     for (const ParameterField& field : parameterMap()) {
-        if (!hasPage(profile, field.page))
-            continue;
+        if (!hasPage(profile, field.page)) continue;
         const FieldValue& value = values[field];
         if (!storesNumber(field)) {
             stored.emplace_back(&field, value.position);
             continue;
         }
         const std::optional<int> number = toInt32(value.text);
-        if (!number)
-            return ParameterFileResult{notAnIntegerMessage(value.text), &field};
+        if (!number) return ParameterFileResult{notAnIntegerMessage(value.text), &field};
         stored.emplace_back(&field, *number);
     }
 
     IniFile file(path);
     for (const auto& [field, number] : stored)
         file.writeInteger(pageTitle(field->page), field->key, number);
-    if (!file.save())
-        return ParameterFileResult{file.errorText(), nullptr};
+    if (!file.save()) return ParameterFileResult{file.errorText(), nullptr};
     return ParameterFileResult{};
 }
 
@@ -58,8 +55,7 @@ FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile)
     const IniFile file(path);
     FieldUpdates updates;
     for (const ParameterField& field : parameterMap()) {
-        if (!hasPage(profile, field.page))
-            continue;
+        if (!hasPage(profile, field.page)) continue;
         const int fallback = profile.useLegacyFileDefaults ? field.legacyDefault : 0;
         const int number = file.readInteger(pageTitle(field.page), field.key, fallback);
         updates.emplace_back(&field, storesNumber(field) ? FieldValue{std::to_string(number), -1}
@@ -69,8 +65,7 @@ FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile)
 }
 
 void readParameterFile(const QString& path, const BuildProfile& profile, ParameterSet& values) {
-    for (auto& [field, value] : readParameterFile(path, profile))
-        values[*field] = std::move(value);
+    for (auto& [field, value] : readParameterFile(path, profile)) values[*field] = std::move(value);
 }
 
 }  // namespace ambrel

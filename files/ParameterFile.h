@@ -5,7 +5,6 @@
 // build's profile; the pages a profile does not have are neither written nor read.
 
 #include <QString>
-
 #include <string>
 
 #include "BlockCodec.h"
@@ -30,7 +29,8 @@ struct ParameterFileResult {
 // integer without touching the file. Then stores all keys and replaces the file in one step:
 // other sections, comments and lines stay, a missing file is created, and a failure leaves the
 // old file unchanged.
-[[nodiscard]] ParameterFileResult writeParameterFile(const QString& path, const ParameterSet& values,
+[[nodiscard]] ParameterFileResult writeParameterFile(const QString& path,
+                                                     const ParameterSet& values,
                                                      const BuildProfile& profile);
 
 // The values of the profile's pages, in file order. A missing file, section or key, and a value

@@ -1,11 +1,10 @@
-#include <QFile>
-#include <QFileInfo>
-
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <limits>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,22 +52,25 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, IniLookupTest,
     ::testing::Values(
         LookupCase{"plain", "[Basic]\r\nLC=12\r\n", "Basic", "LC", "12"},
-        LookupCase{"sectionAndKeyIgnoreCase", "[pedal ASSIST]\r\nsc=7\r\n", "Pedal Assist", "SC", "7"},
-        LookupCase{"blanksAroundKeyAndValue", "[Basic]\r\n \t LC  = 12 \t\r\n", "Basic", "LC", "12"},
+        LookupCase{"sectionAndKeyIgnoreCase", "[pedal ASSIST]\r\nsc=7\r\n", "Pedal Assist", "SC",
+                   "7"},
+        LookupCase{"blanksAroundKeyAndValue", "[Basic]\r\n \t LC  = 12 \t\r\n", "Basic", "LC",
+                   "12"},
         LookupCase{"blanksBeforeSectionLine", "  [Basic]\r\nLC=1\r\n", "Basic", "LC", "1"},
         LookupCase{"quotesAreRemoved", "[Basic]\r\nLC=\"12\"\r\n", "Basic", "LC", "12"},
         LookupCase{"emptyValue", "[Basic]\r\nLC=\r\n", "Basic", "LC", ""},
         LookupCase{"lineFeedOnly", "[Basic]\nLC=3\nWD=4\n", "Basic", "WD", "4"},
         LookupCase{"lastLineWithoutTerminator", "[Basic]\r\nLC=5", "Basic", "LC", "5"},
-        LookupCase{"sameKeyInOtherSection", "[Pedal Assist]\r\nSC=1\r\n[Throttle Handle]\r\nSC=2\r\n",
-                   "Throttle Handle", "SC", "2"},
+        LookupCase{"sameKeyInOtherSection",
+                   "[Pedal Assist]\r\nSC=1\r\n[Throttle Handle]\r\nSC=2\r\n", "Throttle Handle",
+                   "SC", "2"},
         LookupCase{"keyOutsideItsSection", "LC=5\r\n[Basic]\r\n", "Basic", "LC", std::nullopt},
         LookupCase{"missingSection", "[Basic]\r\nLC=5\r\n", "Torque", "LC", std::nullopt},
         LookupCase{"commentIsNoKey", "[Basic]\r\n;LC=5\r\n", "Basic", "LC", std::nullopt},
         LookupCase{"lineWithoutEqualsIsNoKey", "[Basic]\r\nLC\r\n", "Basic", "LC", std::nullopt},
         LookupCase{"firstKeyCounts", "[Basic]\r\nLC=1\r\nlc=2\r\n", "Basic", "LC", "1"},
-        LookupCase{"firstSectionCounts", "[Basic]\r\nLC=1\r\n[X]\r\n[BASIC]\r\nLC=2\r\nWD=3\r\n", "Basic", "WD",
-                   std::nullopt},
+        LookupCase{"firstSectionCounts", "[Basic]\r\nLC=1\r\n[X]\r\n[BASIC]\r\nLC=2\r\nWD=3\r\n",
+                   "Basic", "WD", std::nullopt},
         LookupCase{"valueKeepsInnerEquals", "[Basic]\r\nLC=a=b\r\n", "Basic", "LC", "a=b"},
         LookupCase{"emptyFile", "", "Basic", "LC", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -90,10 +92,8 @@ TEST_P(IniIntegerTest, readsDecimalOrHexadecimalElseTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conversions, IniIntegerTest,
-    ::testing::Values(IntegerCase{"decimal", "12", 12},
-                      IntegerCase{"leadingZeros", "0012", 12},
-                      IntegerCase{"negative", "-1", -1},
-                      IntegerCase{"plusSign", "+5", 5},
+    ::testing::Values(IntegerCase{"decimal", "12", 12}, IntegerCase{"leadingZeros", "0012", 12},
+                      IntegerCase{"negative", "-1", -1}, IntegerCase{"plusSign", "+5", 5},
                       IntegerCase{"smallest", "-2147483648", std::numeric_limits<int>::min()},
                       IntegerCase{"largest", "2147483647", std::numeric_limits<int>::max()},
                       IntegerCase{"tooLarge", "2147483648", -7},
@@ -101,12 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                       IntegerCase{"hexUpperPrefix", "0X1f", 31},
                       IntegerCase{"hexLargest", "0x7FFFFFFF", std::numeric_limits<int>::max()},
                       IntegerCase{"hexTooLarge", "0x80000000", -7},
-                      IntegerCase{"prefixAlone", "0x", -7},
-                      IntegerCase{"hexWithSign", "0x-1", -7},
-                      IntegerCase{"hexWithJunk", "0x1G", -7},
-                      IntegerCase{"letters", "abc", -7},
-                      IntegerCase{"trailingJunk", "12abc", -7},
-                      IntegerCase{"inneBlank", "1 2", -7},
+                      IntegerCase{"prefixAlone", "0x", -7}, IntegerCase{"hexWithSign", "0x-1", -7},
+                      IntegerCase{"hexWithJunk", "0x1G", -7}, IntegerCase{"letters", "abc", -7},
+                      IntegerCase{"trailingJunk", "12abc", -7}, IntegerCase{"inneBlank", "1 2", -7},
                       IntegerCase{"empty", "", -7}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -137,8 +134,7 @@ class IniWriteTest : public IniFileTest, public ::testing::WithParamInterface<Wr
 TEST_P(IniWriteTest, changesOnlyTheWrittenEntries) {
     const WriteCase& c = GetParam();
     IniFile file = over(c.before);
-    for (const Write& w : c.writes)
-        file.writeString(w.section, w.key, w.value);
+    for (const Write& w : c.writes) file.writeString(w.section, w.key, w.value);
     ASSERT_TRUE(file.save()) << file.errorText();
     EXPECT_EQ(TempFolder::take(m_file), c.after);
 }
@@ -146,41 +142,64 @@ TEST_P(IniWriteTest, changesOnlyTheWrittenEntries) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, IniWriteTest,
     ::testing::Values(
-        WriteCase{"newSectionsInWriteOrder", "", {{"B", "k", "1"}, {"A", "j", "2"}, {"B", "m", "3"}},
+        WriteCase{"newSectionsInWriteOrder",
+                  "",
+                  {{"B", "k", "1"}, {"A", "j", "2"}, {"B", "m", "3"}},
                   "[B]\r\nk=1\r\nm=3\r\n[A]\r\nj=2\r\n"},
-        WriteCase{"existingKeyInPlaceKeepsItsSpelling", "[basic]\r\n  Lc = 5 \r\nWD=1\r\n", {{"Basic", "LC", "9"}},
+        WriteCase{"existingKeyInPlaceKeepsItsSpelling",
+                  "[basic]\r\n  Lc = 5 \r\nWD=1\r\n",
+                  {{"Basic", "LC", "9"}},
                   "[basic]\r\n  Lc =9\r\nWD=1\r\n"},
-        WriteCase{"missingKeyAfterLastLineOfSection", "[A]\r\nx=1\r\n; note\r\n\r\n[B]\r\ny=2\r\n",
-                  {{"A", "k", "9"}}, "[A]\r\nx=1\r\n; note\r\nk=9\r\n\r\n[B]\r\ny=2\r\n"},
-        WriteCase{"emptySectionGetsTheKey", "[A]\r\n[B]\r\n", {{"a", "k", "9"}}, "[A]\r\nk=9\r\n[B]\r\n"},
-        WriteCase{"missingSectionAppended", "; head\r\n[A]\r\nx=1\r\n", {{"B", "k", "9"}},
+        WriteCase{"missingKeyAfterLastLineOfSection",
+                  "[A]\r\nx=1\r\n; note\r\n\r\n[B]\r\ny=2\r\n",
+                  {{"A", "k", "9"}},
+                  "[A]\r\nx=1\r\n; note\r\nk=9\r\n\r\n[B]\r\ny=2\r\n"},
+        WriteCase{
+            "emptySectionGetsTheKey", "[A]\r\n[B]\r\n", {{"a", "k", "9"}}, "[A]\r\nk=9\r\n[B]\r\n"},
+        WriteCase{"missingSectionAppended",
+                  "; head\r\n[A]\r\nx=1\r\n",
+                  {{"B", "k", "9"}},
                   "; head\r\n[A]\r\nx=1\r\n[B]\r\nk=9\r\n"},
-        WriteCase{"lastLineWithoutTerminator", "[A]\r\nx=1", {{"A", "k", "9"}}, "[A]\r\nx=1\r\nk=9\r\n"},
+        WriteCase{
+            "lastLineWithoutTerminator", "[A]\r\nx=1", {{"A", "k", "9"}}, "[A]\r\nx=1\r\nk=9\r\n"},
         WriteCase{"sectionLineWithoutTerminator", "[A]", {{"A", "k", "9"}}, "[A]\r\nk=9\r\n"},
-        WriteCase{"foreignLineWithoutTerminator", "junk", {{"A", "k", "9"}}, "junk\r\n[A]\r\nk=9\r\n"},
-        WriteCase{"lineFeedLinesKept", "[A]\nx=1\n", {{"A", "x", "2"}, {"A", "y", "3"}}, "[A]\nx=2\ny=3\r\n"},
-        WriteCase{"onlyFirstOfTwoSections", "[A]\r\nx=1\r\n[a]\r\nx=1\r\n", {{"A", "x", "2"}, {"A", "y", "3"}},
+        WriteCase{
+            "foreignLineWithoutTerminator", "junk", {{"A", "k", "9"}}, "junk\r\n[A]\r\nk=9\r\n"},
+        WriteCase{"lineFeedLinesKept",
+                  "[A]\nx=1\n",
+                  {{"A", "x", "2"}, {"A", "y", "3"}},
+                  "[A]\nx=2\ny=3\r\n"},
+        WriteCase{"onlyFirstOfTwoSections",
+                  "[A]\r\nx=1\r\n[a]\r\nx=1\r\n",
+                  {{"A", "x", "2"}, {"A", "y", "3"}},
                   "[A]\r\nx=2\r\ny=3\r\n[a]\r\nx=1\r\n"},
-        WriteCase{"onlyFirstOfTwoKeys", "[A]\r\nx=1\r\nx=1\r\n", {{"A", "x", "2"}}, "[A]\r\nx=2\r\nx=1\r\n"},
+        WriteCase{"onlyFirstOfTwoKeys",
+                  "[A]\r\nx=1\r\nx=1\r\n",
+                  {{"A", "x", "2"}},
+                  "[A]\r\nx=2\r\nx=1\r\n"},
         WriteCase{"lastWriteOfAKeyWins", "", {{"A", "x", "1"}, {"a", "X", "2"}}, "[A]\r\nx=2\r\n"},
-        WriteCase{"commentAndKeyWithoutEqualsStay", "[A]\r\n;x=1\r\nx\r\n", {{"A", "x", "2"}},
+        WriteCase{"commentAndKeyWithoutEqualsStay",
+                  "[A]\r\n;x=1\r\nx\r\n",
+                  {{"A", "x", "2"}},
                   "[A]\r\n;x=1\r\nx\r\nx=2\r\n"},
-        WriteCase{"oddBytesStay", "[A]\r\n\0\xff\x01=\r\n\r\n"s, {{"A", "k", "1"}},
+        WriteCase{"oddBytesStay",
+                  "[A]\r\n\0\xff\x01=\r\n\r\n"s,
+                  {{"A", "k", "1"}},
                   "[A]\r\n\0\xff\x01=\r\nk=1\r\n\r\n"s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IniFileTest, nulBytesAndNoiseSurviveAWrite) {
     std::string noise(64 * 1024, '\0');
     std::mt19937 random(7);
-    for (char& c : noise)
-        c = static_cast<char>(random());
+    for (char& c : noise) c = static_cast<char>(random());
     IniFile file = over(noise);
     file.writeString("Basic", "LC", "5");
     ASSERT_TRUE(file.save());
     const std::string after = TempFolder::take(m_file);
     // Whatever the noise holds, its bytes come first and the entry is found again.
     EXPECT_EQ(after.substr(0, noise.size()), noise);
-    EXPECT_EQ(IniFile(m_file).readInteger("Basic", "LC", -1), 5) << "unless the noise holds [Basic]";
+    EXPECT_EQ(IniFile(m_file).readInteger("Basic", "LC", -1), 5)
+        << "unless the noise holds [Basic]";
 }
 
 TEST_F(IniFileTest, writtenEntriesReadBackBeforeSaving) {
@@ -189,7 +208,8 @@ TEST_F(IniFileTest, writtenEntriesReadBackBeforeSaving) {
     file.writeInteger("B", "y", -3);
     EXPECT_EQ(file.readInteger("A", "x", 0), 2);
     EXPECT_EQ(file.readInteger("b", "Y", 0), -3);
-    EXPECT_EQ(TempFolder::take(m_file), "[A]\r\nx=1\r\n") << "nothing reaches the disk before save()";
+    EXPECT_EQ(TempFolder::take(m_file), "[A]\r\nx=1\r\n")
+        << "nothing reaches the disk before save()";
 }
 
 TEST_F(IniFileTest, missingFileIsCreated) {
@@ -201,7 +221,8 @@ TEST_F(IniFileTest, missingFileIsCreated) {
 
 TEST_F(IniFileTest, saveKeepsTheFilePermissions) {
     TempFolder::put(m_file, "[A]\r\nx=1\r\n");
-    const auto permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    const auto permissions =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(m_file, permissions));
     IniFile file(m_file);
     file.writeInteger("A", "x", 2);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <ostream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "IniFile.h"
@@ -16,7 +16,9 @@ namespace {
 
 using test::TempFolder;
 
-bool storesNumber(const ParameterField& field) { return field.kind == FieldKind::Entry || field.valueIsText; }
+bool storesNumber(const ParameterField& field) {
+    return field.kind == FieldKind::Entry || field.valueIsText;
+}
 
 // FieldValue in a form GoogleTest prints.
 std::pair<std::string, int> shown(const FieldValue& value) { return {value.text, value.position}; }
@@ -31,7 +33,8 @@ ParameterSet distinctValues(int seed) {
             values[field] = FieldValue{std::to_string(n), -1};
         } else {
             const int position = n % static_cast<int>(field.items.size());
-            values[field] = FieldValue{std::string(field.items[static_cast<std::size_t>(position)]), position};
+            values[field] =
+                FieldValue{std::string(field.items[static_cast<std::size_t>(position)]), position};
         }
     }
     return values;
@@ -190,16 +193,17 @@ TEST_F(ParameterFileTest, savingIntoAForeignFileKeepsEveryOtherByte) {
         "x = 1\r\n"
         "\r\n"
         "[basic]\r\n"
-        "  lc =" + values.at(Page::Basic, "LC").text + "\r\n"
+        "  lc =" +
+        values.at(Page::Basic, "LC").text +
+        "\r\n"
         "; keep me\r\n" +
         pageLines(Page::Basic, values, "LC") +
         "\r\n"
         "[Notes]\r\n"
         "free text\n"
         "[Pedal Assist]\r\n" +
-        pageLines(Page::PedalAssist, values) +
-        "[Throttle Handle]\r\n" + pageLines(Page::ThrottleHandle, values) +
-        "[Torque]\r\n" + pageLines(Page::Torque, values);
+        pageLines(Page::PedalAssist, values) + "[Throttle Handle]\r\n" +
+        pageLines(Page::ThrottleHandle, values) + "[Torque]\r\n" + pageLines(Page::Torque, values);
     EXPECT_EQ(TempFolder::take(m_file), expected);
 }
 
@@ -215,7 +219,8 @@ struct ReadCase {
     friend void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 };
 
-class ParameterFileReadTest : public ParameterFileTest, public ::testing::WithParamInterface<ReadCase> {};
+class ParameterFileReadTest : public ParameterFileTest,
+                              public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ParameterFileReadTest, fieldTakesTheStoredValueOrItsDefault) {
     const ReadCase& c = GetParam();
@@ -227,24 +232,60 @@ TEST_P(ParameterFileReadTest, fieldTakesTheStoredValueOrItsDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Values, ParameterFileReadTest,
     ::testing::Values(
-        ReadCase{"wheel700C", "[Basic]\r\nWD=12\r\n", Page::Basic, "WD", {"700C", 12}, {"700C", 12}},
+        ReadCase{
+            "wheel700C", "[Basic]\r\nWD=12\r\n", Page::Basic, "WD", {"700C", 12}, {"700C", 12}},
         ReadCase{"wheel28", "[Basic]\r\nWD=13\r\n", Page::Basic, "WD", {"28", 13}, {"28", 13}},
-        ReadCase{"hexadecimal", "[Basic]\r\nLC=0x1F\r\n", Page::Basic, "LC", {"31", -1}, {"31", -1}},
-        ReadCase{"leadingZerosDropped", "[Basic]\r\nLC=0012\r\n", Page::Basic, "LC", {"12", -1}, {"12", -1}},
-        ReadCase{"lettersReadAsDefault", "[Basic]\r\nLC=abc\r\n", Page::Basic, "LC", {"0", -1}, {"10", -1}},
+        ReadCase{
+            "hexadecimal", "[Basic]\r\nLC=0x1F\r\n", Page::Basic, "LC", {"31", -1}, {"31", -1}},
+        ReadCase{"leadingZerosDropped",
+                 "[Basic]\r\nLC=0012\r\n",
+                 Page::Basic,
+                 "LC",
+                 {"12", -1},
+                 {"12", -1}},
+        ReadCase{"lettersReadAsDefault",
+                 "[Basic]\r\nLC=abc\r\n",
+                 Page::Basic,
+                 "LC",
+                 {"0", -1},
+                 {"10", -1}},
         ReadCase{"missingNumber", "", Page::Basic, "SMS", {"0", -1}, {"10", -1}},
         ReadCase{"missingWheel", "", Page::Basic, "WD", {"16", 0}, {"26", 10}},
-        ReadCase{"missingList", "", Page::Basic, "SMM", {"External,Wheel Meter", 0}, {"External,Wheel Meter", 0}},
+        ReadCase{"missingList",
+                 "",
+                 Page::Basic,
+                 "SMM",
+                 {"External,Wheel Meter", 0},
+                 {"External,Wheel Meter", 0}},
         ReadCase{"missingLowBattery", "", Page::Basic, "LBP", {"0", -1}, {"10", -1}},
-        ReadCase{"lowBatteryTakesAnyNumber", "[Basic]\r\nLBP=36\r\n", Page::Basic, "LBP", {"36", -1}, {"36", -1}},
-        ReadCase{"negativeClearsList", "[Basic]\r\nWD=-1\r\n", Page::Basic, "WD", {"", -1}, {"", -1}},
-        ReadCase{"pastTheListClearsIt", "[Basic]\r\nWD=16\r\n", Page::Basic, "WD", {"", -1}, {"", -1}},
+        ReadCase{"lowBatteryTakesAnyNumber",
+                 "[Basic]\r\nLBP=36\r\n",
+                 Page::Basic,
+                 "LBP",
+                 {"36", -1},
+                 {"36", -1}},
+        ReadCase{
+            "negativeClearsList", "[Basic]\r\nWD=-1\r\n", Page::Basic, "WD", {"", -1}, {"", -1}},
+        ReadCase{
+            "pastTheListClearsIt", "[Basic]\r\nWD=16\r\n", Page::Basic, "WD", {"", -1}, {"", -1}},
         ReadCase{"lastItem", "[Basic]\r\nWD=15\r\n", Page::Basic, "WD", {"30", 15}, {"30", 15}},
-        ReadCase{"throttleStartCurrent", "[Throttle Handle]\r\nSC=7\r\n", Page::ThrottleHandle, "SC", {"7", -1},
+        ReadCase{"throttleStartCurrent",
+                 "[Throttle Handle]\r\nSC=7\r\n",
+                 Page::ThrottleHandle,
+                 "SC",
+                 {"7", -1},
                  {"7", -1}},
-        ReadCase{"pedalStartCurrentUntouchedByThrottle", "[Throttle Handle]\r\nSC=7\r\n", Page::PedalAssist, "SC",
-                 {"0", -1}, {"10", -1}},
-        ReadCase{"pedalListsDefault", "[Basic]\r\n", Page::PedalAssist, "DA", {"By Display's Command", 0},
+        ReadCase{"pedalStartCurrentUntouchedByThrottle",
+                 "[Throttle Handle]\r\nSC=7\r\n",
+                 Page::PedalAssist,
+                 "SC",
+                 {"0", -1},
+                 {"10", -1}},
+        ReadCase{"pedalListsDefault",
+                 "[Basic]\r\n",
+                 Page::PedalAssist,
+                 "DA",
+                 {"By Display's Command", 0},
                  {"By Display's Command", 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -259,13 +300,13 @@ TEST_F(ParameterFileTest, fileWithoutTorqueLoadsZeroIntoEveryTorqueEntry) {
 TEST_F(ParameterFileTest, readUpdatesComeInFileOrderForTheProfilesPagesOnly) {
     const FieldUpdates ambrel = readParameterFile(m_file, ambrelProfile());
     ASSERT_EQ(ambrel.size(), kParameterCount);
-    for (std::size_t i = 0; i < ambrel.size(); ++i)
-        EXPECT_EQ(ambrel[i].first, &parameterMap()[i]);
+    for (std::size_t i = 0; i < ambrel.size(); ++i) EXPECT_EQ(ambrel[i].first, &parameterMap()[i]);
 
     const FieldUpdates legacy = readParameterFile(m_file, legacyProfile());
     EXPECT_EQ(legacy.size(), 42u);
-    EXPECT_TRUE(std::none_of(legacy.begin(), legacy.end(),
-                             [](const auto& update) { return update.first->page == Page::Torque; }));
+    EXPECT_TRUE(std::none_of(legacy.begin(), legacy.end(), [](const auto& update) {
+        return update.first->page == Page::Torque;
+    }));
 }
 
 // ---- The two builds share the format ---------------------------------------------------------
@@ -278,7 +319,8 @@ TEST_F(ParameterFileTest, aFileSavedByEitherBuildLoadsInTheOther) {
     EXPECT_TRUE(load(ambrelProfile()) == saved);
     ParameterSet legacy = load(legacyProfile(), untouched);
     for (const ParameterField& field : parameterMap())
-        EXPECT_EQ(shown(legacy[field]), shown(field.page == Page::Torque ? untouched[field] : saved[field]))
+        EXPECT_EQ(shown(legacy[field]),
+                  shown(field.page == Page::Torque ? untouched[field] : saved[field]))
             << field.key;
 
     QFile::remove(m_file);
@@ -286,7 +328,8 @@ TEST_F(ParameterFileTest, aFileSavedByEitherBuildLoadsInTheOther) {
     ParameterSet ambrel = load(ambrelProfile(), untouched);
     const FieldValue zero{"0", -1};
     for (const ParameterField& field : parameterMap())
-        EXPECT_EQ(shown(ambrel[field]), shown(field.page == Page::Torque ? zero : saved[field])) << field.key;
+        EXPECT_EQ(shown(ambrel[field]), shown(field.page == Page::Torque ? zero : saved[field]))
+            << field.key;
 }
 
 TEST_F(ParameterFileTest, legacySaveKeepsAnExistingTorqueSection) {

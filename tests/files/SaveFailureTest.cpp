@@ -1,15 +1,13 @@
-#include <QDir>
-#include <QFile>
-
-#include <gtest/gtest.h>
-
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -29,8 +27,7 @@ constexpr std::string_view kSkipped = "skipped: cannot drop privileges";
 // dropped privilege never reaches the test process.
 std::string inChild(const std::function<std::string()>& job) {
     int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return "pipe failed";
+    if (::pipe(pipeEnds) != 0) return "pipe failed";
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
@@ -46,15 +43,13 @@ std::string inChild(const std::function<std::string()>& job) {
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return "child failed";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
     return text;
 }
 
 // File permissions do not stop root: become nobody for the cases that rely on them.
 bool dropPrivileges() {
-    if (::geteuid() != 0)
-        return true;
+    if (::geteuid() != 0) return true;
     const passwd* nobody = ::getpwnam("nobody");
     return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
            ::setuid(nobody->pw_uid) == 0;
@@ -76,9 +71,10 @@ protected:
 TEST_P(SaveFailureTest, refusedWriteReportsThePathAndLeavesTheOldFileWhole) {
     const Obstacle obstacle = GetParam().obstacle;
     // Anyone may enter the test's folder, so that a child that dropped its privileges reaches it.
-    ASSERT_TRUE(QFile::setPermissions(m_folder.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                              QFileDevice::WriteOther | QFileDevice::ExeOther));
+    ASSERT_TRUE(QFile::setPermissions(m_folder.folder(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther | QFileDevice::ExeOther));
     const QString folder = m_folder.path(obstacle == Obstacle::MissingFolder ? "missing" : "pages");
     const QString file = folder + "/pages.el";
 
@@ -92,33 +88,33 @@ TEST_P(SaveFailureTest, refusedWriteReportsThePathAndLeavesTheOldFileWhole) {
         ASSERT_FALSE(oldText.empty());
     }
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    const auto everyone = readOnly | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const auto everyone =
+        readOnly | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (obstacle == Obstacle::ReadOnlyFile) {
-        ASSERT_TRUE(QFile::setPermissions(folder, everyone | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        ASSERT_TRUE(QFile::setPermissions(
+            folder, everyone | QFileDevice::ExeOwner | QFileDevice::ExeOther));
         ASSERT_TRUE(QFile::setPermissions(file, readOnly));
     } else if (obstacle == Obstacle::ReadOnlyFolder) {
         ASSERT_TRUE(QFile::setPermissions(file, everyone));
-        ASSERT_TRUE(QFile::setPermissions(folder, readOnly | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+        ASSERT_TRUE(QFile::setPermissions(
+            folder, readOnly | QFileDevice::ExeOwner | QFileDevice::ExeOther));
     }
 
     ParameterSet changed = old;
-    for (const ParameterField& field : pageFields(Page::Torque))
-        changed[field].text = "77";
+    for (const ParameterField& field : pageFields(Page::Torque)) changed[field].text = "77";
 
     const std::string error = inChild([&]() -> std::string {
         if (obstacle == Obstacle::FullDisk) {
             // A file-size limit far below the file's size stands in for a full disk.
             ::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{100, 100};
-            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return "setrlimit failed";
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return "setrlimit failed";
         } else if (!dropPrivileges()) {
             return std::string(kSkipped);
         }
         return writeParameterFile(file, changed, ambrelProfile()).error;
     });
-    if (error == kSkipped)
-        GTEST_SKIP() << kSkipped;
+    if (error == kSkipped) GTEST_SKIP() << kSkipped;
 
     EXPECT_EQ(error, "Unable to write to " + file.toStdString());
     EXPECT_EQ(TempFolder::take(file), oldText);

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,8 +26,7 @@ public:
     // Empty when the file does not exist.
     static std::string take(const QString& file) {
         QFile in(file);
-        if (!in.open(QIODevice::ReadOnly))
-            return {};
+        if (!in.open(QIODevice::ReadOnly)) return {};
         return in.readAll().toStdString();
     }
 
