@@ -1,8 +1,5 @@
 #include "FileDialogBase.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -16,6 +13,8 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
+#include <filesystem>
+#include <system_error>
 
 namespace ambrel {
 
@@ -32,8 +31,7 @@ constexpr FilterEntry kFilters[] = {{"*.el", "*.el"}, {"All files (*.*)", "*.*"}
 // "*.*" means every file, as it always has on the system the dialogs come from, names without
 // a dot included; Qt's own wildcard would want a dot.
 QStringList nameFilters(const QString& mask) {
-    if (mask == QLatin1String("*.*"))
-        return {QStringLiteral("*")};
+    if (mask == QLatin1String("*.*")) return {QStringLiteral("*")};
     return {mask};
 }
 
@@ -44,9 +42,7 @@ int folderError(const QString& path) {
     return error.value();
 }
 
-QString cleanFolder(const QString& path) {
-    return QDir::cleanPath(QDir(path).absolutePath());
-}
+QString cleanFolder(const QString& path) { return QDir::cleanPath(QDir(path).absolutePath()); }
 
 QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -77,16 +73,17 @@ FileDialogBase::FileDialogBase(const QString& caption, const QString& actionCapt
     m_filterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
     m_filterComboBox1->setAccessibleName(QStringLiteral("Filter"));
     for (const FilterEntry& filter : kFilters)
-        m_filterComboBox1->addItem(QString::fromLatin1(filter.text), QString::fromLatin1(filter.mask));
+        m_filterComboBox1->addItem(QString::fromLatin1(filter.text),
+                                   QString::fromLatin1(filter.mask));
     m_filterComboBox1->setCurrentIndex(0);
 
     m_driveComboBox1 = new QComboBox(this);
     m_driveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
 
-    m_bitBtn1 = new QPushButton(style()->standardIcon(nameEntry == NameEntry::Editable
-                                                          ? QStyle::SP_DialogSaveButton
-                                                          : QStyle::SP_DialogOpenButton),
-                                actionCaption, this);
+    m_bitBtn1 = new QPushButton(
+        style()->standardIcon(nameEntry == NameEntry::Editable ? QStyle::SP_DialogSaveButton
+                                                               : QStyle::SP_DialogOpenButton),
+        actionCaption, this);
     m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     m_bitBtn1->setAccessibleName(actionCaption);
     m_bitBtn1->setDefault(true);
@@ -148,8 +145,7 @@ bool FileDialogBase::changeDirectory(const QString& path) {
 
 QString FileDialogBase::selectedFileName() const {
     const QListWidgetItem* focused = m_fileListBox1->currentItem();
-    if (focused == nullptr || !focused->isSelected())
-        return {};
+    if (focused == nullptr || !focused->isSelected()) return {};
     return focused->text();
 }
 
@@ -164,20 +160,17 @@ void FileDialogBase::showInFront() {
 
 QString FileDialogBase::chosenPath() const {
     const QString name = m_edit1->text();
-    if (name.isEmpty())
-        return {};
+    if (name.isEmpty()) return {};
     QString folder = QDir::toNativeSeparators(m_directory);
     // A drive's root already ends in the separator; a second one would name the same file twice
     // over.
-    if (!folder.endsWith(QDir::separator()))
-        folder += QDir::separator();
+    if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
     return folder + name;
 }
 
 void FileDialogBase::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (event->spontaneous())
-        return;
+    if (event->spontaneous()) return;
     // Refilled on every opening so that a file saved (or a folder made, a medium mounted) in the
     // meantime is listed.
     fillDrives();
@@ -188,28 +181,20 @@ void FileDialogBase::showEvent(QShowEvent* event) {
 
 void FileDialogBase::DriveComboBox1Change(int index) {
     const QString root = m_driveComboBox1->itemData(index, kPathRole).toString();
-    if (root.isEmpty() || QStorageInfo(m_directory).rootPath() == root)
-        return;
+    if (root.isEmpty() || QStorageInfo(m_directory).rootPath() == root) return;
     changeDirectory(m_driveFolders.value(root, root));
 }
 
 void FileDialogBase::DirectoryListBox1Change(QListWidgetItem* item) {
     const QString folder = item->data(kPathRole).toString();
-    if (folder != m_directory)
-        changeDirectory(folder);
+    if (folder != m_directory) changeDirectory(folder);
 }
 
-void FileDialogBase::FilterComboBox1Change(int) {
-    fillFileList(true);
-}
+void FileDialogBase::FilterComboBox1Change(int) { fillFileList(true); }
 
-void FileDialogBase::FileListBox1DblClick(QListWidgetItem*) {
-    takeSelectedFileName();
-}
+void FileDialogBase::FileListBox1DblClick(QListWidgetItem*) { takeSelectedFileName(); }
 
-void FileDialogBase::BitBtn2Click() {
-    hide();
-}
+void FileDialogBase::BitBtn2Click() { hide(); }
 
 void FileDialogBase::fillDrives() {
     const QSignalBlocker blocker(m_driveComboBox1);
@@ -246,10 +231,9 @@ void FileDialogBase::fillDirectoryList() {
 
     // The way down from the root to the current folder, each level one step further in ...
     QStringList chain;
-    for (QDir dir(m_directory);; ) {
+    for (QDir dir(m_directory);;) {
         chain.prepend(dir.absolutePath());
-        if (!dir.cdUp())
-            break;
+        if (!dir.cdUp()) break;
     }
     QListWidgetItem* current = nullptr;
     for (int depth = 0; depth < chain.size(); ++depth) {
@@ -271,29 +255,25 @@ void FileDialogBase::fillFileList(bool keepSelection) {
     QString focused;
     QStringList selected;
     if (keepSelection) {
-        if (const QListWidgetItem* item = m_fileListBox1->currentItem())
-            focused = item->text();
+        if (const QListWidgetItem* item = m_fileListBox1->currentItem()) focused = item->text();
         for (const QListWidgetItem* item : m_fileListBox1->selectedItems())
             selected << item->text();
     }
 
     m_fileListBox1->clear();
     const QString mask = m_filterComboBox1->currentData().toString();
-    const QStringList names = QDir(m_directory).entryList(
-        nameFilters(mask), QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList names =
+        QDir(m_directory).entryList(nameFilters(mask), QDir::Files, QDir::Name | QDir::IgnoreCase);
     m_fileListBox1->addItems(names);
 
     for (int row = 0; row < m_fileListBox1->count(); ++row) {
         QListWidgetItem* item = m_fileListBox1->item(row);
         if (item->text() == focused)
             m_fileListBox1->setCurrentItem(item, QItemSelectionModel::NoUpdate);
-        if (selected.contains(item->text()))
-            item->setSelected(true);
+        if (selected.contains(item->text())) item->setSelected(true);
     }
 }
 
-void FileDialogBase::takeSelectedFileName() {
-    m_edit1->setText(selectedFileName());
-}
+void FileDialogBase::takeSelectedFileName() { m_edit1->setText(selectedFileName()); }
 
 }  // namespace ambrel

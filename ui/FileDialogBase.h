@@ -23,8 +23,8 @@ class FileDialogBase : public QWidget {
 public:
     // The folder the folder list is in and the file list shows.
     QString directory() const { return m_directory; }
-    // Moves the folder list to a folder (the drive list follows) and refills the file list; the name
-    // entry then receives the selected file name. A folder that cannot be read is reported as
+    // Moves the folder list to a folder (the drive list follows) and refills the file list; the
+    // name entry then receives the selected file name. A folder that cannot be read is reported as
     // "I/O error <code>" and every list stays where it was. Returns whether the folder changed.
     bool changeDirectory(const QString& path);
     // The name, without folder, of the file that has the focus in the file list, provided that

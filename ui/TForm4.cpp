@@ -15,8 +15,7 @@ TForm4::TForm4(const BuildProfile& profile, PagesReader readPages, MessageBoxes&
 
 void TForm4::BitBtn1Click() {
     const QString path = chosenPath();
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     const ParameterFileResult result = writeParameterFile(path, m_readPages(), m_profile);
     if (!result.ok()) {
         boxes().error(QString::fromStdString(result.error));

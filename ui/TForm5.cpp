@@ -15,8 +15,7 @@ TForm5::TForm5(const BuildProfile& profile, PagesFiller fillPages, MessageBoxes&
 
 void TForm5::BitBtn1Click() {
     const QString path = chosenPath();
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     m_fillPages(readParameterFile(path, m_profile));
     hide();
 }

@@ -23,17 +23,20 @@ WebLink::WebLink(const BuildProfile& profile, MessageBoxes& boxes, BrowserOpener
 
 void WebLink::Label3Click(const QString& labelText) const {
     switch (m_style) {
-    case WebLinkStyle::ShellOpen:
-        // The shell's answer is deliberately ignored: a desktop without a browser changes nothing.
-        m_opener(webAddressUrl());
-        return;
-    case WebLinkStyle::BrowserAutomation: {
-        // TolerantMode keeps the text exactly as written: a bare host stays a scheme-less address.
-        const QUrl address(labelText, QUrl::TolerantMode);
-        if (!m_opener(address))
-            m_boxes.error(QStringLiteral("No web browser could be started to open %1").arg(labelText));
-        return;
-    }
+        case WebLinkStyle::ShellOpen:
+            // The shell's answer is deliberately ignored: a desktop without a browser changes
+            // nothing.
+            m_opener(webAddressUrl());
+            return;
+        case WebLinkStyle::BrowserAutomation: {
+            // TolerantMode keeps the text exactly as written: a bare host stays a scheme-less
+            // address.
+            const QUrl address(labelText, QUrl::TolerantMode);
+            if (!m_opener(address))
+                m_boxes.error(
+                    QStringLiteral("No web browser could be started to open %1").arg(labelText));
+            return;
+        }
     }
 }
 

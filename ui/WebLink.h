@@ -2,11 +2,10 @@
 
 // The maker's web address and what a click on the main window's web-address label (Label3) does.
 
-#include <functional>
-#include <string_view>
-
 #include <QString>
 #include <QUrl>
+#include <functional>
+#include <string_view>
 
 #include "BuildProfile.h"
 #include "MessageBoxes.h"

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <ostream>
-
 #include <QString>
 #include <QStringList>
+#include <ostream>
 
 #include "MessageBoxes.h"
 
@@ -13,8 +12,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 inline void PrintTo(const QStringList& texts, std::ostream* out) {
     *out << '{';
-    for (const QString& text : texts)
-        *out << " \"" << text.toStdString() << '"';
+    for (const QString& text : texts) *out << " \"" << text.toStdString() << '"';
     *out << " }";
 }
 

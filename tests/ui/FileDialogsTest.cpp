@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-#include <system_error>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +12,10 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <system_error>
 
 #include "DialogTestBoxes.h"
 #include "Profiles.h"
@@ -27,6 +27,8 @@ namespace {
 
 enum class Kind { Save, Load };
 
+void PrintTo(Kind kind, std::ostream* out) { *out << (kind == Kind::Save ? "Save" : "Load"); }
+
 // A dialog shown on a fresh folder, with the pages as a plain record.
 class DialogFixture : public ::testing::Test {
 protected:
@@ -36,7 +38,8 @@ protected:
         // start from pages a technician has filled.
         pages.at(Page::Basic, "LBP").text = "36";
         if (kind == Kind::Save)
-            dialog = std::make_unique<TForm4>(profile, [this] { return pages; }, boxes);
+            dialog = std::make_unique<TForm4>(
+                profile, [this] { return pages; }, boxes);
         else
             dialog = std::make_unique<TForm5>(
                 profile, [this](const FieldUpdates& updates) { fills.push_back(updates); }, boxes);
@@ -77,8 +80,7 @@ protected:
     }
     QStringList listed() const {
         QStringList names;
-        for (int row = 0; row < fileList()->count(); ++row)
-            names << fileList()->item(row)->text();
+        for (int row = 0; row < fileList()->count(); ++row) names << fileList()->item(row)->text();
         return names;
     }
     void doubleClickFile(const QString& name) {
@@ -229,13 +231,12 @@ TEST_P(BothDialogs, aFolderWithoutReadPermissionIsReportedAndTheListsStay) {
     ASSERT_TRUE(QDir(folder()).mkdir("locked"));
     ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::WriteOwner));
     const auto unlock = qScopeGuard([&] {
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
     std::error_code error;
     std::filesystem::directory_iterator probe(QFile::encodeName(locked).toStdString(), error);
-    if (!error)
-        GTEST_SKIP() << "this user reads folders whatever their permission bits (root)";
+    if (!error) GTEST_SKIP() << "this user reads folders whatever their permission bits (root)";
 
     reopen();
     const int folders = folderList()->count();
@@ -249,13 +250,12 @@ TEST_P(BothDialogs, drivesKeepTheirFolderAndADriveThatCannotBeReadIsReported) {
     const QString home = QStorageInfo(folder()).rootPath();
     QString otherRoot;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && !volume.isReadOnly() && volume.rootPath() != home)
+        if (volume.isValid() && volume.isReady() && !volume.isReadOnly() &&
+            volume.rootPath() != home)
             otherRoot = volume.rootPath();
-    if (otherRoot.isEmpty())
-        GTEST_SKIP() << "no second writable file system is mounted";
+    if (otherRoot.isEmpty()) GTEST_SKIP() << "no second writable file system is mounted";
     QTemporaryDir elsewhere(otherRoot + "/ambrel-drive-XXXXXX");
-    if (!elsewhere.isValid())
-        GTEST_SKIP() << "cannot make a folder on " << otherRoot.toStdString();
+    if (!elsewhere.isValid()) GTEST_SKIP() << "cannot make a folder on " << otherRoot.toStdString();
 
     QComboBox* drives = control<QComboBox>("DriveComboBox1");
     const auto chooseDrive = [&](const QString& root) {
@@ -289,7 +289,8 @@ TEST_F(SaveDialog, savesUnderTheTypedNameExactlyAndHides) {
         QTest::keyClicks(edit1(), name);
         pressAction();
         EXPECT_FALSE(dialog->isVisible());
-        EXPECT_TRUE(readFile(name).startsWith("[Basic]\r\nLBP=36\r\nLC=0\r\n")) << name.toStdString();
+        EXPECT_TRUE(readFile(name).startsWith("[Basic]\r\nLBP=36\r\nLC=0\r\n"))
+            << name.toStdString();
         dialog->showInFront();
     }
     EXPECT_EQ(filesOnDisk(), (QStringList{"blank.el ", "settings"}));
@@ -339,11 +340,9 @@ TEST_F(SaveDialog, aFailedSaveIsReportedAndKeepsTheDialogOpenWithItsName) {
 class LoadDialog : public DialogFixture {
 protected:
     const FieldValue* loaded(Page page, std::string_view key) const {
-        if (fills.size() != 1)
-            return nullptr;
+        if (fills.size() != 1) return nullptr;
         for (const auto& [field, value] : fills[0])
-            if (field->page == page && field->key == key)
-                return &value;
+            if (field->page == page && field->key == key) return &value;
         return nullptr;
     }
 };
