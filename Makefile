@@ -46,5 +46,16 @@ test: test-normal test-asan
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
+# libFuzzer targets with sanitizers, each for FUZZ_SECONDS (default 60).
+fuzz: deps deps-fuzz
+	./tools/fuzz
+
+# Fuzzing figures, the fault scenarios against both programs, and what each used.
+robustness: deps deps-fuzz build
+	./tools/robustness $(BUILD)
+
+package: build
+	cmake --build $(BUILD) --target package
+
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)
