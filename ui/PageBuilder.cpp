@@ -80,8 +80,10 @@ bool fieldBelowLabel(const ParameterField& field) {
     return std::find(std::begin(kFieldBelowLabel), std::end(kFieldBelowLabel), field.key) != std::end(kFieldBelowLabel);
 }
 
-// Lays out the page's fields on a grid, row by row as the map places them.
-void layOutFields(Page page, QGridLayout* grid, QObject* digitFilter, QWidget* parent) {
+// Lays out the page's fields row by row as the map places them. Rows under shared column
+// headings form a table of their own; the other rows share one grid per run of rows. Every
+// block's label column has the same width, so the fields of all blocks line up.
+void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget* parent) {
     std::map<int, std::vector<const ParameterField*>> rows;
     for (const ParameterField& field : pageFields(page))
         rows[field.row].push_back(&field);
@@ -95,28 +97,44 @@ void layOutFields(Page page, QGridLayout* grid, QObject* digitFilter, QWidget* p
     for (const ParameterField& field : pageFields(page))
         if (!field.columnLabel.empty())
             ++columnLabelRows[{field.column, field.columnLabel}];
+    auto isHeading = [&](const ParameterField& field) {
+        return !field.columnLabel.empty() && columnLabelRows[{field.column, field.columnLabel}] > 1;
+    };
+    auto isTableRow = [&](const std::vector<const ParameterField*>& fields) {
+        return std::any_of(fields.begin(), fields.end(), [&](const ParameterField* f) { return isHeading(*f); });
+    };
 
-    int lastColumn = 0;
-    for (const ParameterField& field : pageFields(page))
-        lastColumn = std::max(lastColumn, field.column);
-    const int gridWidth = (lastColumn + 1) * kCellsPerField;
-
-    std::map<std::pair<int, std::string_view>, bool> headingShown;
+    std::vector<QGridLayout*> blocks;
+    std::vector<QLabel*> rowLabels;
+    QGridLayout* grid = nullptr;
+    bool gridHoldsTable = false;
     int gridRow = 0;
+    std::map<std::pair<int, std::string_view>, bool> headingShown;
+
     for (const auto& [row, fields] : rows) {
         for (const PageHeading& heading : kPageHeadings) {
-            if (heading.page != page)
-                continue;
-            const bool here = std::any_of(fields.begin(), fields.end(),
+            const bool here = heading.page == page &&
+                              std::any_of(fields.begin(), fields.end(),
                                           [&](const ParameterField* f) { return f->key == heading.aboveKey; });
-            if (here)
-                grid->addWidget(makeLabel(heading.text, parent), gridRow++, 0, 1, gridWidth);
+            if (here) {
+                layout->addWidget(makeLabel(heading.text, parent));
+                grid = nullptr;
+            }
+        }
+
+        const bool tableRow = isTableRow(fields);
+        if (!grid || tableRow != gridHoldsTable) {
+            grid = new QGridLayout;
+            layout->addLayout(grid);
+            blocks.push_back(grid);
+            gridHoldsTable = tableRow;
+            gridRow = 0;
         }
 
         bool headingRow = false;
         for (const ParameterField* field : fields) {
             const std::pair<int, std::string_view> column{field->column, field->columnLabel};
-            if (field->columnLabel.empty() || columnLabelRows[column] < 2 || headingShown[column])
+            if (!isHeading(*field) || headingShown[column])
                 continue;
             headingShown[column] = true;
             headingRow = true;
@@ -130,20 +148,21 @@ void layOutFields(Page page, QGridLayout* grid, QObject* digitFilter, QWidget* p
             const int cell = field->column * kCellsPerField;
             QWidget* control = makeControl(*field, digitFilter, parent);
             control->setAccessibleName(QString::fromStdString(accessibleName(*field)));
-            if (field->column == 0 || field->label != previousLabel) {
+            const bool ownLabel = field->column == 0 || field->label != previousLabel;
+            previousLabel = field->label;
+            if (ownLabel) {
                 QLabel* label = makeLabel(field->label, parent);
                 label->setBuddy(control);
+                if (field->column == 0 && !fieldBelowLabel(*field))
+                    rowLabels.push_back(label);
                 if (fieldBelowLabel(*field)) {
-                    grid->addWidget(label, gridRow++, cell, 1, gridWidth - cell);
-                    grid->addWidget(control, gridRow, cell + 2, 1, gridWidth - cell - 2);
-                    ++gridRow;
-                    previousLabel = field->label;
+                    grid->addWidget(label, gridRow++, cell, 1, -1);
+                    grid->addWidget(control, gridRow++, cell + 2);
                     continue;
                 }
                 grid->addWidget(label, gridRow, cell);
             }
-            previousLabel = field->label;
-            if (!field->columnLabel.empty() && columnLabelRows[{field->column, field->columnLabel}] < 2)
+            if (!field->columnLabel.empty() && !isHeading(*field))
                 grid->addWidget(makeLabel(field->columnLabel, parent), gridRow, cell + 1);
             grid->addWidget(control, gridRow, cell + 2);
             if (!field->unit.empty())
@@ -151,7 +170,14 @@ void layOutFields(Page page, QGridLayout* grid, QObject* digitFilter, QWidget* p
         }
         ++gridRow;
     }
-    grid->setColumnStretch(gridWidth, 1);
+
+    int labelWidth = 0;
+    for (QLabel* label : rowLabels)
+        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    for (QGridLayout* block : blocks) {
+        block->setColumnMinimumWidth(0, labelWidth);
+        block->setColumnStretch(block->columnCount(), 1);
+    }
 }
 
 QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
@@ -195,9 +221,7 @@ QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter)
     widget->setObjectName(toQString(pageTitle(page)));
     auto* layout = new QVBoxLayout(widget);
 
-    auto* grid = new QGridLayout;
-    layOutFields(page, grid, digitFilter, widget);
-    layout->addLayout(grid);
+    layOutFields(page, layout, digitFilter, widget);
     layout->addStretch(1);
 
     const PageButtonNames buttons = pageButtonNames(page);

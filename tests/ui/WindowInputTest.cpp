@@ -1,0 +1,209 @@
+// What the user can type, how each control is named, and what a page change by the user does.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest/QTest>
+
+#include "DigitFilter.h"
+#include "PageBuilder.h"
+#include "PageCommands.h"
+#include "ResponseDispatcher.h"
+#include "WindowHarness.h"
+
+namespace ambrel::test {
+namespace {
+
+struct KeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    bool passes;
+};
+
+class DigitFilterKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(DigitFilterKeys, passesDigitsBackspaceAndKeysThatTypeNothing) {
+    const KeyCase& c = GetParam();
+    const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+    EXPECT_EQ(DigitFilter::passes(event), c.passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DigitFilterKeys,
+    ::testing::Values(KeyCase{"digit0", Qt::Key_0, Qt::NoModifier, "0", true},
+                      KeyCase{"digit9", Qt::Key_9, Qt::NoModifier, "9", true},
+                      KeyCase{"backspace", Qt::Key_Backspace, Qt::NoModifier, "\b", true},
+                      KeyCase{"minus", Qt::Key_Minus, Qt::NoModifier, "-", false},
+                      KeyCase{"period", Qt::Key_Period, Qt::NoModifier, ".", false},
+                      KeyCase{"letter", Qt::Key_A, Qt::NoModifier, "a", false},
+                      KeyCase{"capital", Qt::Key_E, Qt::ShiftModifier, "E", false},
+                      KeyCase{"blank", Qt::Key_Space, Qt::NoModifier, " ", false},
+                      KeyCase{"plus", Qt::Key_Plus, Qt::ShiftModifier, "+", false},
+                      KeyCase{"enter", Qt::Key_Return, Qt::NoModifier, "\r", false},
+                      KeyCase{"ctrlV", Qt::Key_V, Qt::ControlModifier, "\x16", false},
+                      KeyCase{"ctrlA", Qt::Key_A, Qt::ControlModifier, "\x01", false},
+                      KeyCase{"ctrlDigit", Qt::Key_1, Qt::ControlModifier, "1", false},
+                      KeyCase{"ctrlBackspace", Qt::Key_Backspace, Qt::ControlModifier, "\x7f", false},
+                      KeyCase{"left", Qt::Key_Left, Qt::NoModifier, "", true},
+                      KeyCase{"end", Qt::Key_End, Qt::NoModifier, "", true},
+                      KeyCase{"deleteKey", Qt::Key_Delete, Qt::NoModifier, "\x7f", true},
+                      KeyCase{"tab", Qt::Key_Tab, Qt::NoModifier, "\t", true},
+                      KeyCase{"shift", Qt::Key_Shift, Qt::ShiftModifier, "", true}),
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+// Every one of the 96 entry fields, the read-only monitor fields included.
+std::vector<std::string> allEntryFields() {
+    std::vector<std::string> names;
+    for (int n = 1; n <= 96; ++n)
+        names.push_back(n == 2 ? "edit2" : "Edit" + std::to_string(n));
+    return names;
+}
+
+TEST(DigitFilter, everyEntryFieldTakesDigitsOnly) {
+    WindowHarness h;
+    for (const std::string& name : allEntryFields()) {
+        QLineEdit* edit = h.edit(name);
+        ASSERT_NE(edit, nullptr) << name;
+        edit->setCursorPosition(edit->text().size());
+        QTest::keyClicks(edit, "a-.5 x");
+        if (edit->isReadOnly()) {
+            EXPECT_EQ(edit->text(), "0") << name;
+            continue;
+        }
+        EXPECT_EQ(edit->text(), "05") << name;
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        EXPECT_EQ(edit->text(), "0") << name;
+    }
+    EXPECT_EQ(h.edit("Edit92")->isReadOnly(), true);
+    EXPECT_EQ(h.edit("Edit96")->isReadOnly(), true);
+}
+
+TEST(DigitFilter, navigationAndDeleteStillWork) {
+    WindowHarness h;
+    QLineEdit* edit = h.edit("Edit1");
+    edit->setText("12");
+    QTest::keyClick(edit, Qt::Key_Left);
+    QTest::keyClick(edit, Qt::Key_3);
+    EXPECT_EQ(edit->text(), "132");
+    QTest::keyClick(edit, Qt::Key_Delete);
+    EXPECT_EQ(edit->text(), "13");
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_9);
+    EXPECT_EQ(edit->text(), "913");
+}
+
+TEST(DigitFilter, ctrlVPastesNothingByKeyboard) {
+    WindowHarness h;
+    QLineEdit* edit = h.edit("Edit23");
+    QGuiApplication::clipboard()->setText("77");
+    if (QGuiApplication::clipboard()->text() != "77")
+        GTEST_SKIP() << "this platform has no clipboard";
+    edit->setText("1");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "1");
+    // The clipboard itself works: pasting from code gets through.
+    edit->paste();
+    EXPECT_EQ(edit->text(), "177");
+}
+
+TEST(DigitFilter, listsTakeAnyText) {
+    WindowHarness h;
+    QComboBox* wheel = h.list("ComboBox4");
+    QTest::keyClicks(wheel->lineEdit(), "26x");
+    EXPECT_EQ(wheel->currentText(), "26x");
+}
+
+TEST(EditableList, positionFollowsTypedText) {
+    WindowHarness h;
+    QComboBox* wheel = h.list("ComboBox4");
+    wheel->setCurrentIndex(12);  // "700C"
+    wheel->lineEdit()->selectAll();
+    QTest::keyClicks(wheel->lineEdit(), "26");
+    EXPECT_EQ(wheel->currentText(), "26");
+    EXPECT_EQ(wheel->currentIndex(), 10);
+    QTest::keyClicks(wheel->lineEdit(), "5");
+    EXPECT_EQ(wheel->currentText(), "265");
+    EXPECT_EQ(wheel->currentIndex(), -1);
+    EXPECT_EQ(h.window().fields().values().at(Page::Basic, "WD"), (FieldValue{"265", -1}));
+}
+
+TEST(AccessibleNames, everyFieldIsNamedByItsLabel) {
+    WindowHarness h;
+    for (const ParameterField& field : parameterMap()) {
+        QWidget* control = h.control(field.control);
+        ASSERT_NE(control, nullptr) << field.control;
+        EXPECT_EQ(control->objectName(), toQString(field.control));
+        EXPECT_EQ(control->accessibleName(), QString::fromStdString(accessibleName(field))) << field.control;
+    }
+    EXPECT_EQ(h.control("Edit1")->accessibleName(), "Limited Current(A):");
+    EXPECT_EQ(h.control("edit2")->accessibleName(), "Assit0: Limit Current(%)");
+    EXPECT_EQ(h.control("Edit21")->accessibleName(), "Assit9: Limit Spd(%)");
+    EXPECT_EQ(h.control("Edit33")->accessibleName(), "Error Voltage: Min");
+    EXPECT_EQ(h.control("Edit46")->accessibleName(), "Start(Kg): Spd40");
+    EXPECT_EQ(h.control("ComboBox4")->accessibleName(), "Wheel Diameler(Inch):");
+    for (const MonitorField& field : kMonitorFields)
+        EXPECT_EQ(h.control(field.control)->accessibleName(), toQString(field.label));
+    EXPECT_EQ(h.control("ComboBox1")->accessibleName(), "Port:");
+    EXPECT_EQ(h.control("ComboBox2")->accessibleName(), "Bandrate:");
+}
+
+TEST(AccessibleNames, everyButtonIsNamedByItsCaption) {
+    WindowHarness h;
+    const std::pair<std::string_view, QString> buttons[] = {
+        {"BitBtn1", "Connect"},   {"BitBtn11", "Close"},      {"BitBtn2", "Read Flash"},
+        {"BitBtn3", "Write Flash"}, {"BitBtn5", "Read"},        {"BitBtn4", "Write"},
+        {"BitBtn6", "Read"},      {"BitBtn7", "Write"},       {"BitBtn8", "Read"},
+        {"BitBtn9", "Write"},     {"BitBtn14", "Read"},       {"BitBtn15", "Write"},
+        {"BitBtn12", "Get"},      {"BitBtn13", "Continuous Get"},
+    };
+    for (const auto& [name, caption] : buttons) {
+        ASSERT_NE(h.button(name), nullptr) << name;
+        EXPECT_EQ(h.button(name)->text(), caption) << name;
+        EXPECT_EQ(h.button(name)->accessibleName(), caption) << name;
+    }
+    // The blinking caption does not take the name with it.
+    h.button("BitBtn13")->setText(QString());
+    EXPECT_EQ(h.button("BitBtn13")->accessibleName(), "Continuous Get");
+}
+
+class TabChange : public ::testing::Test {
+protected:
+    QTabBar* tabBar() { return h.window().notebook()->tabBar(); }
+    ResponseDispatcher& dispatcher() { return h.window().dispatcher(); }
+    WindowHarness h;
+};
+
+TEST_F(TabChange, mouseClickOnAnyTabGivesUpThePendingOperation) {
+    dispatcher().setPendingOp(OpRead);
+    QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(0).center());
+    EXPECT_EQ(h.window().notebook()->currentIndex(), 0);
+    EXPECT_EQ(dispatcher().pendingOp(), OpIdle);
+
+    // The tab already in front counts as well.
+    dispatcher().setPendingOp(OpFlashWrite);
+    QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(0).center());
+    EXPECT_EQ(dispatcher().pendingOp(), OpIdle);
+}
+
+TEST_F(TabChange, arrowKeyOnTheTabsGivesUpThePendingOperation) {
+    dispatcher().setPendingOp(OpFlashRead);
+    tabBar()->setFocus();
+    QTest::keyClick(tabBar(), Qt::Key_Left);
+    EXPECT_EQ(h.window().notebook()->currentIndex(), 2);
+    EXPECT_EQ(dispatcher().pendingOp(), OpIdle);
+}
+
+TEST_F(TabChange, pageBroughtToFrontByTheProgramKeepsIt) {
+    dispatcher().setPendingOp(OpWrite);
+    h.window().showPage(Page::PedalAssist);
+    EXPECT_EQ(h.window().notebook()->currentIndex(), 1);
+    EXPECT_EQ(dispatcher().pendingOp(), OpWrite);
+}
+
+}  // namespace
+}  // namespace ambrel::test

@@ -1,0 +1,141 @@
+// The enabled state of the buttons over a connection to the virtual controller on a
+// pseudo-terminal: Connect, the identity, the continuous monitor and Close.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QtTest/QTest>
+
+#include "CommandButtons.h"
+#include "Connection.h"
+#include "Frames.h"
+#include "PageCommands.h"
+#include "RightPanel.h"
+#include "SimOnPty.h"
+#include "WindowHarness.h"
+
+namespace ambrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ambrel::testing::runEventLoopFor;
+using ambrel::testing::waitFor;
+
+constexpr std::string_view kCommandButtons[] = {"BitBtn5", "BitBtn4",  "BitBtn6",  "BitBtn7",  "BitBtn8",  "BitBtn9",
+                                                "BitBtn14", "BitBtn15", "BitBtn2", "BitBtn3", "BitBtn12", "BitBtn13"};
+
+class WindowLink : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(sim.start(), "");
+        h.list("ComboBox1")->setEditText(sim.devicePath());
+    }
+
+    void connect() {
+        QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return h.button("BitBtn2")->isEnabled(); }, 5s)) << "no identity";
+    }
+
+    bool allEnabled(bool enabled) {
+        for (std::string_view name : kCommandButtons)
+            if (h.button(name)->isEnabled() != enabled)
+                return false;
+        return true;
+    }
+
+    std::size_t monitorReadsHeard() {
+        std::size_t reads = 0;
+        for (const auto& heard : sim->requests())
+            if (heard.request.code == BlockTqMonitor)
+                ++reads;
+        return reads;
+    }
+
+    ambrel::testing::SimOnPty sim;
+    WindowHarness h;
+};
+
+TEST_F(WindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
+    QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
+    EXPECT_TRUE(h.button("BitBtn11")->isEnabled());
+    EXPECT_EQ(h.window().connection().PortOpened(), 1);
+
+    ASSERT_TRUE(waitFor([&] { return allEnabled(true); }, 5s));
+    EXPECT_TRUE(h.button("BitBtn1")->isEnabled());
+    EXPECT_TRUE(h.button("BitBtn11")->isEnabled());
+    EXPECT_EQ(h.list("ComboBox2")->currentText(), "9600");
+    EXPECT_FALSE(h.window().connection().scanRunning());
+
+    RightPanel* panel = h.window().rightPanel();
+    const auto identity = sim->identity();
+    EXPECT_EQ(panel->infoLabel(RightPanel::Manufacturer)->text(),
+              "Manufacturer:" + QString::fromStdString(identity.manufacturer));
+    EXPECT_EQ(panel->infoLabel(RightPanel::Model)->text(), "Model:" + QString::fromStdString(identity.model));
+    EXPECT_EQ(panel->infoLabel(RightPanel::MaxCurrent)->text(),
+              QStringLiteral("Max.Current: %1A").arg(identity.maxCurrent));
+    // The offered low-battery voltages follow the nominal voltage; the list has no selection.
+    QComboBox* lowBattery = h.list("ComboBox3");
+    EXPECT_GT(lowBattery->count(), 0);
+    EXPECT_EQ(lowBattery->currentText(), "");
+    EXPECT_TRUE(h.boxes().boxes().empty()) << h.boxes().texts().join(" | ").toStdString();
+}
+
+TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped) {
+    connect();
+    QPushButton* continuous = h.button("BitBtn13");
+    QTest::mouseClick(continuous, Qt::LeftButton);
+
+    for (std::string_view name : monitorToggleOrder(ambrelProfile()))
+        EXPECT_FALSE(h.button(name)->isEnabled()) << name;
+    EXPECT_TRUE(continuous->isEnabled());
+    EXPECT_TRUE(h.window().timer2().isActive());
+
+    // Ticks every 500 ms: each sends a monitor read and the caption shows and hides in turn.
+    const std::size_t before = monitorReadsHeard();
+    ASSERT_TRUE(waitFor([&] { return monitorReadsHeard() >= before + 2; }, 3s));
+    QStringList captions;
+    waitFor([&] {
+        if (captions.isEmpty() || captions.back() != continuous->text())
+            captions << continuous->text();
+        return captions.size() >= 3;
+    }, 3s);
+    EXPECT_TRUE(captions.contains("")) << captions.join("|").toStdString();
+    EXPECT_TRUE(captions.contains("Continuous Get")) << captions.join("|").toStdString();
+
+    QTest::mouseClick(continuous, Qt::LeftButton);
+    EXPECT_FALSE(h.window().timer2().isActive());
+    EXPECT_EQ(continuous->text(), "Continuous Get");
+    for (std::string_view name : monitorToggleOrder(ambrelProfile()))
+        EXPECT_TRUE(h.button(name)->isEnabled()) << name;
+
+    const std::size_t stopped = monitorReadsHeard();
+    runEventLoopFor(700ms);
+    EXPECT_EQ(monitorReadsHeard(), stopped);
+}
+
+TEST_F(WindowLink, closeDisablesTheCommandsAndLeavesConnect) {
+    connect();
+    QTest::mouseClick(h.button("BitBtn11"), Qt::LeftButton);
+
+    EXPECT_TRUE(allEnabled(false));
+    EXPECT_FALSE(h.button("BitBtn11")->isEnabled());
+    EXPECT_TRUE(h.button("BitBtn1")->isEnabled());
+    EXPECT_EQ(h.window().connection().PortOpened(), 0);
+    EXPECT_FALSE(h.window().connection().port().isOpen());
+
+    // A command after Close finds the port closed.
+    h.window().commands().BitBtn5Click();
+    EXPECT_TRUE(h.boxes().shown(RecordingBoxes::Kind::Plain, "Error sending!"));
+}
+
+TEST_F(WindowLink, connectWithAPortThatDoesNotOpenShowsTheErrorBox) {
+    h.list("ComboBox1")->setEditText("/nonexistent/ttyNothing");
+    QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
+    ASSERT_EQ(h.boxes().count(), 1u);
+    EXPECT_EQ(h.boxes().boxes()[0].kind, RecordingBoxes::Kind::Error);
+    EXPECT_EQ(h.boxes().boxes()[0].text, "Error opening serial port.");
+    EXPECT_FALSE(h.button("BitBtn11")->isEnabled());
+    EXPECT_EQ(h.list("ComboBox2")->currentText(), "1200");
+}
+
+}  // namespace
+}  // namespace ambrel::test
