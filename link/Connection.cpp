@@ -19,6 +19,7 @@ constexpr int kBaudSwitchPauseMs = 80;
 Connection::Connection(const BuildProfile& profile, QObject* parent)
     : QObject(parent), m_profile(profile), m_pause([](int ms) { QThread::msleep(ms); }) {
     m_timer1.setInterval(m_profile.scanIntervalMs);
+    m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &Connection::Timer1Timer);
 }
 

@@ -8,7 +8,7 @@ ReceiveChunker::ReceiveChunker(QObject* parent) : QObject(parent) {
     m_silence.setSingleShot(true);
     m_silence.setTimerType(Qt::PreciseTimer);
     m_silence.setInterval(kSilenceMs);
-    connect(&m_silence, &QTimer::timeout, this, &ReceiveChunker::finish);
+    connect(&m_silence, &QTimer::timeout, this, &ReceiveChunker::onSilence);
 }
 
 void ReceiveChunker::append(const QByteArray& bytes) {
@@ -29,6 +29,13 @@ void ReceiveChunker::finish() {
     if (!m_collecting.isEmpty()) complete(std::exchange(m_collecting, {}));
 }
 
+void ReceiveChunker::onSilence() {
+    if (!m_collecting.isEmpty()) m_finished.push_back(std::exchange(m_collecting, {}));
+    // Handed over at once rather than queued: a timer that falls due in the same pass (the scan's
+    // next step) must already see what this chunk's handler did (the end of the scan).
+    deliverAll();
+}
+
 void ReceiveChunker::discard() {
     m_silence.stop();
     m_collecting.clear();
@@ -37,6 +44,12 @@ void ReceiveChunker::discard() {
 void ReceiveChunker::complete(QByteArray chunk) {
     m_finished.push_back(std::move(chunk));
     QMetaObject::invokeMethod(this, &ReceiveChunker::deliverNext, Qt::QueuedConnection);
+}
+
+void ReceiveChunker::deliverAll() {
+    // A handler may run a nested event loop that delivers later chunks itself; the queue keeps
+    // the order either way.
+    while (!m_finished.empty()) deliverNext();
 }
 
 void ReceiveChunker::deliverNext() {

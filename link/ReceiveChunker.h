@@ -8,9 +8,10 @@
 namespace ambrel {
 
 // Cuts the received byte stream into chunks: a chunk ends after 100 ms without a byte or at 1024
-// bytes. Each finished chunk is handed over from an event of its own, never from inside append(),
-// so that a receive handler that opens a modal box does not hold up later chunks or timer ticks
-// (the serial port does not report new bytes while its readyRead slot is still running).
+// bytes. A chunk is never handed over from inside append() (the serial port does not report new
+// bytes while its readyRead slot is still running, and the receive handler opens modal boxes):
+// one ended by silence goes out from the chunker's own timer, one ended by size or by finish()
+// from a queued event of its own.
 class ReceiveChunker : public QObject {
     Q_OBJECT
 
@@ -32,8 +33,10 @@ signals:
     void chunkReady(const QByteArray& chunk);
 
 private:
+    void onSilence();
     void complete(QByteArray chunk);
     void deliverNext();
+    void deliverAll();
 
     QByteArray m_collecting;
     QTimer m_silence;

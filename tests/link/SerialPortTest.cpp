@@ -140,6 +140,8 @@ struct OpenFailureCase {
     const char* text;
 };
 
+void PrintTo(const OpenFailureCase& row, std::ostream* out) { *out << row.name; }
+
 class OpenFailure : public ::testing::TestWithParam<OpenFailureCase> {};
 
 TEST_P(OpenFailure, reportsItsTextAndStaysClosed) {

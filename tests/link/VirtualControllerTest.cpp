@@ -1,0 +1,201 @@
+// The virtual controller as the tool sees it, through the serial port over a pseudo-terminal:
+// what it answers, what it refuses, how it misbehaves on request, and ambrel-sim as a program.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "ChunkRecorder.h"
+#include "Connection.h"
+#include "Frames.h"
+#include "Profiles.h"
+#include "SerialPort.h"
+#include "SimOnPty.h"
+#include "SimProcess.h"
+
+namespace ambrel::testing {
+namespace {
+
+class ControllerAt9600 : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(sim.start(), "");
+        port.setDeviceName(sim.devicePath());
+        port.setBaudRate(9600);
+        ASSERT_EQ(port.open(), "");
+    }
+
+    // Sends a request and waits for the one chunk that answers it.
+    QByteArray ask(const Bytes& request) {
+        const std::size_t before = recorder.chunks.size();
+        EXPECT_TRUE(port.write(request));
+        if (!waitFor([&] { return recorder.chunks.size() > before; }, 2s)) return {};
+        return recorder.chunks.back();
+    }
+
+    Bytes writeOf(std::uint8_t code, Bytes payload) { return WriteRequest(code, payload); }
+
+    SimOnPty sim;
+    SerialPort port;
+    ChunkRecorder recorder{port};
+};
+
+bool checksumHolds(const QByteArray& frame) {
+    if (frame.size() < 2) return false;
+    const Bytes bytes(frame.begin(), frame.end() - 1);
+    return Checksum8(bytes) == static_cast<std::uint8_t>(frame.back());
+}
+
+TEST_F(ControllerAt9600, readsAnswerCodeLengthPayloadAndChecksum) {
+    for (const auto& [code, length] : {std::pair{BlockBasic, 24}, {BlockPedal, 11},
+                                       {BlockThrottle, 6}, {BlockTorque, 71},
+                                       {BlockTqMonitor, 9}}) {
+        const QByteArray answer = ask(ReadRequest(code));
+        ASSERT_EQ(answer.size(), length + 3) << std::hex << int(code);
+        EXPECT_EQ(static_cast<std::uint8_t>(answer[0]), code);
+        EXPECT_EQ(answer[1], length);
+        EXPECT_TRUE(checksumHolds(answer));
+    }
+}
+
+TEST_F(ControllerAt9600, torqueSampleChangesFromOneReadToTheNext) {
+    const QByteArray first = ask(ReadRequest(BlockTqMonitor));
+    const QByteArray second = ask(ReadRequest(BlockTqMonitor));
+    ASSERT_EQ(first.size(), 12);
+    EXPECT_NE(first.mid(2, 9), second.mid(2, 9));
+}
+
+TEST_F(ControllerAt9600, acceptedWriteIsKeptAndReadBack) {
+    Bytes pedal = sim->block(BlockPedal);
+    pedal[3] = 55;  // start current
+    EXPECT_EQ(ask(writeOf(BlockPedal, pedal)), toByteArray({0x53, 0x0B, 0x5E}));
+    EXPECT_EQ(ask(ReadRequest(BlockPedal)).mid(2, 11), toByteArray(pedal));
+}
+
+struct Refusal {
+    const char* name;
+    std::uint8_t code;
+    std::size_t byte;
+    std::uint8_t value;
+};
+
+void PrintTo(const Refusal& row, std::ostream* out) { *out << row.name; }
+
+class RefusedWrite : public ControllerAt9600, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedWrite, answersTheFirstRefusedByteAndKeepsTheOldBlock) {
+    const Refusal& row = GetParam();
+    const Bytes before = sim->block(row.code);
+    Bytes payload = before;
+    payload[row.byte] = row.value;
+    const QByteArray ack = ask(writeOf(row.code, payload));
+    ASSERT_EQ(ack.size(), 3);
+    EXPECT_EQ(static_cast<std::uint8_t>(ack[0]), row.code);
+    EXPECT_EQ(static_cast<std::size_t>(ack[1]), row.byte);
+    EXPECT_TRUE(checksumHolds(ack));
+    EXPECT_EQ(sim->block(row.code), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VirtualController, RefusedWrite,
+    ::testing::Values(Refusal{"limitedCurrentAboveMaximum", BlockBasic, 1, 26},
+                      Refusal{"noSpeedSignals", BlockBasic, 23, 0xC0},
+                      Refusal{"startCurrentZero", BlockPedal, 3, 0},
+                      Refusal{"currentDecayNine", BlockPedal, 8, 9},
+                      Refusal{"endVoltageAbove50", BlockThrottle, 1, 51},
+                      Refusal{"baseVoltageAbove5000", BlockTorque, 0, 0x17}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerAt9600, writeWithBadChecksumIsNotAnswered) {
+    Bytes request = writeOf(BlockThrottle, sim->block(BlockThrottle));
+    request.back() ^= 0xFF;
+    ASSERT_TRUE(port.write(request));
+    runEventLoopFor(400ms);
+    EXPECT_TRUE(recorder.chunks.empty());
+    EXPECT_EQ(sim->requests().size(), 1u);
+}
+
+struct FaultCase {
+    const char* name;
+    sim::FaultRequest fault;
+    // What the tool receives for a Pedal Assist read, from the good answer.
+    std::function<std::vector<QByteArray>(const QByteArray& good)> expected;
+};
+
+void PrintTo(const FaultCase& row, std::ostream* out) { *out << row.name; }
+
+class InjectedFault : public ControllerAt9600, public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(InjectedFault, changesTheNextAnswerOnly) {
+    const QByteArray good = ask(ReadRequest(BlockPedal));
+    ASSERT_EQ(good.size(), 14);
+    recorder.chunks.clear();
+    sim->injectFault(GetParam().fault);
+    ASSERT_TRUE(port.write(ReadRequest(BlockPedal)));
+    runEventLoopFor(500ms);
+    EXPECT_EQ(recorder.chunks, GetParam().expected(good));
+    recorder.chunks.clear();
+    EXPECT_EQ(ask(ReadRequest(BlockPedal)), good);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VirtualController, InjectedFault,
+    ::testing::Values(
+        FaultCase{"badChecksum", {sim::Fault::BadChecksum},
+                  [](const QByteArray& good) {
+                      QByteArray bad = good;
+                      bad.back() = static_cast<char>(bad.back() + 1);
+                      return std::vector{bad};
+                  }},
+        FaultCase{"split", {sim::Fault::SplitResponse},
+                  [](const QByteArray& good) { return std::vector{good.left(7), good.mid(7)}; }},
+        FaultCase{"twoInOneBurst", {sim::Fault::TwoResponses},
+                  [](const QByteArray& good) { return std::vector{good + good}; }},
+        FaultCase{"noAnswer", {sim::Fault::NoAnswer},
+                  [](const QByteArray&) { return std::vector<QByteArray>{}; }},
+        FaultCase{"garbageBefore", {sim::Fault::GarbageBefore},
+                  [](const QByteArray& good) {
+                      return std::vector{QByteArray("\xA5\x00\xFF", 3) + good};
+                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerAt9600, forcedRefusalAppliesToTheNextWrite) {
+    sim->injectFault({sim::Fault::RefuseField, 5});
+    EXPECT_EQ(ask(ReadRequest(BlockThrottle)).size(), 9);  // a read does not use it up
+    const QByteArray ack = ask(writeOf(BlockThrottle, sim->block(BlockThrottle)));
+    EXPECT_EQ(ack, toByteArray(sim::writeAck(BlockThrottle, 5)));
+    EXPECT_EQ(ask(writeOf(BlockThrottle, sim->block(BlockThrottle))),
+              toByteArray(sim::writeAck(BlockThrottle, 6)));
+}
+
+// ambrel-sim as the end-to-end tests start it: a program, a link, commands on standard input.
+TEST(SimProgram, scanFindsItThroughItsLinkAndItsHangUpClosesThePort) {
+    const QString link =
+        QStringLiteral("/tmp/ambrel-sim-test-%1").arg(QCoreApplication::applicationPid());
+    SimProcess program({"--baud", "38400", "--link", link, "--log"});
+    ASSERT_TRUE(program.start());
+    EXPECT_TRUE(program.devicePath().startsWith(QStringLiteral("/dev/pts/")));
+
+    Connection connection(ambrelProfile());
+    bool identified = false;
+    QObject::connect(&connection.port(), &SerialPort::chunkReceived, [&](const QByteArray& chunk) {
+        if (!chunk.isEmpty() && static_cast<std::uint8_t>(chunk[0]) == BlockInfo) {
+            connection.stopScan();
+            identified = true;
+        }
+    });
+    connection.BitBtn1Click(link);
+    AMBREL_ASSERT_WITHIN(identified, 10s);
+    EXPECT_TRUE(program.waitForLine(QStringLiteral("rx 38400 11 51 25 80 f6")));
+
+    program.command(QStringLiteral("hangup"));
+    ASSERT_TRUE(program.waitForLine(QStringLiteral("ok hangup")));
+    AMBREL_EXPECT_WITHIN(!connection.port().isOpen(), 2s);
+    EXPECT_FALSE(connection.send(ReadRequest(BlockBasic)));
+    program.stop();
+    EXPECT_FALSE(QFileInfo::exists(link));
+}
+
+}  // namespace
+}  // namespace ambrel::testing
