@@ -7,13 +7,17 @@ set(CPACK_PACKAGE_VENDOR "Ambrel developers")
 set(CPACK_PACKAGE_CONTACT "Ambrel developers <ambrel@example.com>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configure and debug an electric-bicycle motor controller")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Ambrel connects to the controller of an electric-bicycle drive motor over a serial port, \
-finds its line speed and shows its identity. It reads and writes the controller's parameter \
-blocks on four pages, checks entries before a write, names each refused field, watches the \
-torque sensor and saves and loads complete parameter sets as files.\n\
-The package also holds Ambrel-legacy, the earlier three-page program for controllers at \
-1200 bit/s, and ambrel-sim, a virtual controller on a pseudo-terminal.")
+# The long description as dpkg shows it: lines kept under 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION [=[
+Ambrel connects to the controller of an electric-bicycle drive motor over a
+serial port, finds its line speed and shows its identity. It reads and writes
+the controller's parameter blocks on four pages, checks entries before a
+write, names each refused field, watches the torque sensor, and saves and
+loads complete parameter sets as files.
+.
+The package also holds Ambrel-legacy, the earlier three-page program for
+controllers at 1200 bit/s, and ambrel-sim, a virtual controller on a
+pseudo-terminal for trying both without hardware.]=])
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.com")
 set(CPACK_STRIP_FILES ON)
 
