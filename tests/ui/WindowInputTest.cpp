@@ -25,6 +25,8 @@ struct KeyCase {
     bool passes;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class DigitFilterKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(DigitFilterKeys, passesDigitsBackspaceAndKeysThatTypeNothing) {

@@ -1,0 +1,250 @@
+// The Ambrel window against the virtual controller: connect, Read Flash, Write Flash, refusals,
+// checksum errors and the continuous monitor, through the window's own buttons.
+#include <QLabel>
+#include <QTabWidget>
+
+#include "BlockCodec.h"
+#include "EndToEnd.h"
+#include "PageBuilder.h"
+#include "ResponseDispatcher.h"
+#include "RightPanel.h"
+
+namespace ambrel::test {
+namespace {
+
+using ambrel::testing::runEventLoopFor;
+using ambrel::testing::waitFor;
+using Kind = RecordingBoxes::Kind;
+
+class AmbrelEndToEnd : public ::testing::Test {
+protected:
+    explicit AmbrelEndToEnd(sim::SimOptions options = {}) : e(ambrelProfile(), std::move(options)) {}
+
+    void SetUp() override {
+        ASSERT_EQ(e.start(), "");
+        ASSERT_TRUE(e.connect()) << "no identity";
+    }
+
+    // The page fields hold exactly what the controller's block decodes to.
+    void expectPageShowsBlock(Page page) {
+        const Bytes block = e.sim->block(static_cast<std::uint8_t>(blockCode(page)));
+        ASSERT_EQ(block.size(), static_cast<std::size_t>(blockLength(page)));
+        const ParameterSet shown = e.h.window().fields().values();
+        for (const auto& [field, value] : decodeBlock(page, block)) {
+            const FieldValue& actual = shown[*field];
+            EXPECT_EQ(actual.text, value.text) << field->control;
+            if (field->kind != FieldKind::Entry && !field->valueIsText) {
+                EXPECT_EQ(actual.position, value.position) << field->control;
+            }
+        }
+    }
+
+    // The monitor fields show the last sample the controller sent.
+    void expectMonitorShowsLastSample() {
+        std::optional<Bytes> last;
+        for (const sim::Transmission& sent : e.sim->transmissions())
+            if (sent.delivered && !sent.bytes.empty() && sent.bytes[0] == BlockTqMonitor)
+                last = sent.bytes;
+        ASSERT_TRUE(last.has_value());
+        const TqSample sample = decodeTqSample(std::span(*last).subspan(2, 9));
+        const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime, sample.levelLTime,
+                              sample.tqVoltate};
+        int i = 0;
+        for (const MonitorField& field : kMonitorFields)
+            EXPECT_EQ(e.h.edit(field.control)->text(), QString::number(values[i++])) << field.control;
+    }
+
+    EndToEnd e;
+};
+
+// The controller listens at 38400 bit/s: the scan has to walk the speed list to find it.
+class AmbrelAtAnotherSpeed : public AmbrelEndToEnd {
+protected:
+    static sim::SimOptions options() {
+        sim::SimOptions o;
+        o.baud = 38400;
+        o.identity = {"ABCD", "M001", "12", "1003", 2, 25};
+        return o;
+    }
+    AmbrelAtAnotherSpeed() : AmbrelEndToEnd(options()) {}
+};
+
+TEST_F(AmbrelAtAnotherSpeed, scanFindsTheControllerAndThePanelShowsItsIdentity) {
+    RightPanel* panel = e.h.window().rightPanel();
+    EXPECT_EQ(panel->infoLabel(RightPanel::Manufacturer)->text(), "Manufacturer:ABCD");
+    EXPECT_EQ(panel->infoLabel(RightPanel::Model)->text(), "Model:M001");
+    EXPECT_EQ(panel->infoLabel(RightPanel::HardwareVer)->text(), "Harware Ver: V1.2");
+    EXPECT_EQ(panel->infoLabel(RightPanel::FirmwareVer)->text(), "Firmware Ver: V1.0.0.3");
+    EXPECT_EQ(panel->infoLabel(RightPanel::NominalVoltage)->text(), "Nominal Voltage: 48V");
+    EXPECT_EQ(panel->infoLabel(RightPanel::MaxCurrent)->text(), "Max.Current: 25A");
+    QComboBox* lowBattery = e.h.list("ComboBox3");
+    QStringList offered;
+    for (int i = 0; i < lowBattery->count(); ++i)
+        offered << lowBattery->itemText(i);
+    EXPECT_EQ(offered, QStringList({"38", "39", "40", "41", "42", "43"}));
+    EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "9600");
+    EXPECT_EQ(e.h.window().dispatcher().maxCurrent(), 25);
+
+    // The switch request went out at each candidate until the one the controller understood.
+    std::vector<int> speeds;
+    for (const auto& heard : e.sim->requests())
+        speeds.push_back(heard.lineSpeed);
+    ASSERT_FALSE(speeds.empty());
+    EXPECT_EQ(speeds.back(), 38400);
+    EXPECT_TRUE(e.h.boxes().boxes().empty()) << e.h.boxes().texts().join(" | ").toStdString();
+}
+
+TEST_F(AmbrelEndToEnd, readFlashFillsEveryPageAndTheMonitor) {
+    e.click("BitBtn2");
+    const auto box = e.nextBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(*box, "Read Flash successfully.");
+    EXPECT_EQ(e.h.boxes().count(), 1u);
+    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
+
+    for (Page page : ambrelProfile().pages)
+        expectPageShowsBlock(page);
+    expectMonitorShowsLastSample();
+    EXPECT_EQ(e.h.list("ComboBox3")->currentText(), "40");
+}
+
+TEST_F(AmbrelEndToEnd, writeFlashLeavesTheControllerHoldingTheEditedPages) {
+    e.click("BitBtn2");
+    ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
+
+    e.type("Edit1", "22");
+    e.type("Edit22", "12");
+    e.h.list("ComboBox4")->setCurrentIndex(12);  // "700C"
+    e.h.list("ComboBox5")->setCurrentIndex(2);   // "By Motor Phase"
+    e.type("Edit25", "200");
+    e.type("Edit29", "45");
+    e.type("Edit32", "3300");
+    e.type("Edit84", "9");  // "CurDecy:" under "Spd80"
+
+    e.click("BitBtn3");
+    ASSERT_EQ(e.nextBox(), "Write Flash successfully.");
+    runEventLoopFor(200ms);
+    EXPECT_EQ(e.h.boxes().texts(), QStringList({"Read Flash successfully.", "Write Flash successfully."}));
+    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
+
+    const ParameterSet shown = e.h.window().fields().values();
+    for (Page page : ambrelProfile().pages) {
+        const EncodeResult encoded = encodeBlock(page, shown);
+        ASSERT_TRUE(encoded.ok()) << encoded.error->message;
+        EXPECT_EQ(e.sim->block(static_cast<std::uint8_t>(blockCode(page))), encoded.payload) << pageTitle(page);
+    }
+    const Bytes basic = e.sim->block(BlockBasic);
+    EXPECT_EQ(basic[1], 22);
+    EXPECT_EQ(basic[22], 55);
+    EXPECT_EQ(basic[23], 0xC0 + 12);
+    EXPECT_EQ(e.sim->block(BlockPedal)[7], 200);
+    EXPECT_EQ(e.sim->block(BlockThrottle)[1], 45);
+    const Bytes torque = e.sim->block(BlockTorque);
+    EXPECT_EQ(torque[0], 0x0C);
+    EXPECT_EQ(torque[1], 0xE4);
+    EXPECT_EQ(torque[23 + 8 * 4 + 6], 9);
+
+    // One write of each block, in chain order.
+    ASSERT_EQ(e.framesHeard(BlockBasic).size(), 2u);  // the read and the write
+    EXPECT_EQ(e.framesHeard(BlockBasic).back().size(), 28u);
+    EXPECT_EQ(e.framesHeard(BlockTorque).back().size(), 75u);
+}
+
+struct Refusal {
+    const char* name;
+    std::string_view writeButton;
+    int status;
+    const char* message;
+    Page page;
+    std::string_view focused;
+    PendingOp after;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class RefusedField : public AmbrelEndToEnd, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(RefusedField, isNamedItsPageComesToTheFrontAndItsEntryHasTheFocus) {
+    const Refusal& r = GetParam();
+    e.click("BitBtn2");
+    ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
+    e.h.window().showPage(Page::Basic);
+
+    e.sim->injectFault({sim::Fault::RefuseField, r.status});
+    e.click(r.writeButton);
+    const auto box = e.nextBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(*box, r.message);
+    EXPECT_EQ(e.h.boxes().boxes().back().kind, Kind::Prompt);
+    EXPECT_EQ(e.h.window().notebook()->currentIndex(), e.h.window().tabOf(r.page));
+    EXPECT_EQ(e.h.window().focusWidget(), e.h.control(r.focused));
+    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), r.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, RefusedField,
+    ::testing::Values(
+        Refusal{"pedalStartCurrent", "BitBtn7", 3, "The Start Current setting error,Please reset.", Page::PedalAssist,
+                "Edit23", OpIdle},
+        Refusal{"basicAssist2", "BitBtn4", 4, "The Limit Current2 setting error,Please reset", Page::Basic, "Edit4",
+                OpIdle},
+        Refusal{"torqueGridCell", "BitBtn15", 61, "The CurDecayS20 setting error,Please reset.", Page::Torque,
+                "Edit84", OpWrite},
+        Refusal{"flashChainAtBasic", "BitBtn3", 22, "The SpdMT setting error,Please reset.", Page::Basic,
+                "ComboBox4", OpFlashWrite}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+
+struct ChecksumStop {
+    const char* name;
+    std::string_view button;
+    const char* message;
+    PendingOp after;
+};
+
+void PrintTo(const ChecksumStop& c, std::ostream* os) { *os << c.name; }
+
+class BadChecksum : public AmbrelEndToEnd, public ::testing::WithParamInterface<ChecksumStop> {};
+
+TEST_P(BadChecksum, stopsTheChainWithItsMessage) {
+    const ChecksumStop& c = GetParam();
+    if (std::string_view(c.button) == "BitBtn3") {
+        e.click("BitBtn2");
+        ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
+    }
+    const std::size_t heardBefore = e.sim->requests().size();
+    e.sim->injectFault({sim::Fault::BadChecksum});
+    e.click(c.button);
+    ASSERT_EQ(e.nextBox(), c.message);
+    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), c.after);
+
+    // Nothing follows the stopped step.
+    runEventLoopFor(600ms);
+    EXPECT_EQ(e.sim->requests().size(), heardBefore + 1);
+    EXPECT_EQ(e.h.boxes().boxes().back().text, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chains, BadChecksum,
+    ::testing::Values(ChecksumStop{"readFlash", "BitBtn2", "Read The Basic Info CheckSum Error", OpFlashRead},
+                      ChecksumStop{"writeFlash", "BitBtn3", "Write The Basic Info CheckSum Error", OpFlashWrite}),
+    [](const ::testing::TestParamInfo<ChecksumStop>& info) { return std::string(info.param.name); });
+
+TEST_F(AmbrelEndToEnd, continuousPollingKeepsTheMonitorFieldsCurrent) {
+    e.click("BitBtn13");
+    QStringList seen;
+    const bool changing = waitFor([&] {
+        const QString now = e.h.edit("Edit92")->text();
+        if (seen.isEmpty() || seen.back() != now)
+            seen << now;
+        return seen.size() >= 4;
+    }, 5s);
+    EXPECT_TRUE(changing) << seen.join(", ").toStdString();
+    e.click("BitBtn13");
+    // Let an answer already on its way land before comparing with the last sample sent.
+    runEventLoopFor(300ms);
+    expectMonitorShowsLastSample();
+    EXPECT_TRUE(e.h.boxes().boxes().empty()) << e.h.boxes().texts().join(" | ").toStdString();
+}
+
+}  // namespace
+}  // namespace ambrel::test
