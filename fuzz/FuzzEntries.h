@@ -1,0 +1,29 @@
+#pragma once
+
+// The fuzzed code paths as plain functions. The libFuzzer programs call them for each input and
+// abort on a reported fault; the replay test calls them for each committed input. Each returns
+// the broken invariants it saw, empty when the run held them all. Memory faults are left to the
+// sanitizers.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ambrel::fuzz {
+
+using Faults = std::vector<std::string>;
+
+// The receive handler under every PendingOp and both programs, with page commands in between.
+// Input: a set-up byte, then records of chunks and commands (DispatcherScript.h).
+Faults fuzzDispatcher(std::span<const std::uint8_t> data);
+
+// The INI layer: read, write some keys, read again. Input: the writes, then the file's bytes
+// (IniScript.h).
+Faults fuzzIniRoundTrip(std::span<const std::uint8_t> data);
+
+// The parameter-file reader of both programs on any file content, then a save and a second load.
+// Input: the file's bytes.
+Faults fuzzParameterFile(std::span<const std::uint8_t> data);
+
+}  // namespace ambrel::fuzz

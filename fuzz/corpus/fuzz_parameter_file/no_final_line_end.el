@@ -1,0 +1,2 @@
+[Throttle Handle]
+SC=7

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Writes the seed inputs of the three fuzz targets into corpus/<target>/.
+
+The seeds are committed; run this again only to change them. The dispatcher inputs follow the
+layout in DispatcherScript.h: a set-up byte, then records (receive events and commands).
+"""
+
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# --- fuzz_dispatcher -------------------------------------------------------------------------
+
+LEGACY = 0x01
+OPS = {"idle": 0, "read": 1, "write": 2, "flash_read": 3, "flash_write": 4, "minus_one": 5, "five": 6}
+REOPEN_FAILS = 0x10
+SEND_FAILS = 0x20
+SENDABLE = 0x40
+MONITOR_POLLS = 0x80
+
+COMMANDS = ["basic_read", "basic_write", "pedal_read", "pedal_write", "throttle_read", "throttle_write",
+            "torque_read", "torque_write", "read_flash", "write_flash", "get", "continuous_get",
+            "timer2", "tab_click"]
+
+
+def setup(op="idle", *flags):
+    byte = OPS[op] << 1
+    for flag in flags:
+        byte |= flag
+    return bytes([byte])
+
+
+def chunk(frame):
+    frame = bytes(frame)
+    assert 1 <= len(frame) <= 1024
+    if len(frame) <= 128:
+        return bytes([len(frame) - 1]) + frame
+    size = len(frame) - 1
+    return bytes([0x80 | (size >> 8), size & 0xFF]) + frame
+
+
+def command(name):
+    return bytes([0x84 + COMMANDS.index(name)])
+
+
+def store_op(value):
+    return bytes([0xA2, value & 0xFF])
+
+
+def edit(field_index, text):
+    return bytes([0xA3, field_index, len(text)]) + text
+
+
+TOGGLE_REOPEN = bytes([0xA0])
+TOGGLE_SEND = bytes([0xA1])
+
+
+def checksum(data):
+    return sum(data) & 0xFF
+
+
+def read_response(code, payload, length=None):
+    body = bytes([code, len(payload) if length is None else length]) + bytes(payload)
+    return body + bytes([checksum(body[: 2 + body[1]] if length is not None else body)])
+
+
+def ack(code, status, good=True):
+    return bytes([code, status, checksum([code, status]) if good else (checksum([code, status]) ^ 0x5A)])
+
+
+IDENTITY = bytes([0x51, 0x10]) + b"ABCDM001" + bytes([0x31, 0x32, 0x31, 0x30, 0x30, 0x33, 0x02, 0x19, 0x8B])
+IDENTITY_BAD = IDENTITY[:-1] + bytes([0x8C])
+MONITOR = bytes([0x56, 0x09, 0x01, 0x2C, 0x01, 0x00, 0x14, 0x00, 0x19, 0x05, 0xDC, 0x9B])
+BASIC_PAYLOAD = bytes([36, 20] + [10 * i for i in range(10)] + [100 - 5 * i for i in range(10)] + [52, 0x41])
+PEDAL_PAYLOAD = bytes([1, 0xFF, 0xFF, 30, 3, 4, 0, 50, 4, 20, 40])
+THROTTLE_PAYLOAD = bytes([0x0A, 0x28, 0x00, 0xFF, 0xFF, 0x32])
+TORQUE_PAYLOAD = bytes([0x05, 0xDC, 0x00, 0x64, 0x13, 0x88] + [0x00, 0x32] * 8 + [20] + [i % 100 for i in range(48)])
+BASIC = read_response(0x52, BASIC_PAYLOAD)
+PEDAL = read_response(0x53, PEDAL_PAYLOAD)
+THROTTLE = read_response(0x54, THROTTLE_PAYLOAD)
+TORQUE = read_response(0x55, TORQUE_PAYLOAD)
+assert IDENTITY[-1] == checksum(IDENTITY[:-1]) and MONITOR[-1] == checksum(MONITOR[:-1])
+assert len(TORQUE_PAYLOAD) == 71 and len(BASIC_PAYLOAD) == 24
+
+DISPATCHER = {
+    "identity_good": setup() + chunk(IDENTITY),
+    "identity_bad_checksum": setup() + chunk(IDENTITY_BAD),
+    "legacy_identity_bad_checksum_connects": setup("idle", LEGACY) + chunk(IDENTITY_BAD),
+    "identity_voltage_code_9": setup() + chunk(read_response(0x51, b"ABCDM001" + bytes([0x31, 0x30, 0x31, 0x30, 0x32, 0x35, 9, 20]))),
+    "basic_ack_accepted": setup("write") + chunk(ack(0x52, 0x18)),
+    "acks_refused_each_block": setup("write") + chunk(ack(0x52, 0x04)) + store_op(2) + chunk(ack(0x53, 0x03))
+    + store_op(2) + chunk(ack(0x54, 0x02)) + chunk(ack(0x55, 0x3D)) + chunk(ack(0x55, 0x44)) + chunk(ack(0x55, 0x09)),
+    "ack_above_length": setup("write") + chunk(ack(0x52, 0x30)) + store_op(2) + chunk(ack(0x55, 0xFF)),
+    "ack_bad_checksum_stops_write_flash": setup("flash_write", SENDABLE) + chunk(ack(0x52, 0x18, good=False)),
+    "write_flash_chain": setup("idle", SENDABLE) + command("write_flash") + chunk(ack(0x52, 0x18))
+    + chunk(ack(0x53, 0x0B)) + chunk(ack(0x54, 0x06)) + chunk(ack(0x55, 0x47)),
+    "legacy_write_flash_chain": setup("idle", LEGACY, SENDABLE) + command("write_flash") + chunk(ack(0x52, 0x18, False))
+    + chunk(ack(0x53, 0x0B, False)) + chunk(ack(0x54, 0x06)),
+    "read_flash_chain": setup() + chunk(IDENTITY) + command("read_flash") + chunk(BASIC) + chunk(PEDAL)
+    + chunk(THROTTLE) + chunk(TORQUE) + chunk(MONITOR),
+    "legacy_read_flash_chain": setup("idle", LEGACY) + command("read_flash") + chunk(BASIC) + chunk(PEDAL) + chunk(THROTTLE),
+    "unrequested_pedal_fills_page": setup("read") + chunk(PEDAL),
+    "basic_read_while_idle": setup() + chunk(BASIC),
+    "split_basic_response": setup("read") + chunk(BASIC[:11]) + chunk(BASIC[11:]),
+    "two_responses_in_one_event": setup("flash_read") + chunk(BASIC + PEDAL),
+    "throttle_length_byte_5": setup("read") + chunk(read_response(0x54, THROTTLE_PAYLOAD, length=5)),
+    "longest_event_torque": setup("read") + chunk(TORQUE + bytes(range(256)) * 3 + bytes(1024 - len(TORQUE) - 768)),
+    "length_byte_255": setup("read") + chunk(bytes([0x55, 0xFF]) + bytes(255) + bytes([0x54])),
+    "reopen_fails_in_read_flash": setup("flash_read", REOPEN_FAILS) + chunk(BASIC) + TOGGLE_REOPEN + chunk(BASIC),
+    "send_refused_in_write_flash": setup("flash_write", SENDABLE, SEND_FAILS) + chunk(ack(0x52, 0x18)),
+    "continuous_get": setup("idle", SENDABLE) + chunk(IDENTITY) + command("continuous_get") + command("timer2")
+    + chunk(MONITOR) + command("timer2") + chunk(MONITOR) + command("continuous_get"),
+    "monitor_polls_at_start": setup("read", MONITOR_POLLS) + chunk(MONITOR) + command("timer2") + command("get") + chunk(MONITOR),
+    "edits_refused_by_checks": setup("idle", SENDABLE) + edit(1, b"300") + command("basic_write") + edit(1, b"abc")
+    + command("basic_write") + edit(1, b"-5") + command("write_flash") + command("tab_click"),
+    "every_command": setup("idle", SENDABLE) + chunk(IDENTITY) + b"".join(command(c) for c in COMMANDS),
+    "legacy_torque_frames_ignored": setup("read", LEGACY) + chunk(TORQUE) + chunk(MONITOR) + store_op(4) + chunk(ack(0x55, 0x47)),
+    "unknown_pending_ops": setup("minus_one") + chunk(BASIC) + chunk(ack(0x53, 0x0B)) + store_op(5) + chunk(MONITOR),
+    "foreign_first_bytes": setup("read") + chunk(bytes([0x00])) + chunk(bytes([0x50, 0x01, 0x51])) + chunk(bytes([0x57] * 20)),
+}
+
+# --- files ------------------------------------------------------------------------------------
+
+BASIC_KEYS = ["LBP", "LC"] + ["ALC%d" % i for i in range(10)] + ["ALBP%d" % i for i in range(10)] + ["WD", "SMM", "SMS"]
+PEDAL_KEYS = ["PT", "DA", "SL", "SSM", "WM", "SC", "SDN", "TS", "CD", "SD", "KC"]
+THROTTLE_KEYS = ["SV", "EV", "MODE", "DA", "SL", "SC"]
+TORQUE_KEYS = ["BV", "EV0", "EV1"] + ["DV%d" % i for i in range(8)] + ["SBT"] + [
+    row + col for row in ["SS", "FS", "RS", "MIS", "MAS", "KS", "CS", "SDS"] for col in ["0", "20", "40", "60", "80", "100"]]
+
+
+def section(name, keys, value=lambda i, key: str(i), newline="\r\n"):
+    lines = ["[%s]" % name] + ["%s=%s" % (key, value(i, key)) for i, key in enumerate(keys)]
+    return newline.join(lines) + newline
+
+
+AMBREL_FILE = (section("Basic", BASIC_KEYS) + section("Pedal Assist", PEDAL_KEYS) + section("Throttle Handle", THROTTLE_KEYS)
+               + section("Torque", TORQUE_KEYS))
+LEGACY_FILE = section("Basic", BASIC_KEYS, lambda i, k: "10") + section("Pedal Assist", PEDAL_KEYS, lambda i, k: "0") \
+    + section("Throttle Handle", THROTTLE_KEYS, lambda i, k: "1")
+ODD_FILE = ("; saved by hand\n\n[basic]\n lbp = 36 \nLC=\"20\"\nWD=0x0C\nSMM=-1\nALC0=0012\nALC1=abc\nALC2=0x\n"
+            "ALC3=2147483648\nALC4=-2147483648\nALC5= \n[Basic]\nLC=99\n\n[Other]\nkey=value\n[Torque]\nBV=0X1f\nSS0=70000")
+
+PARAMETER_FILES = {
+    "empty.el": "",
+    "ambrel_full.el": AMBREL_FILE,
+    "legacy_full.el": LEGACY_FILE,
+    "ambrel_lf_only.el": AMBREL_FILE.replace("\r\n", "\n"),
+    "no_torque_section.el": section("Basic", BASIC_KEYS) + section("Throttle Handle", THROTTLE_KEYS),
+    "hand_edited.el": ODD_FILE,
+    "lists_out_of_range.el": section("Basic", ["WD", "SMM"], lambda i, k: ["16", "3"][i])
+    + section("Pedal Assist", ["PT", "DA", "SL", "SSM", "WM"], lambda i, k: ["4", "11", "-2", "8", "72"][i])
+    + section("Throttle Handle", ["MODE", "DA", "SL"], lambda i, k: ["2", "-1", "27"][i]),
+    "wheel_700c.el": "[Basic]\r\nWD=12\r\nLBP=36\r\n",
+    "duplicate_keys_and_sections.el": "[Basic]\r\nLC=1\r\nlc=2\r\n[Pedal Assist]\r\nSC=3\r\n[BASIC]\r\nLC=4\r\nWD=5\r\n",
+    "no_final_line_end.el": "[Throttle Handle]\r\nSC=7",
+    "binary_noise.el": "\x00[Basic]\x00\r\nLC=\xff1\r\n\r\r\n[\r\n]=\r\n=5\r\nSMS=1\x00",
+}
+
+INI = {
+    "nothing_written_full_file": (b"", AMBREL_FILE),
+    "new_file": (bytes([0, 0, 0x80]), ""),
+    "rewrite_keys_in_place": (bytes([0, 0, 0x81, 1, 2, 0x82, 3, 7, 0x83]), AMBREL_FILE),
+    "add_keys_and_sections": (bytes([4, 9, 0x84, 6, 11, 5, 7, 15, 0x85, 0, 13, 4]), LEGACY_FILE),
+    "hand_edited": (bytes([0, 1, 0x86, 4, 2, 0x87, 6, 14, 3]), ODD_FILE),
+    "no_final_line_end": (bytes([2, 9, 0x88, 5, 11, 10]), "[Throttle Handle]\r\nSC=7"),
+    "blank_lines_at_section_end": (bytes([0, 2, 0x89, 1, 3, 0x8A]), "[Basic]\r\nLBP=1\r\n\r\n  \r\n[Torque]\r\nBV=2\r\n\r\n"),
+    "case_variants": (bytes([0, 0, 0x8B, 4, 1, 0x8C, 0, 1, 0x8D]), "[BASIC]\r\nLbp = 4 ; note\r\n"),
+    "duplicate_sections": (bytes([0, 2, 0x8E, 0, 12, 0x8F]), "[Basic]\r\nk=1\r\n[Other]\r\n[basic]\r\nLC=2\r\nk=3\r\n"),
+    "quoted_and_spaced": (bytes([1, 3, 0x90, 2, 6, 1]), "[Pedal Assist]\r\n  DA  =  \"5\"  \r\nSC='x'\r\n"),
+    "binary_noise": (bytes([3, 3, 0x91, 8, 15, 0x92]), "\x00\r[x]\n=\r\n[\r\n]x=y\r\r\nx\x00=1"),
+}
+
+
+def write(target, name, data):
+    folder = os.path.join(HERE, "corpus", target)
+    os.makedirs(folder, exist_ok=True)
+    if isinstance(data, str):
+        data = data.encode("latin-1")
+    with open(os.path.join(folder, name), "wb") as out:
+        out.write(data)
+
+
+def main():
+    for name, data in DISPATCHER.items():
+        write("fuzz_dispatcher", name, data)
+    for name, text in PARAMETER_FILES.items():
+        write("fuzz_parameter_file", name, text)
+    for name, (writes, text) in INI.items():
+        count = len(writes) // 3
+        write("fuzz_ini_roundtrip", name, bytes([count]) + writes[: count * 3] + text.encode("latin-1"))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
