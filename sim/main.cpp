@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Fault.h"
+#include "ParameterFileBlocks.h"
 #include "VirtualController.h"
 
 using ambrel::sim::ControllerIdentity;
@@ -154,8 +155,12 @@ int main(int argc, char* argv[]) {
         QStringLiteral("switch-answer-delay"),
         QStringLiteral("Milliseconds from the baud switch to the identity answer (120)."),
         QStringLiteral("ms"));
+    const QCommandLineOption parameters(
+        QStringLiteral("parameters"),
+        QStringLiteral("Fill the four parameter blocks from a parameter file (*.el)."),
+        QStringLiteral("file"));
     parser.addOptions({baud, link, printPath, log, fault, manufacturer, model, hardware, firmware,
-                       voltage, maxCurrent, answerDelay});
+                       voltage, maxCurrent, answerDelay, parameters});
     parser.process(app);
 
     SimOptions options;
@@ -188,6 +193,13 @@ int main(int argc, char* argv[]) {
     VirtualController controller(options);
     if (parser.isSet(log)) controller.setEventSink(say);
     for (const FaultRequest& request : faults) controller.injectFault(request);
+    if (parser.isSet(parameters)) {
+        const std::string error = ambrel::sim::loadParameterFile(controller, parser.value(parameters));
+        if (!error.empty()) {
+            std::fprintf(stderr, "ambrel-sim: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (const std::string error = controller.start(); !error.empty()) {
         std::fprintf(stderr, "ambrel-sim: %s\n", error.c_str());
         return 1;

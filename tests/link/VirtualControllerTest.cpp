@@ -5,10 +5,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "ChunkRecorder.h"
 #include "Connection.h"
 #include "Frames.h"
+#include "ParameterFile.h"
+#include "ParameterFileBlocks.h"
 #include "Profiles.h"
 #include "SerialPort.h"
 #include "SimOnPty.h"
@@ -167,6 +170,32 @@ TEST_F(ControllerAt9600, forcedRefusalAppliesToTheNextWrite) {
     EXPECT_EQ(ack, toByteArray(sim::writeAck(BlockThrottle, 5)));
     EXPECT_EQ(ask(writeOf(BlockThrottle, sim->block(BlockThrottle))),
               toByteArray(sim::writeAck(BlockThrottle, 6)));
+}
+
+TEST(ControllerMemory, parameterFileFillsTheBlocksAsTheToolWouldEncodeThem) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("controller.el"));
+    ParameterSet values;
+    for (Page page : ambrelProfile().pages)
+        for (const ParameterField& field : pageFields(page))
+            if (field.kind == FieldKind::Entry || field.valueIsText)
+                values[field].text = "7";
+            else
+                values[field] = {std::string(field.items.front()), 0};
+    values.at(Page::PedalAssist, "SC").text = "77";
+    values.at(Page::Torque, "BV").text = "3300";
+    const auto written = writeParameterFile(path, values, ambrelProfile());
+    ASSERT_TRUE(written.ok()) << written.error;
+
+    SimOnPty sim;
+    EXPECT_EQ(sim::loadParameterFile(sim.controller(), path), "");
+    for (Page page : ambrelProfile().pages) {
+        const auto code = static_cast<std::uint8_t>(blockCode(page));
+        EXPECT_EQ(sim->block(code), encodeBlock(page, values).payload) << pageTitle(page);
+    }
+    EXPECT_EQ(sim->block(BlockPedal)[3], 77);
+    EXPECT_EQ(sim->block(BlockTorque)[0], 0x0C);
+    EXPECT_NE(sim::loadParameterFile(sim.controller(), folder.filePath("missing.el")), "");
 }
 
 // ambrel-sim as the end-to-end tests start it: a program, a link, commands on standard input.
