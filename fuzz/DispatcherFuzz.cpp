@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "ByteReader.h"
 #include "DispatcherScript.h"
@@ -43,10 +44,10 @@ public:
         while (!in.atEnd()) {
             const std::uint8_t tag = in.byte();
             if (tag <= kLastShortChunk) {
-                receive(in.bytes(std::size_t{tag} + 1));
+                receive(in, std::size_t{tag} + 1);
             } else if (tag <= kLastLongChunk) {
                 const std::size_t size = ((std::size_t{tag} & 3) << 8 | in.byte()) + 1;
-                receive(in.bytes(size));
+                receive(in, size);
             } else if (tag <= kLastCommand) {
                 command((tag - kFirstCommand) % kCommandCount);
             } else if (tag == kToggleReopenFailure) {
@@ -77,10 +78,14 @@ private:
 
     void fault(std::string text) { m_faults.push_back(std::move(text)); }
 
+    void receive(ByteReader& in, std::size_t size) {
+        const auto given = in.bytes(size);
+        std::vector<std::uint8_t> chunk(size, 0);
+        std::copy(given.begin(), given.end(), chunk.begin());
+        receive(chunk);
+    }
+
     void receive(std::span<const std::uint8_t> chunk) {
-        // The link never delivers an empty event.
-        if (chunk.empty())
-            return;
         const PendingOp before = m_dispatcher.pendingOp();
         m_window.clearCalls();
         m_dispatcher.Comm1ReceiveData(chunk);

@@ -22,7 +22,8 @@
 //   0xA4       a list pick: next byte picks the field (% 102), the one after it the position
 //              (signed)
 //   0xA5-0xFF  nothing
-// A receive event that runs past the input's end takes what is left.
+// A receive event that runs past the input's end is filled up to its size with zeros, so that
+// short inputs reach the long events too.
 
 #include <array>
 #include <cstdint>
