@@ -12,6 +12,9 @@ set(AMBREL_ICON_SIZES 16 32 48 64 128 256)
 
 foreach(program Ambrel Ambrel-legacy ambrel-sim)
   if(TARGET ${program})
+    # The programs link our own code statically and everything else from the system, so the
+    # installed copy needs no library search path (Qt's project setup would add $ORIGIN/../lib).
+    set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
   endif()
 endforeach()
