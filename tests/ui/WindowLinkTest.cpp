@@ -2,6 +2,8 @@
 // pseudo-terminal: Connect, the identity, the continuous monitor and Close.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QtTest/QTest>
 
@@ -9,6 +11,7 @@
 #include "Connection.h"
 #include "Frames.h"
 #include "PageCommands.h"
+#include "PortList.h"
 #include "RightPanel.h"
 #include "SimOnPty.h"
 #include "WindowHarness.h"
@@ -135,6 +138,25 @@ TEST_F(WindowLink, connectWithAPortThatDoesNotOpenShowsTheErrorBox) {
     EXPECT_EQ(h.boxes().boxes()[0].text, "Error opening serial port.");
     EXPECT_FALSE(h.button("BitBtn11")->isEnabled());
     EXPECT_EQ(h.list("ComboBox2")->currentText(), "1200");
+}
+
+// How "make run" offers the virtual controller: a link in the serial-port map folder is the
+// first port in the list, selected at start, so Connect is all there is to press.
+TEST(VirtualPortInTheMap, isOfferedFirstAndConnects) {
+    QDir().mkpath(QString::fromLatin1(kSerialPortMapFolder));
+    const QString link = QDir(QString::fromLatin1(kSerialPortMapFolder))
+                             .filePath(QStringLiteral("window-test-%1").arg(QCoreApplication::applicationPid()));
+    sim::SimOptions options;
+    options.linkPath = link.toStdString();
+    ambrel::testing::SimOnPty sim(options);
+    ASSERT_EQ(sim.start(), "");
+
+    WindowHarness h;
+    EXPECT_EQ(h.list("ComboBox1")->currentIndex(), 0);
+    EXPECT_EQ(h.list("ComboBox1")->currentText(), link);
+    QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return h.button("BitBtn2")->isEnabled(); }, 5s));
+    EXPECT_TRUE(h.boxes().boxes().empty()) << h.boxes().texts().join(" | ").toStdString();
 }
 
 }  // namespace
