@@ -110,6 +110,8 @@ TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped)
     for (std::string_view name : monitorToggleOrder(ambrelProfile()))
         EXPECT_TRUE(h.button(name)->isEnabled()) << name;
 
+    // A request written just before the stop may still be on its way to the controller.
+    runEventLoopFor(200ms);
     const std::size_t stopped = monitorReadsHeard();
     runEventLoopFor(700ms);
     EXPECT_EQ(monitorReadsHeard(), stopped);
