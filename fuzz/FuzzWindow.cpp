@@ -234,10 +234,14 @@ void FuzzWindow::checkWriteFrame(std::span<const std::uint8_t> frame) {
         fault("a write request with a wrong checksum: " + hex(frame));
 
     // What was sent must come back as itself once the controller echoes it in a read response.
+    // A wheel size typed outside the list's items is sent, but the list cannot show it again.
     const auto payload = frame.subspan(3, length);
     ParameterSet echoed = values;
-    for (const auto& [field, value] : decodeBlock(page, payload))
+    for (const auto& [field, value] : decodeBlock(page, payload)) {
+        if (field->rule == WireRule::WheelCode && value.position == -1)
+            return;
         echoed[*field] = value;
+    }
     const EncodeResult again = encodeBlock(page, echoed);
     if (!again.ok())
         fault("a sent block does not encode again once decoded (" + again.error->message + "): " + hex(frame));

@@ -52,6 +52,13 @@ def edit(field_index, text):
     return bytes([0xA3, field_index, len(text)]) + text
 
 
+def pick(field_index, position):
+    return bytes([0xA4, field_index, position & 0xFF])
+
+
+# Indexes into the parameter map (file order).
+LC, WD, PT = 1, 22, 25
+
 TOGGLE_REOPEN = bytes([0xA0])
 TOGGLE_SEND = bytes([0xA1])
 
@@ -112,8 +119,12 @@ DISPATCHER = {
     "continuous_get": setup("idle", SENDABLE) + chunk(IDENTITY) + command("continuous_get") + command("timer2")
     + chunk(MONITOR) + command("timer2") + chunk(MONITOR) + command("continuous_get"),
     "monitor_polls_at_start": setup("read", MONITOR_POLLS) + chunk(MONITOR) + command("timer2") + command("get") + chunk(MONITOR),
-    "edits_refused_by_checks": setup("idle", SENDABLE) + edit(1, b"300") + command("basic_write") + edit(1, b"abc")
-    + command("basic_write") + edit(1, b"-5") + command("write_flash") + command("tab_click"),
+    "typed_wheel_outside_list": setup("idle", SENDABLE) + pick(WD, -1) + edit(WD, b"31") + command("basic_write")
+    + chunk(ack(0x52, 0x18)) + command("basic_read") + chunk(BASIC[:24] + bytes([62]) + BASIC[25:-1] + bytes([checksum(BASIC[:24] + bytes([62]) + BASIC[25:-1])])),
+    "list_without_selection_refused": setup("idle", SENDABLE) + pick(PT, -1) + command("pedal_write") + pick(PT, 9)
+    + command("write_flash"),
+    "edits_refused_by_checks": setup("idle", SENDABLE) + edit(LC, b"300") + command("basic_write") + edit(LC, b"abc")
+    + command("basic_write") + edit(LC, b"-5") + command("write_flash") + command("tab_click"),
     "every_command": setup("idle", SENDABLE) + chunk(IDENTITY) + b"".join(command(c) for c in COMMANDS),
     "legacy_torque_frames_ignored": setup("read", LEGACY) + chunk(TORQUE) + chunk(MONITOR) + store_op(4) + chunk(ack(0x55, 0x47)),
     "unknown_pending_ops": setup("minus_one") + chunk(BASIC) + chunk(ack(0x53, 0x0B)) + store_op(5) + chunk(MONITOR),
