@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "CommandButtons.h"
@@ -142,12 +145,28 @@ TEST_F(WindowLink, connectWithAPortThatDoesNotOpenShowsTheErrorBox) {
     EXPECT_EQ(h.list("ComboBox2")->currentText(), "1200");
 }
 
-// How "make run" offers the virtual controller: a link in the serial-port map folder is the
-// first port in the list, selected at start, so Connect is all there is to press.
+// How "make run" offers the virtual controller: a link in the user's serial-port map folder is the
+// first port in the list, selected at start, so Connect is all there is to press. The runtime
+// folder is a private one of the test's own.
 TEST(VirtualPortInTheMap, isOfferedFirstAndConnects) {
-    QDir().mkpath(QString::fromLatin1(kSerialPortMapFolder));
-    const QString link = QDir(QString::fromLatin1(kSerialPortMapFolder))
-                             .filePath(QStringLiteral("window-test-%1").arg(QCoreApplication::applicationPid()));
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const auto restoreRuntime = qScopeGuard([&] {
+        if (hadRuntime)
+            qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    });
+
+    const QString map = serialPortMapFolder();
+    ASSERT_EQ(map, runtime.filePath(QString::fromLatin1(kSerialPortMapFolderName)));
+    ASSERT_TRUE(QDir().mkpath(map));
+    ASSERT_TRUE(QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString link =
+        QDir(map).filePath(QStringLiteral("window-test-%1").arg(QCoreApplication::applicationPid()));
     sim::SimOptions options;
     options.linkPath = link.toStdString();
     ambrel::testing::SimOnPty sim(options);
