@@ -6,7 +6,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "LinkTexts.h"
+#include "PermissionHint.h"
 
 namespace ambrel {
 
@@ -119,8 +122,16 @@ QString SerialPort::open() {
 }
 
 QString SerialPort::openFailureText() const {
-    return QString::fromLatin1(isCharacterDeviceButNoTerminal(systemLocation()) ? kNotACommHandle
-                                                                               : kErrorOpeningPort);
+    const QString location = systemLocation();
+    if (isCharacterDeviceButNoTerminal(location)) return QString::fromLatin1(kNotACommHandle);
+    QString text = QString::fromLatin1(kErrorOpeningPort);
+    // The port's own error does not tell a refused permission from a busy device; asking the
+    // system about access does, without opening the device again.
+    if (::faccessat(AT_FDCWD, location.toLocal8Bit().constData(), R_OK | W_OK, AT_EACCESS) != 0) {
+        if (const QString hint = permissionHint(errno, location); !hint.isEmpty())
+            text += QStringLiteral(". ") + hint;
+    }
+    return text;
 }
 
 void SerialPort::close() {

@@ -38,7 +38,8 @@ public:
 
     // Opens the named device with the line settings and discards anything pending on it. Returns an
     // empty text on success, else the failure's text ("Error opening serial port", "File handle is
-    // not a comm handle "); the port is then closed.
+    // not a comm handle "); the port is then closed. When the user may not open the device, the
+    // first text is followed by ". " and what to do about it (PermissionHint.h).
     [[nodiscard]] QString open();
     // Stops receiving and releases the device. Chunks already finished are still delivered; bytes
     // of a chunk still being collected are dropped. Does nothing when closed.
