@@ -106,8 +106,10 @@ std::optional<std::string> readContent(const QString& path) {
     if (!info.isFile() || info.size() > IniFile::kMaxFileSize) return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    // The file may have grown since it was measured.
-    const QByteArray bytes = file.read(IniFile::kMaxFileSize + 1);
+    // Sized by the file, not by the limit: a buffer of the limit would cost 1 MB for every
+    // 2 KB parameter file. The file may have grown since it was measured.
+    QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > info.size()) bytes += file.read(IniFile::kMaxFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError || bytes.size() > IniFile::kMaxFileSize)
         return std::nullopt;
     return bytes.toStdString();
