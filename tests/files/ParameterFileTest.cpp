@@ -289,6 +289,27 @@ INSTANTIATE_TEST_SUITE_P(
                  {"By Display's Command", 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ParameterFileTest, legacyFileWithoutPedalAssistGivesTenToItsEntriesAndTheFirstItemToItsLists) {
+    TempFolder::put(m_file, "[Basic]\r\nLC=4\r\n[Throttle Handle]\r\nSV=3\r\n[Torque]\r\nBV=9\r\n");
+    const ParameterSet values = load(legacyProfile(), distinctValues(9));
+    int entries = 0;
+    int lists = 0;
+    for (const ParameterField& field : pageFields(Page::PedalAssist)) {
+        if (field.kind == FieldKind::Entry) {
+            ++entries;
+            EXPECT_EQ(shown(values[field]), shown({"10", -1})) << field.key;
+        } else {
+            ++lists;
+            EXPECT_EQ(shown(values[field]), shown({std::string(field.items[0]), 0})) << field.key;
+        }
+    }
+    EXPECT_EQ(entries, 6);
+    EXPECT_EQ(lists, 5);
+    EXPECT_EQ(values.at(Page::Basic, "LC").text, "4");
+    EXPECT_EQ(values.at(Page::ThrottleHandle, "SV").text, "3");
+    EXPECT_EQ(values.at(Page::Torque, "BV").text, distinctValues(9).at(Page::Torque, "BV").text);
+}
+
 TEST_F(ParameterFileTest, fileWithoutTorqueLoadsZeroIntoEveryTorqueEntry) {
     TempFolder::put(m_file, "[Basic]\r\nLC=4\r\n");
     const ParameterSet values = load(ambrelProfile(), distinctValues(9));

@@ -229,6 +229,15 @@ TEST(LegacyScan, repeatsTheRequestAt1200AndNeverFindsA9600Controller) {
     tool.connection.BitBtn11Click();
 }
 
+TEST(LegacyScan, portTextIsHandedOverUnchanged) {
+    ScanHarness tool(legacyProfile());
+    tool.connection.BitBtn1Click(QStringLiteral("COM10"));
+    EXPECT_EQ(tool.connection.port().deviceName(), "COM10");
+    // There is no such device here: the open fails as any other, and nothing is sent.
+    EXPECT_EQ(tool.errorBoxes, std::vector<QString>{kErrorOpeningPort});
+    EXPECT_TRUE(tool.pauses.empty());
+}
+
 TEST(LegacyScan, findsA1200ControllerAndStaysAt1200) {
     SimOnPty sim(listeningAt(1200));
     ASSERT_EQ(sim.start(), "");

@@ -333,6 +333,59 @@ TEST(LegacyAcknowledgements, anyThirdByteCountsAndThrottleEndsTheChains) {
     }
 }
 
+// The earlier program's Throttle Handle acknowledgements, every status under both writes. The
+// third byte is never a checksum there: each frame carries 0x00 in its place.
+struct LegacyThrottleAckRow {
+    const char* name;
+    PendingOp before;
+    int status;
+    Events events;
+    PendingOp after;
+};
+void PrintTo(const LegacyThrottleAckRow& row, std::ostream* out) { *out << row.name; }
+
+Events refusal(const char* message, const char* control) {
+    return {std::string("prompt ") + message, std::string("focus Throttle Handle ") + control};
+}
+
+const LegacyThrottleAckRow kLegacyThrottleAckRows[] = {
+    {"acceptedWrite", OpWrite, 6, {"reopen", "prompt Throttle Handle Set successfully."}, OpIdle},
+    {"acceptedEndsWriteFlash", OpFlashWrite, 6, {"reopen", "prompt Write Flash successfully."}, OpIdle},
+    {"startVoltageWrite", OpWrite, 0, refusal("The Start Voltage setting error,Please reset.", "Edit28"), OpWrite},
+    {"endVoltageWrite", OpWrite, 1, refusal("The End Voltage setting error,Please reset.", "Edit29"), OpWrite},
+    {"modeWrite", OpWrite, 2, refusal("The Mode setting error,Please reset.", "ComboBox11"), OpWrite},
+    {"designatedAssistWrite", OpWrite, 3,
+     refusal("The Designated Assist setting error,Please reset.", "ComboBox12"), OpWrite},
+    {"speedLimitedWrite", OpWrite, 4, refusal("The Speed Limited setting error,Please reset.", "ComboBox13"),
+     OpWrite},
+    {"startCurrentWrite", OpWrite, 5, refusal("The Start Current setting error,Please reset.", "Edit30"), OpWrite},
+    {"startVoltageStopsWriteFlash", OpFlashWrite, 0,
+     refusal("The Start Voltage setting error,Please reset.", "Edit28"), OpFlashWrite},
+    {"startCurrentStopsWriteFlash", OpFlashWrite, 5,
+     refusal("The Start Current setting error,Please reset.", "Edit30"), OpFlashWrite},
+    {"status7Write", OpWrite, 7, {}, OpWrite},
+    {"status7WriteFlash", OpFlashWrite, 7, {}, OpFlashWrite},
+    {"status255WriteFlash", OpFlashWrite, 255, {}, OpFlashWrite},
+    {"readPendingTakesItForAReadResponse", OpRead, 6, {"fill Throttle Handle", "reopen"}, OpIdle},
+    {"idleIgnoresIt", OpIdle, 6, {}, OpIdle},
+};
+
+class LegacyThrottleAcknowledgements : public testing::TestWithParam<LegacyThrottleAckRow> {};
+
+TEST_P(LegacyThrottleAcknowledgements, followTheStatusTableWithoutAnyChecksum) {
+    const LegacyThrottleAckRow& row = GetParam();
+    Session s(legacyProfile());
+    s.setOp(row.before);
+    s.receive(bytes({0x54, row.status, 0x00}));
+    EXPECT_EQ(s.events(), row.events);
+    EXPECT_EQ(s.op(), row.after);
+    // No Torque block follows the last one the earlier program has.
+    EXPECT_TRUE(s.window.sent.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Legacy, LegacyThrottleAcknowledgements, testing::ValuesIn(kLegacyThrottleAckRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The message tables.
 
 TEST(RejectionMessages, everyRowNamesAFieldThatCarriesItsByte) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "CommandButtons.h"
 #include "DispatchFixture.h"
 #include "Frames.h"
@@ -32,7 +35,6 @@ struct CheckRow {
     const char* text;
     const char* message;  // empty: the checks pass and the block goes out
 };
-void PrintTo(const CheckRow& row, std::ostream* out) { *out << row.name; }
 
 constexpr const char* kAccepted = "";
 
@@ -88,11 +90,28 @@ const CheckRow kCheckRows[] = {
      kAccepted},
 };
 
-class EntryChecks : public testing::TestWithParam<CheckRow> {};
+// Both programs run the same checks; the earlier one has none on the Torque page it lacks.
+struct ProgramCheck {
+    std::string program;
+    const BuildProfile* profile;
+    CheckRow row;
+};
+void PrintTo(const ProgramCheck& check, std::ostream* out) { *out << check.program << "_" << check.row.name; }
+
+std::vector<ProgramCheck> checksOfBothPrograms() {
+    std::vector<ProgramCheck> checks;
+    for (const auto& [program, profile] : {std::pair{"Ambrel", &ambrelProfile()}, std::pair{"Legacy", &legacyProfile()}})
+        for (const CheckRow& row : kCheckRows)
+            if (std::find(profile->pages.begin(), profile->pages.end(), row.page) != profile->pages.end())
+                checks.push_back({program, profile, row});
+    return checks;
+}
+
+class EntryChecks : public testing::TestWithParam<ProgramCheck> {};
 
 TEST_P(EntryChecks, boundsDecideWhetherTheBlockGoesOut) {
-    const CheckRow& row = GetParam();
-    Session s(ambrelProfile());
+    const CheckRow& row = GetParam().row;
+    Session s(*GetParam().profile);
     connected(s);
     s.set(row.page, row.key, row.text);
     (s.commands.*row.command)();
@@ -108,8 +127,8 @@ TEST_P(EntryChecks, boundsDecideWhetherTheBlockGoesOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ambrel, EntryChecks, testing::ValuesIn(kCheckRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Programs, EntryChecks, testing::ValuesIn(checksOfBothPrograms()),
+                         [](const auto& info) { return info.param.program + "_" + info.param.row.name; });
 
 TEST(EntryChecks, firstFailingCheckInOrderIsTheOnlyMessage) {
     Session s(ambrelProfile());

@@ -440,6 +440,81 @@ TEST(LegacyResponses, throttleReadEndsReadFlashAndSendsNothing) {
     EXPECT_EQ(s.op(), OpIdle);
 }
 
+// The earlier program's read responses: neither checksum nor length byte is looked at, and the
+// Throttle Handle block ends the Read Flash chain.
+const ReadRow kLegacyReadRows[] = {
+    {"basicWhileIdleIsIgnored", OpIdle, blockResponse(Page::Basic), {}, OpIdle},
+    {"throttleReadEndsWithoutAMessage",
+     OpRead,
+     withBadChecksum(blockResponse(Page::ThrottleHandle)),
+     {"fill Throttle Handle", "reopen"},
+     OpIdle},
+    {"shortLengthByteStillFillsThePage",
+     OpRead,
+     throttleWithShortLengthByte(),
+     {"fill Throttle Handle", "reopen"},
+     OpIdle},
+    {"badChecksumKeepsReadFlashGoing",
+     OpFlashRead,
+     withBadChecksum(blockResponse(Page::Basic)),
+     {"fill Basic", "reopen", "pause 50", "send 11 53"},
+     OpFlashRead},
+    {"pedalAsksForThrottle",
+     OpFlashRead,
+     withBadChecksum(blockResponse(Page::PedalAssist)),
+     {"fill Pedal Assist", "reopen", "pause 50", "send 11 54"},
+     OpFlashRead},
+    {"throttleEndsReadFlash",
+     OpFlashRead,
+     withBadChecksum(blockResponse(Page::ThrottleHandle)),
+     {"fill Throttle Handle", "reopen", "prompt Read Flash successfully."},
+     OpIdle},
+    {"codeAloneFillsThePageWithZeros", OpRead, bytes({0x53}), {"fill Pedal Assist", "reopen"}, OpIdle},
+    {"foreignFirstByteIsIgnored", OpFlashRead, bytes({0x57, 0x00, 0x57}), {}, OpFlashRead},
+    {"unknownPendingValueIgnoresBlocks", 7, blockResponse(Page::Basic), {}, 7},
+};
+
+class LegacyReadResponses : public testing::TestWithParam<ReadRow> {};
+
+TEST_P(LegacyReadResponses, routeAndEffect) {
+    const ReadRow& row = GetParam();
+    Session s(legacyProfile());
+    s.setOp(row.before);
+    s.receive(row.frame);
+    EXPECT_EQ(s.events(), row.events);
+    EXPECT_EQ(s.op(), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Legacy, LegacyReadResponses, testing::ValuesIn(kLegacyReadRows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LegacyResponses, lengthByteMovesNothing) {
+    Session s(legacyProfile());
+    s.setOp(OpRead);
+    Bytes frame = blockResponse(Page::ThrottleHandle, 9);
+    frame[1] = 0;
+    s.receive(frame);
+    // Every payload byte still comes from its fixed place, the last one included.
+    EXPECT_EQ(s.window.values.at(Page::ThrottleHandle, "SV").text, "9");
+    EXPECT_EQ(s.window.values.at(Page::ThrottleHandle, "SC").text, "9");
+}
+
+TEST(LegacyResponses, splitResponseFillsFromTheFirstPartAndTheRestIsTakenByItsFirstByte) {
+    Session s(legacyProfile());
+    s.commands.BitBtn2Click();
+    s.clear();
+    s.receive(bytes({0x52, 0x18, 0x96, 0x05}));
+    EXPECT_EQ(s.window.values.at(Page::Basic, "LBP").text, "150");
+    EXPECT_EQ(s.window.values.at(Page::Basic, "LC").text, "5");
+    EXPECT_EQ(s.window.values.at(Page::Basic, "ALC0").text, "0");
+    EXPECT_EQ(s.lines("send"), Events{"send 11 53"});
+    // Unchecked, the rest of the Basic frame passes for the Pedal Assist response it begins like.
+    s.clear();
+    s.receive(bytes({0x53, 0x0B, 0x05}));
+    EXPECT_EQ(s.events(), (Events{"fill Pedal Assist", "reopen", "pause 50", "send 11 54"}));
+    EXPECT_EQ(s.op(), OpFlashRead);
+}
+
 TEST(LegacyResponses, torqueAndMonitorChunksAreIgnoredWhateverIsPending) {
     const Bytes chunks[] = {blockResponse(Page::Torque), acceptance(Page::Torque),
                             acknowledgement(0x55, 3), monitorResponse()};
