@@ -152,7 +152,9 @@ bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     const auto size = static_cast<qint64>(bytes.size());
     if (m_port.write(reinterpret_cast<const char*>(bytes.data()), size) != size) return false;
     pushToDevice();
-    return true;
+    // A device that went away since the last event is found out by this very write: the bytes
+    // went nowhere, so the caller must hear of it now rather than never.
+    return !m_hungUp;
 }
 
 bool SerialPort::write(const QByteArray& bytes) {

@@ -49,8 +49,9 @@ public:
     bool isOpen() const;
 
     // Queues the bytes and hands them to the device at once, at the speed now in force. False, and
-    // nothing sent, when the port is not open (a hung-up device counts as closed) or there are no
-    // bytes. The end of the transmission is not reported.
+    // nothing sent, when the port is not open (a hung-up device counts as closed), when the device
+    // turns out to be gone while the bytes are handed to it, or there are no bytes. The end of the
+    // transmission is not reported.
     bool write(std::span<const std::uint8_t> bytes);
     bool write(const QByteArray& bytes);
 

@@ -1,0 +1,167 @@
+#include "LineScenario.h"
+
+#include <dirent.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <QThread>
+#include <array>
+#include <chrono>
+#include <string>
+
+#include "BlockCodec.h"
+#include "Connection.h"
+#include "ResponseDispatcher.h"
+#include "SendOperations.h"
+
+namespace ambrel::test {
+
+using namespace std::chrono_literals;
+using ambrel::testing::waitFor;
+
+namespace {
+
+sim::SimOptions withBaud(sim::SimOptions options, const Program& program) {
+    options.baud = program.controllerBaud;
+    return options;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> chainCodes(const BuildProfile& profile, Chain chain) {
+    std::vector<std::uint8_t> codes;
+    for (Page page : profile.pages) {
+        codes.push_back(static_cast<std::uint8_t>(blockCode(page)));
+        if (page == profile.lastChainPage) break;
+    }
+    if (chain == Chain::ReadFlash && profile.hasTorqueMonitor) codes.push_back(BlockTqMonitor);
+    return codes;
+}
+
+std::string_view chainButton(Chain chain) { return chain == Chain::ReadFlash ? "BitBtn2" : "BitBtn3"; }
+
+QString chainSuccess(Chain chain) {
+    return chain == Chain::ReadFlash ? QStringLiteral("Read Flash successfully.")
+                                     : QStringLiteral("Write Flash successfully.");
+}
+
+PendingOp chainOp(Chain chain) { return chain == Chain::ReadFlash ? OpFlashRead : OpFlashWrite; }
+
+QString checksumMessage(Chain chain, std::uint8_t code) {
+    static const std::array<const char*, 6> kBlocks = {"Controller", "Basic", "Pedal Assist", "Throttle Handle",
+                                                       "Torque", "Tq"};
+    const QString block = QString::fromLatin1(kBlocks.at(code - BlockInfo));
+    return chain == Chain::ReadFlash ? QStringLiteral("Read The %1 Info CheckSum Error").arg(block)
+                                     : QStringLiteral("Write The %1 Info CheckSum Error").arg(block);
+}
+
+QStringList describe(const std::vector<RecordingBoxes::Box>& boxes) {
+    QStringList lines;
+    for (const auto& box : boxes) {
+        switch (box.kind) {
+            case RecordingBoxes::Kind::Prompt: lines << QStringLiteral("prompt: ") + box.text; break;
+            case RecordingBoxes::Kind::Plain: lines << QStringLiteral("plain: ") + box.text; break;
+            case RecordingBoxes::Kind::Error: lines << QStringLiteral("error: ") + box.text; break;
+        }
+    }
+    return lines;
+}
+
+LineScenario::LineScenario(const Program& program, sim::SimOptions options)
+    : profile(program.profile()), e(program.profile(), withBaud(std::move(options), program)) {}
+
+std::string LineScenario::connect() {
+    if (std::string error = e.start(); !error.empty()) return error;
+    if (!e.connect()) return "no identity";
+    // Every request from here on passes this pause; the baud switch (80 ms) no longer runs.
+    e.h.window().connection().setPauseFunction([this](int ms) {
+        if (ms == kRequestPauseMs) {
+            if (m_requestsSent == m_strikeAt && m_action) m_action();
+            ++m_requestsSent;
+        }
+        QThread::msleep(static_cast<unsigned long>(ms));
+    });
+    return {};
+}
+
+void LineScenario::beforeRequest(int n, std::function<void()> action) {
+    m_requestsSent = 0;
+    m_strikeAt = n;
+    m_action = std::move(action);
+}
+
+int LineScenario::bytesWaitingForWindow() const {
+    const std::string device = e.sim.devicePath().toStdString();
+    DIR* fds = ::opendir("/proc/self/fd");
+    if (!fds) return -1;
+    int waiting = -1;
+    while (dirent* entry = ::readdir(fds)) {
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        char target[256];
+        const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (length <= 0 || std::string(target, static_cast<std::size_t>(length)) != device) continue;
+        int count = 0;
+        if (::ioctl(std::atoi(entry->d_name), FIONREAD, &count) == 0) waiting = count;
+        break;
+    }
+    ::closedir(fds);
+    return waiting;
+}
+
+bool LineScenario::waitUntilAnswerTaken(std::size_t mark) {
+    if (!waitFor([&] { return e.sim->transmissions().size() > mark; }, 5s)) return false;
+    // The bytes reach the window's end of the line a moment after the controller wrote them, and
+    // the window reads them at once; its chunk ends only after 100 ms of silence.
+    const auto written = std::chrono::steady_clock::now();
+    return waitFor([&] {
+        return std::chrono::steady_clock::now() - written >= 25ms && bytesWaitingForWindow() == 0;
+    }, 60ms);
+}
+
+QStringList LineScenario::boxesFrom(std::size_t from) {
+    const auto& all = e.h.boxes().boxes();
+    if (from >= all.size()) return {};
+    return describe({all.begin() + static_cast<std::ptrdiff_t>(from), all.end()});
+}
+
+::testing::AssertionResult LineScenario::pageShows(Page page, const FieldUpdates& decoded) {
+    const ParameterSet shown = pages();
+    for (const auto& [field, value] : decoded) {
+        const FieldValue& actual = shown[*field];
+        const bool positionCounts = field->kind != FieldKind::Entry && !field->valueIsText;
+        if (actual.text != value.text || (positionCounts && actual.position != value.position))
+            return ::testing::AssertionFailure()
+                   << pageTitle(page) << " " << field->control << " shows '" << actual.text << "' at "
+                   << actual.position << ", the block gives '" << value.text << "' at " << value.position;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult LineScenario::pageHolds(Page page, const ParameterSet& values) {
+    const ParameterSet shown = pages();
+    for (const ParameterField& field : pageFields(page)) {
+        if (shown[field] != values[field])
+            return ::testing::AssertionFailure()
+                   << pageTitle(page) << " " << field.control << " shows '" << shown[field].text << "' at "
+                   << shown[field].position << ", it held '" << values[field].text << "' at "
+                   << values[field].position;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+FieldUpdates LineScenario::decodedControllerBlock(Page page) {
+    return decodeBlock(page, e.sim->block(static_cast<std::uint8_t>(blockCode(page))));
+}
+
+::testing::AssertionResult LineScenario::readFlash() {
+    const std::size_t before = e.h.boxes().count();
+    e.click("BitBtn2");
+    if (!waitFor([&] { return e.h.boxes().count() > before; }, 10s))
+        return ::testing::AssertionFailure() << "Read Flash ended with no box";
+    const QStringList shown = boxesFrom(before);
+    if (shown != QStringList{QStringLiteral("prompt: Read Flash successfully.")})
+        return ::testing::AssertionFailure() << "Read Flash showed " << shown.join(" | ").toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace ambrel::test

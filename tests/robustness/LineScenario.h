@@ -1,0 +1,81 @@
+#pragma once
+
+// A fault on the line between the real window and the virtual controller: the window of one of
+// the two programs, connected over a pseudo-terminal, with hooks that strike at a given request
+// and checks of what the technician sees afterwards.
+
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "EndToEnd.h"
+#include "PendingOp.h"
+#include "ScenarioFigures.h"
+
+namespace ambrel::test {
+
+struct Program {
+    const char* name;
+    const BuildProfile& (*profile)();
+    int controllerBaud;  // where the controller listens after power-up
+};
+// Ambrel's controller answers the first candidate speed, so each scenario connects quickly.
+inline constexpr Program kAmbrel{"ambrel", &ambrelProfile, 1200};
+inline constexpr Program kLegacy{"legacy", &legacyProfile, 1200};
+
+enum class Chain { ReadFlash, WriteFlash };
+
+// The codes of a chain's requests, in the order they go out.
+std::vector<std::uint8_t> chainCodes(const BuildProfile& profile, Chain chain);
+std::string_view chainButton(Chain chain);
+QString chainSuccess(Chain chain);
+PendingOp chainOp(Chain chain);
+// The checksum message of the chain's answer with this code.
+QString checksumMessage(Chain chain, std::uint8_t code);
+
+// "prompt: text", "plain: text", "error: text." for each recorded box.
+QStringList describe(const std::vector<RecordingBoxes::Box>& boxes);
+
+class LineScenario {
+public:
+    explicit LineScenario(const Program& program, sim::SimOptions options = {});
+
+    // Starts the controller and connects; empty on success.
+    std::string connect();
+
+    // Runs the action during the blocking pause before the n-th request sent from now on
+    // (0: the next one); the request leaves after it.
+    void beforeRequest(int n, std::function<void()> action);
+    // Requests sent since the last beforeRequest().
+    int requestsSent() const { return m_requestsSent; }
+
+    // Waits until the controller has put an answer on the line after `mark` transmissions, and
+    // until the window has taken its bytes off the line (the chunk is still being collected).
+    bool waitUntilAnswerTaken(std::size_t mark);
+    // Bytes waiting in the window's end of the line; -1 when the window does not hold it open.
+    int bytesWaitingForWindow() const;
+
+    // Boxes recorded after the first `from` ones.
+    QStringList boxesFrom(std::size_t from);
+    ParameterSet pages() { return e.h.window().fields().values(); }
+    // The page shows exactly what the block decodes to / exactly these values.
+    ::testing::AssertionResult pageShows(Page page, const FieldUpdates& decoded);
+    ::testing::AssertionResult pageHolds(Page page, const ParameterSet& values);
+    FieldUpdates decodedControllerBlock(Page page);
+
+    // A complete Read Flash, so that the pages hold the controller's blocks.
+    ::testing::AssertionResult readFlash();
+
+    const BuildProfile& profile;
+    EndToEnd e;
+
+private:
+    int m_requestsSent = 0;
+    int m_strikeAt = -1;
+    std::function<void()> m_action;
+};
+
+}  // namespace ambrel::test
