@@ -76,7 +76,8 @@ std::string LineScenario::connect() {
     // Every request from here on passes this pause; the baud switch (80 ms) no longer runs.
     e.h.window().connection().setPauseFunction([this](int ms) {
         if (ms == kRequestPauseMs) {
-            if (m_requestsSent == m_strikeAt && m_action) m_action();
+            const bool strikes = m_strikeOnwards ? m_requestsSent >= m_strikeAt : m_requestsSent == m_strikeAt;
+            if (strikes && m_strikeAt >= 0 && m_action) m_action();
             ++m_requestsSent;
         }
         QThread::msleep(static_cast<unsigned long>(ms));
@@ -84,9 +85,10 @@ std::string LineScenario::connect() {
     return {};
 }
 
-void LineScenario::beforeRequest(int n, std::function<void()> action) {
+void LineScenario::beforeRequest(int n, std::function<void()> action, bool everyOneAfter) {
     m_requestsSent = 0;
     m_strikeAt = n;
+    m_strikeOnwards = everyOneAfter;
     m_action = std::move(action);
 }
 

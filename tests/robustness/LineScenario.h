@@ -47,8 +47,9 @@ public:
     std::string connect();
 
     // Runs the action during the blocking pause before the n-th request sent from now on
-    // (0: the next one); the request leaves after it.
-    void beforeRequest(int n, std::function<void()> action);
+    // (0: the next one), and with `everyOneAfter` before each later request too; the request
+    // leaves after it.
+    void beforeRequest(int n, std::function<void()> action, bool everyOneAfter = false);
     // Requests sent since the last beforeRequest().
     int requestsSent() const { return m_requestsSent; }
 
@@ -75,6 +76,7 @@ public:
 private:
     int m_requestsSent = 0;
     int m_strikeAt = -1;
+    bool m_strikeOnwards = false;
     std::function<void()> m_action;
 };
 
