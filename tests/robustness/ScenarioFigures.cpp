@@ -31,14 +31,18 @@ ScenarioFigures::ScenarioFigures()
 ScenarioFigures::~ScenarioFigures() {
     const auto cpu = duration_cast<milliseconds>(ambrel::testing::processCpuTime() - m_cpuStart);
     const auto wall = duration_cast<milliseconds>(steady_clock::now() - m_wallStart);
-    const long rssGrowth = maxRssKb() - m_maxRssStartKb;
-    std::printf("scenario %s: cpu %lld ms, maxrss +%ld kB, quiet second %lld ms, wall %lld ms\n",
-                m_name.c_str(), static_cast<long long>(cpu.count()), rssGrowth,
-                static_cast<long long>(m_quiet.count()), static_cast<long long>(wall.count()));
+    const long rssGrowth = maxRssGrowthKb();
+    std::string quiet;
+    if (m_quiet.count() >= 0) quiet = ", quiet second " + std::to_string(m_quiet.count()) + " ms";
+    std::printf("scenario %s: cpu %lld ms, maxrss +%ld kB, wall %lld ms%s%s\n", m_name.c_str(),
+                static_cast<long long>(cpu.count()), rssGrowth, static_cast<long long>(wall.count()),
+                quiet.c_str(), m_notes.c_str());
     std::fflush(stdout);
     ::testing::Test::RecordProperty("cpu_ms", static_cast<int>(cpu.count()));
     ::testing::Test::RecordProperty("maxrss_growth_kb", static_cast<int>(rssGrowth));
 }
+
+long ScenarioFigures::maxRssGrowthKb() const { return maxRssKb() - m_maxRssStartKb; }
 
 milliseconds ScenarioFigures::quietSecond() {
     const auto before = ambrel::testing::processCpuTime();
