@@ -203,7 +203,10 @@ protected:
     std::optional<WindowHarness> h;
 };
 
-TEST_P(BadFile, loadFillsTheDefaultsWithoutReadingItWhole) {
+class BadFileLoad : public BadFile {};
+class BadFileSave : public BadFile {};
+
+TEST_P(BadFileLoad, fillsTheDefaultsWithoutReadingItWhole) {
     TForm5* dialog = h->window().loadDialog();
     choose(dialog);
     ScenarioFigures figures;
@@ -219,7 +222,7 @@ TEST_P(BadFile, loadFillsTheDefaultsWithoutReadingItWhole) {
     EXPECT_LT(figures.maxRssGrowthKb(), 16 * 1024);
 }
 
-TEST_P(BadFile, saveKeepsWhatIsThereOrRefuses) {
+TEST_P(BadFileSave, keepsWhatIsThereOrRefuses) {
     TForm4* dialog = h->window().saveDialog();
     choose(dialog);
     const QByteArray before = fingerprint(path());
@@ -263,10 +266,12 @@ TEST_P(BadFile, saveKeepsWhatIsThereOrRefuses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, BadFile, ::testing::ValuesIn(fileRows()),
-                         [](const ::testing::TestParamInfo<FileRow>& info) {
-                             return std::string(info.param.program->name) + "_" + info.param.file.name;
-                         });
+std::string rowName(const ::testing::TestParamInfo<FileRow>& info) {
+    return std::string(info.param.program->name) + "_" + info.param.file.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, BadFileLoad, ::testing::ValuesIn(fileRows()), rowName);
+INSTANTIATE_TEST_SUITE_P(BothPrograms, BadFileSave, ::testing::ValuesIn(fileRows()), rowName);
 
 }  // namespace
 }  // namespace ambrel::test
