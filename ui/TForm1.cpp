@@ -1,5 +1,8 @@
 #include "TForm1.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -41,11 +44,13 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
-// Disabled by the start-up before and after the start-up file is read; buttons the program does
-// not have are skipped.
+// Disabled by the start-up, in this order; buttons the program does not have are skipped. The
+// start-up file's pages are filled between them: Basic after the first group, Pedal Assist after
+// the second, Throttle Handle after the third.
 constexpr std::string_view kStartupDisabledFirst[] = {"BitBtn5", "BitBtn4", "BitBtn3", "BitBtn2"};
-constexpr std::string_view kStartupDisabledLast[] = {"BitBtn7",  "BitBtn6",  "BitBtn8",  "BitBtn9", "BitBtn12",
-                                                     "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn11"};
+constexpr std::string_view kStartupDisabledBeforePedalAssist[] = {"BitBtn7", "BitBtn6"};
+constexpr std::string_view kStartupDisabledBeforeThrottleHandle[] = {"BitBtn8", "BitBtn9"};
+constexpr std::string_view kStartupDisabledLast[] = {"BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn11"};
 
 // The lists the start-up empties and fills from the parameter map.
 constexpr std::string_view kStartupLists[] = {"WD", "SMM"};
@@ -216,15 +221,27 @@ void TForm1::FormShow() {
     m_connection->stopScan();
     m_timer2.stop();
     // PortOpened is 0: the link has not been opened yet.
-    if (m_profile.readsStartupFile)
-        readStartupFile();
+    const FieldUpdates stored = m_profile.readsStartupFile ? readStartupFile() : FieldUpdates{};
+    fillPage(stored, Page::Basic);
+    m_bridge->setButtonsEnabled(kStartupDisabledBeforePedalAssist, false);
+    fillPage(stored, Page::PedalAssist);
+    m_bridge->setButtonsEnabled(kStartupDisabledBeforeThrottleHandle, false);
+    fillPage(stored, Page::ThrottleHandle);
     m_bridge->setButtonsEnabled(kStartupDisabledLast, false);
 }
 
-void TForm1::readStartupFile() {
-    // A missing or partial file is no error: every missing value takes its default.
+FieldUpdates TForm1::readStartupFile() const {
+    // Read once, whole, and released at once; a missing, unreadable or partial file is no error:
+    // every missing value takes its default.
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kStartupFileName));
-    m_fields->apply(readParameterFile(path, m_profile));
+    return readParameterFile(path, m_profile);
+}
+
+void TForm1::fillPage(const FieldUpdates& stored, Page page) {
+    FieldUpdates updates;
+    std::copy_if(stored.begin(), stored.end(), std::back_inserter(updates),
+                 [page](const auto& update) { return update.first->page == page; });
+    m_fields->apply(updates);
 }
 
 void TForm1::BitBtn1Click() { m_connection->BitBtn1Click(m_panel->portList()->currentText()); }

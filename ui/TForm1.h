@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include "BlockCodec.h"
 #include "BuildProfile.h"
 #include "MessageBoxes.h"
 
@@ -74,7 +75,10 @@ private:
     void buildMenu();
     QWidget* buildContent();
     void wireButtons();
-    void readStartupFile();
+    // The pages' values stored in "system.el" beside the executable, in file order.
+    FieldUpdates readStartupFile() const;
+    // Writes the stored values of one page, in file order.
+    void fillPage(const FieldUpdates& stored, Page page);
 
     const BuildProfile& m_profile;
     std::unique_ptr<MessageBoxes> m_boxes;

@@ -1,9 +1,6 @@
-// The main window as it stands after start-up, for both programs.
+// The main window as it stands after start-up; the earlier program's start-up is LegacyWindowTest.cpp.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -152,53 +149,6 @@ TEST(WindowStartup, menuShowsTheSecondaryWindowsWithoutModality) {
         EXPECT_FALSE(secondary->testAttribute(Qt::WA_QuitOnClose));
     }
     EXPECT_TRUE(w.isEnabled());
-}
-
-// The earlier program: three pages, "Basic" in front, 1200 bit/s only, and the page values read
-// from "system.el" beside the executable. One test, so that no other test of the earlier program
-// runs while the file is there.
-TEST(LegacyWindowStartup, showsThreePagesAndReadsTheStartupFile) {
-    const QString startupFile = QDir(QCoreApplication::applicationDirPath()).filePath("system.el");
-    QFile::remove(startupFile);
-    {
-        WindowHarness h(legacyProfile());
-        TForm1& w = h.window();
-        EXPECT_EQ(tabTitles(w.notebook()), QStringList({"Basic", "Pedal Assist", "Throttle Handle"}));
-        EXPECT_EQ(w.notebook()->currentIndex(), 0);
-        EXPECT_EQ(items(h.list("ComboBox2")), QStringList({"1200"}));
-        EXPECT_EQ(w.rightPanel()->findChild<QLabel*>("Label2")->text(), "Vezozerezi Diziz V1.0");
-        EXPECT_NE(w.rightPanel()->findChild<QLabel*>("Label3")->cursor().shape(), Qt::PointingHandCursor);
-        for (std::string_view absent : {"BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "Edit32", "Edit92"})
-            EXPECT_EQ(h.control(absent), nullptr) << absent;
-        for (std::string_view name : closeDisableOrder(legacyProfile()))
-            EXPECT_FALSE(h.button(name)->isEnabled()) << name;
-        EXPECT_TRUE(h.button("BitBtn1")->isEnabled());
-
-        // Without the file every value takes the earlier program's default.
-        for (int n = 1; n <= 31; ++n) {
-            const std::string name = n == 2 ? "edit2" : "Edit" + std::to_string(n);
-            EXPECT_EQ(h.edit(name)->text(), "10") << name;
-        }
-        EXPECT_EQ(h.list("ComboBox3")->currentText(), "10");
-        EXPECT_EQ(h.list("ComboBox4")->currentText(), "26");
-        EXPECT_EQ(h.list("ComboBox5")->currentText(), "External,Wheel Meter");
-        EXPECT_EQ(h.list("ComboBox7")->currentIndex(), 0);
-        EXPECT_EQ(h.list("ComboBox12")->currentIndex(), 0);
-    }
-
-    QFile file(startupFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write("[Basic]\nLBP=36\nWD=12\nLC=7\n[Pedal Assist]\nSSM=3\n");
-    file.close();
-    {
-        WindowHarness h(legacyProfile());
-        EXPECT_EQ(h.list("ComboBox3")->currentText(), "36");
-        EXPECT_EQ(h.list("ComboBox4")->currentText(), "700C");
-        EXPECT_EQ(h.edit("Edit1")->text(), "7");
-        EXPECT_EQ(h.list("ComboBox9")->currentText(), "4");
-        EXPECT_EQ(h.edit("Edit22")->text(), "10");
-    }
-    QFile::remove(startupFile);
 }
 
 }  // namespace
