@@ -1,31 +1,86 @@
-// The earlier program's window against the virtual controller at 1200 bit/s: its chains end at
-// the Throttle Handle block.
+// The earlier program's window against the virtual controller: one speed (1200 bit/s), no
+// response checksums, and chains that end at the Throttle Handle block.
+#include <QLabel>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "BlockCodec.h"
+#include "CommandButtons.h"
+#include "Connection.h"
 #include "EndToEnd.h"
 #include "ResponseDispatcher.h"
+#include "RightPanel.h"
 
 namespace ambrel::test {
 namespace {
 
+using ambrel::testing::runEventLoopFor;
+using ambrel::testing::waitFor;
+
+constexpr std::size_t kSwitchRequestSize = 5;
+const Bytes kLegacySwitchRequest{0x11, 0x51, 0x04, 0xB0, 0x05};
+
+sim::SimOptions listeningAt(int speed) {
+    sim::SimOptions options;
+    options.baud = speed;
+    return options;
+}
+
+// "11 52 (2)": lead and code of a request, and its size.
+std::string describe(const Bytes& frame) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%02X %02X (%zu)", frame.at(0), frame.at(1), frame.size());
+    return text;
+}
+
+// The last answer the controller put on the line that begins with the code.
+std::optional<Bytes> lastSent(ambrel::testing::SimOnPty& sim, std::uint8_t code) {
+    std::optional<Bytes> last;
+    for (const sim::Transmission& sent : sim->transmissions())
+        if (sent.delivered && !sent.bytes.empty() && sent.bytes[0] == code)
+            last = sent.bytes;
+    return last;
+}
+
+bool checksumHolds(const Bytes& frame) {
+    return Checksum8(std::span(frame).first(frame.size() - 1)) == frame.back();
+}
+
 class LegacyEndToEnd : public ::testing::Test {
 protected:
-    static sim::SimOptions options() {
-        sim::SimOptions o;
-        o.baud = 1200;
-        return o;
-    }
-    LegacyEndToEnd() : e(legacyProfile(), options()) {}
+    explicit LegacyEndToEnd(int listeningSpeed = 1200) : e(legacyProfile(), listeningAt(listeningSpeed)) {}
 
-    void SetUp() override {
-        ASSERT_EQ(e.start(), "");
-        ASSERT_TRUE(e.connect()) << "no identity";
+    void SetUp() override { ASSERT_EQ(e.start(), ""); }
+
+    // The eight command buttons, "Close" aside.
+    bool commandsEnabled(bool enabled) {
+        for (std::string_view name : closeDisableOrder(legacyProfile()))
+            if (name != "BitBtn11" && e.h.button(name)->isEnabled() != enabled)
+                return false;
+        return true;
+    }
+
+    // When each baud-switch request began to arrive, in milliseconds since the controller started.
+    std::vector<double> switchRequestTimes() {
+        std::vector<double> times;
+        std::size_t bytes = 0;
+        for (const sim::Reception& reception : e.sim->receptions()) {
+            for (std::size_t i = 0; i < reception.bytes.size(); ++i, ++bytes)
+                if (bytes % kSwitchRequestSize == 0)
+                    times.push_back(reception.atMs);
+        }
+        return times;
     }
 
     EndToEnd e;
 };
 
-TEST_F(LegacyEndToEnd, flashChainsCoverThreeBlocksAt1200) {
+TEST_F(LegacyEndToEnd, flashChainsPutThreeReadsAndThreeWritesOnTheLineAt1200) {
+    ASSERT_TRUE(e.connect()) << "no identity";
     EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "1200");
+    e.sim->clearLogs();
 
     e.click("BitBtn2");
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
@@ -40,11 +95,77 @@ TEST_F(LegacyEndToEnd, flashChainsCoverThreeBlocksAt1200) {
     EXPECT_EQ(e.sim->block(BlockThrottle)[0], 7);
     EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
 
-    for (const auto& heard : e.sim->requests()) {
-        EXPECT_EQ(heard.lineSpeed, 1200);
-        EXPECT_LT(heard.request.code, BlockTorque);
+    // Nothing follows the end of either chain.
+    runEventLoopFor(300ms);
+    std::vector<std::string> heard;
+    for (const auto& request : e.sim->requests()) {
+        EXPECT_EQ(request.lineSpeed, 1200);
+        heard.push_back(describe(request.request.frame));
     }
+    EXPECT_EQ(heard, (std::vector<std::string>{"11 52 (2)", "11 53 (2)", "11 54 (2)", "16 52 (28)", "16 53 (15)",
+                                               "16 54 (10)"}));
     EXPECT_EQ(e.h.boxes().count(), 2u) << e.h.boxes().texts().join(" | ").toStdString();
+}
+
+TEST_F(LegacyEndToEnd, responsesWithBadChecksumsStillConnectAndFillThePage) {
+    e.sim->injectFault({sim::Fault::BadChecksum});
+    ASSERT_TRUE(e.connect()) << "no identity";
+    const std::optional<Bytes> identity = lastSent(e.sim, BlockInfo);
+    ASSERT_TRUE(identity.has_value());
+    EXPECT_FALSE(checksumHolds(*identity));
+    EXPECT_TRUE(commandsEnabled(true));
+    EXPECT_EQ(e.h.window().rightPanel()->infoLabel(RightPanel::Manufacturer)->text(),
+              "Manufacturer:" + QString::fromStdString(e.sim->identity().manufacturer));
+
+    e.sim->injectFault({sim::Fault::BadChecksum});
+    e.click("BitBtn5");
+    ASSERT_TRUE(waitFor([&] { return e.h.window().dispatcher().pendingOp() == OpIdle; }, 5s));
+    const std::optional<Bytes> basic = lastSent(e.sim, BlockBasic);
+    ASSERT_TRUE(basic.has_value());
+    EXPECT_FALSE(checksumHolds(*basic));
+    const ParameterSet shown = e.h.window().fields().values();
+    for (const auto& [field, value] : decodeBlock(Page::Basic, e.sim->block(BlockBasic)))
+        EXPECT_EQ(shown[*field].text, value.text) << field->control;
+    EXPECT_TRUE(e.h.boxes().boxes().empty()) << e.h.boxes().texts().join(" | ").toStdString();
+}
+
+// A controller that has not come round to 1200 bit/s hears only noise: the request repeats, at
+// 1200 bit/s, until Close, and after Connect again until the controller listens at 1200.
+class LegacyAgainstA9600Controller : public LegacyEndToEnd {
+protected:
+    LegacyAgainstA9600Controller() : LegacyEndToEnd(9600) {}
+};
+
+TEST_F(LegacyAgainstA9600Controller, requestRepeatsAt1200UntilCloseOrTheAnswer) {
+    e.click("BitBtn1");
+    AMBREL_ASSERT_WITHIN(e.sim.framesOf(kSwitchRequestSize).size() >= 4, 10s);
+    for (const auto& frame : e.sim.framesOf(kSwitchRequestSize)) {
+        EXPECT_EQ(frame.lineSpeed, 1200);
+        EXPECT_EQ(frame.bytes, kLegacySwitchRequest);
+    }
+    // 80 ms + 80 ms + 500 ms apart; the upper end depends on the machine's load.
+    const std::vector<double> times = switchRequestTimes();
+    for (std::size_t i = 1; i < times.size(); ++i)
+        EXPECT_GE(times[i] - times[i - 1], 620.0) << "request " << i;
+    EXPECT_TRUE(e.sim->requests().empty());
+    EXPECT_TRUE(commandsEnabled(false));
+    EXPECT_TRUE(e.h.button("BitBtn11")->isEnabled());
+    EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "1200");
+    EXPECT_EQ(e.h.window().connection().port().baudRate(), 1200);
+
+    e.click("BitBtn11");
+    EXPECT_FALSE(e.h.button("BitBtn11")->isEnabled());
+    const std::size_t heardAtClose = e.sim.bytesHeard();
+    runEventLoopFor(1s);
+    EXPECT_EQ(e.sim.bytesHeard(), heardAtClose);
+
+    e.sim->setListeningSpeed(1200);
+    ASSERT_TRUE(e.connect()) << "no identity at 1200 bit/s";
+    EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "1200");
+    const std::size_t heardAtAnswer = e.sim.bytesHeard();
+    runEventLoopFor(1500ms);
+    EXPECT_EQ(e.sim.bytesHeard(), heardAtAnswer) << "the request goes on after the answer";
+    EXPECT_TRUE(e.h.boxes().boxes().empty()) << e.h.boxes().texts().join(" | ").toStdString();
 }
 
 }  // namespace

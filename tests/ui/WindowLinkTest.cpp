@@ -9,6 +9,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
+#include <ostream>
+#include <string>
 
 #include "CommandButtons.h"
 #include "Connection.h"
@@ -26,11 +28,18 @@ using namespace std::chrono_literals;
 using ambrel::testing::runEventLoopFor;
 using ambrel::testing::waitFor;
 
-constexpr std::string_view kCommandButtons[] = {"BitBtn5", "BitBtn4",  "BitBtn6",  "BitBtn7",  "BitBtn8",  "BitBtn9",
-                                                "BitBtn14", "BitBtn15", "BitBtn2", "BitBtn3", "BitBtn12", "BitBtn13"};
+sim::SimOptions listeningAt(int speed) {
+    sim::SimOptions options;
+    options.baud = speed;
+    return options;
+}
 
-class WindowLink : public ::testing::Test {
+// A window of one program and the virtual controller, with the port field set to it.
+class WindowLinkBase : public ::testing::Test {
 protected:
+    WindowLinkBase(const BuildProfile& profile, int controllerSpeed)
+        : profile(profile), sim(listeningAt(controllerSpeed)), h(profile) {}
+
     void SetUp() override {
         ASSERT_EQ(sim.start(), "");
         h.list("ComboBox1")->setEditText(sim.devicePath());
@@ -41,8 +50,9 @@ protected:
         ASSERT_TRUE(waitFor([&] { return h.button("BitBtn2")->isEnabled(); }, 5s)) << "no identity";
     }
 
+    // "Close" and every command button of the program.
     bool allEnabled(bool enabled) {
-        for (std::string_view name : kCommandButtons)
+        for (std::string_view name : closeDisableOrder(profile))
             if (h.button(name)->isEnabled() != enabled)
                 return false;
         return true;
@@ -56,19 +66,44 @@ protected:
         return reads;
     }
 
+    const BuildProfile& profile;
     ambrel::testing::SimOnPty sim;
     WindowHarness h;
 };
 
-TEST_F(WindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
+class WindowLink : public WindowLinkBase {
+protected:
+    WindowLink() : WindowLinkBase(ambrelProfile(), 9600) {}
+};
+
+// Each program against a controller that listens at the speed the program ends up at.
+struct ProgramLink {
+    const char* name;
+    const BuildProfile& (*profile)();
+    int controllerSpeed;
+    const char* speedShownWhenConnected;
+};
+
+void PrintTo(const ProgramLink& program, std::ostream* out) { *out << program.name; }
+
+class ProgramWindowLink : public WindowLinkBase, public ::testing::WithParamInterface<ProgramLink> {
+protected:
+    ProgramWindowLink() : WindowLinkBase(GetParam().profile(), GetParam().controllerSpeed) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowLink,
+                         ::testing::Values(ProgramLink{"Ambrel", ambrelProfile, 9600, "9600"},
+                                           ProgramLink{"Legacy", legacyProfile, 1200, "1200"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(ProgramWindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
     QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
     EXPECT_TRUE(h.button("BitBtn11")->isEnabled());
     EXPECT_EQ(h.window().connection().PortOpened(), 1);
 
     ASSERT_TRUE(waitFor([&] { return allEnabled(true); }, 5s));
     EXPECT_TRUE(h.button("BitBtn1")->isEnabled());
-    EXPECT_TRUE(h.button("BitBtn11")->isEnabled());
-    EXPECT_EQ(h.list("ComboBox2")->currentText(), "9600");
+    EXPECT_EQ(h.list("ComboBox2")->currentText(), GetParam().speedShownWhenConnected);
     EXPECT_FALSE(h.window().connection().scanRunning());
 
     RightPanel* panel = h.window().rightPanel();
@@ -120,7 +155,7 @@ TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped)
     EXPECT_EQ(monitorReadsHeard(), stopped);
 }
 
-TEST_F(WindowLink, closeDisablesTheCommandsAndLeavesConnect) {
+TEST_P(ProgramWindowLink, closeDisablesTheCommandsAndLeavesConnect) {
     connect();
     QTest::mouseClick(h.button("BitBtn11"), Qt::LeftButton);
 
@@ -135,7 +170,7 @@ TEST_F(WindowLink, closeDisablesTheCommandsAndLeavesConnect) {
     EXPECT_TRUE(h.boxes().shown(RecordingBoxes::Kind::Plain, "Error sending!"));
 }
 
-TEST_F(WindowLink, connectWithAPortThatDoesNotOpenShowsTheErrorBox) {
+TEST_P(ProgramWindowLink, connectWithAPortThatDoesNotOpenShowsTheErrorBox) {
     h.list("ComboBox1")->setEditText("/nonexistent/ttyNothing");
     QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
     ASSERT_EQ(h.boxes().count(), 1u);
