@@ -1,0 +1,112 @@
+// The real modal boxes keep the event loop running while they wait for OK, so a timer that keeps
+// failing could open one box on top of another, deeper each time, until the stack runs out. A
+// technician who takes a second and a half to read each box must never face more than one.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <map>
+
+#include "Connection.h"
+#include "LineScenario.h"
+#include "RightPanel.h"
+#include "SendOperations.h"
+#include "TForm1.h"
+
+namespace ambrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ambrel::testing::runEventLoopFor;
+using ambrel::testing::waitFor;
+
+// Plays the technician: reads each box for `readMs`, then presses OK; counts the boxes open at once.
+class Technician : public QObject {
+public:
+    explicit Technician(int readMs) : m_readMs(readMs) {
+        connect(&m_look, &QTimer::timeout, this, &Technician::look);
+        m_look.start(20);
+    }
+
+    int mostOpenAtOnce() const { return m_mostOpen; }
+    int boxesSeen() const { return static_cast<int>(m_texts.size()); }
+    QStringList texts() const { return m_texts; }
+    void closeAll() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->accept();
+    }
+
+private:
+    void look() {
+        // A box lives on the stack of the code that shows it: the next one may have its address.
+        std::map<QMessageBox*, QElapsedTimer> open;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible()) continue;
+            auto seen = m_openedAt.find(box);
+            if (seen == m_openedAt.end()) {
+                QElapsedTimer clock;
+                clock.start();
+                open.emplace(box, clock);
+                m_texts << box->text();
+                continue;
+            }
+            open.emplace(box, seen->second);
+            if (seen->second.elapsed() >= m_readMs) box->accept();
+        }
+        m_mostOpen = std::max(m_mostOpen, static_cast<int>(open.size()));
+        m_openedAt = std::move(open);
+    }
+
+    int m_readMs;
+    QTimer m_look;
+    std::map<QMessageBox*, QElapsedTimer> m_openedAt;
+    QStringList m_texts;
+    int m_mostOpen = 0;
+};
+
+TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
+    ambrel::testing::SimOnPty sim([] {
+        sim::SimOptions o;
+        o.baud = kAmbrel.controllerBaud;
+        return o;
+    }());
+    ASSERT_EQ(sim.start(), "");
+    TForm1 window(ambrelProfile());  // the modal boxes a technician sees
+    window.show();
+    window.rightPanel()->portList()->setEditText(sim.devicePath());
+    QTest::mouseClick(window.rightPanel()->connectButton(), Qt::LeftButton);
+    auto* readFlash = window.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    ASSERT_TRUE(waitFor([&] { return readFlash->isEnabled(); }, 10s)) << "no identity";
+
+    // The device goes away before the second poll leaves.
+    int polls = 0;
+    window.connection().setPauseFunction([&](int ms) {
+        if (ms == kRequestPauseMs && polls++ == 1) sim->hangUp();
+        QThread::msleep(static_cast<unsigned long>(ms));
+    });
+    ScenarioFigures figures;
+    Technician technician(1500);
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn13")), Qt::LeftButton);
+
+    // Three seconds of a dead device while polling goes on (it does not stop by itself), then the
+    // technician stops the polling and closes what is open.
+    QTimer::singleShot(3500, &window, [&] {
+        window.timer2().stop();
+        technician.closeAll();
+    });
+    runEventLoopFor(4s);
+    technician.closeAll();
+    runEventLoopFor(100ms);
+
+    EXPECT_GE(technician.boxesSeen(), 2) << "every failing poll after a box was read says so again";
+    EXPECT_EQ(technician.mostOpenAtOnce(), 1) << technician.texts().join(" | ").toStdString();
+    for (const QString& text : technician.texts()) EXPECT_EQ(text, "Error sending!");
+    EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";
+}
+
+}  // namespace
+}  // namespace ambrel::test
