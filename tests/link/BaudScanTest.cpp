@@ -229,6 +229,40 @@ TEST(LegacyScan, repeatsTheRequestAt1200AndNeverFindsA9600Controller) {
     tool.connection.BitBtn11Click();
 }
 
+TEST(LegacyScan, tickLeavesTheSpeedListAlone) {
+    SimOnPty sim(listeningAt(9600));
+    ASSERT_EQ(sim.start(), "");
+    ScanHarness tool(legacyProfile());
+    tool.connection.BitBtn1Click(sim.devicePath());
+    AMBREL_ASSERT_WITHIN(sim.framesOf(kSwitchRequestSize).size() == 1, 3s);
+    tool.speedPosition = -1;  // the user emptied the list's selection
+    AMBREL_ASSERT_WITHIN(sim.framesOf(kSwitchRequestSize).size() == 2, 3s);
+    EXPECT_EQ(tool.speedPosition, -1);
+    EXPECT_EQ(sim.framesOf(kSwitchRequestSize).back().lineSpeed, 1200);
+    tool.connection.BitBtn11Click();
+}
+
+// The earlier program's one way to a stopped scan.
+TEST(LegacyScan, refusedWriteEndsTheScanWithErrorSendingAt1200) {
+    SimOnPty sim(listeningAt(9600));
+    ASSERT_EQ(sim.start(), "");
+    ScanHarness tool(legacyProfile());
+    tool.connection.BitBtn1Click(sim.devicePath());
+    AMBREL_ASSERT_WITHIN(sim.framesOf(kSwitchRequestSize).size() == 1, 3s);
+    // The first request goes out 80 ms after the open and is followed by another 80 ms.
+    ASSERT_GE(tool.pauses.size(), 2u);
+    EXPECT_EQ(tool.pauses[0], 80);
+    EXPECT_EQ(tool.pauses[1], 80);
+    sim->hangUp();
+    AMBREL_ASSERT_WITHIN(!tool.plainBoxes.empty(), 3s);
+    EXPECT_EQ(tool.plainBoxes, std::vector<QString>{kErrorSending});
+    EXPECT_FALSE(tool.connection.scanRunning());
+    EXPECT_EQ(tool.connection.port().baudRate(), 1200);
+    EXPECT_EQ(tool.speedPosition, 0);
+    runEventLoopFor(1s);
+    EXPECT_EQ(tool.plainBoxes.size(), 1u);
+}
+
 TEST(LegacyScan, portTextIsHandedOverUnchanged) {
     ScanHarness tool(legacyProfile());
     tool.connection.BitBtn1Click(QStringLiteral("COM10"));
