@@ -1,6 +1,6 @@
 // Faults at each step of both flash chains of both programs: a damaged checksum, the device gone
 // after an answer or before a request, and (at one step of each chain) two answers in one burst,
-// stray bytes before the answer and no answer at all. Each scenario checks the boxes the
+// stray bytes before the answer, no answer at all and the device gone while the window waits. Each scenario checks the boxes the
 // technician sees, that the event loop turns and stays off a busy loop, what the pages and the
 // controller hold, and that the next command works or says "Error sending!".
 #include <map>
@@ -23,6 +23,7 @@ enum class Strike {
     NoAnswer,             // the controller stays silent
     HangUpAfterAnswer,    // the device goes away once the window has the answer's bytes
     HangUpBeforeRequest,  // the device goes away while the window pauses before the request
+    HangUpWhileWaiting,   // the controller took the request and goes away without an answer
 };
 
 struct ChainFaultRow {
@@ -48,6 +49,7 @@ const char* strikeName(Strike strike) {
         case Strike::NoAnswer: return "noAnswerTo";
         case Strike::HangUpAfterAnswer: return "hangUpAfter";
         case Strike::HangUpBeforeRequest: return "hangUpBefore";
+        case Strike::HangUpWhileWaiting: return "hangUpWaitingFor";
     }
     return "";
 }
@@ -69,7 +71,8 @@ std::vector<ChainFaultRow> rows() {
                 add(Strike::HangUpBeforeRequest, step);
             }
             // The middle of the chain stands for every step: these faults do not depend on it.
-            for (Strike strike : {Strike::TwoResponses, Strike::GarbageBefore, Strike::NoAnswer})
+            for (Strike strike :
+                 {Strike::TwoResponses, Strike::GarbageBefore, Strike::NoAnswer, Strike::HangUpWhileWaiting})
                 add(strike, 1);
         }
     }
@@ -99,6 +102,9 @@ Outcome expectedOutcome(const ChainFaultRow& row, const BuildProfile& profile) {
             return completes;
         case Strike::GarbageBefore:
         case Strike::NoAnswer:
+        case Strike::HangUpWhileWaiting:
+            // Nothing tells the technician: there is no time-out, and a device that goes away is
+            // noticed by the next request.
             return {{}, s + 1, s, stays};
         case Strike::HangUpAfterAnswer:
             return {{QStringLiteral("error: Error opening serial port.")}, s + 1, s + 1, stays};
@@ -108,7 +114,10 @@ Outcome expectedOutcome(const ChainFaultRow& row, const BuildProfile& profile) {
     return {};
 }
 
-bool hangsUp(Strike strike) { return strike == Strike::HangUpAfterAnswer || strike == Strike::HangUpBeforeRequest; }
+bool hangsUp(Strike strike) {
+    return strike == Strike::HangUpAfterAnswer || strike == Strike::HangUpBeforeRequest ||
+           strike == Strike::HangUpWhileWaiting;
+}
 
 class ChainFault : public ::testing::TestWithParam<ChainFaultRow> {};
 
@@ -153,6 +162,7 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
             line.beforeRequest(row.step, [&] { e.sim->injectFault({sim::Fault::GarbageBefore}); });
             break;
         case Strike::NoAnswer:
+        case Strike::HangUpWhileWaiting:
             line.beforeRequest(row.step, [&] { e.sim->injectFault({sim::Fault::NoAnswer}); });
             break;
         case Strike::HangUpBeforeRequest:
@@ -166,6 +176,10 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
     if (row.strike == Strike::HangUpAfterAnswer) {
         ASSERT_TRUE(line.waitUntilAnswerTaken(sentMark + static_cast<std::size_t>(row.step)))
             << "answer " << row.step << " did not reach the window";
+        e.sim->hangUp();
+    }
+    if (row.strike == Strike::HangUpWhileWaiting) {
+        AMBREL_ASSERT_WITHIN(e.sim->requests().size() > heardMark + row.step, 10s);
         e.sim->hangUp();
     }
 

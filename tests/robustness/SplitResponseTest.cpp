@@ -165,6 +165,33 @@ TEST_P(Trickle, ofSingleBytesIsTakenAsSingleByteFrames) {
     EXPECT_LT(figures.quietSecond(), kQuietCpuLimit);
 }
 
+// 64 KB of bytes that are no block code, in one burst, while nothing is pending: 64 receive events
+// of 1024 bytes, each ignored, and the line is usable right after.
+class Flood : public CutResponse {};
+
+TEST_P(Flood, ofBytesThatAreNoCodeIsIgnoredAndLeavesTheLineUsable) {
+    EndToEnd& e = line->e;
+    Bytes flood(64 * 1024);
+    for (std::size_t i = 0; i < flood.size(); ++i) {
+        const auto byte = static_cast<std::uint8_t>(i * 7);
+        flood[i] = (byte >= BlockInfo && byte <= BlockTqMonitor) ? 0 : byte;
+    }
+    const ParameterSet before = putOldValues();
+    ScenarioFigures figures;
+    const std::size_t sent = e.sim->transmissions().size();
+    e.sim->sendRaw(flood);
+    ASSERT_TRUE(waitFor([&] { return e.sim->transmissions().size() > sent; }, 5s));
+    EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";
+    EXPECT_LT(figures.quietSecond(), kQuietCpuLimit);
+    EXPECT_EQ(line->boxesFrom(0), QStringList{});
+    EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
+
+    e.click("BitBtn8");
+    AMBREL_ASSERT_WITHIN(line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, kThrottleBlock)),
+                         5s);
+    EXPECT_EQ(line->boxesFrom(0), QStringList{});
+}
+
 std::string rowName(const ::testing::TestParamInfo<SplitRow>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, CutResponse,
@@ -176,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, CutResponse,
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Trickle,
                          ::testing::Values(SplitRow{"ambrel_throttleRead", &kAmbrel, Response::ThrottleRead},
                                            SplitRow{"legacy_throttleRead", &kLegacy, Response::ThrottleRead}),
+                         rowName);
+INSTANTIATE_TEST_SUITE_P(BothPrograms, Flood,
+                         ::testing::Values(SplitRow{"ambrel", &kAmbrel, Response::ThrottleRead},
+                                           SplitRow{"legacy", &kLegacy, Response::ThrottleRead}),
                          rowName);
 
 }  // namespace
