@@ -1,5 +1,7 @@
 #include "FileDialogBase.h"
 
+#include "ShowInFront.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -149,14 +151,7 @@ QString FileDialogBase::selectedFileName() const {
     return focused->text();
 }
 
-void FileDialogBase::showInFront() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
-}
+void FileDialogBase::showInFront() { ambrel::showInFront(*this); }
 
 QString FileDialogBase::chosenPath() const {
     const QString name = m_edit1->text();

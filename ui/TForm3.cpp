@@ -1,5 +1,7 @@
 #include "TForm3.h"
 
+#include "ShowInFront.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -34,13 +36,6 @@ TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
     setMinimumSize(320, 160);
 }
 
-void TForm3::showInFront() {
-    if (isMinimized())
-        showNormal();
-    else
-        show();
-    raise();
-    activateWindow();
-}
+void TForm3::showInFront() { ambrel::showInFront(*this); }
 
 }  // namespace ambrel

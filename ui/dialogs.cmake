@@ -2,6 +2,7 @@
 add_library(ui_dialogs STATIC
   ${CMAKE_CURRENT_LIST_DIR}/FileDialogBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FileDialogBase.h
+  ${CMAKE_CURRENT_LIST_DIR}/ShowInFront.h
   ${CMAKE_CURRENT_LIST_DIR}/TForm3.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TForm3.h
   ${CMAKE_CURRENT_LIST_DIR}/TForm4.cpp
