@@ -21,6 +21,7 @@ constexpr auto kPartialRequestLimit = std::chrono::milliseconds(100);
 constexpr auto kSettleRetry = std::chrono::milliseconds(5);
 constexpr int kSplitGapMs = 150;
 constexpr int kHangUpWaitMs = 2000;
+constexpr int kWriteRoomWaitMs = 50;
 const Bytes kGarbage{0xA5, 0x00, 0xFF};
 
 std::string hex(const Bytes& bytes) {
@@ -239,10 +240,20 @@ void VirtualController::sendDue() {
             while (done < sent.bytes.size()) {
                 const ssize_t count =
                     ::write(m_pty.masterFd(), sent.bytes.data() + done, sent.bytes.size() - done);
-                if (count > 0)
+                if (count > 0) {
                     done += static_cast<std::size_t>(count);
-                else if (count < 0 && errno != EAGAIN && errno != EINTR)
+                } else if (count < 0 && errno == EAGAIN) {
+                    // The tool has not read what went before: wait for room without holding the
+                    // lock, since the tool's side (tests read the logs) may need it to go on reading.
+                    const int fd = m_pty.masterFd();
+                    m_mutex.unlock();
+                    pollfd room{fd, POLLOUT, 0};
+                    ::poll(&room, 1, kWriteRoomWaitMs);
+                    m_mutex.lock();
+                    if (!m_pty.isOpen()) break;
+                } else if (count < 0 && errno != EINTR) {
                     break;
+                }
             }
         }
         m_transmissions.push_back({sent.bytes, lineSpeed, msSinceStart(now), lineMatches});
