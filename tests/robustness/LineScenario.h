@@ -22,8 +22,10 @@ struct Program {
     const BuildProfile& (*profile)();
     int controllerBaud;  // where the controller listens after power-up
 };
-// Ambrel's controller answers the first candidate speed, so each scenario connects quickly.
-inline constexpr Program kAmbrel{"ambrel", &ambrelProfile, 1200};
+// Ambrel's controller is found at the second candidate speed. At the first one, a scan step that
+// falls due before the identity is handled would ask it again at 9600 bit/s, and that second
+// identity would end whatever command the scenario had started meanwhile.
+inline constexpr Program kAmbrel{"ambrel", &ambrelProfile, 9600};
 inline constexpr Program kLegacy{"legacy", &legacyProfile, 1200};
 
 enum class Chain { ReadFlash, WriteFlash };
