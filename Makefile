@@ -44,7 +44,7 @@ test-asan: $(BUILD_SAN)/build.ninja
 test: test-normal test-asan
 
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
 # libFuzzer targets with sanitizers, each for FUZZ_SECONDS (default 60).
 fuzz: deps deps-fuzz
