@@ -70,7 +70,8 @@ int main(int argc, char* argv[]) {
             std::printf("%10d %10d %10.1f %10.1f %12.1f\n", speed, floorMs, best, worst,
                         best - floorMs);
     }
-    std::printf("over_floor: the answer's own part (80 ms pause, the controller's reply time, "
-                "100 ms of silence that ends the chunk)\n");
+    std::printf(
+        "over_floor: the answer's own part (80 ms pause, the controller's reply time, "
+        "100 ms of silence that ends the chunk)\n");
     return 0;
 }

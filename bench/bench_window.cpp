@@ -36,23 +36,27 @@ constexpr double kLineSpeed = 9600.0;
 
 struct ChainFloor {
     const char* name;
-    int steps;         // requests, answers and reopens
-    int wireBytes;     // requests and answers together
+    int steps;      // requests, answers and reopens
+    int wireBytes;  // requests and answers together
 };
 // Read Flash: reads of 0x52..0x56 (2 bytes each); answers of 27, 14, 9, 74 and 12 bytes.
 constexpr ChainFloor kReadFlash{"Read Flash", 5, 5 * 2 + 27 + 14 + 9 + 74 + 12};
 // Write Flash: writes of 28, 15, 10 and 75 bytes; four 3-byte acknowledgements.
 constexpr ChainFloor kWriteFlash{"Write Flash", 4, 28 + 15 + 10 + 75 + 4 * 3};
 
-double msSince(const QElapsedTimer& clock) { return static_cast<double>(clock.nsecsElapsed()) / 1e6; }
+double msSince(const QElapsedTimer& clock) {
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+}
 
 // Milliseconds from the button to the chain's closing message; -1 when it did not come.
-double timeChain(TForm1& window, test::RecordingBoxes& boxes, const char* button, const QString& done) {
+double timeChain(TForm1& window, test::RecordingBoxes& boxes, const char* button,
+                 const QString& done) {
     boxes.clear();
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(window.findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
-    if (!testing::waitFor([&] { return boxes.count() > 0; }, 10s) || boxes.boxes().front().text != done)
+    if (!testing::waitFor([&] { return boxes.count() > 0; }, 10s) ||
+        boxes.boxes().front().text != done)
         return -1;
     return msSince(clock);
 }
@@ -63,8 +67,7 @@ double reopenMs(TForm1& window) {
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < kReopens; ++i)
-        if (!window.connection().port().reopen().isEmpty())
-            return -1;
+        if (!window.connection().port().reopen().isEmpty()) return -1;
     return msSince(clock) / kReopens;
 }
 
@@ -72,11 +75,12 @@ void printChain(const ChainFloor& chain, std::vector<double> runs, double reopen
     std::sort(runs.begin(), runs.end());
     const double protocol = chain.steps * (kRequestPauseMs + kChunkEndMs) + chain.steps * reopen;
     const double wire = chain.wireBytes * kBitsPerByte * 1000.0 / kLineSpeed;
-    std::printf("%-12s best %7.1f ms  median %7.1f ms  worst %7.1f ms | floor on this pty %7.1f ms "
-                "(%d x (%d ms pause + %d ms chunk end + %.2f ms reopen)); on a 9600 bit/s line %7.1f ms "
-                "(+ %d bytes, %.1f ms)\n",
-                chain.name, runs.front(), runs[runs.size() / 2], runs.back(), protocol, chain.steps,
-                kRequestPauseMs, kChunkEndMs, reopen, protocol + wire, chain.wireBytes, wire);
+    std::printf(
+        "%-12s best %7.1f ms  median %7.1f ms  worst %7.1f ms | floor on this pty %7.1f ms "
+        "(%d x (%d ms pause + %d ms chunk end + %.2f ms reopen)); on a 9600 bit/s line %7.1f ms "
+        "(+ %d bytes, %.1f ms)\n",
+        chain.name, runs.front(), runs[runs.size() / 2], runs.back(), protocol, chain.steps,
+        kRequestPauseMs, kChunkEndMs, reopen, protocol + wire, chain.wireBytes, wire);
 }
 
 }  // namespace
@@ -84,8 +88,7 @@ void printChain(const ChainFloor& chain, std::vector<double> runs, double reopen
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
     auto recorder = std::make_unique<test::RecordingBoxes>();
@@ -117,8 +120,10 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> reads, writes;
     for (int run = 0; run < kRuns; ++run) {
-        reads.push_back(timeChain(window, boxes, "BitBtn2", QStringLiteral("Read Flash successfully.")));
-        writes.push_back(timeChain(window, boxes, "BitBtn3", QStringLiteral("Write Flash successfully.")));
+        reads.push_back(
+            timeChain(window, boxes, "BitBtn2", QStringLiteral("Read Flash successfully.")));
+        writes.push_back(
+            timeChain(window, boxes, "BitBtn3", QStringLiteral("Write Flash successfully.")));
         if (reads.back() < 0 || writes.back() < 0) {
             std::fprintf(stderr, "bench_window: a chain did not finish: %s\n",
                          qPrintable(boxes.texts().join(QStringLiteral(" | "))));
@@ -130,15 +135,21 @@ int main(int argc, char* argv[]) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
 
-    std::printf("bench_window: the Ambrel window against the virtual controller on a pseudo-terminal, %d runs\n",
-                kRuns);
-    std::printf("%-12s %7.1f ms (process start to window exposed, offscreen platform)\n", "shown", shownMs);
-    std::printf("%-12s %7.1f ms (Connect to identity; the controller listens at 9600, the second candidate)\n",
-                "connect", connectMs);
+    std::printf(
+        "bench_window: the Ambrel window against the virtual controller on a pseudo-terminal, %d "
+        "runs\n",
+        kRuns);
+    std::printf("%-12s %7.1f ms (process start to window exposed, offscreen platform)\n", "shown",
+                shownMs);
+    std::printf(
+        "%-12s %7.1f ms (Connect to identity; the controller listens at 9600, the second "
+        "candidate)\n",
+        "connect", connectMs);
     printChain(kReadFlash, reads, reopen);
     printChain(kWriteFlash, writes, reopen);
     std::printf("%-12s %7.2f ms per reopen of the port\n", "reopen", reopen);
-    std::printf("%-12s %7ld KiB peak resident (ru_maxrss; the virtual controller runs in this process)\n",
-                "memory", usage.ru_maxrss);
+    std::printf(
+        "%-12s %7ld KiB peak resident (ru_maxrss; the virtual controller runs in this process)\n",
+        "memory", usage.ru_maxrss);
     return 0;
 }

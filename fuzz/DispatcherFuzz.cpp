@@ -10,9 +10,9 @@
 
 #include "ByteReader.h"
 #include "DispatcherScript.h"
+#include "Frames.h"
 #include "FuzzEntries.h"
 #include "FuzzWindow.h"
-#include "Frames.h"
 #include "PageCommands.h"
 #include "ParameterMap.h"
 #include "Profiles.h"
@@ -34,8 +34,7 @@ public:
           m_commands(m_window, m_dispatcher, m_profile) {
         m_window.reopenFails = (setup & kReopenFailsBit) != 0;
         m_window.sendFails = (setup & kSendFailsBit) != 0;
-        if (setup & kSendablePagesBit)
-            m_window.values = sendablePages();
+        if (setup & kSendablePagesBit) m_window.values = sendablePages();
         m_window.monitorOn = (setup & kMonitorPollsBit) && m_profile.hasTorqueMonitor;
         m_dispatcher.setPendingOp(kStartOps[(setup & kOpMask) >> kOpShift]);
     }
@@ -65,8 +64,10 @@ public:
                 const int position = static_cast<std::int8_t>(in.byte());
                 FieldValue& value = m_window.values[field];
                 value.position = position;
-                const bool listed = position >= 0 && static_cast<std::size_t>(position) < field.items.size();
-                value.text = listed ? std::string(field.items[static_cast<std::size_t>(position)]) : std::string();
+                const bool listed =
+                    position >= 0 && static_cast<std::size_t>(position) < field.items.size();
+                value.text = listed ? std::string(field.items[static_cast<std::size_t>(position)])
+                                    : std::string();
             }
         }
     }
@@ -97,7 +98,8 @@ private:
     }
 
     // The response buffer as the handler sees it: the event's first bytes, zeros after them.
-    static std::array<std::uint8_t, ResponseDispatcher::kBufferSize> bufferOf(std::span<const std::uint8_t> chunk) {
+    static std::array<std::uint8_t, ResponseDispatcher::kBufferSize> bufferOf(
+        std::span<const std::uint8_t> chunk) {
         std::array<std::uint8_t, ResponseDispatcher::kBufferSize> buffer{};
         std::copy_n(chunk.begin(), std::min(chunk.size(), buffer.size()), buffer.begin());
         return buffer;
@@ -107,16 +109,18 @@ private:
         const std::uint8_t code = chunk[0];
         const bool reading = before == OpRead || before == OpFlashRead;
         const bool writing = before == OpWrite || before == OpFlashWrite;
-        const bool pageCode = code >= BlockBasic && code <= BlockTorque &&
-                              std::find(m_profile.pages.begin(), m_profile.pages.end(),
-                                        static_cast<Page>(code - BlockBasic)) != m_profile.pages.end();
+        const bool pageCode =
+            code >= BlockBasic && code <= BlockTorque &&
+            std::find(m_profile.pages.begin(), m_profile.pages.end(),
+                      static_cast<Page>(code - BlockBasic)) != m_profile.pages.end();
         const bool monitorCode = code == BlockTqMonitor && m_profile.hasTorqueMonitor;
 
-        const bool handled = code == BlockInfo || (pageCode && (reading || writing)) || (monitorCode && reading);
+        const bool handled =
+            code == BlockInfo || (pageCode && (reading || writing)) || (monitorCode && reading);
         if (!handled) {
             if (!m_window.calls.empty() || after != before)
-                fault("a frame that is not awaited had an effect (first byte " + std::to_string(code) +
-                      ", PendingOp " + std::to_string(before) + ")");
+                fault("a frame that is not awaited had an effect (first byte " +
+                      std::to_string(code) + ", PendingOp " + std::to_string(before) + ")");
             return;
         }
 
@@ -125,8 +129,7 @@ private:
             fault("an identity response that did not stop the scan first");
 
         if (!m_profile.verifyChecksums) {
-            if (code == BlockInfo)
-                checkIdentityTaken(buffer, after);
+            if (code == BlockInfo) checkIdentityTaken(buffer, after);
             return;
         }
         bool good;
@@ -137,17 +140,15 @@ private:
             good = Checksum8(std::span(buffer).first(2 + length)) == buffer[2 + length];
         }
         if (good) {
-            if (code == BlockInfo)
-                checkIdentityTaken(buffer, after);
+            if (code == BlockInfo) checkIdentityTaken(buffer, after);
             return;
         }
         std::vector<std::string_view> expected;
-        if (code == BlockInfo)
-            expected.push_back("stop scan");
+        if (code == BlockInfo) expected.push_back("stop scan");
         expected.push_back("prompt");
         if (m_window.calls != expected || after != before)
-            fault("a frame with a bad checksum did more than show its message (first byte " + std::to_string(code) +
-                  ", PendingOp " + std::to_string(before) + ")");
+            fault("a frame with a bad checksum did more than show its message (first byte " +
+                  std::to_string(code) + ", PendingOp " + std::to_string(before) + ")");
     }
 
     void checkIdentityTaken(const std::array<std::uint8_t, ResponseDispatcher::kBufferSize>& buffer,
@@ -155,7 +156,8 @@ private:
         if (after != OpIdle)
             fault("PendingOp " + std::to_string(after) + " after a taken identity response");
         if (m_dispatcher.maxCurrent() != buffer[17])
-            fault("MaxCurrent " + std::to_string(m_dispatcher.maxCurrent()) + " is not the identity's byte 17");
+            fault("MaxCurrent " + std::to_string(m_dispatcher.maxCurrent()) +
+                  " is not the identity's byte 17");
     }
 
     void command(int index) {
@@ -163,24 +165,49 @@ private:
         m_window.clearCalls();
         const int framesBefore = m_window.framesSent;
         switch (index) {
-        case 0: m_commands.BitBtn5Click(); break;
-        case 1: m_commands.BitBtn4Click(); break;
-        case 2: m_commands.BitBtn6Click(); break;
-        case 3: m_commands.BitBtn7Click(); break;
-        case 4: m_commands.BitBtn8Click(); break;
-        case 5: m_commands.BitBtn9Click(); break;
-        case 6: m_commands.BitBtn14Click(); break;
-        case 7: m_commands.BitBtn15Click(); break;
-        case 8: m_commands.BitBtn2Click(); break;
-        case 9: m_commands.BitBtn3Click(); break;
-        case 10: m_commands.BitBtn12Click(); break;
-        case 11: m_commands.BitBtn13Click(); break;
-        case 12:
-            // Timer2 ticks only while it runs.
-            if (m_window.monitorOn)
-                m_commands.Timer2Timer();
-            break;
-        default: m_commands.TabbedNotebook1Click(); break;
+            case 0:
+                m_commands.BitBtn5Click();
+                break;
+            case 1:
+                m_commands.BitBtn4Click();
+                break;
+            case 2:
+                m_commands.BitBtn6Click();
+                break;
+            case 3:
+                m_commands.BitBtn7Click();
+                break;
+            case 4:
+                m_commands.BitBtn8Click();
+                break;
+            case 5:
+                m_commands.BitBtn9Click();
+                break;
+            case 6:
+                m_commands.BitBtn14Click();
+                break;
+            case 7:
+                m_commands.BitBtn15Click();
+                break;
+            case 8:
+                m_commands.BitBtn2Click();
+                break;
+            case 9:
+                m_commands.BitBtn3Click();
+                break;
+            case 10:
+                m_commands.BitBtn12Click();
+                break;
+            case 11:
+                m_commands.BitBtn13Click();
+                break;
+            case 12:
+                // Timer2 ticks only while it runs.
+                if (m_window.monitorOn) m_commands.Timer2Timer();
+                break;
+            default:
+                m_commands.TabbedNotebook1Click();
+                break;
         }
         const PendingOp after = m_dispatcher.pendingOp();
         checkOp(before, after, "page command " + std::to_string(index));
@@ -193,7 +220,8 @@ private:
     // A known value stays known; an unknown one (only a plain store puts it there) may stay.
     void checkOp(PendingOp before, PendingOp after, const std::string& step) {
         if (!isKnownOp(after) && (isKnownOp(before) || after != before))
-            fault(step + " left PendingOp at " + std::to_string(after) + " (was " + std::to_string(before) + ")");
+            fault(step + " left PendingOp at " + std::to_string(after) + " (was " +
+                  std::to_string(before) + ")");
     }
 
     const BuildProfile& m_profile;

@@ -32,7 +32,8 @@
 
 namespace ambrel::fuzz {
 
-inline constexpr std::array<int, 8> kStartOps{OpIdle, OpRead, OpWrite, OpFlashRead, OpFlashWrite, -1, 5, 255};
+inline constexpr std::array<int, 8> kStartOps{OpIdle,       OpRead, OpWrite, OpFlashRead,
+                                              OpFlashWrite, -1,     5,       255};
 
 enum SetupBits : std::uint8_t {
     kLegacyBit = 0x01,

@@ -23,20 +23,19 @@ bool isTorqueOnlyButton(std::string_view control) {
 
 bool isButtonName(std::string_view control) {
     constexpr std::string_view prefix = "BitBtn";
-    if (!control.starts_with(prefix) || control.size() == prefix.size())
-        return false;
+    if (!control.starts_with(prefix) || control.size() == prefix.size()) return false;
     int number = 0;
     const auto digits = control.substr(prefix.size());
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() && number >= 1 && number <= 15;
+    return error == std::errc() && end == digits.data() + digits.size() && number >= 1 &&
+           number <= 15;
 }
 
 std::string hex(std::span<const std::uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     for (std::uint8_t byte : bytes) {
-        if (!text.empty())
-            text += ' ';
+        if (!text.empty()) text += ' ';
         text += kDigits[byte >> 4];
         text += kDigits[byte & 0x0F];
     }
@@ -45,7 +44,8 @@ std::string hex(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-FuzzWindow::FuzzWindow(const BuildProfile& profile, Faults& faults) : m_profile(profile), m_faults(faults) {}
+FuzzWindow::FuzzWindow(const BuildProfile& profile, Faults& faults)
+    : m_profile(profile), m_faults(faults) {}
 
 void FuzzWindow::clearCalls() {
     calls.clear();
@@ -56,7 +56,9 @@ void FuzzWindow::fault(std::string text) { m_faults.push_back(std::move(text)); 
 
 void FuzzWindow::called(std::string_view name) { calls.push_back(name); }
 
-std::string_view FuzzWindow::lastCall() const { return calls.empty() ? std::string_view() : calls.back(); }
+std::string_view FuzzWindow::lastCall() const {
+    return calls.empty() ? std::string_view() : calls.back();
+}
 
 bool FuzzWindow::hasPage(Page page) const {
     return std::find(m_profile.pages.begin(), m_profile.pages.end(), page) != m_profile.pages.end();
@@ -65,8 +67,7 @@ bool FuzzWindow::hasPage(Page page) const {
 void FuzzWindow::prompt(const std::string& text) {
     called("prompt");
     prompts.push_back(text);
-    if (text.empty())
-        fault("an empty prompt box");
+    if (text.empty()) fault("an empty prompt box");
     if (!m_profile.verifyChecksums && text.find("CheckSum") != std::string::npos)
         fault("a checksum message in a program that checks no checksum: " + text);
 }
@@ -74,19 +75,17 @@ void FuzzWindow::prompt(const std::string& text) {
 void FuzzWindow::plainBox(const std::string& text) {
     const bool afterRefusal = lastCall() == "send" && m_lastSendRefused;
     called("plain");
-    if (text != "Error sending!")
-        fault("plain box with '" + text + "'");
-    if (!afterRefusal)
-        fault("\"Error sending!\" without a refused frame just before it");
+    if (text != "Error sending!") fault("plain box with '" + text + "'");
+    if (!afterRefusal) fault("\"Error sending!\" without a refused frame just before it");
 }
 
 void FuzzWindow::errorBox(const std::string& text) {
     const bool afterReopen = lastCall() == "reopen" && reopenFails;
     called("error");
     const bool reopenError = text == kReopenError;
-    const bool conversion = text.starts_with("'") && text.ends_with("' is not a valid integer value");
-    if (!reopenError && !conversion)
-        fault("error box with '" + text + "'");
+    const bool conversion =
+        text.starts_with("'") && text.ends_with("' is not a valid integer value");
+    if (!reopenError && !conversion) fault("error box with '" + text + "'");
     if (reopenError && !afterReopen)
         fault("the reopen error shown without a failed ReopenPort just before it");
 }
@@ -109,29 +108,26 @@ void FuzzWindow::fillFields(const FieldUpdates& updates) {
             fault("fillFields with a field outside the parameter map");
             continue;
         }
-        if (field->page != page)
-            fault("one fill across two pages");
-        if (auto why = fieldValueFault(*field, value))
-            fault("decoded " + *why);
+        if (field->page != page) fault("one fill across two pages");
+        if (auto why = fieldValueFault(*field, value)) fault("decoded " + *why);
         values[*field] = value;
     }
 }
 
 void FuzzWindow::showPageAndFocus(Page page, std::string_view control) {
     called("focus");
-    if (!hasPage(page))
-        fault("focus on a page the program lacks: " + std::string(pageTitle(page)));
+    if (!hasPage(page)) fault("focus on a page the program lacks: " + std::string(pageTitle(page)));
     const ParameterField* field = findControl(control);
     if (!field)
         fault("focus on an unknown control " + std::string(control));
     else if (field->page != page)
-        fault("focus on " + std::string(control) + ", which is not on page " + std::string(pageTitle(page)));
+        fault("focus on " + std::string(control) + ", which is not on page " +
+              std::string(pageTitle(page)));
 }
 
 void FuzzWindow::setButtonsEnabled(std::span<const std::string_view> controls, bool) {
     called("buttons");
-    if (controls.empty())
-        fault("setButtonsEnabled with no buttons");
+    if (controls.empty()) fault("setButtonsEnabled with no buttons");
     for (std::string_view control : controls) {
         if (!isButtonName(control))
             fault("enabling or disabling " + std::string(control) + ", which is no command button");
@@ -145,18 +141,17 @@ void FuzzWindow::showControllerInfo(const ControllerInfo& info) {
     auto text = [&](const std::string& shown, std::size_t longest, const char* what) {
         if (shown.size() > longest)
             fault(std::string(what) + " longer than " + std::to_string(longest) + ": " + shown);
-        if (shown.find('\0') != std::string::npos)
-            fault(std::string(what) + " holds a zero byte");
+        if (shown.find('\0') != std::string::npos) fault(std::string(what) + " holds a zero byte");
     };
     text(info.manufacturer, 4, "manufacturer");
     text(info.model, 4, "model");
     text(info.hardwareVer, 3, "hardware version");
     text(info.firmwareVer, 7, "firmware version");
-    if (info.nominalVoltageCode < 0 || info.nominalVoltageCode > 255 || info.maxCurrent < 0 || info.maxCurrent > 255)
+    if (info.nominalVoltageCode < 0 || info.nominalVoltageCode > 255 || info.maxCurrent < 0 ||
+        info.maxCurrent > 255)
         fault("identity numbers outside a byte");
     const ControllerInfoLabels labels = controllerInfoLabels(info);
-    if (labels.lowBatteryItems.empty())
-        fault("no low-battery voltages offered");
+    if (labels.lowBatteryItems.empty()) fault("no low-battery voltages offered");
     for (std::size_t i = 0; i < labels.lowBatteryItems.size(); ++i) {
         const std::string& item = labels.lowBatteryItems[i];
         if (!isCanonicalDecimal(item) ||
@@ -167,9 +162,9 @@ void FuzzWindow::showControllerInfo(const ControllerInfo& info) {
 
 void FuzzWindow::showTqSample(const TqSample& s) {
     called("tq");
-    if (!m_profile.hasTorqueMonitor)
-        fault("a torque sample in a program without the monitor");
-    for (int reading : {s.speedSignalAcc, s.speedSigLevel, s.levelHTime, s.levelLTime, s.tqVoltate}) {
+    if (!m_profile.hasTorqueMonitor) fault("a torque sample in a program without the monitor");
+    for (int reading :
+         {s.speedSignalAcc, s.speedSigLevel, s.levelHTime, s.levelLTime, s.tqVoltate}) {
         if (reading < 0 || reading > 0xFFFF)
             fault("a torque reading outside a word: " + std::to_string(reading));
     }
@@ -184,8 +179,7 @@ void FuzzWindow::selectSpeedPosition(int position) {
 
 void FuzzWindow::setButtonCaption(std::string_view control, const std::string& caption) {
     called("caption");
-    if (!m_profile.hasTorqueMonitor)
-        fault("a caption change in a program without the monitor");
+    if (!m_profile.hasTorqueMonitor) fault("a caption change in a program without the monitor");
     if (control != "BitBtn13" || (caption != "Continuous Get" && !caption.empty()))
         fault("caption '" + caption + "' on " + std::string(control));
 }
@@ -198,18 +192,17 @@ void FuzzWindow::setMonitorTimer(bool on) {
 }
 
 bool FuzzWindow::send(std::span<const std::uint8_t> frame) {
-    if (lastCall() != "pause")
-        fault("a frame sent without the pause before it: " + hex(frame));
+    if (lastCall() != "pause") fault("a frame sent without the pause before it: " + hex(frame));
     called("send");
     ++framesSent;
     m_lastSendRefused = sendFails;
 
     if (frame.size() == 2 && frame[0] == ReadLead) {
         const int code = frame[1];
-        const bool page = code >= BlockBasic && code <= BlockTorque && hasPage(static_cast<Page>(code - BlockBasic));
+        const bool page = code >= BlockBasic && code <= BlockTorque &&
+                          hasPage(static_cast<Page>(code - BlockBasic));
         const bool monitor = code == BlockTqMonitor && m_profile.hasTorqueMonitor;
-        if (!page && !monitor)
-            fault("a read request this program never sends: " + hex(frame));
+        if (!page && !monitor) fault("a read request this program never sends: " + hex(frame));
     } else if (frame.size() >= 4 && frame[0] == WriteLead) {
         checkWriteFrame(frame);
     } else {
@@ -238,15 +231,17 @@ void FuzzWindow::checkWriteFrame(std::span<const std::uint8_t> frame) {
     const auto payload = frame.subspan(3, length);
     ParameterSet echoed = values;
     for (const auto& [field, value] : decodeBlock(page, payload)) {
-        if (field->rule == WireRule::WheelCode && value.position == -1)
-            return;
+        if (field->rule == WireRule::WheelCode && value.position == -1) return;
         echoed[*field] = value;
     }
     const EncodeResult again = encodeBlock(page, echoed);
     if (!again.ok())
-        fault("a sent block does not encode again once decoded (" + again.error->message + "): " + hex(frame));
-    else if (!std::equal(again.payload.begin(), again.payload.end(), payload.begin(), payload.end()))
-        fault("a sent block encodes differently once decoded: " + hex(frame) + " against " + hex(again.payload));
+        fault("a sent block does not encode again once decoded (" + again.error->message +
+              "): " + hex(frame));
+    else if (!std::equal(again.payload.begin(), again.payload.end(), payload.begin(),
+                         payload.end()))
+        fault("a sent block encodes differently once decoded: " + hex(frame) + " against " +
+              hex(again.payload));
 }
 
 void FuzzWindow::pause(int milliseconds) {

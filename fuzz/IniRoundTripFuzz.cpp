@@ -32,22 +32,25 @@ namespace {
 constexpr std::size_t kMaxWrites = 8;
 
 // Names as the parameter files use them, other spellings of them, and names no file has.
-constexpr std::array<std::string_view, 8> kSections{"Basic", "Pedal Assist", "Throttle Handle", "Torque",
-                                                    "basic", "PEDAL ASSIST", "Extra",        "x"};
-constexpr std::array<std::string_view, 16> kKeys{"LBP", "lbp", "LC",  "ALC0", "DA", "SL", "SC", "SDS100",
-                                                 "WD",  "MODE", "Key 2", "k", "K",  "EV0", "BV", "x"};
-constexpr std::array<int, 16> kIntegers{0, 1, -1, 10, 12, 31, 255, 256, 65535, -65536, 2147483647, -2147483647 - 1,
-                                        7, 100, -10, 42};
-// Texts a value may be, all without blanks, quotes or line ends (which no value of the format holds).
-constexpr std::array<std::string_view, 16> kTexts{"",      "0",          "-1",          "12",         "0x1F", "0X",
-                                                  "abc",   "-",          "2147483647",  "-2147483648", "2147483648",
-                                                  "007",   "+5",         "1e3",         "x-y",        "A;B"};
+constexpr std::array<std::string_view, 8> kSections{
+    "Basic", "Pedal Assist", "Throttle Handle", "Torque", "basic", "PEDAL ASSIST", "Extra", "x"};
+constexpr std::array<std::string_view, 16> kKeys{"LBP", "lbp",    "LC", "ALC0", "DA",    "SL",
+                                                 "SC",  "SDS100", "WD", "MODE", "Key 2", "k",
+                                                 "K",   "EV0",    "BV", "x"};
+constexpr std::array<int, 16> kIntegers{
+    0, 1, -1, 10, 12, 31, 255, 256, 65535, -65536, 2147483647, -2147483647 - 1, 7, 100, -10, 42};
+// Texts a value may be, all without blanks, quotes or line ends (which no value of the format
+// holds).
+constexpr std::array<std::string_view, 16> kTexts{
+    "",           "0",           "-1",         "12",  "0x1F", "0X",  "abc", "-",
+    "2147483647", "-2147483648", "2147483648", "007", "+5",   "1e3", "x-y", "A;B"};
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool sameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
 }
 
 // The writes as the file will hold them: the first spelling of a section or key names it, the
@@ -81,8 +84,9 @@ void writeAll(IniFile& file, const std::vector<Write>& writes) {
 std::vector<Section> expectedSections(const std::vector<Write>& writes) {
     std::vector<Section> sections;
     for (const Write& write : writes) {
-        auto section = std::find_if(sections.begin(), sections.end(),
-                                    [&](const Section& s) { return sameName(s.name, write.section); });
+        auto section = std::find_if(sections.begin(), sections.end(), [&](const Section& s) {
+            return sameName(s.name, write.section);
+        });
         if (section == sections.end())
             section = sections.insert(sections.end(), Section{std::string(write.section), {}});
         auto entry = std::find_if(section->entries.begin(), section->entries.end(),
@@ -110,27 +114,26 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 }
 
 std::string_view lineEnd(std::string_view line) {
-    if (line.ends_with("\r\n"))
-        return line.substr(line.size() - 2);
-    if (line.ends_with("\n"))
-        return line.substr(line.size() - 1);
+    if (line.ends_with("\r\n")) return line.substr(line.size() - 2);
+    if (line.ends_with("\n")) return line.substr(line.size() - 1);
     return {};
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
 class RoundTrip {
 public:
     RoundTrip(std::string_view content, std::vector<Write> writes, Faults& faults)
-        : m_content(content), m_writes(std::move(writes)), m_sections(expectedSections(m_writes)), m_faults(faults) {}
+        : m_content(content),
+          m_writes(std::move(writes)),
+          m_sections(expectedSections(m_writes)),
+          m_faults(faults) {}
 
     void run() {
         ScratchFolder& scratch = ScratchFolder::instance();
@@ -152,10 +155,10 @@ public:
             }
         }
         for (const auto& [section, key] : candidates()) {
-            if (isWritten(section, key))
-                continue;
+            if (isWritten(section, key)) continue;
             if (before.value(section, key) != after.value(section, key))
-                fault("[" + section + "] " + key + " reads differently after other keys were written");
+                fault("[" + section + "] " + key +
+                      " reads differently after other keys were written");
         }
 
         IniFile again(scratch.path("written.ini"));
@@ -169,24 +172,26 @@ private:
 
     const Entry* writtenEntry(std::string_view section, std::string_view key) const {
         for (const Section& s : m_sections) {
-            if (!sameName(s.name, section))
-                continue;
+            if (!sameName(s.name, section)) continue;
             for (const Entry& e : s.entries) {
-                if (sameName(e.key, key))
-                    return &e;
+                if (sameName(e.key, key)) return &e;
             }
         }
         return nullptr;
     }
 
-    bool isWritten(std::string_view section, std::string_view key) const { return writtenEntry(section, key); }
+    bool isWritten(std::string_view section, std::string_view key) const {
+        return writtenEntry(section, key);
+    }
 
-    void checkReadsBack(const IniFile& file, const std::string& section, const Entry& entry, const char* when) {
+    void checkReadsBack(const IniFile& file, const std::string& section, const Entry& entry,
+                        const char* when) {
         const std::optional<std::string> value = file.value(section, entry.key);
         if (value != entry.value)
             fault("[" + section + "] " + entry.key + " written as '" + entry.value + "' reads " +
                   (value ? "'" + *value + "'" : std::string("nothing")) + " " + when);
-        if (entry.integer && file.readInteger(section, entry.key, *entry.integer ^ 1) != *entry.integer)
+        if (entry.integer &&
+            file.readInteger(section, entry.key, *entry.integer ^ 1) != *entry.integer)
             fault("[" + section + "] " + entry.key + " written as the number " + entry.value +
                   " does not read as that number " + when);
     }
@@ -199,15 +204,12 @@ private:
         const std::string_view key = trimmed(original.substr(0, equals));
         std::string_view rest = line.substr(equals + 1);
         std::string_view end = lineEnd(original);
-        if (!rest.ends_with(end))
-            return false;
-        if (lastOriginal && end.empty() && rest.ends_with("\r\n"))
-            end = "\r\n";
+        if (!rest.ends_with(end)) return false;
+        if (lastOriginal && end.empty() && rest.ends_with("\r\n")) end = "\r\n";
         rest.remove_suffix(end.size());
         for (const Section& section : m_sections) {
             for (const Entry& entry : section.entries) {
-                if (sameName(entry.key, key) && rest == entry.value)
-                    return true;
+                if (sameName(entry.key, key) && rest == entry.value) return true;
             }
         }
         return false;
@@ -215,11 +217,9 @@ private:
 
     bool isAdded(std::string_view line) const {
         for (const Section& section : m_sections) {
-            if (line == "[" + section.name + "]\r\n")
-                return true;
+            if (line == "[" + section.name + "]\r\n") return true;
             for (const Entry& entry : section.entries) {
-                if (line == entry.key + "=" + entry.value + "\r\n")
-                    return true;
+                if (line == entry.key + "=" + entry.value + "\r\n") return true;
             }
         }
         return false;
@@ -232,20 +232,24 @@ private:
         for (std::size_t j = 0; j < is.size(); ++j) {
             const bool lastOriginal = i + 1 == was.size();
             if (i < was.size()) {
-                if (is[j] == was[i] || (lastOriginal && lineEnd(was[i]).empty() && is[j] == std::string(was[i]) + "\r\n") ||
+                if (is[j] == was[i] ||
+                    (lastOriginal && lineEnd(was[i]).empty() &&
+                     is[j] == std::string(was[i]) + "\r\n") ||
                     isRewritten(was[i], is[j], lastOriginal)) {
                     ++i;
                     continue;
                 }
             }
             if (!isAdded(is[j])) {
-                fault("line " + std::to_string(j + 1) + " of the written text is neither kept nor written: '" +
-                      std::string(is[j]) + "'");
+                fault("line " + std::to_string(j + 1) +
+                      " of the written text is neither kept nor written: '" + std::string(is[j]) +
+                      "'");
                 return;
             }
         }
         if (i < was.size())
-            fault("line " + std::to_string(i + 1) + " of the file is lost: '" + std::string(was[i]) + "'");
+            fault("line " + std::to_string(i + 1) + " of the file is lost: '" +
+                  std::string(was[i]) + "'");
     }
 
     // Entries the file may hold: those its lines name, and every name the writes use.
@@ -254,18 +258,17 @@ private:
         std::set<std::pair<std::string, std::string>> pairs;
         std::string section;
         for (std::string_view line : linesOf(m_content)) {
-            if (pairs.size() >= kMaxCandidates)
-                break;
+            if (pairs.size() >= kMaxCandidates) break;
             const std::string_view text = trimmed(line);
             if (text.starts_with('[') && text.find(']') != std::string_view::npos) {
                 section = std::string(text.substr(1, text.find(']') - 1));
-            } else if (const std::size_t equals = text.find('='); equals != std::string_view::npos) {
+            } else if (const std::size_t equals = text.find('=');
+                       equals != std::string_view::npos) {
                 pairs.emplace(section, std::string(trimmed(text.substr(0, equals))));
             }
         }
         for (std::string_view s : kSections) {
-            for (std::string_view k : kKeys)
-                pairs.emplace(std::string(s), std::string(k));
+            for (std::string_view k : kKeys) pairs.emplace(std::string(s), std::string(k));
         }
         return pairs;
     }
@@ -294,8 +297,8 @@ Faults fuzzIniRoundTrip(std::span<const std::uint8_t> data) {
     }
     const auto content = in.rest();
     Faults faults;
-    RoundTrip(std::string_view(reinterpret_cast<const char*>(content.data()), content.size()), std::move(writes),
-              faults)
+    RoundTrip(std::string_view(reinterpret_cast<const char*>(content.data()), content.size()),
+              std::move(writes), faults)
         .run();
     return faults;
 }

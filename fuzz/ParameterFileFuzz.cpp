@@ -29,8 +29,7 @@ bool hasPage(const BuildProfile& profile, Page page) {
 
 FieldValue defaultValue(const ParameterField& field, const BuildProfile& profile) {
     const int number = profile.useLegacyFileDefaults ? field.legacyDefault : 0;
-    if (holdsNumber(field))
-        return FieldValue{std::to_string(number), -1};
+    if (holdsNumber(field)) return FieldValue{std::to_string(number), -1};
     if (number < 0 || static_cast<std::size_t>(number) >= field.items.size())
         return FieldValue{"", -1};
     return FieldValue{std::string(field.items[static_cast<std::size_t>(number)]), number};
@@ -50,12 +49,12 @@ public:
     void run(const BuildProfile& profile) {
         ScratchFolder& scratch = ScratchFolder::instance();
         const std::string name(profile.programName);
-        const FieldUpdates loaded = readParameterFile(scratch.write("loaded.el", m_content), profile);
+        const FieldUpdates loaded =
+            readParameterFile(scratch.write("loaded.el", m_content), profile);
         checkLoad(loaded, profile);
 
         ParameterSet pages;
-        for (const auto& [field, value] : loaded)
-            pages[*field] = value;
+        for (const auto& [field, value] : loaded) pages[*field] = value;
         const QString saved = scratch.write("saved.el", m_content);
         const ParameterFileResult result = writeParameterFile(saved, pages, profile);
         if (!result.ok()) {
@@ -66,8 +65,9 @@ public:
         if (reloaded != loaded) {
             for (std::size_t i = 0; i < std::min(loaded.size(), reloaded.size()); ++i) {
                 if (loaded[i] != reloaded[i]) {
-                    fault(name + ": " + std::string(loaded[i].first->key) + " loads as '" + loaded[i].second.text +
-                          "' but as '" + reloaded[i].second.text + "' once saved");
+                    fault(name + ": " + std::string(loaded[i].first->key) + " loads as '" +
+                          loaded[i].second.text + "' but as '" + reloaded[i].second.text +
+                          "' once saved");
                     break;
                 }
             }
@@ -75,7 +75,8 @@ public:
                 fault(name + ": a save changed the number of loaded fields");
         }
         if (!profile.pages.empty() && !hasPage(profile, Page::Torque)) {
-            const FieldUpdates torqueBefore = torqueOnly(readParameterFile(scratch.path("loaded.el"), ambrelProfile()));
+            const FieldUpdates torqueBefore =
+                torqueOnly(readParameterFile(scratch.path("loaded.el"), ambrelProfile()));
             const FieldUpdates torqueAfter = torqueOnly(readParameterFile(saved, ambrelProfile()));
             if (torqueBefore != torqueAfter)
                 fault(name + ": saving its pages changed what the Torque section reads");
@@ -89,8 +90,7 @@ private:
         const std::string name(profile.programName);
         std::vector<const ParameterField*> expected;
         for (const ParameterField& field : parameterMap()) {
-            if (hasPage(profile, field.page))
-                expected.push_back(&field);
+            if (hasPage(profile, field.page)) expected.push_back(&field);
         }
         if (loaded.size() != expected.size()) {
             fault(name + ": " + std::to_string(loaded.size()) + " fields loaded, " +
@@ -104,10 +104,10 @@ private:
                 fault(name + ": field " + std::to_string(i) + " loaded out of file order");
                 return;
             }
-            if (auto why = fieldValueFault(*field, value))
-                fault(name + ": loaded " + *why);
+            if (auto why = fieldValueFault(*field, value)) fault(name + ": loaded " + *why);
             if (noEntries && value != defaultValue(*field, profile))
-                fault(name + ": " + std::string(field->key) + " is not its default in a file without entries");
+                fault(name + ": " + std::string(field->key) +
+                      " is not its default in a file without entries");
         }
     }
 

@@ -58,12 +58,12 @@ std::vector<ReplayCase> replayCases() {
             std::error_code error;
             std::vector<fs::path> files;
             for (const auto& entry : fs::directory_iterator(dir, error)) {
-                if (entry.is_regular_file())
-                    files.push_back(entry.path());
+                if (entry.is_regular_file()) files.push_back(entry.path());
             }
             std::sort(files.begin(), files.end());
             for (const fs::path& file : files)
-                cases.push_back(ReplayCase{&target, file, fs::relative(file, root).generic_string()});
+                cases.push_back(
+                    ReplayCase{&target, file, fs::relative(file, root).generic_string()});
         }
     }
     return cases;
@@ -72,8 +72,7 @@ std::vector<ReplayCase> replayCases() {
 std::string testName(const testing::TestParamInfo<ReplayCase>& info) {
     std::string name = info.param.relative;
     for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
     return name;
 }
@@ -83,15 +82,14 @@ class ReplayTest : public testing::TestWithParam<ReplayCase> {};
 TEST_P(ReplayTest, committedInputKeepsEveryInvariant) {
     const ReplayCase& replay = GetParam();
     for (const OpenFault& open : kOpenFaults) {
-        if (open.file == replay.relative)
-            GTEST_SKIP() << open.reason;
+        if (open.file == replay.relative) GTEST_SKIP() << open.reason;
     }
     std::ifstream in(replay.file, std::ios::binary);
     ASSERT_TRUE(in) << replay.file;
-    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in),
+                                         std::istreambuf_iterator<char>()};
     const Faults faults = replay.target->entry(data);
-    for (const std::string& fault : faults)
-        ADD_FAILURE() << replay.relative << ": " << fault;
+    for (const std::string& fault : faults) ADD_FAILURE() << replay.relative << ": " << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ReplayTest, testing::ValuesIn(replayCases()), testName);

@@ -1,7 +1,6 @@
 #include "ScratchFolder.h"
 
 #include <QFile>
-
 #include <stdexcept>
 
 namespace ambrel::fuzz {
@@ -21,15 +20,15 @@ QString ScratchFolder::write(std::string_view name, std::string_view content) {
     const QString file = path(name);
     QFile out(file);
     const auto size = static_cast<qint64>(content.size());
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(content.data(), size) != size)
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        out.write(content.data(), size) != size)
         throw std::runtime_error("cannot write " + file.toStdString());
     return file;
 }
 
 std::string ScratchFolder::read(std::string_view name) const {
     QFile in(path(name));
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
+    if (!in.open(QIODevice::ReadOnly)) return {};
     return in.readAll().toStdString();
 }
 

@@ -45,7 +45,8 @@ public:
     // Sends the baud-switch request at the current speed, moves the line to the switch speed and
     // starts Timer1. A refused write raises plainBox("Error sending!") and ends the scan.
     void SendBaudSwitch();
-    // One tick of Timer1: the next candidate speed (when the profile advances), then SendBaudSwitch.
+    // One tick of Timer1: the next candidate speed (when the profile advances), then
+    // SendBaudSwitch.
     void Timer1Timer();
     // Close: stop the scan, close the port, PortOpened = 0, then linkClosed.
     void BitBtn11Click();

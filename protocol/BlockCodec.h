@@ -19,7 +19,8 @@ namespace ambrel {
 struct FieldError {
     enum class Kind {
         NotAnInteger,  // "'%s' is not a valid integer value": the application's error box
-        OutOfRange,    // the value does not fit its wire field: prompt box, page in front, field focused
+        OutOfRange,    // the value does not fit its wire field: prompt box, page in front, field
+                       // focused
         NoSelection,   // a list with nothing selected: prompt box, page in front, field focused
     };
     Kind kind;
@@ -66,8 +67,8 @@ std::string notAnIntegerMessage(std::string_view text);
 struct ControllerInfo {
     std::string manufacturer;  // up to 4 characters; a zero byte ends the text
     std::string model;
-    std::string hardwareVer;   // "1.2"
-    std::string firmwareVer;   // "1.0.0.3"
+    std::string hardwareVer;  // "1.2"
+    std::string firmwareVer;  // "1.0.0.3"
     int nominalVoltageCode = 0;
     int maxCurrent = 0;
 };

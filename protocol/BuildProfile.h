@@ -12,7 +12,7 @@
 namespace ambrel {
 
 enum class WebLinkStyle {
-    ShellOpen,          // the label shows a host; a click opens http://host with the default browser
+    ShellOpen,  // the label shows a host; a click opens http://host with the default browser
     BrowserAutomation,  // the label's text is handed over unchanged, without a scheme
 };
 
@@ -21,16 +21,17 @@ struct BuildProfile {
     std::string_view versionLabel;  // right panel: "Vezozerezi Diziz V2.0" / "... V1.0"
     std::vector<Page> pages;        // the notebook's pages, in tab order
     Page startPage;                 // the page in front after start-up
-    std::vector<std::string_view> speedItems;  // "Bandrate:" list; position i is speedItems[i] bit/s
-    bool prefixDeviceName;          // the port text is looked up as a device name (false: used unchanged)
-    std::uint16_t switchSpeed;      // speed asked for by the baud switch, and the line speed after it
-    int scanIntervalMs;             // Timer1
-    bool scanAdvancesSpeed;         // each tick tries the next candidate speed (false: repeats at 1200)
-    bool verifyChecksums;           // response checksums are checked
-    Page lastChainPage;             // both flash chains end with this page's block
-    bool hasTorqueMonitor;          // "Get", "Continuous Get", Timer2 and the 0x56 response
-    bool useLegacyFileDefaults;     // missing keys read as ParameterField::legacyDefault (else 0)
-    bool readsStartupFile;          // "system.el" beside the executable is read at start-up
+    std::vector<std::string_view>
+        speedItems;         // "Bandrate:" list; position i is speedItems[i] bit/s
+    bool prefixDeviceName;  // the port text is looked up as a device name (false: used unchanged)
+    std::uint16_t switchSpeed;  // speed asked for by the baud switch, and the line speed after it
+    int scanIntervalMs;         // Timer1
+    bool scanAdvancesSpeed;     // each tick tries the next candidate speed (false: repeats at 1200)
+    bool verifyChecksums;       // response checksums are checked
+    Page lastChainPage;         // both flash chains end with this page's block
+    bool hasTorqueMonitor;      // "Get", "Continuous Get", Timer2 and the 0x56 response
+    bool useLegacyFileDefaults;  // missing keys read as ParameterField::legacyDefault (else 0)
+    bool readsStartupFile;       // "system.el" beside the executable is read at start-up
     WebLinkStyle webLink;
 };
 

@@ -19,9 +19,11 @@ public:
     virtual ~ControllerWindow() = default;
 
     // Message boxes. All are modal; events (received chunks, timer ticks) go on while one is open.
-    virtual void prompt(const std::string& text) = 0;     // caption "prompt message", information icon
-    virtual void plainBox(const std::string& text) = 0;   // no icon, the program's title ("Error sending!")
-    virtual void errorBox(const std::string& text) = 0;   // error icon; "." appended unless text ends in a blank
+    virtual void prompt(const std::string& text) = 0;  // caption "prompt message", information icon
+    virtual void plainBox(
+        const std::string& text) = 0;  // no icon, the program's title ("Error sending!")
+    virtual void errorBox(
+        const std::string& text) = 0;  // error icon; "." appended unless text ends in a blank
 
     // The page values as they stand now.
     virtual ParameterSet parameters() const = 0;
@@ -46,10 +48,11 @@ public:
     virtual bool monitorTimerActive() const = 0;
 
     // Link.
-    virtual bool send(std::span<const std::uint8_t> bytes) = 0;  // false: the port refused the bytes
-    virtual void pause(int milliseconds) = 0;                    // blocking pause before a request
-    virtual std::string reopenPort() = 0;                        // empty on success, else the open error
-    virtual void stopScanTimer() = 0;                            // Timer1: ends the baud scan
+    virtual bool send(
+        std::span<const std::uint8_t> bytes) = 0;  // false: the port refused the bytes
+    virtual void pause(int milliseconds) = 0;      // blocking pause before a request
+    virtual std::string reopenPort() = 0;          // empty on success, else the open error
+    virtual void stopScanTimer() = 0;              // Timer1: ends the baud scan
 };
 
 }  // namespace ambrel

@@ -38,10 +38,10 @@ constexpr std::array<GridRow, 8> kGridRows{{
 constexpr std::array<std::string_view, 6> kGridSuffixes{"0", "20", "40", "60", "80", "100"};
 
 // Delta voltages: the page shows two columns of four; the wire runs through the load ranges.
-constexpr std::array<std::string_view, 4> kDeltaLeftLabels{"0 - 5 Kg:", "10 - 15 Kg:", "20 - 30 Kg:",
-                                                           "40 - 50 Kg:"};
-constexpr std::array<std::string_view, 4> kDeltaRightLabels{"5 - 10 Kg:", "15 - 20 Kg:", "30 - 40 Kg:",
-                                                            "50 - 60 Kg:"};
+constexpr std::array<std::string_view, 4> kDeltaLeftLabels{
+    "0 - 5 Kg:", "10 - 15 Kg:", "20 - 30 Kg:", "40 - 50 Kg:"};
+constexpr std::array<std::string_view, 4> kDeltaRightLabels{
+    "5 - 10 Kg:", "15 - 20 Kg:", "30 - 40 Kg:", "50 - 60 Kg:"};
 
 constexpr int kGridFirstByte = 23;
 constexpr int kGridFirstControl = 44;  // Edit44 is the top-left cell
@@ -53,8 +53,7 @@ public:
 
     std::span<const std::string_view> keepList(std::vector<std::string> items) {
         std::vector<std::string_view> views;
-        for (auto& item : items)
-            views.push_back(keep(std::move(item)));
+        for (auto& item : items) views.push_back(keep(std::move(item)));
         return m_lists.emplace_back(std::move(views));
     }
 
@@ -62,10 +61,8 @@ public:
     std::span<const std::string_view> numberedList(std::string_view first, int from, int to,
                                                    std::string_view suffix = {}) {
         std::vector<std::string> items;
-        if (!first.empty())
-            items.emplace_back(first);
-        for (int n = from; n <= to; ++n)
-            items.push_back(std::to_string(n) + std::string(suffix));
+        if (!first.empty()) items.emplace_back(first);
+        for (int n = from; n <= to; ++n) items.push_back(std::to_string(n) + std::string(suffix));
         return keepList(std::move(items));
     }
 
@@ -78,8 +75,8 @@ private:
     std::deque<std::vector<std::string_view>> m_lists;
 };
 
-ParameterField entry(Page page, std::string_view key, std::string_view control, std::string_view label,
-                     int row, int wireOffset, int legacyDefault) {
+ParameterField entry(Page page, std::string_view key, std::string_view control,
+                     std::string_view label, int row, int wireOffset, int legacyDefault) {
     return ParameterField{
         .page = page,
         .key = key,
@@ -135,8 +132,9 @@ void addBasic(MapBuilder& b) {
     constexpr Page P = Page::Basic;
     auto& rows = b.rows;
 
-    ParameterField lbp = list(P, "LBP", "ComboBox3", FieldKind::EditableList, "Low Battery Protect(V):", 0,
-                              0, WireRule::Number8, 0, kLowBatteryItems, -1);
+    ParameterField lbp =
+        list(P, "LBP", "ComboBox3", FieldKind::EditableList, "Low Battery Protect(V):", 0, 0,
+             WireRule::Number8, 0, kLowBatteryItems, -1);
     lbp.valueIsText = true;
     lbp.legacyDefault = 10;
     rows.push_back(lbp);
@@ -145,23 +143,24 @@ void addBasic(MapBuilder& b) {
     // Assist levels: one row per level, "Limit Current(%)" in column 0 at byte 2 + i,
     // "Limit Spd(%)" in column 1 at byte 12 + i. The first entry is named in lower case.
     for (int i = 0; i < 10; ++i) {
-        rows.push_back(withColumn(entry(P, b.keep("ALC" + std::to_string(i)), i == 0 ? "edit2" : b.edit(2 + i),
-                                        b.keep("Assit" + std::to_string(i) + ":"), 2 + i, 2 + i, 10),
-                                  0, "Limit Current(%)"));
+        rows.push_back(
+            withColumn(entry(P, b.keep("ALC" + std::to_string(i)), i == 0 ? "edit2" : b.edit(2 + i),
+                             b.keep("Assit" + std::to_string(i) + ":"), 2 + i, 2 + i, 10),
+                       0, "Limit Current(%)"));
     }
     for (int i = 0; i < 10; ++i) {
-        rows.push_back(withColumn(entry(P, b.keep("ALBP" + std::to_string(i)), b.edit(12 + i),
-                                        b.keep("Assit" + std::to_string(i) + ":"), 2 + i, 12 + i, 10),
-                                  1, "Limit Spd(%)"));
+        rows.push_back(
+            withColumn(entry(P, b.keep("ALBP" + std::to_string(i)), b.edit(12 + i),
+                             b.keep("Assit" + std::to_string(i) + ":"), 2 + i, 12 + i, 10),
+                       1, "Limit Spd(%)"));
     }
 
     std::vector<std::string> wheel;
-    for (int inch = 16; inch <= 27; ++inch)
-        wheel.push_back(std::to_string(inch));
-    for (const char* item : {"700C", "28", "29", "30"})
-        wheel.emplace_back(item);
-    ParameterField wd = list(P, "WD", "ComboBox4", FieldKind::EditableList, "Wheel Diameler(Inch): ", 12, 22,
-                             WireRule::WheelCode, 0, b.keepList(std::move(wheel)), -1);
+    for (int inch = 16; inch <= 27; ++inch) wheel.push_back(std::to_string(inch));
+    for (const char* item : {"700C", "28", "29", "30"}) wheel.emplace_back(item);
+    ParameterField wd =
+        list(P, "WD", "ComboBox4", FieldKind::EditableList, "Wheel Diameler(Inch): ", 12, 22,
+             WireRule::WheelCode, 0, b.keepList(std::move(wheel)), -1);
     wd.legacyDefault = 10;
     rows.push_back(wd);
 
@@ -180,16 +179,19 @@ void addPedalAssist(MapBuilder& b, std::span<const std::string_view> assistLevel
     auto& rows = b.rows;
 
     // File order differs from the page's order; rows follow the page, which is also wire order.
-    rows.push_back(list(P, "PT", "ComboBox6", E, "Pedal Type: ", 0, 0, WireRule::ListOffset, 0, kPedalTypeItems, 0));
-    ParameterField da = list(P, "DA", "ComboBox7", E, "Disignated Assist: ", 1, 1, WireRule::ListByDisplay, -1,
-                             assistLevels, -1);
+    rows.push_back(list(P, "PT", "ComboBox6", E, "Pedal Type: ", 0, 0, WireRule::ListOffset, 0,
+                        kPedalTypeItems, 0));
+    ParameterField da = list(P, "DA", "ComboBox7", E, "Disignated Assist: ", 1, 1,
+                             WireRule::ListByDisplay, -1, assistLevels, -1);
     da.initialText = kByDisplay;  // shows the first item's text without selecting it
     rows.push_back(da);
-    rows.push_back(list(P, "SL", "ComboBox8", E, "Speed Limited: ", 2, 2, WireRule::ListByDisplay, 14, speedLimits, 0));
-    rows.push_back(list(P, "SSM", "ComboBox9", E, "Slow-Start Mode(1-8): ", 4, 4, WireRule::ListOffset, 1,
-                        b.numberedList({}, 1, 8), 0));
-    rows.push_back(list(P, "WM", "ComboBox10", E, "Work Mode(Angular Speed of pedal/wheel*10): ", 6, 6,
-                        WireRule::ListByDisplay, 9, b.numberedList("Undeterminated", 10, 80), 0));
+    rows.push_back(list(P, "SL", "ComboBox8", E, "Speed Limited: ", 2, 2, WireRule::ListByDisplay,
+                        14, speedLimits, 0));
+    rows.push_back(list(P, "SSM", "ComboBox9", E, "Slow-Start Mode(1-8): ", 4, 4,
+                        WireRule::ListOffset, 1, b.numberedList({}, 1, 8), 0));
+    rows.push_back(list(P, "WM", "ComboBox10", E, "Work Mode(Angular Speed of pedal/wheel*10): ", 6,
+                        6, WireRule::ListByDisplay, 9, b.numberedList("Undeterminated", 10, 80),
+                        0));
     rows.push_back(entry(P, "SC", "Edit23", "Start Current(%): ", 3, 3, 10));
     rows.push_back(entry(P, "SDN", "Edit24", "Startup Dgree(Signal No.): ", 5, 5, 10));
     rows.push_back(entry(P, "TS", "Edit25", "Time of stop(x10ms): ", 7, 7, 10));
@@ -206,11 +208,12 @@ void addThrottleHandle(MapBuilder& b, std::span<const std::string_view> assistLe
 
     rows.push_back(entry(P, "SV", "Edit28", "Start Voltage(x100mv): ", 0, 0, 10));
     rows.push_back(entry(P, "EV", "Edit29", "End Voltage(x100mV): ", 1, 1, 10));
-    rows.push_back(list(P, "MODE", "ComboBox11", E, "Mode: ", 2, 2, WireRule::ListOffset, 0, kThrottleModeItems, 0));
-    rows.push_back(list(P, "DA", "ComboBox12", E, "Designated Assist: ", 3, 3, WireRule::ListByDisplay, -1,
-                        assistLevels, 0));
-    rows.push_back(list(P, "SL", "ComboBox13", E, "Speed Limited: ", 4, 4, WireRule::ListByDisplay, 14,
-                        speedLimits, 0));
+    rows.push_back(list(P, "MODE", "ComboBox11", E, "Mode: ", 2, 2, WireRule::ListOffset, 0,
+                        kThrottleModeItems, 0));
+    rows.push_back(list(P, "DA", "ComboBox12", E, "Designated Assist: ", 3, 3,
+                        WireRule::ListByDisplay, -1, assistLevels, 0));
+    rows.push_back(list(P, "SL", "ComboBox13", E, "Speed Limited: ", 4, 4, WireRule::ListByDisplay,
+                        14, speedLimits, 0));
     rows.push_back(entry(P, "SC", "Edit30", "Start Current(%): ", 5, 5, 10));
 }
 
@@ -219,24 +222,28 @@ void addTorque(MapBuilder& b) {
     auto& rows = b.rows;
 
     rows.push_back(withUnit(word(entry(P, "BV", "Edit32", "Base Voltage:", 0, 0, 0)), "mV"));
-    rows.push_back(withUnit(withColumn(word(entry(P, "EV0", "Edit33", "Error Voltage:", 1, 2, 0)), 0, "Min"), "mV"));
-    rows.push_back(withUnit(withColumn(word(entry(P, "EV1", "Edit34", "Error Voltage:", 1, 4, 0)), 1, "Max"), "mV"));
+    rows.push_back(withUnit(
+        withColumn(word(entry(P, "EV0", "Edit33", "Error Voltage:", 1, 2, 0)), 0, "Min"), "mV"));
+    rows.push_back(withUnit(
+        withColumn(word(entry(P, "EV1", "Edit34", "Error Voltage:", 1, 4, 0)), 1, "Max"), "mV"));
 
     // DV0..DV3 are the left column, DV4..DV7 the right one; on the wire the two columns
     // interleave: DV0, DV4, DV1, DV5, DV2, DV6, DV3, DV7 from byte 6 on.
     for (int i = 0; i < 4; ++i) {
-        rows.push_back(withUnit(withColumn(word(entry(P, b.keep("DV" + std::to_string(i)), b.edit(35 + i),
-                                                      kDeltaLeftLabels[static_cast<std::size_t>(i)], 2 + i,
-                                                      6 + 4 * i, 0)),
-                                           0),
-                                "mV"));
+        rows.push_back(withUnit(
+            withColumn(
+                word(entry(P, b.keep("DV" + std::to_string(i)), b.edit(35 + i),
+                           kDeltaLeftLabels[static_cast<std::size_t>(i)], 2 + i, 6 + 4 * i, 0)),
+                0),
+            "mV"));
     }
     for (int i = 0; i < 4; ++i) {
-        rows.push_back(withUnit(withColumn(word(entry(P, b.keep("DV" + std::to_string(4 + i)), b.edit(39 + i),
-                                                      kDeltaRightLabels[static_cast<std::size_t>(i)], 2 + i,
-                                                      8 + 4 * i, 0)),
-                                           1),
-                                "mV"));
+        rows.push_back(withUnit(
+            withColumn(
+                word(entry(P, b.keep("DV" + std::to_string(4 + i)), b.edit(39 + i),
+                           kDeltaRightLabels[static_cast<std::size_t>(i)], 2 + i, 8 + 4 * i, 0)),
+                1),
+            "mV"));
     }
 
     rows.push_back(withUnit(entry(P, "SBT", "Edit43", "0 Speed Boost Time:", 6, 22, 0), "×10mS"));
@@ -246,10 +253,11 @@ void addTorque(MapBuilder& b) {
         const GridRow& gridRow = kGridRows[static_cast<std::size_t>(r)];
         for (int c = 0; c < 6; ++c) {
             std::string_view suffix = kGridSuffixes[static_cast<std::size_t>(c)];
-            rows.push_back(withColumn(entry(P, b.keep(std::string(gridRow.prefix) + std::string(suffix)),
-                                            b.edit(kGridFirstControl + 6 * r + c), gridRow.label, 7 + r,
-                                            kGridFirstByte + 8 * c + r, 0),
-                                      c, b.keep("Spd" + std::string(suffix))));
+            rows.push_back(
+                withColumn(entry(P, b.keep(std::string(gridRow.prefix) + std::string(suffix)),
+                                 b.edit(kGridFirstControl + 6 * r + c), gridRow.label, 7 + r,
+                                 kGridFirstByte + 8 * c + r, 0),
+                           c, b.keep("Spd" + std::string(suffix))));
         }
     }
 }
@@ -287,8 +295,8 @@ const Map& theMap() {
 }  // namespace
 
 std::string_view pageTitle(Page page) {
-    static constexpr std::array<std::string_view, kPageCount> kTitles{"Basic", "Pedal Assist", "Throttle Handle",
-                                                                      "Torque"};
+    static constexpr std::array<std::string_view, kPageCount> kTitles{"Basic", "Pedal Assist",
+                                                                      "Throttle Handle", "Torque"};
     return kTitles[static_cast<std::size_t>(page)];
 }
 
@@ -301,7 +309,9 @@ int blockCode(Page page) { return 0x52 + static_cast<int>(page); }
 
 std::span<const ParameterField> parameterMap() { return theMap().builder.rows; }
 
-std::span<const ParameterField> pageFields(Page page) { return theMap().pages[static_cast<std::size_t>(page)]; }
+std::span<const ParameterField> pageFields(Page page) {
+    return theMap().pages[static_cast<std::size_t>(page)];
+}
 
 std::size_t fieldIndex(const ParameterField& field) {
     return static_cast<std::size_t>(&field - parameterMap().data());
@@ -309,24 +319,20 @@ std::size_t fieldIndex(const ParameterField& field) {
 
 const ParameterField* findField(Page page, std::string_view key) {
     for (const ParameterField& field : pageFields(page))
-        if (field.key == key)
-            return &field;
+        if (field.key == key) return &field;
     return nullptr;
 }
 
 const ParameterField* findControl(std::string_view control) {
     for (const ParameterField& field : parameterMap())
-        if (field.control == control)
-            return &field;
+        if (field.control == control) return &field;
     return nullptr;
 }
 
 std::string accessibleName(const ParameterField& field) {
     std::string_view label = field.label;
-    while (!label.empty() && label.front() == ' ')
-        label.remove_prefix(1);
-    while (!label.empty() && label.back() == ' ')
-        label.remove_suffix(1);
+    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
     std::string name(label);
     if (!field.columnLabel.empty()) {
         name += ' ';

@@ -14,7 +14,8 @@ namespace ambrel {
 enum class Page : int { Basic = 0, PedalAssist = 1, ThrottleHandle = 2, Torque = 3 };
 inline constexpr int kPageCount = 4;
 
-// Tab caption and parameter-file section of a page: "Basic", "Pedal Assist", "Throttle Handle", "Torque".
+// Tab caption and parameter-file section of a page: "Basic", "Pedal Assist", "Throttle Handle",
+// "Torque".
 std::string_view pageTitle(Page page);
 // Payload length of the page's block: 24, 11, 6, 71.
 int blockLength(Page page);
@@ -55,21 +56,22 @@ struct ParameterField {
     std::string_view key;      // parameter-file key within the page's section ("LBP", "SDS100")
     std::string_view control;  // the widget's objectName ("ComboBox3", "edit2", "Edit91")
     FieldKind kind;
-    std::string_view label;    // the page's label text exactly as shown; the row label where one
-                               // label serves several controls ("Assit0:", "Start(Kg):")
-    std::string_view columnLabel;  // the column label for such rows ("Limit Current(%)", "Spd40"), else empty
-    std::string_view unit;     // text shown after the field ("mV", "×10mS"), else empty
-    int row;                   // place on the page: rows top to bottom ...
-    int column;                // ... and the field's column within its row, from 0
-                               // (see "Page layout" above)
-    int wireOffset;            // payload byte (the first of a word)
+    std::string_view label;  // the page's label text exactly as shown; the row label where one
+                             // label serves several controls ("Assit0:", "Start(Kg):")
+    std::string_view
+        columnLabel;  // the column label for such rows ("Limit Current(%)", "Spd40"), else empty
+    std::string_view unit;  // text shown after the field ("mV", "×10mS"), else empty
+    int row;                // place on the page: rows top to bottom ...
+    int column;             // ... and the field's column within its row, from 0
+                            // (see "Page layout" above)
+    int wireOffset;         // payload byte (the first of a word)
     WireRule rule;
-    int listOffset;            // ListOffset / ListByDisplay
+    int listOffset;                           // ListOffset / ListByDisplay
     std::span<const std::string_view> items;  // list items at start-up; empty for entries
-    int initialPosition;       // list position at start-up, -1 for none
+    int initialPosition;                      // list position at start-up, -1 for none
     std::string_view initialText;  // text at start-up: "0" for entries, a list's shown text
-    bool valueIsText;          // the list's text, not its position, is the value ("LBP")
-    int legacyDefault;         // value the earlier build's file reader falls back to (10 or 0)
+    bool valueIsText;              // the list's text, not its position, is the value ("LBP")
+    int legacyDefault;             // value the earlier build's file reader falls back to (10 or 0)
 };
 
 inline constexpr std::size_t kParameterCount = 102;

@@ -11,8 +11,9 @@
 namespace ambrel {
 
 struct FieldValue {
-    std::string text;   // an entry's text; a list's shown (or typed) text
-    int position = -1;  // a list's selected position, -1 when nothing is selected; unused for entries
+    std::string text;  // an entry's text; a list's shown (or typed) text
+    int position =
+        -1;  // a list's selected position, -1 when nothing is selected; unused for entries
 
     bool operator==(const FieldValue&) const = default;
 };

@@ -8,27 +8,30 @@ namespace {
 
 void sendFrame(ControllerWindow& window, const Bytes& frame) {
     window.pause(kRequestPauseMs);
-    if (!window.send(frame))
-        window.plainBox("Error sending!");
+    if (!window.send(frame)) window.plainBox("Error sending!");
 }
 
 }  // namespace
 
-void SendReadRequest(ControllerWindow& window, std::uint8_t code) { sendFrame(window, ReadRequest(code)); }
+void SendReadRequest(ControllerWindow& window, std::uint8_t code) {
+    sendFrame(window, ReadRequest(code));
+}
 
-void SendWriteRequest(ControllerWindow& window, std::uint8_t code, std::span<const std::uint8_t> payload) {
+void SendWriteRequest(ControllerWindow& window, std::uint8_t code,
+                      std::span<const std::uint8_t> payload) {
     sendFrame(window, WriteRequest(code, payload));
 }
 
 std::optional<FieldError> SendBlock(ControllerWindow& window, Page page) {
     EncodeResult encoded = encodeBlock(page, window.parameters());
-    if (!encoded.ok())
-        return encoded.error;
+    if (!encoded.ok()) return encoded.error;
     SendWriteRequest(window, static_cast<std::uint8_t>(blockCode(page)), encoded.payload);
     return std::nullopt;
 }
 
-std::optional<FieldError> SendBasicBlock(ControllerWindow& window) { return SendBlock(window, Page::Basic); }
+std::optional<FieldError> SendBasicBlock(ControllerWindow& window) {
+    return SendBlock(window, Page::Basic);
+}
 
 std::optional<FieldError> SendPedalAssistBlock(ControllerWindow& window) {
     return SendBlock(window, Page::PedalAssist);
@@ -38,7 +41,9 @@ std::optional<FieldError> SendThrottleHandleBlock(ControllerWindow& window) {
     return SendBlock(window, Page::ThrottleHandle);
 }
 
-std::optional<FieldError> SendTorqueBlock(ControllerWindow& window) { return SendBlock(window, Page::Torque); }
+std::optional<FieldError> SendTorqueBlock(ControllerWindow& window) {
+    return SendBlock(window, Page::Torque);
+}
 
 void showFieldError(ControllerWindow& window, const FieldError& error) {
     if (error.kind == FieldError::Kind::NotAnInteger) {

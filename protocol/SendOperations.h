@@ -19,7 +19,8 @@ inline constexpr int kRequestPauseMs = 50;
 // 0x11, code.
 void SendReadRequest(ControllerWindow& window, std::uint8_t code);
 // 0x16, code, length, payload, checksum.
-void SendWriteRequest(ControllerWindow& window, std::uint8_t code, std::span<const std::uint8_t> payload);
+void SendWriteRequest(ControllerWindow& window, std::uint8_t code,
+                      std::span<const std::uint8_t> payload);
 
 // Block senders. They read window.parameters() at the moment of sending and encode the page.
 // When a field stops the encoding, they return its FieldError and do nothing else: no frame, no

@@ -26,53 +26,53 @@ void appendWord(std::vector<ByteRule>& bytes, int min, int max, int initial) {
 
 BlockRules basicRules() {
     std::vector<ByteRule> bytes;
-    bytes.push_back(range(18, 55, 40));                // low battery protection, V
-    bytes.push_back({K::UpToMaxCurrent, 0, 0, 20});    // limited current, A
-    for (int level = 0; level < 10; ++level)           // assist current limits, %
+    bytes.push_back(range(18, 55, 40));              // low battery protection, V
+    bytes.push_back({K::UpToMaxCurrent, 0, 0, 20});  // limited current, A
+    for (int level = 0; level < 10; ++level)         // assist current limits, %
         bytes.push_back(range(0, 100, level * 10 + 10));
-    for (int level = 0; level < 10; ++level)           // assist speed limits, %
+    for (int level = 0; level < 10; ++level)  // assist speed limits, %
         bytes.push_back(range(0, 100, level * 10 + 10));
-    bytes.push_back(range(32, 60, 52));                // wheel, half inches (55 is 700C)
-    bytes.push_back({K::SpeedMeter, 1, 36, 0x01});     // speed meter model and signals
+    bytes.push_back(range(32, 60, 52));             // wheel, half inches (55 is 700C)
+    bytes.push_back({K::SpeedMeter, 1, 36, 0x01});  // speed meter model and signals
     return {BlockBasic, std::move(bytes)};
 }
 
 BlockRules pedalRules() {
     return {BlockPedal,
             {
-                range(0, 3, 1),             // pedal type
-                rangeOrUnset(0, 9, 0xFF),   // designated assist
-                rangeOrUnset(15, 40, 25),   // speed limit, km/h
-                range(1, 100, 30),          // start current, %
-                range(1, 8, 4),             // slow-start mode
-                range(1, 20, 2),            // start-up degree, signals
-                rangeOrUnset(10, 80, 0xFF), // work mode
-                any(25),                    // time of stop, x10 ms
-                range(1, 8, 4),             // current decay
-                any(10),                    // stop decay, x10 ms
-                range(1, 100, 60),          // keep current, %
+                range(0, 3, 1),              // pedal type
+                rangeOrUnset(0, 9, 0xFF),    // designated assist
+                rangeOrUnset(15, 40, 25),    // speed limit, km/h
+                range(1, 100, 30),           // start current, %
+                range(1, 8, 4),              // slow-start mode
+                range(1, 20, 2),             // start-up degree, signals
+                rangeOrUnset(10, 80, 0xFF),  // work mode
+                any(25),                     // time of stop, x10 ms
+                range(1, 8, 4),              // current decay
+                any(10),                     // stop decay, x10 ms
+                range(1, 100, 60),           // keep current, %
             }};
 }
 
 BlockRules throttleRules() {
     return {BlockThrottle,
             {
-                range(0, 50, 11),           // start voltage, x100 mV
-                range(0, 50, 35),           // end voltage, x100 mV
-                range(0, 1, 0),             // mode
-                rangeOrUnset(0, 9, 0xFF),   // designated assist
-                rangeOrUnset(15, 40, 0xFF), // speed limit
-                range(1, 100, 30),          // start current, %
+                range(0, 50, 11),            // start voltage, x100 mV
+                range(0, 50, 35),            // end voltage, x100 mV
+                range(0, 1, 0),              // mode
+                rangeOrUnset(0, 9, 0xFF),    // designated assist
+                rangeOrUnset(15, 40, 0xFF),  // speed limit
+                range(1, 100, 30),           // start current, %
             }};
 }
 
 BlockRules torqueRules() {
     std::vector<ByteRule> bytes;
-    appendWord(bytes, 0, 5000, 750);   // base voltage, mV
-    appendWord(bytes, 0, 5000, 200);   // error voltage low, mV
-    appendWord(bytes, 0, 65535, 4800); // error voltage high, mV
+    appendWord(bytes, 0, 5000, 750);    // base voltage, mV
+    appendWord(bytes, 0, 5000, 200);    // error voltage low, mV
+    appendWord(bytes, 0, 65535, 4800);  // error voltage high, mV
     for (int load = 0; load < 8; ++load) appendWord(bytes, 0, 65535, 100 + 50 * load);
-    bytes.push_back(any(20));          // zero-speed boost time, x10 ms
+    bytes.push_back(any(20));  // zero-speed boost time, x10 ms
     // Speed grid, column by column: start, full, return (kg), min, max, keep current (%),
     // current decay, start degree.
     constexpr std::array<int, 8> kRowInitial{2, 30, 1, 10, 100, 60, 4, 2};
@@ -96,7 +96,9 @@ std::size_t BlockRules::firstRefused(std::span<const std::uint8_t> payload, int 
         const int value = payload[i];
         bool accepted = true;
         switch (rule.kind) {
-            case K::Range: accepted = value >= rule.min && value <= rule.max; break;
+            case K::Range:
+                accepted = value >= rule.min && value <= rule.max;
+                break;
             case K::RangeOrUnset:
                 accepted = value == 0xFF || (value >= rule.min && value <= rule.max);
                 break;
@@ -110,7 +112,9 @@ std::size_t BlockRules::firstRefused(std::span<const std::uint8_t> payload, int 
                 accepted = signals >= rule.min && signals <= rule.max;
                 break;
             }
-            case K::UpToMaxCurrent: accepted = value <= maxCurrent; break;
+            case K::UpToMaxCurrent:
+                accepted = value <= maxCurrent;
+                break;
         }
         if (!accepted) return i;
     }

@@ -66,10 +66,10 @@ Bytes ControllerModel::tqSample(double nowMs) {
     ++m_monitorRequests;
     const int tenths = static_cast<int>(nowMs / 100.0);
     Bytes sample;
-    appendWord(sample, (m_monitorRequests * 37) & 0xFFFF);           // speed signals counted
+    appendWord(sample, (m_monitorRequests * 37) & 0xFFFF);               // speed signals counted
     sample.push_back(static_cast<std::uint8_t>(m_monitorRequests & 1));  // signal level
-    appendWord(sample, 20 + tenths % 7);                             // high time, ms
-    appendWord(sample, 25 + tenths % 5);                             // low time, ms
+    appendWord(sample, 20 + tenths % 7);                                 // high time, ms
+    appendWord(sample, 25 + tenths % 5);                                 // low time, ms
     appendWord(sample, 1500 + static_cast<int>(400.0 * std::sin(nowMs / 1000.0)));  // mV
     return sample;
 }
@@ -81,7 +81,8 @@ std::optional<Bytes> ControllerModel::respond(const Request& request, double now
             if (!request.checksumOk) return std::nullopt;
             return readResponse(BlockInfo, m_identity.payload());
         case Request::Kind::Read:
-            if (request.code == BlockTqMonitor) return readResponse(BlockTqMonitor, tqSample(nowMs));
+            if (request.code == BlockTqMonitor)
+                return readResponse(BlockTqMonitor, tqSample(nowMs));
             if (const auto found = m_blocks.find(request.code); found != m_blocks.end())
                 return readResponse(request.code, found->second);
             return std::nullopt;

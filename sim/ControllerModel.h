@@ -40,7 +40,8 @@ public:
     // The answer to a request, or nothing when the controller stays silent: a write whose
     // checksum or length is wrong, a write of 0x51 or 0x56, an unknown code, a baud switch with a
     // bad checksum. A write is stored only when every byte is accepted; forcedStatus replaces the
-    // status of a write acknowledgement; the block is then stored only when that status says accepted.
+    // status of a write acknowledgement; the block is then stored only when that status says
+    // accepted.
     std::optional<Bytes> respond(const Request& request, double nowMs,
                                  std::optional<int> forcedStatus = std::nullopt);
 

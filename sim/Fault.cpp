@@ -14,7 +14,8 @@ std::optional<FaultRequest> parseFault(std::string_view text) {
     if (text.starts_with(kRefuse)) {
         int status = -1;
         const auto digits = text.substr(kRefuse.size());
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), status);
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), status);
         if (error == std::errc{} && end == digits.data() + digits.size() && status >= 0 &&
             status <= 255)
             return FaultRequest{Fault::RefuseField, status};
@@ -22,6 +23,8 @@ std::optional<FaultRequest> parseFault(std::string_view text) {
     return std::nullopt;
 }
 
-std::string_view faultNames() { return "bad-checksum, split, double, no-answer, garbage, refuse=N"; }
+std::string_view faultNames() {
+    return "bad-checksum, split, double, no-answer, garbage, refuse=N";
+}
 
 }  // namespace ambrel::sim

@@ -16,7 +16,8 @@ Request makeRequest(Bytes frame) {
     if (frame[0] == WriteLead) {
         request.kind = Request::Kind::Write;
         request.payload.assign(frame.begin() + 3, frame.end() - 1);
-        request.checksumOk = Checksum8(std::span(frame).subspan(1, frame.size() - 2)) == frame.back();
+        request.checksumOk =
+            Checksum8(std::span(frame).subspan(1, frame.size() - 2)) == frame.back();
     } else if (frame.size() == kBaudSwitchLength) {
         request.kind = Request::Kind::BaudSwitch;
         request.payload.assign(frame.begin() + 2, frame.begin() + 4);
@@ -35,7 +36,8 @@ int Request::requestedSpeed() const {
 
 std::optional<std::size_t> RequestParser::frontLength() const {
     if (m_pending.size() < 2) return std::nullopt;
-    if (m_pending[0] == ReadLead) return m_pending[1] == BlockInfo ? kBaudSwitchLength : kReadLength;
+    if (m_pending[0] == ReadLead)
+        return m_pending[1] == BlockInfo ? kBaudSwitchLength : kReadLength;
     if (m_pending.size() < 3) return std::nullopt;
     return m_pending[2] + kWriteOverhead;
 }

@@ -185,16 +185,25 @@ void VirtualController::handleRequest(const Request& request, int lineSpeed) {
     bool dropped = false;
     for (auto fault = m_faults.begin(); fault != m_faults.end();) {
         switch (fault->fault) {
-            case Fault::RefuseField: ++fault; continue;
-            case Fault::NoAnswer: dropped = true; break;
-            case Fault::BadChecksum: answer->back() = static_cast<std::uint8_t>(answer->back() + 1); break;
+            case Fault::RefuseField:
+                ++fault;
+                continue;
+            case Fault::NoAnswer:
+                dropped = true;
+                break;
+            case Fault::BadChecksum:
+                answer->back() = static_cast<std::uint8_t>(answer->back() + 1);
+                break;
             case Fault::TwoResponses: {
                 const Bytes once = *answer;
                 answer->insert(answer->end(), once.begin(), once.end());
                 break;
             }
-            case Fault::GarbageBefore: answer->insert(answer->begin(), kGarbage.begin(), kGarbage.end()); break;
-            case Fault::SplitResponse: break;
+            case Fault::GarbageBefore:
+                answer->insert(answer->begin(), kGarbage.begin(), kGarbage.end());
+                break;
+            case Fault::SplitResponse:
+                break;
         }
         if (fault->fault == Fault::SplitResponse && answer->size() > 1) {
             const auto half = static_cast<std::ptrdiff_t>(answer->size() / 2);
@@ -213,8 +222,11 @@ void VirtualController::handleRequest(const Request& request, int lineSpeed) {
 
 void VirtualController::schedule(Bytes bytes, int delayMs, int speed, Bytes rest, int restGapMs) {
     const auto due = Clock::now() + std::chrono::milliseconds(delayMs);
-    Outgoing outgoing{due, std::move(bytes), speed,
-                      due + std::chrono::milliseconds(m_options.settleLimitMs), std::move(rest),
+    Outgoing outgoing{due,
+                      std::move(bytes),
+                      speed,
+                      due + std::chrono::milliseconds(m_options.settleLimitMs),
+                      std::move(rest),
                       restGapMs};
     const auto place = std::upper_bound(m_outgoing.begin(), m_outgoing.end(), due,
                                         [](auto at, const Outgoing& o) { return at < o.due; });
@@ -244,7 +256,8 @@ void VirtualController::sendDue() {
                     done += static_cast<std::size_t>(count);
                 } else if (count < 0 && errno == EAGAIN) {
                     // The tool has not read what went before: wait for room without holding the
-                    // lock, since the tool's side (tests read the logs) may need it to go on reading.
+                    // lock, since the tool's side (tests read the logs) may need it to go on
+                    // reading.
                     const int fd = m_pty.masterFd();
                     m_mutex.unlock();
                     pollfd room{fd, POLLOUT, 0};
@@ -258,8 +271,7 @@ void VirtualController::sendDue() {
         }
         m_transmissions.push_back({sent.bytes, lineSpeed, msSinceStart(now), lineMatches});
         emitEvent((lineMatches ? "tx " : "lost ") + std::to_string(lineSpeed) + hex(sent.bytes));
-        if (!sent.rest.empty())
-            schedule(std::move(sent.rest), sent.restGapMs, sent.requiredSpeed);
+        if (!sent.rest.empty()) schedule(std::move(sent.rest), sent.restGapMs, sent.requiredSpeed);
     }
 }
 

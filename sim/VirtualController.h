@@ -19,15 +19,15 @@
 namespace ambrel::sim {
 
 struct SimOptions {
-    int baud = 9600;                 // the speed the controller listens at after power-up
+    int baud = 9600;  // the speed the controller listens at after power-up
     ControllerIdentity identity;
-    int switchAnswerDelayMs = 120;   // baud switch to identity answer: the tool has switched by then
-    int answerDelayMs = 5;           // any other request to its answer
+    int switchAnswerDelayMs = 120;  // baud switch to identity answer: the tool has switched by then
+    int answerDelayMs = 5;          // any other request to its answer
     // An answer waits at most this long for the tool's line to reach the controller's speed (the
     // tool may still be in a blocking pause); after that it is dropped, as the tool could not
     // have read it.
     int settleLimitMs = 1000;
-    std::string linkPath;            // a symbolic link to the device made at start, removed at stop
+    std::string linkPath;  // a symbolic link to the device made at start, removed at stop
 };
 
 // Bytes of one read from the line, and the line speed the tool had set when they arrived.
@@ -103,7 +103,7 @@ private:
         Bytes bytes;
         int requiredSpeed = 0;  // 0: send whatever the line speed
         Clock::time_point settleDeadline;
-        Bytes rest;             // a second part that follows after restGapMs
+        Bytes rest;  // a second part that follows after restGapMs
         int restGapMs = 0;
     };
 

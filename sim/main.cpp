@@ -142,9 +142,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption hardware(QStringLiteral("hardware"),
                                       QStringLiteral("2 characters, major and minor (12)."),
                                       QStringLiteral("text"));
-    const QCommandLineOption firmware(QStringLiteral("firmware"),
-                                      QStringLiteral("4 characters (1003)."),
-                                      QStringLiteral("text"));
+    const QCommandLineOption firmware(
+        QStringLiteral("firmware"), QStringLiteral("4 characters (1003)."), QStringLiteral("text"));
     const QCommandLineOption voltage(QStringLiteral("voltage-code"),
                                      QStringLiteral("Nominal voltage code 0..255 (2 = 48 V)."),
                                      QStringLiteral("code"));
@@ -171,7 +170,8 @@ int main(int argc, char* argv[]) {
     }
     options.linkPath = parser.value(link).toStdString();
     ControllerIdentity& identity = options.identity;
-    if (parser.isSet(manufacturer)) identity.manufacturer = parser.value(manufacturer).toStdString();
+    if (parser.isSet(manufacturer))
+        identity.manufacturer = parser.value(manufacturer).toStdString();
     if (parser.isSet(model)) identity.model = parser.value(model).toStdString();
     if (parser.isSet(hardware)) identity.hardwareVer = parser.value(hardware).toStdString();
     if (parser.isSet(firmware)) identity.firmwareVer = parser.value(firmware).toStdString();
@@ -194,7 +194,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(log)) controller.setEventSink(say);
     for (const FaultRequest& request : faults) controller.injectFault(request);
     if (parser.isSet(parameters)) {
-        const std::string error = ambrel::sim::loadParameterFile(controller, parser.value(parameters));
+        const std::string error =
+            ambrel::sim::loadParameterFile(controller, parser.value(parameters));
         if (!error.empty()) {
             std::fprintf(stderr, "ambrel-sim: %s\n", error.c_str());
             return 1;

@@ -11,13 +11,11 @@ void trackTypedText(QComboBox* list) {
     QLineEdit* edit = list->lineEdit();
     QObject::connect(edit, &QLineEdit::textEdited, list, [list, edit](const QString& text) {
         const int position = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (position == list->currentIndex())
-            return;
+        if (position == list->currentIndex()) return;
         const int cursor = edit->cursorPosition();
         const QSignalBlocker blocker(list);
         list->setCurrentIndex(position);
-        if (edit->text() != text)
-            edit->setText(text);
+        if (edit->text() != text) edit->setText(text);
         edit->setCursorPosition(cursor);
     });
 }

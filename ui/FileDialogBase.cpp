@@ -1,7 +1,5 @@
 #include "FileDialogBase.h"
 
-#include "ShowInFront.h"
-
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -17,6 +15,8 @@
 #include <QStyle>
 #include <filesystem>
 #include <system_error>
+
+#include "ShowInFront.h"
 
 namespace ambrel {
 

@@ -3,8 +3,7 @@
 namespace ambrel {
 
 QString errorBoxText(const QString& text) {
-    if (text.endsWith(QLatin1Char(' ')))
-        return text;
+    if (text.endsWith(QLatin1Char(' '))) return text;
     return text + QLatin1Char('.');
 }
 

@@ -1,10 +1,5 @@
 #include "PageBuilder.h"
 
-#include <algorithm>
-#include <map>
-#include <utility>
-#include <vector>
-
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +9,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "EditableListTracking.h"
 #include "QtText.h"
@@ -58,8 +57,7 @@ QWidget* makeControl(const ParameterField& field, QObject* digitFilter, QWidget*
     auto* list = new QComboBox(parent);
     list->setObjectName(toQString(field.control));
     list->setEditable(field.kind == FieldKind::EditableList);
-    for (std::string_view item : field.items)
-        list->addItem(toQString(item));
+    for (std::string_view item : field.items) list->addItem(toQString(item));
     list->setCurrentIndex(field.initialPosition);
     if (list->isEditable()) {
         list->setInsertPolicy(QComboBox::NoInsert);
@@ -77,7 +75,8 @@ QPushButton* makeButton(std::string_view control, std::string_view caption, QWid
 }
 
 bool fieldBelowLabel(const ParameterField& field) {
-    return std::find(std::begin(kFieldBelowLabel), std::end(kFieldBelowLabel), field.key) != std::end(kFieldBelowLabel);
+    return std::find(std::begin(kFieldBelowLabel), std::end(kFieldBelowLabel), field.key) !=
+           std::end(kFieldBelowLabel);
 }
 
 // Lays out the page's fields row by row as the map places them. Rows under shared column
@@ -85,23 +84,23 @@ bool fieldBelowLabel(const ParameterField& field) {
 // block's label column has the same width, so the fields of all blocks line up.
 void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget* parent) {
     std::map<int, std::vector<const ParameterField*>> rows;
-    for (const ParameterField& field : pageFields(page))
-        rows[field.row].push_back(&field);
+    for (const ParameterField& field : pageFields(page)) rows[field.row].push_back(&field);
     for (auto& [row, fields] : rows)
-        std::sort(fields.begin(), fields.end(),
-                  [](const ParameterField* a, const ParameterField* b) { return a->column < b->column; });
+        std::sort(
+            fields.begin(), fields.end(),
+            [](const ParameterField* a, const ParameterField* b) { return a->column < b->column; });
 
     // A column label shared by several rows is a heading above the first of them; on a single
     // row it stands in front of its field.
     std::map<std::pair<int, std::string_view>, int> columnLabelRows;
     for (const ParameterField& field : pageFields(page))
-        if (!field.columnLabel.empty())
-            ++columnLabelRows[{field.column, field.columnLabel}];
+        if (!field.columnLabel.empty()) ++columnLabelRows[{field.column, field.columnLabel}];
     auto isHeading = [&](const ParameterField& field) {
         return !field.columnLabel.empty() && columnLabelRows[{field.column, field.columnLabel}] > 1;
     };
     auto isTableRow = [&](const std::vector<const ParameterField*>& fields) {
-        return std::any_of(fields.begin(), fields.end(), [&](const ParameterField* f) { return isHeading(*f); });
+        return std::any_of(fields.begin(), fields.end(),
+                           [&](const ParameterField* f) { return isHeading(*f); });
     };
 
     std::vector<QGridLayout*> blocks;
@@ -113,9 +112,10 @@ void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget*
 
     for (const auto& [row, fields] : rows) {
         for (const PageHeading& heading : kPageHeadings) {
-            const bool here = heading.page == page &&
-                              std::any_of(fields.begin(), fields.end(),
-                                          [&](const ParameterField* f) { return f->key == heading.aboveKey; });
+            const bool here =
+                heading.page == page &&
+                std::any_of(fields.begin(), fields.end(),
+                            [&](const ParameterField* f) { return f->key == heading.aboveKey; });
             if (here) {
                 layout->addWidget(makeLabel(heading.text, parent));
                 grid = nullptr;
@@ -134,14 +134,13 @@ void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget*
         bool headingRow = false;
         for (const ParameterField* field : fields) {
             const std::pair<int, std::string_view> column{field->column, field->columnLabel};
-            if (!isHeading(*field) || headingShown[column])
-                continue;
+            if (!isHeading(*field) || headingShown[column]) continue;
             headingShown[column] = true;
             headingRow = true;
-            grid->addWidget(makeLabel(field->columnLabel, parent), gridRow, field->column * kCellsPerField + 2);
+            grid->addWidget(makeLabel(field->columnLabel, parent), gridRow,
+                            field->column * kCellsPerField + 2);
         }
-        if (headingRow)
-            ++gridRow;
+        if (headingRow) ++gridRow;
 
         std::string_view previousLabel;
         for (const ParameterField* field : fields) {
@@ -153,8 +152,7 @@ void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget*
             if (ownLabel) {
                 QLabel* label = makeLabel(field->label, parent);
                 label->setBuddy(control);
-                if (field->column == 0 && !fieldBelowLabel(*field))
-                    rowLabels.push_back(label);
+                if (field->column == 0 && !fieldBelowLabel(*field)) rowLabels.push_back(label);
                 if (fieldBelowLabel(*field)) {
                     grid->addWidget(label, gridRow++, cell, 1, -1);
                     grid->addWidget(control, gridRow++, cell + 2);
@@ -172,8 +170,7 @@ void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget*
     }
 
     int labelWidth = 0;
-    for (QLabel* label : rowLabels)
-        labelWidth = std::max(labelWidth, label->sizeHint().width());
+    for (QLabel* label : rowLabels) labelWidth = std::max(labelWidth, label->sizeHint().width());
     for (QGridLayout* block : blocks) {
         block->setColumnMinimumWidth(0, labelWidth);
         block->setColumnStretch(block->columnCount(), 1);
@@ -204,14 +201,14 @@ QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
 
 PageButtonNames pageButtonNames(Page page) {
     switch (page) {
-    case Page::Basic:
-        return {"BitBtn5", "BitBtn4"};
-    case Page::PedalAssist:
-        return {"BitBtn6", "BitBtn7"};
-    case Page::ThrottleHandle:
-        return {"BitBtn8", "BitBtn9"};
-    case Page::Torque:
-        return {"BitBtn14", "BitBtn15"};
+        case Page::Basic:
+            return {"BitBtn5", "BitBtn4"};
+        case Page::PedalAssist:
+            return {"BitBtn6", "BitBtn7"};
+        case Page::ThrottleHandle:
+            return {"BitBtn8", "BitBtn9"};
+        case Page::Torque:
+            return {"BitBtn14", "BitBtn15"};
     }
     return {};
 }

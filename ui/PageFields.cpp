@@ -21,8 +21,7 @@ ParameterSet PageFields::values() const {
     ParameterSet values;
     for (const ParameterField& field : parameterMap()) {
         QWidget* widget = m_controls[fieldIndex(field)];
-        if (!widget)
-            continue;
+        if (!widget) continue;
         FieldValue& value = values[field];
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             value.text = toStdString(edit->text());
@@ -37,18 +36,17 @@ ParameterSet PageFields::values() const {
 
 void PageFields::write(const ParameterField& field, const FieldValue& value) {
     QWidget* widget = m_controls[fieldIndex(field)];
-    if (!widget)
-        return;
+    if (!widget) return;
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(toQString(value.text));
         return;
     }
     auto* list = qobject_cast<QComboBox*>(widget);
-    if (!list)
-        return;
+    if (!list) return;
     if (field.valueIsText) {
         // The list's text is the value; it need not be one of the offered items.
-        const int position = list->findText(toQString(value.text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int position =
+            list->findText(toQString(value.text), Qt::MatchExactly | Qt::MatchCaseSensitive);
         list->setCurrentIndex(position);
         list->setEditText(toQString(value.text));
         return;
@@ -56,19 +54,16 @@ void PageFields::write(const ParameterField& field, const FieldValue& value) {
     // A position outside the list leaves it without a selection and without text.
     const bool inList = value.position >= 0 && value.position < list->count();
     list->setCurrentIndex(inList ? value.position : -1);
-    if (!inList && list->isEditable())
-        list->setEditText(QString());
+    if (!inList && list->isEditable()) list->setEditText(QString());
 }
 
 void PageFields::apply(const FieldUpdates& updates) {
     for (const auto& [field, value] : updates)
-        if (field)
-            write(*field, value);
+        if (field) write(*field, value);
 }
 
 void PageFields::apply(const ParameterSet& values) {
-    for (const ParameterField& field : parameterMap())
-        write(field, values[field]);
+    for (const ParameterField& field : parameterMap()) write(field, values[field]);
 }
 
 }  // namespace ambrel

@@ -35,8 +35,9 @@ QComboBox* makeEditableList(const char* control, const char* label, QWidget* par
 }  // namespace
 
 QString RightPanel::infoCaption(InfoLine line) {
-    static const char* const kCaptions[kInfoLines] = {"Manufacturer:", "Model:",           "Harware Ver:",
-                                                      "Firmware Ver:", "Nominal Voltage:", "Max.Current:"};
+    static const char* const kCaptions[kInfoLines] = {
+        "Manufacturer:", "Model:",           "Harware Ver:",
+        "Firmware Ver:", "Nominal Voltage:", "Max.Current:"};
     return QString::fromLatin1(kCaptions[line]);
 }
 
@@ -53,8 +54,7 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     m_webLabel->setObjectName(QStringLiteral("Label3"));
     m_webLabel->setAccessibleName(webAddressText);
     // The earlier program showed the address with the ordinary pointer.
-    if (profile.webLink == WebLinkStyle::ShellOpen)
-        m_webLabel->setCursor(Qt::PointingHandCursor);
+    if (profile.webLink == WebLinkStyle::ShellOpen) m_webLabel->setCursor(Qt::PointingHandCursor);
     layout->addWidget(maker);
     layout->addWidget(version);
     layout->addWidget(m_webLabel);
@@ -64,8 +64,7 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     auto* form = new QFormLayout;
     m_portList = makeEditableList("ComboBox1", "Port:", network);
     m_speedList = makeEditableList("ComboBox2", "Bandrate:", network);
-    for (std::string_view speed : profile.speedItems)
-        m_speedList->addItem(toQString(speed));
+    for (std::string_view speed : profile.speedItems) m_speedList->addItem(toQString(speed));
     form->addRow(QStringLiteral("Port:"), m_portList);
     form->addRow(QStringLiteral("Bandrate:"), m_speedList);
     m_connect = makeButton("BitBtn1", "Connect", network);

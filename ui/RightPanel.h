@@ -1,8 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include <QWidget>
+#include <array>
 
 #include "BuildProfile.h"
 
@@ -19,7 +18,8 @@ class ClickableLabel;
 // "Read Flash"/"Write Flash" buttons.
 class RightPanel final : public QWidget {
 public:
-    RightPanel(const BuildProfile& profile, const QString& webAddressText, QWidget* parent = nullptr);
+    RightPanel(const BuildProfile& profile, const QString& webAddressText,
+               QWidget* parent = nullptr);
 
     ClickableLabel* webLabel() const { return m_webLabel; }
     QComboBox* portList() const { return m_portList; }
@@ -30,7 +30,15 @@ public:
     QPushButton* writeFlashButton() const { return m_writeFlash; }
 
     // The "Controller Info" labels, top to bottom, and their captions before any identity.
-    enum InfoLine { Manufacturer, Model, HardwareVer, FirmwareVer, NominalVoltage, MaxCurrent, kInfoLines };
+    enum InfoLine {
+        Manufacturer,
+        Model,
+        HardwareVer,
+        FirmwareVer,
+        NominalVoltage,
+        MaxCurrent,
+        kInfoLines
+    };
     QLabel* infoLabel(InfoLine line) const { return m_info[line]; }
     static QString infoCaption(InfoLine line);
 

@@ -1,8 +1,5 @@
 #include "TForm1.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -12,6 +9,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
@@ -50,13 +49,15 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::Wi
 constexpr std::string_view kStartupDisabledFirst[] = {"BitBtn5", "BitBtn4", "BitBtn3", "BitBtn2"};
 constexpr std::string_view kStartupDisabledBeforePedalAssist[] = {"BitBtn7", "BitBtn6"};
 constexpr std::string_view kStartupDisabledBeforeThrottleHandle[] = {"BitBtn8", "BitBtn9"};
-constexpr std::string_view kStartupDisabledLast[] = {"BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "BitBtn11"};
+constexpr std::string_view kStartupDisabledLast[] = {"BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15",
+                                                     "BitBtn11"};
 
 // The lists the start-up empties and fills from the parameter map.
 constexpr std::string_view kStartupLists[] = {"WD", "SMM"};
 
 std::span<const std::uint8_t> bytesOf(const QByteArray& chunk) {
-    return {reinterpret_cast<const std::uint8_t*>(chunk.constData()), static_cast<std::size_t>(chunk.size())};
+    return {reinterpret_cast<const std::uint8_t*>(chunk.constData()),
+            static_cast<std::size_t>(chunk.size())};
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& chunk) {
 TForm1::TForm1(const BuildProfile& profile, std::unique_ptr<MessageBoxes> boxes, QWidget* parent)
     : QMainWindow(parent, kFrame),
       m_profile(profile),
-      m_boxes(boxes ? std::move(boxes) : std::make_unique<ModalMessageBoxes>(this, toQString(profile.programName))),
+      m_boxes(boxes ? std::move(boxes)
+                    : std::make_unique<ModalMessageBoxes>(this, toQString(profile.programName))),
       m_digitFilter(new DigitFilter(this)),
       m_connection(new Connection(profile, this)) {
     setObjectName(QStringLiteral("Form1"));
@@ -76,8 +78,8 @@ TForm1::TForm1(const BuildProfile& profile, std::unique_ptr<MessageBoxes> boxes,
     setCentralWidget(m_content);
     m_fields = std::make_unique<PageFields>(m_content);
 
-    m_bridge = std::make_unique<WindowBridge>(*m_fields, *m_panel, *m_boxes, *m_connection, m_timer2,
-                                              [this](Page page) { showPage(page); });
+    m_bridge = std::make_unique<WindowBridge>(*m_fields, *m_panel, *m_boxes, *m_connection,
+                                              m_timer2, [this](Page page) { showPage(page); });
     m_dispatcher = std::make_unique<ResponseDispatcher>(*m_bridge, m_profile);
     m_commands = std::make_unique<PageCommands>(*m_bridge, *m_dispatcher, m_profile);
     m_webLink = std::make_unique<WebLink>(m_profile, *m_boxes);
@@ -87,9 +89,12 @@ TForm1::TForm1(const BuildProfile& profile, std::unique_ptr<MessageBoxes> boxes,
                                [speeds](int position) { speeds->setCurrentIndex(position); });
     connect(&m_connection->port(), &SerialPort::chunkReceived, this,
             [this](const QByteArray& chunk) { m_dispatcher->Comm1ReceiveData(bytesOf(chunk)); });
-    connect(m_connection, &Connection::errorBox, this, [this](const QString& text) { m_boxes->error(text); });
-    connect(m_connection, &Connection::plainBox, this, [this](const QString& text) { m_boxes->plain(text); });
-    connect(m_connection, &Connection::closeButtonEnabled, m_panel->closeButton(), &QWidget::setEnabled);
+    connect(m_connection, &Connection::errorBox, this,
+            [this](const QString& text) { m_boxes->error(text); });
+    connect(m_connection, &Connection::plainBox, this,
+            [this](const QString& text) { m_boxes->plain(text); });
+    connect(m_connection, &Connection::closeButtonEnabled, m_panel->closeButton(),
+            &QWidget::setEnabled);
     connect(m_connection, &Connection::linkClosed, this, [this] {
         const auto buttons = closeDisableOrder(m_profile);
         m_bridge->setButtonsEnabled(buttons, false);
@@ -100,9 +105,11 @@ TForm1::TForm1(const BuildProfile& profile, std::unique_ptr<MessageBoxes> boxes,
     // The secondary windows live as long as this one; closing this one ends the program even
     // while one of them is open.
     m_form3 = new TForm3(this);
-    m_form4 = new TForm4(m_profile, [this] { return m_fields->values(); }, *m_boxes, this);
-    m_form5 = new TForm5(m_profile, [this](const FieldUpdates& updates) { m_fields->apply(updates); }, *m_boxes,
-                         this);
+    m_form4 = new TForm4(
+        m_profile, [this] { return m_fields->values(); }, *m_boxes, this);
+    m_form5 = new TForm5(
+        m_profile, [this](const FieldUpdates& updates) { m_fields->apply(updates); }, *m_boxes,
+        this);
     for (QWidget* secondary : {static_cast<QWidget*>(m_form3), static_cast<QWidget*>(m_form4),
                                static_cast<QWidget*>(m_form5)}) {
         secondary->setAttribute(Qt::WA_QuitOnClose, false);
@@ -151,10 +158,10 @@ QWidget* TForm1::buildContent() {
 
     // A click on a tab, the current one included, and a page change by the keyboard give up the
     // pending operation; pages brought to the front by the program do not.
-    connect(m_notebook->tabBar(), &QTabBar::tabBarClicked, this, [this](int) { TabbedNotebook1Click(); });
+    connect(m_notebook->tabBar(), &QTabBar::tabBarClicked, this,
+            [this](int) { TabbedNotebook1Click(); });
     connect(m_notebook, &QTabWidget::currentChanged, this, [this](int) {
-        if (!m_pageChangeInCode)
-            TabbedNotebook1Click();
+        if (!m_pageChangeInCode) TabbedNotebook1Click();
     });
     connect(m_panel->webLabel(), &ClickableLabel::clicked, this, &TForm1::Label3Click);
     return content;
@@ -163,7 +170,8 @@ QWidget* TForm1::buildContent() {
 void TForm1::wireButtons() {
     auto wire = [this](std::string_view control, auto handler) {
         if (auto* button = qobject_cast<QPushButton*>(m_fields->control(control)))
-            connect(button, &QPushButton::clicked, this, [this, handler] { (m_commands.get()->*handler)(); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, handler] { (m_commands.get()->*handler)(); });
     };
     wire("BitBtn5", &PageCommands::BitBtn5Click);
     wire("BitBtn4", &PageCommands::BitBtn4Click);
@@ -212,8 +220,7 @@ void TForm1::FormShow() {
         const ParameterField* field = findField(Page::Basic, key);
         auto* list = qobject_cast<QComboBox*>(m_fields->control(field->control));
         list->clear();
-        for (std::string_view item : field->items)
-            list->addItem(toQString(item));
+        for (std::string_view item : field->items) list->addItem(toQString(item));
         list->setCurrentIndex(-1);
     }
 
@@ -233,7 +240,8 @@ void TForm1::FormShow() {
 FieldUpdates TForm1::readStartupFile() const {
     // Read once, whole, and released at once; a missing, unreadable or partial file is no error:
     // every missing value takes its default.
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(kStartupFileName));
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QString::fromLatin1(kStartupFileName));
     return readParameterFile(path, m_profile);
 }
 
@@ -260,15 +268,13 @@ void TForm1::Label3Click() { m_webLink->Label3Click(m_panel->webLabel()->text())
 
 int TForm1::tabOf(Page page) const {
     for (std::size_t i = 0; i < m_profile.pages.size(); ++i)
-        if (m_profile.pages[i] == page)
-            return static_cast<int>(i);
+        if (m_profile.pages[i] == page) return static_cast<int>(i);
     return -1;
 }
 
 void TForm1::showPage(Page page) {
     const int tab = tabOf(page);
-    if (tab < 0)
-        return;
+    if (tab < 0) return;
     m_pageChangeInCode = true;
     m_notebook->setCurrentIndex(tab);
     m_pageChangeInCode = false;

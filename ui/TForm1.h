@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 
 #include "BlockCodec.h"
 #include "BuildProfile.h"

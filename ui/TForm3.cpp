@@ -1,9 +1,9 @@
 #include "TForm3.h"
 
-#include "ShowInFront.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include "ShowInFront.h"
 
 namespace ambrel {
 

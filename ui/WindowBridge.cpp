@@ -16,8 +16,8 @@
 
 namespace ambrel {
 
-WindowBridge::WindowBridge(PageFields& fields, RightPanel& panel, MessageBoxes& boxes, Connection& connection,
-                           QTimer& monitorTimer, PageSwitcher showPage)
+WindowBridge::WindowBridge(PageFields& fields, RightPanel& panel, MessageBoxes& boxes,
+                           Connection& connection, QTimer& monitorTimer, PageSwitcher showPage)
     : m_fields(fields),
       m_panel(panel),
       m_boxes(boxes),
@@ -27,9 +27,13 @@ WindowBridge::WindowBridge(PageFields& fields, RightPanel& panel, MessageBoxes& 
 
 void WindowBridge::prompt(const std::string& text) { m_boxes.prompt(QString::fromStdString(text)); }
 
-void WindowBridge::plainBox(const std::string& text) { m_boxes.plain(QString::fromStdString(text)); }
+void WindowBridge::plainBox(const std::string& text) {
+    m_boxes.plain(QString::fromStdString(text));
+}
 
-void WindowBridge::errorBox(const std::string& text) { m_boxes.error(QString::fromStdString(text)); }
+void WindowBridge::errorBox(const std::string& text) {
+    m_boxes.error(QString::fromStdString(text));
+}
 
 ParameterSet WindowBridge::parameters() const { return m_fields.values(); }
 
@@ -37,23 +41,23 @@ void WindowBridge::fillFields(const FieldUpdates& updates) { m_fields.apply(upda
 
 void WindowBridge::showPageAndFocus(Page page, std::string_view control) {
     m_showPage(page);
-    if (QWidget* widget = m_fields.control(control))
-        widget->setFocus(Qt::OtherFocusReason);
+    if (QWidget* widget = m_fields.control(control)) widget->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowBridge::setButtonsEnabled(std::span<const std::string_view> controls, bool enabled) {
     for (std::string_view control : controls)
-        if (QWidget* button = m_fields.control(control))
-            button->setEnabled(enabled);
+        if (QWidget* button = m_fields.control(control)) button->setEnabled(enabled);
 }
 
 void WindowBridge::showControllerInfo(const ControllerInfo& info) {
     const ControllerInfoLabels labels = controllerInfoLabels(info);
-    m_panel.infoLabel(RightPanel::Manufacturer)->setText(QString::fromStdString(labels.manufacturer));
+    m_panel.infoLabel(RightPanel::Manufacturer)
+        ->setText(QString::fromStdString(labels.manufacturer));
     m_panel.infoLabel(RightPanel::Model)->setText(QString::fromStdString(labels.model));
     m_panel.infoLabel(RightPanel::HardwareVer)->setText(QString::fromStdString(labels.hardwareVer));
     m_panel.infoLabel(RightPanel::FirmwareVer)->setText(QString::fromStdString(labels.firmwareVer));
-    m_panel.infoLabel(RightPanel::NominalVoltage)->setText(QString::fromStdString(labels.nominalVoltage));
+    m_panel.infoLabel(RightPanel::NominalVoltage)
+        ->setText(QString::fromStdString(labels.nominalVoltage));
     m_panel.infoLabel(RightPanel::MaxCurrent)->setText(QString::fromStdString(labels.maxCurrent));
 
     // Emptying the list empties its text too; the refilled list has no selection.
@@ -67,8 +71,8 @@ void WindowBridge::showControllerInfo(const ControllerInfo& info) {
 }
 
 void WindowBridge::showTqSample(const TqSample& sample) {
-    const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime, sample.levelLTime,
-                          sample.tqVoltate};
+    const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime,
+                          sample.levelLTime, sample.tqVoltate};
     int i = 0;
     for (const MonitorField& field : kMonitorFields) {
         if (auto* edit = qobject_cast<QLineEdit*>(m_fields.control(field.control)))
@@ -80,8 +84,7 @@ void WindowBridge::showTqSample(const TqSample& sample) {
 void WindowBridge::selectSpeedPosition(int position) {
     // The earlier program's one-item list has no second position; it keeps showing "1200".
     QComboBox* speeds = m_panel.speedList();
-    if (position >= -1 && position < speeds->count())
-        speeds->setCurrentIndex(position);
+    if (position >= -1 && position < speeds->count()) speeds->setCurrentIndex(position);
 }
 
 void WindowBridge::setButtonCaption(std::string_view control, const std::string& caption) {

@@ -16,13 +16,13 @@ using namespace std::chrono_literals;
 // A shown window and the virtual controller on a pseudo-terminal, with the port field set to it.
 class EndToEnd {
 public:
-    EndToEnd(const BuildProfile& profile, sim::SimOptions options) : sim(std::move(options)), h(profile) {}
+    EndToEnd(const BuildProfile& profile, sim::SimOptions options)
+        : sim(std::move(options)), h(profile) {}
 
     // Starts the controller; empty on success.
     std::string start() {
         std::string error = sim.start();
-        if (error.empty())
-            h.list("ComboBox1")->setEditText(sim.devicePath());
+        if (error.empty()) h.list("ComboBox1")->setEditText(sim.devicePath());
         return error;
     }
 
@@ -55,8 +55,7 @@ public:
     std::vector<Bytes> framesHeard(std::uint8_t code) {
         std::vector<Bytes> frames;
         for (const auto& heard : sim->requests())
-            if (heard.request.code == code)
-                frames.push_back(heard.request.frame);
+            if (heard.request.code == code) frames.push_back(heard.request.frame);
         return frames;
     }
 

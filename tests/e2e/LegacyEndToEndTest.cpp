@@ -39,8 +39,7 @@ std::string describe(const Bytes& frame) {
 std::optional<Bytes> lastSent(ambrel::testing::SimOnPty& sim, std::uint8_t code) {
     std::optional<Bytes> last;
     for (const sim::Transmission& sent : sim->transmissions())
-        if (sent.delivered && !sent.bytes.empty() && sent.bytes[0] == code)
-            last = sent.bytes;
+        if (sent.delivered && !sent.bytes.empty() && sent.bytes[0] == code) last = sent.bytes;
     return last;
 }
 
@@ -50,15 +49,15 @@ bool checksumHolds(const Bytes& frame) {
 
 class LegacyEndToEnd : public ::testing::Test {
 protected:
-    explicit LegacyEndToEnd(int listeningSpeed = 1200) : e(legacyProfile(), listeningAt(listeningSpeed)) {}
+    explicit LegacyEndToEnd(int listeningSpeed = 1200)
+        : e(legacyProfile(), listeningAt(listeningSpeed)) {}
 
     void SetUp() override { ASSERT_EQ(e.start(), ""); }
 
     // The eight command buttons, "Close" aside.
     bool commandsEnabled(bool enabled) {
         for (std::string_view name : closeDisableOrder(legacyProfile()))
-            if (name != "BitBtn11" && e.h.button(name)->isEnabled() != enabled)
-                return false;
+            if (name != "BitBtn11" && e.h.button(name)->isEnabled() != enabled) return false;
         return true;
     }
 
@@ -68,8 +67,7 @@ protected:
         std::size_t bytes = 0;
         for (const sim::Reception& reception : e.sim->receptions()) {
             for (std::size_t i = 0; i < reception.bytes.size(); ++i, ++bytes)
-                if (bytes % kSwitchRequestSize == 0)
-                    times.push_back(reception.atMs);
+                if (bytes % kSwitchRequestSize == 0) times.push_back(reception.atMs);
         }
         return times;
     }
@@ -86,7 +84,8 @@ TEST_F(LegacyEndToEnd, flashChainsPutThreeReadsAndThreeWritesOnTheLineAt1200) {
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
     const ParameterSet shown = e.h.window().fields().values();
     for (Page page : legacyProfile().pages)
-        for (const auto& [field, value] : decodeBlock(page, e.sim->block(static_cast<std::uint8_t>(blockCode(page)))))
+        for (const auto& [field, value] :
+             decodeBlock(page, e.sim->block(static_cast<std::uint8_t>(blockCode(page)))))
             EXPECT_EQ(shown[*field].text, value.text) << field->control;
 
     e.type("Edit28", "7");
@@ -102,8 +101,8 @@ TEST_F(LegacyEndToEnd, flashChainsPutThreeReadsAndThreeWritesOnTheLineAt1200) {
         EXPECT_EQ(request.lineSpeed, 1200);
         heard.push_back(describe(request.request.frame));
     }
-    EXPECT_EQ(heard, (std::vector<std::string>{"11 52 (2)", "11 53 (2)", "11 54 (2)", "16 52 (28)", "16 53 (15)",
-                                               "16 54 (10)"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"11 52 (2)", "11 53 (2)", "11 54 (2)", "16 52 (28)",
+                                               "16 53 (15)", "16 54 (10)"}));
     EXPECT_EQ(e.h.boxes().count(), 2u) << e.h.boxes().texts().join(" | ").toStdString();
 }
 

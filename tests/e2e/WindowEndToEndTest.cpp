@@ -18,7 +18,8 @@ using Kind = RecordingBoxes::Kind;
 
 class AmbrelEndToEnd : public ::testing::Test {
 protected:
-    explicit AmbrelEndToEnd(sim::SimOptions options = {}) : e(ambrelProfile(), std::move(options)) {}
+    explicit AmbrelEndToEnd(sim::SimOptions options = {})
+        : e(ambrelProfile(), std::move(options)) {}
 
     void SetUp() override {
         ASSERT_EQ(e.start(), "");
@@ -47,11 +48,12 @@ protected:
                 last = sent.bytes;
         ASSERT_TRUE(last.has_value());
         const TqSample sample = decodeTqSample(std::span(*last).subspan(2, 9));
-        const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime, sample.levelLTime,
-                              sample.tqVoltate};
+        const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime,
+                              sample.levelLTime, sample.tqVoltate};
         int i = 0;
         for (const MonitorField& field : kMonitorFields)
-            EXPECT_EQ(e.h.edit(field.control)->text(), QString::number(values[i++])) << field.control;
+            EXPECT_EQ(e.h.edit(field.control)->text(), QString::number(values[i++]))
+                << field.control;
     }
 
     EndToEnd e;
@@ -79,16 +81,14 @@ TEST_F(AmbrelAtAnotherSpeed, scanFindsTheControllerAndThePanelShowsItsIdentity) 
     EXPECT_EQ(panel->infoLabel(RightPanel::MaxCurrent)->text(), "Max.Current: 25A");
     QComboBox* lowBattery = e.h.list("ComboBox3");
     QStringList offered;
-    for (int i = 0; i < lowBattery->count(); ++i)
-        offered << lowBattery->itemText(i);
+    for (int i = 0; i < lowBattery->count(); ++i) offered << lowBattery->itemText(i);
     EXPECT_EQ(offered, QStringList({"38", "39", "40", "41", "42", "43"}));
     EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "9600");
     EXPECT_EQ(e.h.window().dispatcher().maxCurrent(), 25);
 
     // The switch request went out at each candidate until the one the controller understood.
     std::vector<int> speeds;
-    for (const auto& heard : e.sim->requests())
-        speeds.push_back(heard.lineSpeed);
+    for (const auto& heard : e.sim->requests()) speeds.push_back(heard.lineSpeed);
     ASSERT_FALSE(speeds.empty());
     EXPECT_EQ(speeds.back(), 38400);
     EXPECT_TRUE(e.h.boxes().boxes().empty()) << e.h.boxes().texts().join(" | ").toStdString();
@@ -102,8 +102,7 @@ TEST_F(AmbrelEndToEnd, readFlashFillsEveryPageAndTheMonitor) {
     EXPECT_EQ(e.h.boxes().count(), 1u);
     EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
 
-    for (Page page : ambrelProfile().pages)
-        expectPageShowsBlock(page);
+    for (Page page : ambrelProfile().pages) expectPageShowsBlock(page);
     expectMonitorShowsLastSample();
     EXPECT_EQ(e.h.list("ComboBox3")->currentText(), "40");
 }
@@ -124,14 +123,16 @@ TEST_F(AmbrelEndToEnd, writeFlashLeavesTheControllerHoldingTheEditedPages) {
     e.click("BitBtn3");
     ASSERT_EQ(e.nextBox(), "Write Flash successfully.");
     runEventLoopFor(200ms);
-    EXPECT_EQ(e.h.boxes().texts(), QStringList({"Read Flash successfully.", "Write Flash successfully."}));
+    EXPECT_EQ(e.h.boxes().texts(),
+              QStringList({"Read Flash successfully.", "Write Flash successfully."}));
     EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
 
     const ParameterSet shown = e.h.window().fields().values();
     for (Page page : ambrelProfile().pages) {
         const EncodeResult encoded = encodeBlock(page, shown);
         ASSERT_TRUE(encoded.ok()) << encoded.error->message;
-        EXPECT_EQ(e.sim->block(static_cast<std::uint8_t>(blockCode(page))), encoded.payload) << pageTitle(page);
+        EXPECT_EQ(e.sim->block(static_cast<std::uint8_t>(blockCode(page))), encoded.payload)
+            << pageTitle(page);
     }
     const Bytes basic = e.sim->block(BlockBasic);
     EXPECT_EQ(basic[1], 22);
@@ -184,14 +185,14 @@ TEST_P(RefusedField, isNamedItsPageComesToTheFrontAndItsEntryHasTheFocus) {
 INSTANTIATE_TEST_SUITE_P(
     Writes, RefusedField,
     ::testing::Values(
-        Refusal{"pedalStartCurrent", "BitBtn7", 3, "The Start Current setting error,Please reset.", Page::PedalAssist,
-                "Edit23", OpIdle},
-        Refusal{"basicAssist2", "BitBtn4", 4, "The Limit Current2 setting error,Please reset", Page::Basic, "Edit4",
-                OpIdle},
-        Refusal{"torqueGridCell", "BitBtn15", 61, "The CurDecayS20 setting error,Please reset.", Page::Torque,
-                "Edit84", OpWrite},
-        Refusal{"flashChainAtBasic", "BitBtn3", 22, "The SpdMT setting error,Please reset.", Page::Basic,
-                "ComboBox4", OpFlashWrite}),
+        Refusal{"pedalStartCurrent", "BitBtn7", 3, "The Start Current setting error,Please reset.",
+                Page::PedalAssist, "Edit23", OpIdle},
+        Refusal{"basicAssist2", "BitBtn4", 4, "The Limit Current2 setting error,Please reset",
+                Page::Basic, "Edit4", OpIdle},
+        Refusal{"torqueGridCell", "BitBtn15", 61, "The CurDecayS20 setting error,Please reset.",
+                Page::Torque, "Edit84", OpWrite},
+        Refusal{"flashChainAtBasic", "BitBtn3", 22, "The SpdMT setting error,Please reset.",
+                Page::Basic, "ComboBox4", OpFlashWrite}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 struct ChecksumStop {
@@ -225,19 +226,23 @@ TEST_P(BadChecksum, stopsTheChainWithItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, BadChecksum,
-    ::testing::Values(ChecksumStop{"readFlash", "BitBtn2", "Read The Basic Info CheckSum Error", OpFlashRead},
-                      ChecksumStop{"writeFlash", "BitBtn3", "Write The Basic Info CheckSum Error", OpFlashWrite}),
-    [](const ::testing::TestParamInfo<ChecksumStop>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        ChecksumStop{"readFlash", "BitBtn2", "Read The Basic Info CheckSum Error", OpFlashRead},
+        ChecksumStop{"writeFlash", "BitBtn3", "Write The Basic Info CheckSum Error", OpFlashWrite}),
+    [](const ::testing::TestParamInfo<ChecksumStop>& info) {
+        return std::string(info.param.name);
+    });
 
 TEST_F(AmbrelEndToEnd, continuousPollingKeepsTheMonitorFieldsCurrent) {
     e.click("BitBtn13");
     QStringList seen;
-    const bool changing = waitFor([&] {
-        const QString now = e.h.edit("Edit92")->text();
-        if (seen.isEmpty() || seen.back() != now)
-            seen << now;
-        return seen.size() >= 4;
-    }, 5s);
+    const bool changing = waitFor(
+        [&] {
+            const QString now = e.h.edit("Edit92")->text();
+            if (seen.isEmpty() || seen.back() != now) seen << now;
+            return seen.size() >= 4;
+        },
+        5s);
     EXPECT_TRUE(changing) << seen.join(", ").toStdString();
     e.click("BitBtn13");
     // Let an answer already on its way land before comparing with the last sample sent.

@@ -289,7 +289,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"By Display's Command", 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ParameterFileTest, legacyFileWithoutPedalAssistGivesTenToItsEntriesAndTheFirstItemToItsLists) {
+TEST_F(ParameterFileTest,
+       legacyFileWithoutPedalAssistGivesTenToItsEntriesAndTheFirstItemToItsLists) {
     TempFolder::put(m_file, "[Basic]\r\nLC=4\r\n[Throttle Handle]\r\nSV=3\r\n[Torque]\r\nBV=9\r\n");
     const ParameterSet values = load(legacyProfile(), distinctValues(9));
     int entries = 0;

@@ -34,12 +34,12 @@ public:
             pauses.push_back(ms);
             QThread::msleep(ms);
         });
-        QObject::connect(&connection.port(), &SerialPort::chunkReceived,
-                         [this](const QByteArray& chunk) {
-                             chunks.push_back(chunk);
-                             if (!chunk.isEmpty() && static_cast<std::uint8_t>(chunk[0]) == BlockInfo)
-                                 connection.stopScan();
-                         });
+        QObject::connect(
+            &connection.port(), &SerialPort::chunkReceived, [this](const QByteArray& chunk) {
+                chunks.push_back(chunk);
+                if (!chunk.isEmpty() && static_cast<std::uint8_t>(chunk[0]) == BlockInfo)
+                    connection.stopScan();
+            });
         QObject::connect(&connection, &Connection::errorBox,
                          [this](const QString& text) { errorBoxes.push_back(text); });
         QObject::connect(&connection, &Connection::plainBox,

@@ -51,8 +51,10 @@ bool checksumHolds(const QByteArray& frame) {
 }
 
 TEST_F(ControllerAt9600, readsAnswerCodeLengthPayloadAndChecksum) {
-    for (const auto& [code, length] : {std::pair{BlockBasic, 24}, {BlockPedal, 11},
-                                       {BlockThrottle, 6}, {BlockTorque, 71},
+    for (const auto& [code, length] : {std::pair{BlockBasic, 24},
+                                       {BlockPedal, 11},
+                                       {BlockThrottle, 6},
+                                       {BlockTorque, 71},
                                        {BlockTqMonitor, 9}}) {
         const QByteArray answer = ask(ReadRequest(code));
         ASSERT_EQ(answer.size(), length + 3) << std::hex << int(code);
@@ -100,15 +102,14 @@ TEST_P(RefusedWrite, answersTheFirstRefusedByteAndKeepsTheOldBlock) {
     EXPECT_EQ(sim->block(row.code), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    VirtualController, RefusedWrite,
-    ::testing::Values(Refusal{"limitedCurrentAboveMaximum", BlockBasic, 1, 26},
-                      Refusal{"noSpeedSignals", BlockBasic, 23, 0xC0},
-                      Refusal{"startCurrentZero", BlockPedal, 3, 0},
-                      Refusal{"currentDecayNine", BlockPedal, 8, 9},
-                      Refusal{"endVoltageAbove50", BlockThrottle, 1, 51},
-                      Refusal{"baseVoltageAbove5000", BlockTorque, 0, 0x17}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(VirtualController, RefusedWrite,
+                         ::testing::Values(Refusal{"limitedCurrentAboveMaximum", BlockBasic, 1, 26},
+                                           Refusal{"noSpeedSignals", BlockBasic, 23, 0xC0},
+                                           Refusal{"startCurrentZero", BlockPedal, 3, 0},
+                                           Refusal{"currentDecayNine", BlockPedal, 8, 9},
+                                           Refusal{"endVoltageAbove50", BlockThrottle, 1, 51},
+                                           Refusal{"baseVoltageAbove5000", BlockTorque, 0, 0x17}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerAt9600, writeWithBadChecksumIsNotAnswered) {
     Bytes request = writeOf(BlockThrottle, sim->block(BlockThrottle));
@@ -144,23 +145,29 @@ TEST_P(InjectedFault, changesTheNextAnswerOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     VirtualController, InjectedFault,
-    ::testing::Values(
-        FaultCase{"badChecksum", {sim::Fault::BadChecksum},
-                  [](const QByteArray& good) {
-                      QByteArray bad = good;
-                      bad.back() = static_cast<char>(bad.back() + 1);
-                      return std::vector{bad};
-                  }},
-        FaultCase{"split", {sim::Fault::SplitResponse},
-                  [](const QByteArray& good) { return std::vector{good.left(7), good.mid(7)}; }},
-        FaultCase{"twoInOneBurst", {sim::Fault::TwoResponses},
-                  [](const QByteArray& good) { return std::vector{good + good}; }},
-        FaultCase{"noAnswer", {sim::Fault::NoAnswer},
-                  [](const QByteArray&) { return std::vector<QByteArray>{}; }},
-        FaultCase{"garbageBefore", {sim::Fault::GarbageBefore},
-                  [](const QByteArray& good) {
-                      return std::vector{QByteArray("\xA5\x00\xFF", 3) + good};
-                  }}),
+    ::testing::Values(FaultCase{"badChecksum",
+                                {sim::Fault::BadChecksum},
+                                [](const QByteArray& good) {
+                                    QByteArray bad = good;
+                                    bad.back() = static_cast<char>(bad.back() + 1);
+                                    return std::vector{bad};
+                                }},
+                      FaultCase{"split",
+                                {sim::Fault::SplitResponse},
+                                [](const QByteArray& good) {
+                                    return std::vector{good.left(7), good.mid(7)};
+                                }},
+                      FaultCase{"twoInOneBurst",
+                                {sim::Fault::TwoResponses},
+                                [](const QByteArray& good) { return std::vector{good + good}; }},
+                      FaultCase{"noAnswer",
+                                {sim::Fault::NoAnswer},
+                                [](const QByteArray&) { return std::vector<QByteArray>{}; }},
+                      FaultCase{"garbageBefore",
+                                {sim::Fault::GarbageBefore},
+                                [](const QByteArray& good) {
+                                    return std::vector{QByteArray("\xA5\x00\xFF", 3) + good};
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerAt9600, forcedRefusalAppliesToTheNextWrite) {

@@ -350,15 +350,23 @@ Events refusal(const char* message, const char* control) {
 
 const LegacyThrottleAckRow kLegacyThrottleAckRows[] = {
     {"acceptedWrite", OpWrite, 6, {"reopen", "prompt Throttle Handle Set successfully."}, OpIdle},
-    {"acceptedEndsWriteFlash", OpFlashWrite, 6, {"reopen", "prompt Write Flash successfully."}, OpIdle},
-    {"startVoltageWrite", OpWrite, 0, refusal("The Start Voltage setting error,Please reset.", "Edit28"), OpWrite},
-    {"endVoltageWrite", OpWrite, 1, refusal("The End Voltage setting error,Please reset.", "Edit29"), OpWrite},
-    {"modeWrite", OpWrite, 2, refusal("The Mode setting error,Please reset.", "ComboBox11"), OpWrite},
+    {"acceptedEndsWriteFlash",
+     OpFlashWrite,
+     6,
+     {"reopen", "prompt Write Flash successfully."},
+     OpIdle},
+    {"startVoltageWrite", OpWrite, 0,
+     refusal("The Start Voltage setting error,Please reset.", "Edit28"), OpWrite},
+    {"endVoltageWrite", OpWrite, 1,
+     refusal("The End Voltage setting error,Please reset.", "Edit29"), OpWrite},
+    {"modeWrite", OpWrite, 2, refusal("The Mode setting error,Please reset.", "ComboBox11"),
+     OpWrite},
     {"designatedAssistWrite", OpWrite, 3,
      refusal("The Designated Assist setting error,Please reset.", "ComboBox12"), OpWrite},
-    {"speedLimitedWrite", OpWrite, 4, refusal("The Speed Limited setting error,Please reset.", "ComboBox13"),
-     OpWrite},
-    {"startCurrentWrite", OpWrite, 5, refusal("The Start Current setting error,Please reset.", "Edit30"), OpWrite},
+    {"speedLimitedWrite", OpWrite, 4,
+     refusal("The Speed Limited setting error,Please reset.", "ComboBox13"), OpWrite},
+    {"startCurrentWrite", OpWrite, 5,
+     refusal("The Start Current setting error,Please reset.", "Edit30"), OpWrite},
     {"startVoltageStopsWriteFlash", OpFlashWrite, 0,
      refusal("The Start Voltage setting error,Please reset.", "Edit28"), OpFlashWrite},
     {"startCurrentStopsWriteFlash", OpFlashWrite, 5,
@@ -383,7 +391,8 @@ TEST_P(LegacyThrottleAcknowledgements, followTheStatusTableWithoutAnyChecksum) {
     EXPECT_TRUE(s.window.sent.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Legacy, LegacyThrottleAcknowledgements, testing::ValuesIn(kLegacyThrottleAckRows),
+INSTANTIATE_TEST_SUITE_P(Legacy, LegacyThrottleAcknowledgements,
+                         testing::ValuesIn(kLegacyThrottleAckRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The message tables.

@@ -15,15 +15,13 @@ constexpr Page kPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle,
 
 const ParameterField& field(Page page, std::string_view key) {
     const ParameterField* f = findField(page, key);
-    if (!f)
-        throw std::out_of_range(std::string(key));
+    if (!f) throw std::out_of_range(std::string(key));
     return *f;
 }
 
 FieldValue decodedValue(Page page, std::string_view key, const Bytes& payload) {
     for (const auto& [f, value] : decodeBlock(page, payload))
-        if (f->key == key)
-            return value;
+        if (f->key == key) return value;
     throw std::out_of_range(std::string(key));
 }
 
@@ -34,8 +32,7 @@ Bytes payloadWith(Page page, int offset, std::uint8_t byte) {
 }
 
 void show(const FieldUpdates& updates, ParameterSet& values) {
-    for (const auto& [f, value] : updates)
-        values[*f] = value;
+    for (const auto& [f, value] : updates) values[*f] = value;
 }
 
 Bytes encodeOk(Page page, const ParameterSet& values) {
@@ -53,16 +50,20 @@ struct IntCase {
 
 class ToInt32 : public testing::TestWithParam<IntCase> {};
 
-TEST_P(ToInt32, convertsLikeThePlatform) { EXPECT_EQ(toInt32(GetParam().text), GetParam().value) << GetParam().text; }
+TEST_P(ToInt32, convertsLikeThePlatform) {
+    EXPECT_EQ(toInt32(GetParam().text), GetParam().value) << GetParam().text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ToInt32,
     testing::Values(IntCase{"0", 0}, IntCase{"0012", 12}, IntCase{"+7", 7}, IntCase{"-1", -1},
                     IntCase{"2147483647", std::numeric_limits<int>::max()},
-                    IntCase{"-2147483648", std::numeric_limits<int>::min()}, IntCase{"2147483648", std::nullopt},
-                    IntCase{"-2147483649", std::nullopt}, IntCase{"99999999999999999999", std::nullopt},
-                    IntCase{"", std::nullopt}, IntCase{"-", std::nullopt}, IntCase{"12a", std::nullopt},
-                    IntCase{" 1", std::nullopt}, IntCase{"1 ", std::nullopt}, IntCase{"1.5", std::nullopt}));
+                    IntCase{"-2147483648", std::numeric_limits<int>::min()},
+                    IntCase{"2147483648", std::nullopt}, IntCase{"-2147483649", std::nullopt},
+                    IntCase{"99999999999999999999", std::nullopt}, IntCase{"", std::nullopt},
+                    IntCase{"-", std::nullopt}, IntCase{"12a", std::nullopt},
+                    IntCase{" 1", std::nullopt}, IntCase{"1 ", std::nullopt},
+                    IntCase{"1.5", std::nullopt}));
 
 // --- Worked examples ----------------------------------------------------------------------------
 
@@ -111,8 +112,7 @@ TEST(BlockCodec, torqueWordsAndGridCells) {
 TEST(BlockCodec, decodeWritesFieldsInWireOrder) {
     const FieldUpdates torque = decodeBlock(Page::Torque, Bytes(71, 0));
     std::vector<std::string_view> keys;
-    for (std::size_t i = 0; i < 6; ++i)
-        keys.push_back(torque[i].first->key);
+    for (std::size_t i = 0; i < 6; ++i) keys.push_back(torque[i].first->key);
     EXPECT_EQ(keys, (std::vector<std::string_view>{"BV", "EV0", "EV1", "DV0", "DV4", "DV1"}));
     EXPECT_EQ(torque.size(), 60u);
     EXPECT_EQ(torque[12].first->key, "SS0");
@@ -127,7 +127,8 @@ TEST(BlockCodec, lowBatteryValueIsItsText) {
     ParameterSet values = sendableParameters();
     values.at(Page::Basic, "LBP") = {"43", -1};  // a typed voltage counts even without a selection
     EXPECT_EQ(encodeOk(Page::Basic, values)[0], 43);
-    EXPECT_EQ(decodedValue(Page::Basic, "LBP", payloadWith(Page::Basic, 0, 38)), (FieldValue{"38", -1}));
+    EXPECT_EQ(decodedValue(Page::Basic, "LBP", payloadWith(Page::Basic, 0, 38)),
+              (FieldValue{"38", -1}));
 }
 
 // --- Wheel code -------------------------------------------------------------------------------
@@ -142,19 +143,21 @@ class WheelCodeDecode : public testing::TestWithParam<WheelDecode> {};
 
 TEST_P(WheelCodeDecode, selectsTheHalfRoundedUp) {
     const WheelDecode& c = GetParam();
-    EXPECT_EQ(decodedValue(Page::Basic, "WD", payloadWith(Page::Basic, 22, static_cast<std::uint8_t>(c.byte))),
+    EXPECT_EQ(decodedValue(Page::Basic, "WD",
+                           payloadWith(Page::Basic, 22, static_cast<std::uint8_t>(c.byte))),
               (FieldValue{c.text, c.position}))
         << c.byte;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bytes, WheelCodeDecode,
-    testing::Values(WheelDecode{31, 0, "16"}, WheelDecode{32, 0, "16"}, WheelDecode{53, 11, "27"},
-                    WheelDecode{54, 11, "27"}, WheelDecode{55, 12, "700C"}, WheelDecode{56, 13, "28"},
-                    WheelDecode{57, 14, "29"}, WheelDecode{58, 14, "29"}, WheelDecode{60, 15, "30"},
-                    WheelDecode{0, -1, ""}, WheelDecode{30, -1, ""}, WheelDecode{61, -1, ""},
-                    WheelDecode{62, -1, ""}, WheelDecode{255, -1, ""}),
-    [](const auto& info) { return "byte" + std::to_string(info.param.byte); });
+INSTANTIATE_TEST_SUITE_P(Bytes, WheelCodeDecode,
+                         testing::Values(WheelDecode{31, 0, "16"}, WheelDecode{32, 0, "16"},
+                                         WheelDecode{53, 11, "27"}, WheelDecode{54, 11, "27"},
+                                         WheelDecode{55, 12, "700C"}, WheelDecode{56, 13, "28"},
+                                         WheelDecode{57, 14, "29"}, WheelDecode{58, 14, "29"},
+                                         WheelDecode{60, 15, "30"}, WheelDecode{0, -1, ""},
+                                         WheelDecode{30, -1, ""}, WheelDecode{61, -1, ""},
+                                         WheelDecode{62, -1, ""}, WheelDecode{255, -1, ""}),
+                         [](const auto& info) { return "byte" + std::to_string(info.param.byte); });
 
 struct WheelEncode {
     FieldValue value;
@@ -209,21 +212,26 @@ TEST_P(ListByteWithoutEntry, leavesTheListEmpty) {
     const EmptyRange& r = GetParam();
     const ParameterField& f = field(r.page, r.key);
     for (int byte = r.from; byte <= r.to; ++byte) {
-        EXPECT_EQ(decodedValue(r.page, r.key, payloadWith(r.page, f.wireOffset, static_cast<std::uint8_t>(byte))),
+        EXPECT_EQ(decodedValue(r.page, r.key,
+                               payloadWith(r.page, f.wireOffset, static_cast<std::uint8_t>(byte))),
                   (FieldValue{"", -1}))
             << r.key << " byte " << byte;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, ListByteWithoutEntry,
-    testing::Values(EmptyRange{Page::PedalAssist, "PT", 4, 255}, EmptyRange{Page::PedalAssist, "DA", 10, 254},
-                    EmptyRange{Page::PedalAssist, "SL", 0, 13}, EmptyRange{Page::PedalAssist, "SL", 41, 254},
-                    EmptyRange{Page::PedalAssist, "SSM", 0, 0}, EmptyRange{Page::PedalAssist, "SSM", 9, 255},
-                    EmptyRange{Page::PedalAssist, "WM", 0, 8}, EmptyRange{Page::PedalAssist, "WM", 81, 254},
-                    EmptyRange{Page::ThrottleHandle, "MODE", 2, 255},
-                    EmptyRange{Page::ThrottleHandle, "DA", 10, 254},
-                    EmptyRange{Page::ThrottleHandle, "SL", 0, 13}, EmptyRange{Page::ThrottleHandle, "SL", 41, 254}));
+INSTANTIATE_TEST_SUITE_P(Ranges, ListByteWithoutEntry,
+                         testing::Values(EmptyRange{Page::PedalAssist, "PT", 4, 255},
+                                         EmptyRange{Page::PedalAssist, "DA", 10, 254},
+                                         EmptyRange{Page::PedalAssist, "SL", 0, 13},
+                                         EmptyRange{Page::PedalAssist, "SL", 41, 254},
+                                         EmptyRange{Page::PedalAssist, "SSM", 0, 0},
+                                         EmptyRange{Page::PedalAssist, "SSM", 9, 255},
+                                         EmptyRange{Page::PedalAssist, "WM", 0, 8},
+                                         EmptyRange{Page::PedalAssist, "WM", 81, 254},
+                                         EmptyRange{Page::ThrottleHandle, "MODE", 2, 255},
+                                         EmptyRange{Page::ThrottleHandle, "DA", 10, 254},
+                                         EmptyRange{Page::ThrottleHandle, "SL", 0, 13},
+                                         EmptyRange{Page::ThrottleHandle, "SL", 41, 254}));
 
 TEST(BlockCodec, listBytesWithAnEntrySelectIt) {
     auto decoded = [](std::string_view key, int byte) {
@@ -242,7 +250,8 @@ TEST(BlockCodec, listBytesWithAnEntrySelectIt) {
     EXPECT_EQ(decoded("PT", 3), (FieldValue{"DoubleSignal-24", 3}));
 }
 
-// --- Round trip over the whole map -----------------------------------------------------------------
+// --- Round trip over the whole map
+// -----------------------------------------------------------------
 
 // What a byte read from the controller goes back as after it has passed through the page:
 // the same byte, except for the one-way cases of the wire rules. nullopt: the list shows
@@ -250,20 +259,15 @@ TEST(BlockCodec, listBytesWithAnEntrySelectIt) {
 std::optional<int> writtenBack(const ParameterField& f, int byte) {
     if (f.rule == WireRule::WheelCode) {
         const int halfUp = (byte + 1) / 2;
-        if (byte == 55)
-            return 55;
-        if (halfUp < 16 || halfUp > 30)
-            return std::nullopt;
+        if (byte == 55) return 55;
+        if (halfUp < 16 || halfUp > 30) return std::nullopt;
         return halfUp * 2;
     }
-    if (f.rule == WireRule::SpeedMeterModel)
-        return (byte >> 6) == 2 ? (byte | 0xC0) : byte;
+    if (f.rule == WireRule::SpeedMeterModel) return (byte >> 6) == 2 ? (byte | 0xC0) : byte;
     if (f.rule == WireRule::ListOffset || f.rule == WireRule::ListByDisplay) {
-        if (f.rule == WireRule::ListByDisplay && byte == 0xFF)
-            return 0xFF;
+        if (f.rule == WireRule::ListByDisplay && byte == 0xFF) return 0xFF;
         const int position = byte - f.listOffset;
-        if (position < 0 || position >= static_cast<int>(f.items.size()))
-            return std::nullopt;
+        if (position < 0 || position >= static_cast<int>(f.items.size())) return std::nullopt;
         return f.rule == WireRule::ListByDisplay && position == 0 ? 0xFF : byte;
     }
     return byte;
@@ -277,12 +281,12 @@ TEST(BlockCodec, everyReadableByteIsWrittenBackUnchangedButForTheOneWayCases) {
             if (f.rule == WireRule::SpeedMeterSignals)
                 continue;  // its byte is walked with the model's
             const std::vector<int> values =
-                f.rule == WireRule::Number16 ? std::vector<int>{0, 1, 255, 256, 3300, 65534, 65535} : [] {
-                    std::vector<int> all;
-                    for (int b = 0; b < 256; ++b)
-                        all.push_back(b);
-                    return all;
-                }();
+                f.rule == WireRule::Number16 ? std::vector<int>{0, 1, 255, 256, 3300, 65534, 65535}
+                                             : [] {
+                                                   std::vector<int> all;
+                                                   for (int b = 0; b < 256; ++b) all.push_back(b);
+                                                   return all;
+                                               }();
             for (int v : values) {
                 Bytes read = base;
                 const auto at = static_cast<std::size_t>(f.wireOffset);
@@ -296,13 +300,15 @@ TEST(BlockCodec, everyReadableByteIsWrittenBackUnchangedButForTheOneWayCases) {
                 show(decodeBlock(page, read), shown);
                 const EncodeResult written = encodeBlock(page, shown);
 
-                const std::optional<int> expected = f.rule == WireRule::Number16 ? v : writtenBack(f, v);
+                const std::optional<int> expected =
+                    f.rule == WireRule::Number16 ? v : writtenBack(f, v);
                 if (!expected) {
                     ASSERT_FALSE(written.ok()) << f.key << " byte " << v;
                     EXPECT_EQ(written.error->field, &f) << f.key << " byte " << v;
                     continue;
                 }
-                ASSERT_TRUE(written.ok()) << f.key << " byte " << v << ": " << written.error->message;
+                ASSERT_TRUE(written.ok())
+                    << f.key << " byte " << v << ": " << written.error->message;
                 Bytes expectedPayload = read;
                 if (f.rule != WireRule::Number16)
                     expectedPayload[at] = static_cast<std::uint8_t>(*expected);
@@ -312,7 +318,8 @@ TEST(BlockCodec, everyReadableByteIsWrittenBackUnchangedButForTheOneWayCases) {
     }
 }
 
-// --- Refusals -------------------------------------------------------------------------------------
+// --- Refusals
+// -------------------------------------------------------------------------------------
 
 struct Refusal {
     const char* name;
@@ -340,41 +347,114 @@ TEST_P(EncodingStops, atTheFieldWithItsMessage) {
 using K = FieldError::Kind;
 INSTANTIATE_TEST_SUITE_P(
     Fields, EncodingStops,
-    testing::Values(
-        Refusal{"byteTooLarge", Page::Basic, "LC", {"300", -1}, K::OutOfRange,
-                "Limited Current(A): 300 is out of range; accepted 0 to 255."},
-        Refusal{"negativeByte", Page::Basic, "ALC0", {"-1", -1}, K::OutOfRange,
-                "Assit0: Limit Current(%): -1 is out of range; accepted 0 to 255."},
-        Refusal{"lowBatteryTooLarge", Page::Basic, "LBP", {"256", -1}, K::OutOfRange,
-                "Low Battery Protect(V): 256 is out of range; accepted 0 to 255."},
-        Refusal{"wordTooLarge", Page::Torque, "BV", {"70000", -1}, K::OutOfRange,
-                "Base Voltage: 70000 is out of range; accepted 0 to 65535."},
-        Refusal{"gridCell", Page::Torque, "MAS40", {"256", -1}, K::OutOfRange,
-                "MaxCur(%): Spd40: 256 is out of range; accepted 0 to 255."},
-        Refusal{"tooManySignals", Page::Basic, "SMS", {"64", -1}, K::OutOfRange,
-                "SpdMeter Signal: 64 is out of range; accepted 0 to 63."},
-        Refusal{"wheelTooLarge", Page::Basic, "WD", {"128", -1}, K::OutOfRange,
-                "Wheel Diameler(Inch): 128 is out of range; accepted 0 to 127."},
-        Refusal{"keepCurrentWithoutColon", Page::PedalAssist, "KC", {"1000", -1}, K::OutOfRange,
-                "Keep Current(%): 1000 is out of range; accepted 0 to 255."},
-        Refusal{"pedalTypeNotSelected", Page::PedalAssist, "PT", {"None", -1}, K::NoSelection,
-                "Pedal Type: nothing is selected; choose one of its items."},
-        Refusal{"assistShowsTextOnly", Page::PedalAssist, "DA", {"By Display's Command", -1}, K::NoSelection,
-                "Disignated Assist: nothing is selected; choose one of its items."},
-        Refusal{"speedMeterNotSelected", Page::Basic, "SMM", {"", -1}, K::NoSelection,
-                "Speed Meter Model: nothing is selected; choose one of its items."},
-        Refusal{"modeNotSelected", Page::ThrottleHandle, "MODE", {"", -1}, K::NoSelection,
-                "Mode: nothing is selected; choose one of its items."},
-        Refusal{"emptyEntry", Page::Basic, "LC", {"", -1}, K::NotAnInteger, "'' is not a valid integer value"},
-        Refusal{"pastedText", Page::Torque, "SBT", {"12ab", -1}, K::NotAnInteger,
-                "'12ab' is not a valid integer value"},
-        Refusal{"beyondInt32", Page::PedalAssist, "SC", {"2147483648", -1}, K::NotAnInteger,
-                "'2147483648' is not a valid integer value"},
-        Refusal{"emptyLowBattery", Page::Basic, "LBP", {"", -1}, K::NotAnInteger, "'' is not a valid integer value"},
-        Refusal{"wheelTypedText", Page::Basic, "WD", {"700C", -1}, K::NotAnInteger,
-                "'700C' is not a valid integer value"},
-        Refusal{"wheelClearedByARead", Page::Basic, "WD", {"", -1}, K::NotAnInteger,
-                "'' is not a valid integer value"}),
+    testing::Values(Refusal{"byteTooLarge",
+                            Page::Basic,
+                            "LC",
+                            {"300", -1},
+                            K::OutOfRange,
+                            "Limited Current(A): 300 is out of range; accepted 0 to 255."},
+                    Refusal{"negativeByte",
+                            Page::Basic,
+                            "ALC0",
+                            {"-1", -1},
+                            K::OutOfRange,
+                            "Assit0: Limit Current(%): -1 is out of range; accepted 0 to 255."},
+                    Refusal{"lowBatteryTooLarge",
+                            Page::Basic,
+                            "LBP",
+                            {"256", -1},
+                            K::OutOfRange,
+                            "Low Battery Protect(V): 256 is out of range; accepted 0 to 255."},
+                    Refusal{"wordTooLarge",
+                            Page::Torque,
+                            "BV",
+                            {"70000", -1},
+                            K::OutOfRange,
+                            "Base Voltage: 70000 is out of range; accepted 0 to 65535."},
+                    Refusal{"gridCell",
+                            Page::Torque,
+                            "MAS40",
+                            {"256", -1},
+                            K::OutOfRange,
+                            "MaxCur(%): Spd40: 256 is out of range; accepted 0 to 255."},
+                    Refusal{"tooManySignals",
+                            Page::Basic,
+                            "SMS",
+                            {"64", -1},
+                            K::OutOfRange,
+                            "SpdMeter Signal: 64 is out of range; accepted 0 to 63."},
+                    Refusal{"wheelTooLarge",
+                            Page::Basic,
+                            "WD",
+                            {"128", -1},
+                            K::OutOfRange,
+                            "Wheel Diameler(Inch): 128 is out of range; accepted 0 to 127."},
+                    Refusal{"keepCurrentWithoutColon",
+                            Page::PedalAssist,
+                            "KC",
+                            {"1000", -1},
+                            K::OutOfRange,
+                            "Keep Current(%): 1000 is out of range; accepted 0 to 255."},
+                    Refusal{"pedalTypeNotSelected",
+                            Page::PedalAssist,
+                            "PT",
+                            {"None", -1},
+                            K::NoSelection,
+                            "Pedal Type: nothing is selected; choose one of its items."},
+                    Refusal{"assistShowsTextOnly",
+                            Page::PedalAssist,
+                            "DA",
+                            {"By Display's Command", -1},
+                            K::NoSelection,
+                            "Disignated Assist: nothing is selected; choose one of its items."},
+                    Refusal{"speedMeterNotSelected",
+                            Page::Basic,
+                            "SMM",
+                            {"", -1},
+                            K::NoSelection,
+                            "Speed Meter Model: nothing is selected; choose one of its items."},
+                    Refusal{"modeNotSelected",
+                            Page::ThrottleHandle,
+                            "MODE",
+                            {"", -1},
+                            K::NoSelection,
+                            "Mode: nothing is selected; choose one of its items."},
+                    Refusal{"emptyEntry",
+                            Page::Basic,
+                            "LC",
+                            {"", -1},
+                            K::NotAnInteger,
+                            "'' is not a valid integer value"},
+                    Refusal{"pastedText",
+                            Page::Torque,
+                            "SBT",
+                            {"12ab", -1},
+                            K::NotAnInteger,
+                            "'12ab' is not a valid integer value"},
+                    Refusal{"beyondInt32",
+                            Page::PedalAssist,
+                            "SC",
+                            {"2147483648", -1},
+                            K::NotAnInteger,
+                            "'2147483648' is not a valid integer value"},
+                    Refusal{"emptyLowBattery",
+                            Page::Basic,
+                            "LBP",
+                            {"", -1},
+                            K::NotAnInteger,
+                            "'' is not a valid integer value"},
+                    Refusal{"wheelTypedText",
+                            Page::Basic,
+                            "WD",
+                            {"700C", -1},
+                            K::NotAnInteger,
+                            "'700C' is not a valid integer value"},
+                    Refusal{"wheelClearedByARead",
+                            Page::Basic,
+                            "WD",
+                            {"", -1},
+                            K::NotAnInteger,
+                            "'' is not a valid integer value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BlockCodec, encodingStopsAtTheFirstFailingFieldInWireOrder) {
@@ -395,8 +475,7 @@ TEST(BlockCodec, encodingStopsAtTheFirstFailingFieldInWireOrder) {
     };
     for (const Case& c : cases) {
         ParameterSet values = sendableParameters();
-        for (const auto& [key, value] : c.bad)
-            values.at(c.page, key) = value;
+        for (const auto& [key, value] : c.bad) values.at(c.page, key) = value;
         const EncodeResult result = encodeBlock(c.page, values);
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error->field->key, c.stopsAt);
@@ -414,10 +493,12 @@ TEST(BlockCodec, largestValuesStillFit) {
     EXPECT_EQ(torque[5], 0xFF);
 }
 
-// --- Reported payloads -------------------------------------------------------------------------------
+// --- Reported payloads
+// -------------------------------------------------------------------------------
 
 TEST(BlockCodec, controllerInfo) {
-    const Bytes payload{'A', 'B', 'C', 'D', 'M', '0', '0', '1', 0x31, 0x32, 0x31, 0x30, 0x30, 0x33, 0x02, 0x19};
+    const Bytes payload{'A',  'B',  'C',  'D',  'M',  '0',  '0',  '1',
+                        0x31, 0x32, 0x31, 0x30, 0x30, 0x33, 0x02, 0x19};
     const ControllerInfo info = decodeControllerInfo(payload);
     EXPECT_EQ(info.manufacturer, "ABCD");
     EXPECT_EQ(info.model, "M001");
@@ -428,7 +509,8 @@ TEST(BlockCodec, controllerInfo) {
 }
 
 TEST(BlockCodec, controllerInfoTextsEndAtAZeroByte) {
-    const Bytes payload{'A', 'B', 0, 'D', 0, 'X', 'Y', 'Z', 0x31, 0x00, 0x31, 0x30, 0x00, 0x33, 0xFF, 0xFF};
+    const Bytes payload{'A',  'B',  0,    'D',  0,    'X',  'Y',  'Z',
+                        0x31, 0x00, 0x31, 0x30, 0x00, 0x33, 0xFF, 0xFF};
     const ControllerInfo info = decodeControllerInfo(payload);
     EXPECT_EQ(info.manufacturer, "AB");
     EXPECT_EQ(info.model, "");
@@ -448,7 +530,8 @@ TEST(BlockCodec, tqSample) {
     EXPECT_EQ(s.levelHTime, 20);
     EXPECT_EQ(s.levelLTime, 25);
     EXPECT_EQ(s.tqVoltate, 1500);
-    EXPECT_EQ(decodeTqSample(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).tqVoltate, 65535);
+    EXPECT_EQ(decodeTqSample(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).tqVoltate,
+              65535);
 }
 
 TEST(BlockCodec, shortPayloadReadsZeroPastItsEnd) {

@@ -19,7 +19,8 @@ TEST(Frames, writeRequestChecksumLeavesOutTheLead) {
 
 TEST(Frames, throttleHandleWriteKeepsLowEightBitsOfTheSum) {
     const Bytes payload{0x0A, 0x28, 0x00, 0xFF, 0xFF, 0x32};
-    EXPECT_EQ(WriteRequest(BlockThrottle, payload), (Bytes{0x16, 0x54, 0x06, 0x0A, 0x28, 0x00, 0xFF, 0xFF, 0x32, 0xBC}));
+    EXPECT_EQ(WriteRequest(BlockThrottle, payload),
+              (Bytes{0x16, 0x54, 0x06, 0x0A, 0x28, 0x00, 0xFF, 0xFF, 0x32, 0xBC}));
 }
 
 TEST(Frames, baudSwitchRequests) {
@@ -47,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  {0x56, 0x09, 0x01, 0x2C, 0x01, 0x00, 0x14, 0x00, 0x19, 0x05, 0xDC},
                                  0x9B},
                     ChecksumCase{"identity",
-                                 {0x51, 0x10, 'A', 'B', 'C', 'D', 'M', '0', '0', '1', 0x31, 0x32, 0x31, 0x30, 0x30,
-                                  0x33, 0x02, 0x19},
+                                 {0x51, 0x10, 'A', 'B', 'C', 'D', 'M', '0', '0', '1', 0x31, 0x32,
+                                  0x31, 0x30, 0x30, 0x33, 0x02, 0x19},
                                  0x8B},
                     ChecksumCase{"empty", {}, 0x00}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -96,13 +96,17 @@ struct ProgramCheck {
     const BuildProfile* profile;
     CheckRow row;
 };
-void PrintTo(const ProgramCheck& check, std::ostream* out) { *out << check.program << "_" << check.row.name; }
+void PrintTo(const ProgramCheck& check, std::ostream* out) {
+    *out << check.program << "_" << check.row.name;
+}
 
 std::vector<ProgramCheck> checksOfBothPrograms() {
     std::vector<ProgramCheck> checks;
-    for (const auto& [program, profile] : {std::pair{"Ambrel", &ambrelProfile()}, std::pair{"Legacy", &legacyProfile()}})
+    for (const auto& [program, profile] :
+         {std::pair{"Ambrel", &ambrelProfile()}, std::pair{"Legacy", &legacyProfile()}})
         for (const CheckRow& row : kCheckRows)
-            if (std::find(profile->pages.begin(), profile->pages.end(), row.page) != profile->pages.end())
+            if (std::find(profile->pages.begin(), profile->pages.end(), row.page) !=
+                profile->pages.end())
                 checks.push_back({program, profile, row});
     return checks;
 }
@@ -128,7 +132,9 @@ TEST_P(EntryChecks, boundsDecideWhetherTheBlockGoesOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, EntryChecks, testing::ValuesIn(checksOfBothPrograms()),
-                         [](const auto& info) { return info.param.program + "_" + info.param.row.name; });
+                         [](const auto& info) {
+                             return info.param.program + "_" + info.param.row.name;
+                         });
 
 TEST(EntryChecks, firstFailingCheckInOrderIsTheOnlyMessage) {
     Session s(ambrelProfile());

@@ -37,7 +37,8 @@ TEST(ParameterMap, pagesHoldTheirFieldsInFileOrder) {
 // the model and the signal count.
 TEST(ParameterMap, everyPayloadByteIsCoveredOnce) {
     for (Page page : kPages) {
-        std::vector<std::vector<std::string_view>> writers(static_cast<std::size_t>(blockLength(page)));
+        std::vector<std::vector<std::string_view>> writers(
+            static_cast<std::size_t>(blockLength(page)));
         for (const ParameterField& field : pageFields(page)) {
             for (int b = 0; b < wireWidth(field); ++b) {
                 const int byte = field.wireOffset + b;
@@ -115,25 +116,26 @@ TEST_P(MapLandmark, controlLeadsToItsField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, MapLandmark,
-    testing::Values(Landmark{"edit2", Page::Basic, "ALC0", 2, "Assit0:", "Limit Current(%)", 2, 0},
-                    Landmark{"Edit11", Page::Basic, "ALC9", 11, "Assit9:", "Limit Current(%)", 11, 0},
-                    Landmark{"Edit12", Page::Basic, "ALBP0", 12, "Assit0:", "Limit Spd(%)", 2, 1},
-                    Landmark{"Edit21", Page::Basic, "ALBP9", 21, "Assit9:", "Limit Spd(%)", 11, 1},
-                    Landmark{"ComboBox4", Page::Basic, "WD", 22, "Wheel Diameler(Inch): ", "", 12, 0},
-                    Landmark{"Edit22", Page::Basic, "SMS", 23, "SpdMeter Signal: ", "", 14, 0},
-                    Landmark{"Edit31", Page::PedalAssist, "KC", 10, "Keep Current(%)", "", 10, 0},
-                    Landmark{"ComboBox10", Page::PedalAssist, "WM", 6,
-                             "Work Mode(Angular Speed of pedal/wheel*10): ", "", 6, 0},
-                    Landmark{"Edit30", Page::ThrottleHandle, "SC", 5, "Start Current(%): ", "", 5, 0},
-                    Landmark{"Edit34", Page::Torque, "EV1", 4, "Error Voltage:", "Max", 1, 1},
-                    Landmark{"Edit36", Page::Torque, "DV1", 10, "10 - 15 Kg:", "", 3, 0},
-                    Landmark{"Edit39", Page::Torque, "DV4", 8, "5 - 10 Kg:", "", 2, 1},
-                    Landmark{"Edit42", Page::Torque, "DV7", 20, "50 - 60 Kg:", "", 5, 1},
-                    Landmark{"Edit43", Page::Torque, "SBT", 22, "0 Speed Boost Time:", "", 6, 0},
-                    Landmark{"Edit44", Page::Torque, "SS0", 23, "Start(Kg):", "Spd0", 7, 0},
-                    Landmark{"Edit52", Page::Torque, "FS40", 40, "Full(Kg):", "Spd40", 8, 2},
-                    Landmark{"Edit70", Page::Torque, "MAS40", 43, "MaxCur(%):", "Spd40", 11, 2},
-                    Landmark{"Edit91", Page::Torque, "SDS100", 70, "StarDegree:", "Spd100", 14, 5}),
+    testing::Values(
+        Landmark{"edit2", Page::Basic, "ALC0", 2, "Assit0:", "Limit Current(%)", 2, 0},
+        Landmark{"Edit11", Page::Basic, "ALC9", 11, "Assit9:", "Limit Current(%)", 11, 0},
+        Landmark{"Edit12", Page::Basic, "ALBP0", 12, "Assit0:", "Limit Spd(%)", 2, 1},
+        Landmark{"Edit21", Page::Basic, "ALBP9", 21, "Assit9:", "Limit Spd(%)", 11, 1},
+        Landmark{"ComboBox4", Page::Basic, "WD", 22, "Wheel Diameler(Inch): ", "", 12, 0},
+        Landmark{"Edit22", Page::Basic, "SMS", 23, "SpdMeter Signal: ", "", 14, 0},
+        Landmark{"Edit31", Page::PedalAssist, "KC", 10, "Keep Current(%)", "", 10, 0},
+        Landmark{"ComboBox10", Page::PedalAssist, "WM", 6,
+                 "Work Mode(Angular Speed of pedal/wheel*10): ", "", 6, 0},
+        Landmark{"Edit30", Page::ThrottleHandle, "SC", 5, "Start Current(%): ", "", 5, 0},
+        Landmark{"Edit34", Page::Torque, "EV1", 4, "Error Voltage:", "Max", 1, 1},
+        Landmark{"Edit36", Page::Torque, "DV1", 10, "10 - 15 Kg:", "", 3, 0},
+        Landmark{"Edit39", Page::Torque, "DV4", 8, "5 - 10 Kg:", "", 2, 1},
+        Landmark{"Edit42", Page::Torque, "DV7", 20, "50 - 60 Kg:", "", 5, 1},
+        Landmark{"Edit43", Page::Torque, "SBT", 22, "0 Speed Boost Time:", "", 6, 0},
+        Landmark{"Edit44", Page::Torque, "SS0", 23, "Start(Kg):", "Spd0", 7, 0},
+        Landmark{"Edit52", Page::Torque, "FS40", 40, "Full(Kg):", "Spd40", 8, 2},
+        Landmark{"Edit70", Page::Torque, "MAS40", 43, "MaxCur(%):", "Spd40", 11, 2},
+        Landmark{"Edit91", Page::Torque, "SDS100", 70, "StarDegree:", "Spd100", 14, 5}),
     [](const auto& info) { return std::string(info.param.control); });
 
 TEST(ParameterMap, torqueWordsAndUnits) {
@@ -154,7 +156,9 @@ TEST(ParameterMap, listsStartAsThePagesShowThem) {
         }
         ASSERT_FALSE(field.items.empty()) << field.key;
         if (field.initialPosition >= 0) {
-            EXPECT_EQ(field.initialText, field.items[static_cast<std::size_t>(field.initialPosition)]) << field.key;
+            EXPECT_EQ(field.initialText,
+                      field.items[static_cast<std::size_t>(field.initialPosition)])
+                << field.key;
         }
     }
     const ParameterSet start;
@@ -191,13 +195,13 @@ TEST(ParameterMap, listItems) {
 // The earlier build's reader falls back to 10 for numbers and the wheel list, 0 for other lists.
 TEST(ParameterMap, legacyDefaults) {
     const std::set<std::pair<Page, std::string_view>> zeroKeys{
-        {Page::Basic, "SMM"},        {Page::PedalAssist, "PT"},     {Page::PedalAssist, "DA"},
-        {Page::PedalAssist, "SL"},   {Page::PedalAssist, "SSM"},    {Page::PedalAssist, "WM"},
+        {Page::Basic, "SMM"},           {Page::PedalAssist, "PT"},    {Page::PedalAssist, "DA"},
+        {Page::PedalAssist, "SL"},      {Page::PedalAssist, "SSM"},   {Page::PedalAssist, "WM"},
         {Page::ThrottleHandle, "MODE"}, {Page::ThrottleHandle, "DA"}, {Page::ThrottleHandle, "SL"}};
     for (const ParameterField& field : parameterMap()) {
-        if (field.page == Page::Torque)
-            continue;
-        EXPECT_EQ(field.legacyDefault, zeroKeys.contains({field.page, field.key}) ? 0 : 10) << field.key;
+        if (field.page == Page::Torque) continue;
+        EXPECT_EQ(field.legacyDefault, zeroKeys.contains({field.page, field.key}) ? 0 : 10)
+            << field.key;
     }
 }
 

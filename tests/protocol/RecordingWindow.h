@@ -23,12 +23,12 @@ namespace ambrel::test {
 
 class RecordingWindow : public ControllerWindow {
 public:
-    ParameterSet values;             // what the pages show
-    bool sendSucceeds = true;        // false: the port refuses every frame
-    std::string reopenError;         // returned by reopenPort()
-    bool monitorTimerOn = false;     // Timer2
+    ParameterSet values;          // what the pages show
+    bool sendSucceeds = true;     // false: the port refuses every frame
+    std::string reopenError;      // returned by reopenPort()
+    bool monitorTimerOn = false;  // Timer2
     std::vector<std::string> events;
-    std::vector<Bytes> sent;         // every frame handed to send(), refused ones included
+    std::vector<Bytes> sent;  // every frame handed to send(), refused ones included
     std::vector<FieldUpdates> fills;
 
     void prompt(const std::string& text) override { log("prompt " + text); }
@@ -39,9 +39,9 @@ public:
 
     void fillFields(const FieldUpdates& updates) override {
         fills.push_back(updates);
-        for (const auto& [field, value] : updates)
-            values[*field] = value;
-        const std::string page = updates.empty() ? std::string() : std::string(pageTitle(updates.front().first->page));
+        for (const auto& [field, value] : updates) values[*field] = value;
+        const std::string page =
+            updates.empty() ? std::string() : std::string(pageTitle(updates.front().first->page));
         log("fill " + page + " " + std::to_string(updates.size()));
     }
 
@@ -51,19 +51,20 @@ public:
 
     void setButtonsEnabled(std::span<const std::string_view> controls, bool enabled) override {
         std::string line = enabled ? "enable" : "disable";
-        for (std::string_view control : controls)
-            line += " " + std::string(control);
+        for (std::string_view control : controls) line += " " + std::string(control);
         log(line);
     }
 
     void showControllerInfo(const ControllerInfo& info) override {
-        log("info " + info.manufacturer + " " + info.model + " " + info.hardwareVer + " " + info.firmwareVer + " " +
-            std::to_string(info.nominalVoltageCode) + " " + std::to_string(info.maxCurrent));
+        log("info " + info.manufacturer + " " + info.model + " " + info.hardwareVer + " " +
+            info.firmwareVer + " " + std::to_string(info.nominalVoltageCode) + " " +
+            std::to_string(info.maxCurrent));
     }
 
     void showTqSample(const TqSample& s) override {
         log("tq " + std::to_string(s.speedSignalAcc) + " " + std::to_string(s.speedSigLevel) + " " +
-            std::to_string(s.levelHTime) + " " + std::to_string(s.levelLTime) + " " + std::to_string(s.tqVoltate));
+            std::to_string(s.levelHTime) + " " + std::to_string(s.levelLTime) + " " +
+            std::to_string(s.tqVoltate));
     }
 
     void selectSpeedPosition(int position) override { log("speed " + std::to_string(position)); }
@@ -98,8 +99,7 @@ public:
         for (std::uint8_t byte : bytes) {
             char digits[4];
             std::snprintf(digits, sizeof digits, "%02X", byte);
-            if (!text.empty())
-                text += ' ';
+            if (!text.empty()) text += ' ';
             text += digits;
         }
         return text;

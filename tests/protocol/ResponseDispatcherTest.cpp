@@ -469,7 +469,11 @@ const ReadRow kLegacyReadRows[] = {
      withBadChecksum(blockResponse(Page::ThrottleHandle)),
      {"fill Throttle Handle", "reopen", "prompt Read Flash successfully."},
      OpIdle},
-    {"codeAloneFillsThePageWithZeros", OpRead, bytes({0x53}), {"fill Pedal Assist", "reopen"}, OpIdle},
+    {"codeAloneFillsThePageWithZeros",
+     OpRead,
+     bytes({0x53}),
+     {"fill Pedal Assist", "reopen"},
+     OpIdle},
     {"foreignFirstByteIsIgnored", OpFlashRead, bytes({0x57, 0x00, 0x57}), {}, OpFlashRead},
     {"unknownPendingValueIgnoresBlocks", 7, blockResponse(Page::Basic), {}, 7},
 };

@@ -104,14 +104,16 @@ TEST_F(SendOperations, fieldErrorsAreShownByKind) {
     window.events.clear();
     window.values.at(Page::PedalAssist, "SC").text = "300";
     showFieldError(window, *SendPedalAssistBlock(window));
-    EXPECT_EQ(window.events, (Events{"prompt Start Current(%): 300 is out of range; accepted 0 to 255.",
-                                     "focus Pedal Assist Edit23"}));
+    EXPECT_EQ(window.events,
+              (Events{"prompt Start Current(%): 300 is out of range; accepted 0 to 255.",
+                      "focus Pedal Assist Edit23"}));
 
     window.events.clear();
     window.values.at(Page::Basic, "SMM") = {"", -1};
     showFieldError(window, *SendBasicBlock(window));
-    EXPECT_EQ(window.events, (Events{"prompt Speed Meter Model: nothing is selected; choose one of its items.",
-                                     "focus Basic ComboBox5"}));
+    EXPECT_EQ(window.events,
+              (Events{"prompt Speed Meter Model: nothing is selected; choose one of its items.",
+                      "focus Basic ComboBox5"}));
 }
 
 }  // namespace

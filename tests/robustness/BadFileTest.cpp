@@ -32,7 +32,8 @@ QByteArray noise(qint64 size, std::uint64_t& state) {
         state ^= state << 13;
         state ^= state >> 7;
         state ^= state << 17;
-        for (int b = 0; b < 8 && i + b < size; ++b) out[i + b] = static_cast<unsigned char>(state >> (8 * b));
+        for (int b = 0; b < 8 && i + b < size; ++b)
+            out[i + b] = static_cast<unsigned char>(state >> (8 * b));
     }
     return bytes;
 }
@@ -61,7 +62,9 @@ struct BadFileRow {
 // A fingerprint of what is at a path: a file's size and digest, a folder's listing, or nothing.
 QByteArray fingerprint(const QString& path) {
     const QFileInfo info(path);
-    if (info.isDir()) return "folder:" + QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join('/').toUtf8();
+    if (info.isDir())
+        return "folder:" +
+               QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join('/').toUtf8();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return "missing";
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -71,7 +74,8 @@ QByteArray fingerprint(const QString& path) {
 
 std::vector<BadFileRow> badFiles() {
     return {
-        {"empty", [](const QString&, const QString& path) { return writeFile(path, [](QFile&) {}); },
+        {"empty",
+         [](const QString&, const QString& path) { return writeFile(path, [](QFile&) {}); },
          SaveOutcome::KeepsAndStores},
         {"binary",
          [](const QString&, const QString& path) {
@@ -106,10 +110,12 @@ std::vector<BadFileRow> badFiles() {
          SaveOutcome::KeepsAndStores, "LC"},
         {"folderInItsPlace",
          [](const QString&, const QString& path) {
-             return QDir().mkdir(path) && writeFile(path + "/inside.el", [](QFile& f) { f.write("[Basic]\r\n"); });
+             return QDir().mkdir(path) &&
+                    writeFile(path + "/inside.el", [](QFile& f) { f.write("[Basic]\r\n"); });
          },
          SaveOutcome::Refused},
-        {"folderGone", [](const QString& folder, const QString&) { return QDir(folder).removeRecursively(); },
+        {"folderGone",
+         [](const QString& folder, const QString&) { return QDir(folder).removeRecursively(); },
          SaveOutcome::Refused},
     };
 }
@@ -119,7 +125,9 @@ struct FileRow {
     BadFileRow file;
 };
 
-void PrintTo(const FileRow& row, std::ostream* os) { *os << row.program->name << "_" << row.file.name; }
+void PrintTo(const FileRow& row, std::ostream* os) {
+    *os << row.program->name << "_" << row.file.name;
+}
 
 std::vector<FileRow> fileRows() {
     std::vector<FileRow> rows;
@@ -152,7 +160,9 @@ protected:
                 else if (field.valueIsText)
                     updates.push_back({&field, {lowBattery, -1}});
                 else
-                    updates.push_back({&field, {std::string(field.items[static_cast<std::size_t>(position)]), position}});
+                    updates.push_back(
+                        {&field,
+                         {std::string(field.items[static_cast<std::size_t>(position)]), position}});
             }
         }
         h->window().fields().apply(updates);
@@ -174,11 +184,12 @@ protected:
                 if (sevenKey && page == Page::Basic && field.key == sevenKey) expected = {"7", -1};
                 const FieldValue& actual = shown[field];
                 const bool positionCounts = field.kind != FieldKind::Entry && !field.valueIsText;
-                if (actual.text != expected.text || (positionCounts && actual.position != expected.position))
+                if (actual.text != expected.text ||
+                    (positionCounts && actual.position != expected.position))
                     return ::testing::AssertionFailure()
-                           << pageTitle(page) << " " << field.key << " shows '" << actual.text << "' at "
-                           << actual.position << ", the default is '" << expected.text << "' at "
-                           << expected.position;
+                           << pageTitle(page) << " " << field.key << " shows '" << actual.text
+                           << "' at " << actual.position << ", the default is '" << expected.text
+                           << "' at " << expected.position;
             }
         }
         return ::testing::AssertionSuccess();
@@ -195,7 +206,8 @@ protected:
     }
 
     void press(FileDialogBase* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
+                          Qt::LeftButton);
     }
 
     QTemporaryDir m_top;
@@ -227,7 +239,8 @@ TEST_P(BadFileSave, keepsWhatIsThereOrRefuses) {
     choose(dialog);
     const QByteArray before = fingerprint(path());
     QByteArray oldBytes;
-    if (QFile old(path()); old.open(QIODevice::ReadOnly) && old.size() < 2 * kMegabyte) oldBytes = old.readAll();
+    if (QFile old(path()); old.open(QIODevice::ReadOnly) && old.size() < 2 * kMegabyte)
+        oldBytes = old.readAll();
     long rssGrowthKb = 0;
     {
         // The save alone: the checks below read the whole file again.
@@ -241,8 +254,9 @@ TEST_P(BadFileSave, keepsWhatIsThereOrRefuses) {
     EXPECT_LT(rssGrowthKb, 16 * 1024);
 
     if (GetParam().file.save == SaveOutcome::Refused) {
-        EXPECT_EQ(describe(h->boxes().boxes()),
-                  QStringList{"error: Unable to write to " + QDir::toNativeSeparators(path()) + "."});
+        EXPECT_EQ(
+            describe(h->boxes().boxes()),
+            QStringList{"error: Unable to write to " + QDir::toNativeSeparators(path()) + "."});
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(fingerprint(path()), before);
         if (GetParam().file.name == std::string("folderGone")) {

@@ -1,8 +1,9 @@
 // Faults at each step of both flash chains of both programs: a damaged checksum, the device gone
 // after an answer or before a request, and (at one step of each chain) two answers in one burst,
-// stray bytes before the answer, no answer at all and the device gone while the window waits. Each scenario checks the boxes the
-// technician sees, that the event loop turns and stays off a busy loop, what the pages and the
-// controller hold, and that the next command works or says "Error sending!".
+// stray bytes before the answer, no answer at all and the device gone while the window waits. Each
+// scenario checks the boxes the technician sees, that the event loop turns and stays off a busy
+// loop, what the pages and the controller hold, and that the next command works or says "Error
+// sending!".
 #include <map>
 #include <ostream>
 
@@ -37,19 +38,27 @@ struct ChainFaultRow {
 void PrintTo(const ChainFaultRow& row, std::ostream* os) { *os << row.name; }
 
 const char* blockName(std::uint8_t code) {
-    static const char* const kNames[] = {"Identity", "Basic", "Pedal", "Throttle", "Torque", "Monitor"};
+    static const char* const kNames[] = {"Identity", "Basic",  "Pedal",
+                                         "Throttle", "Torque", "Monitor"};
     return kNames[code - BlockInfo];
 }
 
 const char* strikeName(Strike strike) {
     switch (strike) {
-        case Strike::BadChecksum: return "badChecksumAt";
-        case Strike::TwoResponses: return "twoResponsesAt";
-        case Strike::GarbageBefore: return "garbageBefore";
-        case Strike::NoAnswer: return "noAnswerTo";
-        case Strike::HangUpAfterAnswer: return "hangUpAfter";
-        case Strike::HangUpBeforeRequest: return "hangUpBefore";
-        case Strike::HangUpWhileWaiting: return "hangUpWaitingFor";
+        case Strike::BadChecksum:
+            return "badChecksumAt";
+        case Strike::TwoResponses:
+            return "twoResponsesAt";
+        case Strike::GarbageBefore:
+            return "garbageBefore";
+        case Strike::NoAnswer:
+            return "noAnswerTo";
+        case Strike::HangUpAfterAnswer:
+            return "hangUpAfter";
+        case Strike::HangUpBeforeRequest:
+            return "hangUpBefore";
+        case Strike::HangUpWhileWaiting:
+            return "hangUpWaitingFor";
     }
     return "";
 }
@@ -71,8 +80,8 @@ std::vector<ChainFaultRow> rows() {
                 add(Strike::HangUpBeforeRequest, step);
             }
             // The middle of the chain stands for every step: these faults do not depend on it.
-            for (Strike strike :
-                 {Strike::TwoResponses, Strike::GarbageBefore, Strike::NoAnswer, Strike::HangUpWhileWaiting})
+            for (Strike strike : {Strike::TwoResponses, Strike::GarbageBefore, Strike::NoAnswer,
+                                  Strike::HangUpWhileWaiting})
                 add(strike, 1);
         }
     }
@@ -91,13 +100,17 @@ Outcome expectedOutcome(const ChainFaultRow& row, const BuildProfile& profile) {
     const auto codes = chainCodes(profile, row.chain);
     const int all = static_cast<int>(codes.size());
     const int s = row.step;
-    const Outcome completes{{QStringLiteral("prompt: ") + chainSuccess(row.chain)}, all, all, OpIdle};
+    const Outcome completes{
+        {QStringLiteral("prompt: ") + chainSuccess(row.chain)}, all, all, OpIdle};
     const PendingOp stays = chainOp(row.chain);
     switch (row.strike) {
         case Strike::BadChecksum:
             // The earlier program checks no checksum: the damaged answer counts as it came.
             if (!profile.verifyChecksums) return completes;
-            return {{QStringLiteral("prompt: ") + checksumMessage(row.chain, codes[s])}, s + 1, s, stays};
+            return {{QStringLiteral("prompt: ") + checksumMessage(row.chain, codes[s])},
+                    s + 1,
+                    s,
+                    stays};
         case Strike::TwoResponses:
             return completes;
         case Strike::GarbageBefore:
@@ -191,7 +204,8 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
     }
 
     EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";
-    EXPECT_LT(figures.quietSecond(), kQuietCpuLimit) << "CPU time over a quiet second after the fault";
+    EXPECT_LT(figures.quietSecond(), kQuietCpuLimit)
+        << "CPU time over a quiet second after the fault";
 
     // Nothing more came in the quiet second.
     EXPECT_EQ(line.boxesFrom(boxesMark), expected.boxes);
@@ -225,16 +239,20 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
     e.click("BitBtn8");
     if (hangsUp(row.strike)) {
         AMBREL_ASSERT_WITHIN(e.h.boxes().count() > boxesBeforeRead, 5s);
-        EXPECT_EQ(line.boxesFrom(boxesBeforeRead), QStringList{QStringLiteral("plain: Error sending!")});
+        EXPECT_EQ(line.boxesFrom(boxesBeforeRead),
+                  QStringList{QStringLiteral("plain: Error sending!")});
     } else {
         AMBREL_ASSERT_WITHIN(e.h.window().dispatcher().pendingOp() == OpIdle, 5s);
-        EXPECT_TRUE(line.pageShows(Page::ThrottleHandle, line.decodedControllerBlock(Page::ThrottleHandle)));
+        EXPECT_TRUE(line.pageShows(Page::ThrottleHandle,
+                                   line.decodedControllerBlock(Page::ThrottleHandle)));
         EXPECT_EQ(line.boxesFrom(boxesBeforeRead), QStringList{});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, ChainFault, ::testing::ValuesIn(rows()),
-                         [](const ::testing::TestParamInfo<ChainFaultRow>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ChainFaultRow>& info) {
+                             return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace ambrel::test

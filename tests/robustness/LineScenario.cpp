@@ -38,7 +38,9 @@ std::vector<std::uint8_t> chainCodes(const BuildProfile& profile, Chain chain) {
     return codes;
 }
 
-std::string_view chainButton(Chain chain) { return chain == Chain::ReadFlash ? "BitBtn2" : "BitBtn3"; }
+std::string_view chainButton(Chain chain) {
+    return chain == Chain::ReadFlash ? "BitBtn2" : "BitBtn3";
+}
 
 QString chainSuccess(Chain chain) {
     return chain == Chain::ReadFlash ? QStringLiteral("Read Flash successfully.")
@@ -48,20 +50,27 @@ QString chainSuccess(Chain chain) {
 PendingOp chainOp(Chain chain) { return chain == Chain::ReadFlash ? OpFlashRead : OpFlashWrite; }
 
 QString checksumMessage(Chain chain, std::uint8_t code) {
-    static const std::array<const char*, 6> kBlocks = {"Controller", "Basic", "Pedal Assist", "Throttle Handle",
-                                                       "Torque", "Tq"};
+    static const std::array<const char*, 6> kBlocks = {"Controller",      "Basic",  "Pedal Assist",
+                                                       "Throttle Handle", "Torque", "Tq"};
     const QString block = QString::fromLatin1(kBlocks.at(code - BlockInfo));
-    return chain == Chain::ReadFlash ? QStringLiteral("Read The %1 Info CheckSum Error").arg(block)
-                                     : QStringLiteral("Write The %1 Info CheckSum Error").arg(block);
+    return chain == Chain::ReadFlash
+               ? QStringLiteral("Read The %1 Info CheckSum Error").arg(block)
+               : QStringLiteral("Write The %1 Info CheckSum Error").arg(block);
 }
 
 QStringList describe(const std::vector<RecordingBoxes::Box>& boxes) {
     QStringList lines;
     for (const auto& box : boxes) {
         switch (box.kind) {
-            case RecordingBoxes::Kind::Prompt: lines << QStringLiteral("prompt: ") + box.text; break;
-            case RecordingBoxes::Kind::Plain: lines << QStringLiteral("plain: ") + box.text; break;
-            case RecordingBoxes::Kind::Error: lines << QStringLiteral("error: ") + box.text; break;
+            case RecordingBoxes::Kind::Prompt:
+                lines << QStringLiteral("prompt: ") + box.text;
+                break;
+            case RecordingBoxes::Kind::Plain:
+                lines << QStringLiteral("plain: ") + box.text;
+                break;
+            case RecordingBoxes::Kind::Error:
+                lines << QStringLiteral("error: ") + box.text;
+                break;
         }
     }
     return lines;
@@ -76,7 +85,8 @@ std::string LineScenario::connect() {
     // Every request from here on passes this pause; the baud switch (80 ms) no longer runs.
     e.h.window().connection().setPauseFunction([this](int ms) {
         if (ms == kRequestPauseMs) {
-            const bool strikes = m_strikeOnwards ? m_requestsSent >= m_strikeAt : m_requestsSent == m_strikeAt;
+            const bool strikes =
+                m_strikeOnwards ? m_requestsSent >= m_strikeAt : m_requestsSent == m_strikeAt;
             if (strikes && m_strikeAt >= 0 && m_action) m_action();
             ++m_requestsSent;
         }
@@ -101,7 +111,8 @@ int LineScenario::bytesWaitingForWindow() const {
         const std::string link = std::string("/proc/self/fd/") + entry->d_name;
         char target[256];
         const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
-        if (length <= 0 || std::string(target, static_cast<std::size_t>(length)) != device) continue;
+        if (length <= 0 || std::string(target, static_cast<std::size_t>(length)) != device)
+            continue;
         int count = 0;
         if (::ioctl(std::atoi(entry->d_name), FIONREAD, &count) == 0) waiting = count;
         break;
@@ -115,9 +126,12 @@ bool LineScenario::waitUntilAnswerTaken(std::size_t mark) {
     // The bytes reach the window's end of the line a moment after the controller wrote them, and
     // the window reads them at once; its chunk ends only after 100 ms of silence.
     const auto written = std::chrono::steady_clock::now();
-    return waitFor([&] {
-        return std::chrono::steady_clock::now() - written >= 25ms && bytesWaitingForWindow() == 0;
-    }, 60ms);
+    return waitFor(
+        [&] {
+            return std::chrono::steady_clock::now() - written >= 25ms &&
+                   bytesWaitingForWindow() == 0;
+        },
+        60ms);
 }
 
 QStringList LineScenario::boxesFrom(std::size_t from) {
@@ -133,8 +147,9 @@ QStringList LineScenario::boxesFrom(std::size_t from) {
         const bool positionCounts = field->kind != FieldKind::Entry && !field->valueIsText;
         if (actual.text != value.text || (positionCounts && actual.position != value.position))
             return ::testing::AssertionFailure()
-                   << pageTitle(page) << " " << field->control << " shows '" << actual.text << "' at "
-                   << actual.position << ", the block gives '" << value.text << "' at " << value.position;
+                   << pageTitle(page) << " " << field->control << " shows '" << actual.text
+                   << "' at " << actual.position << ", the block gives '" << value.text << "' at "
+                   << value.position;
     }
     return ::testing::AssertionSuccess();
 }
@@ -144,9 +159,9 @@ QStringList LineScenario::boxesFrom(std::size_t from) {
     for (const ParameterField& field : pageFields(page)) {
         if (shown[field] != values[field])
             return ::testing::AssertionFailure()
-                   << pageTitle(page) << " " << field.control << " shows '" << shown[field].text << "' at "
-                   << shown[field].position << ", it held '" << values[field].text << "' at "
-                   << values[field].position;
+                   << pageTitle(page) << " " << field.control << " shows '" << shown[field].text
+                   << "' at " << shown[field].position << ", it held '" << values[field].text
+                   << "' at " << values[field].position;
     }
     return ::testing::AssertionSuccess();
 }
@@ -162,7 +177,8 @@ FieldUpdates LineScenario::decodedControllerBlock(Page page) {
         return ::testing::AssertionFailure() << "Read Flash ended with no box";
     const QStringList shown = boxesFrom(before);
     if (shown != QStringList{QStringLiteral("prompt: Read Flash successfully.")})
-        return ::testing::AssertionFailure() << "Read Flash showed " << shown.join(" | ").toStdString();
+        return ::testing::AssertionFailure()
+               << "Read Flash showed " << shown.join(" | ").toStdString();
     return ::testing::AssertionSuccess();
 }
 

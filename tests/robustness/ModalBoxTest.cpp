@@ -23,7 +23,8 @@ using namespace std::chrono_literals;
 using ambrel::testing::runEventLoopFor;
 using ambrel::testing::waitFor;
 
-// Plays the technician: reads each box for `readMs`, then presses OK; counts the boxes open at once.
+// Plays the technician: reads each box for `readMs`, then presses OK; counts the boxes open at
+// once.
 class Technician : public QObject {
 public:
     explicit Technician(int readMs) : m_readMs(readMs) {
@@ -36,7 +37,8 @@ public:
     QStringList texts() const { return m_texts; }
     void closeAll() {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) box->accept();
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                box->accept();
     }
 
 private:

@@ -45,14 +45,15 @@ protected:
 
     ::testing::AssertionResult monitorShows(const Bytes& frame) {
         const TqSample sample = decodeTqSample(std::span(frame).subspan(2, 9));
-        const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime, sample.levelLTime,
-                              sample.tqVoltate};
+        const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime,
+                              sample.levelLTime, sample.tqVoltate};
         int i = 0;
         for (const MonitorField& field : kMonitorFields) {
             const QString shown = line->e.h.edit(field.control)->text();
             if (shown != QString::number(values[i]))
-                return ::testing::AssertionFailure() << field.control << " shows " << shown.toStdString()
-                                                     << ", the sample gives " << values[i];
+                return ::testing::AssertionFailure()
+                       << field.control << " shows " << shown.toStdString() << ", the sample gives "
+                       << values[i];
             ++i;
         }
         return ::testing::AssertionSuccess();
@@ -69,15 +70,19 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
     ScenarioFigures figures;
 
     switch (row.strike) {
-        case PollStrike::HangUp: line->beforeRequest(kStrikeAt, [&] { e.sim->hangUp(); }); break;
+        case PollStrike::HangUp:
+            line->beforeRequest(kStrikeAt, [&] { e.sim->hangUp(); });
+            break;
         case PollStrike::StopsAnswering:
-            line->beforeRequest(kStrikeAt, [&] { e.sim->injectFault({sim::Fault::NoAnswer}); }, true);
+            line->beforeRequest(
+                kStrikeAt, [&] { e.sim->injectFault({sim::Fault::NoAnswer}); }, true);
             break;
         case PollStrike::BadChecksum:
             line->beforeRequest(kStrikeAt, [&] { e.sim->injectFault({sim::Fault::BadChecksum}); });
             break;
         case PollStrike::GarbageBefore:
-            line->beforeRequest(kStrikeAt, [&] { e.sim->injectFault({sim::Fault::GarbageBefore}); });
+            line->beforeRequest(kStrikeAt,
+                                [&] { e.sim->injectFault({sim::Fault::GarbageBefore}); });
             break;
         case PollStrike::TwoResponses:
             line->beforeRequest(kStrikeAt, [&] { e.sim->injectFault({sim::Fault::TwoResponses}); });
@@ -90,7 +95,8 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
 
     EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";
     const int pollsBefore = line->requestsSent();
-    EXPECT_LT(figures.quietSecond(), kQuietCpuLimit) << "CPU time over a quiet second of polling after the fault";
+    EXPECT_LT(figures.quietSecond(), kQuietCpuLimit)
+        << "CPU time over a quiet second of polling after the fault";
     EXPECT_GE(line->requestsSent(), pollsBefore + 1) << "polling stopped by itself";
     EXPECT_TRUE(e.h.window().timer2().isActive());
 
@@ -121,7 +127,8 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
     e.click("BitBtn12");
     if (row.strike == PollStrike::HangUp) {
         AMBREL_ASSERT_WITHIN(e.h.boxes().count() > boxesAtStop, 5s);
-        EXPECT_EQ(line->boxesFrom(boxesAtStop), QStringList{QStringLiteral("plain: Error sending!")});
+        EXPECT_EQ(line->boxesFrom(boxesAtStop),
+                  QStringList{QStringLiteral("plain: Error sending!")});
     } else {
         AMBREL_ASSERT_WITHIN(e.h.window().dispatcher().pendingOp() == OpIdle, 5s);
         EXPECT_NE(*lastGoodSample(e.sim->transmissions()), *last);
@@ -134,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     Ambrel, PollingFault,
     ::testing::Values(PollingRow{"hangUp", PollStrike::HangUp, {}},
                       PollingRow{"stopsAnswering", PollStrike::StopsAnswering, {}},
-                      PollingRow{"badChecksum", PollStrike::BadChecksum,
+                      PollingRow{"badChecksum",
+                                 PollStrike::BadChecksum,
                                  {QStringLiteral("prompt: Read The Tq Info CheckSum Error")}},
                       PollingRow{"garbageBefore", PollStrike::GarbageBefore, {}},
                       PollingRow{"twoResponses", PollStrike::TwoResponses, {}}),

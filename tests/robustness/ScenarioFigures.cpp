@@ -35,8 +35,8 @@ ScenarioFigures::~ScenarioFigures() {
     std::string quiet;
     if (m_quiet.count() >= 0) quiet = ", quiet second " + std::to_string(m_quiet.count()) + " ms";
     std::printf("scenario %s: cpu %lld ms, maxrss +%ld kB, wall %lld ms%s%s\n", m_name.c_str(),
-                static_cast<long long>(cpu.count()), rssGrowth, static_cast<long long>(wall.count()),
-                quiet.c_str(), m_notes.c_str());
+                static_cast<long long>(cpu.count()), rssGrowth,
+                static_cast<long long>(wall.count()), quiet.c_str(), m_notes.c_str());
     std::fflush(stdout);
     ::testing::Test::RecordProperty("cpu_ms", static_cast<int>(cpu.count()));
     ::testing::Test::RecordProperty("maxrss_growth_kb", static_cast<int>(rssGrowth));

@@ -6,7 +6,8 @@
 namespace ambrel::test {
 
 // What one fault scenario cost, printed when it ends as one line that tools/robustness collects:
-//   scenario <test>: cpu <ms> ms, maxrss +<kB> kB, wall <ms> ms[, quiet second <ms> ms][, <note>...]
+//   scenario <test>: cpu <ms> ms, maxrss +<kB> kB, wall <ms> ms[, quiet second <ms> ms][,
+//   <note>...]
 // cpu and wall run from construction to destruction; maxrss is the growth of the process's peak
 // resident size over the same span (under CTest every scenario is a process of its own); the
 // quiet second is the CPU time of the last quietSecond(), the controller's thread included.

@@ -64,7 +64,8 @@ protected:
         ASSERT_TRUE(waitFor([&] { return e.sim->requests().size() > heard; }, 5s));
         for (std::size_t i = 0; i < parts.size(); ++i)
             e.sim->sendRaw(parts[i], static_cast<int>(i) * gapMs);
-        ASSERT_TRUE(waitFor([&] { return e.sim->transmissions().size() >= sent + parts.size(); }, 10s));
+        ASSERT_TRUE(
+            waitFor([&] { return e.sim->transmissions().size() >= sent + parts.size(); }, 10s));
         // The last part ends its event after 100 ms of silence; nothing may follow it.
         runEventLoopFor(250ms);
     }
@@ -79,7 +80,8 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
     if (!read) {
         ASSERT_TRUE(line->readFlash());  // the page must pass its checks to be written
     }
-    const Bytes whole = read ? sim::readResponse(BlockThrottle, kThrottleBlock) : sim::writeAck(BlockThrottle, 6);
+    const Bytes whole =
+        read ? sim::readResponse(BlockThrottle, kThrottleBlock) : sim::writeAck(BlockThrottle, 6);
     ScenarioFigures figures;
 
     for (std::size_t cut = 1; cut < whole.size(); ++cut) {
@@ -98,30 +100,35 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
             // Read checksum rule on the first part: the length byte places the checksum.
             const std::size_t checksumAt = 2 + at(first, 1);
             std::uint8_t sum = 0;
-            for (std::size_t i = 0; i < checksumAt; ++i) sum = static_cast<std::uint8_t>(sum + at(first, i));
+            for (std::size_t i = 0; i < checksumAt; ++i)
+                sum = static_cast<std::uint8_t>(sum + at(first, i));
             ASSERT_NE(sum, at(first, checksumAt)) << "this cut would pass its checksum";
             if (line->profile.verifyChecksums) {
-                EXPECT_EQ(boxes, QStringList{"prompt: Read The Throttle Handle Info CheckSum Error"});
+                EXPECT_EQ(boxes,
+                          QStringList{"prompt: Read The Throttle Handle Info CheckSum Error"});
                 EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
                 EXPECT_EQ(op, OpRead);
             } else {
                 Bytes payload(6);
                 for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = at(first, 2 + i);
                 EXPECT_EQ(boxes, QStringList{});
-                EXPECT_TRUE(line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, payload)));
+                EXPECT_TRUE(line->pageShows(Page::ThrottleHandle,
+                                            decodeBlock(Page::ThrottleHandle, payload)));
                 EXPECT_EQ(op, OpIdle);
             }
         } else {
             EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
             if (line->profile.verifyChecksums) {
-                EXPECT_EQ(boxes, QStringList{"prompt: Write The Throttle Handle Info CheckSum Error"});
+                EXPECT_EQ(boxes,
+                          QStringList{"prompt: Write The Throttle Handle Info CheckSum Error"});
                 EXPECT_EQ(op, OpWrite);
             } else if (at(first, 1) == 6) {
                 EXPECT_EQ(boxes, QStringList{"prompt: Throttle Handle Set successfully."});
                 EXPECT_EQ(op, OpIdle);
             } else {
                 // Status 0 names the first byte of the block.
-                EXPECT_EQ(boxes, QStringList{"prompt: The Start Voltage setting error,Please reset."});
+                EXPECT_EQ(boxes,
+                          QStringList{"prompt: The Start Voltage setting error,Please reset."});
                 EXPECT_EQ(e.h.window().focusWidget(), e.h.control("Edit28"));
                 EXPECT_EQ(op, OpWrite);
             }
@@ -134,8 +141,9 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
     ASSERT_TRUE(e.sim->setBlock(BlockThrottle, kThrottleBlock));
     const std::size_t boxesMark = e.h.boxes().count();
     e.click("BitBtn8");
-    AMBREL_ASSERT_WITHIN(line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, kThrottleBlock)),
-                         5s);
+    AMBREL_ASSERT_WITHIN(
+        line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, kThrottleBlock)),
+        5s);
     AMBREL_EXPECT_WITHIN(e.h.window().dispatcher().pendingOp() == OpIdle, 5s);
     EXPECT_EQ(line->boxesFrom(boxesMark), QStringList{});
 }
@@ -153,12 +161,14 @@ TEST_P(Trickle, ofSingleBytesIsTakenAsSingleByteFrames) {
     sendInParts("BitBtn8", bytes, kPartGapMs);
 
     if (line->profile.verifyChecksums) {
-        EXPECT_EQ(line->boxesFrom(0), QStringList{"prompt: Read The Throttle Handle Info CheckSum Error"});
+        EXPECT_EQ(line->boxesFrom(0),
+                  QStringList{"prompt: Read The Throttle Handle Info CheckSum Error"});
         EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
         EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpRead);
     } else {
         EXPECT_EQ(line->boxesFrom(0), QStringList{});
-        EXPECT_TRUE(line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, Bytes{})));
+        EXPECT_TRUE(
+            line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, Bytes{})));
         EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
     }
     EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";
@@ -187,23 +197,26 @@ TEST_P(Flood, ofBytesThatAreNoCodeIsIgnoredAndLeavesTheLineUsable) {
     EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
 
     e.click("BitBtn8");
-    AMBREL_ASSERT_WITHIN(line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, kThrottleBlock)),
-                         5s);
+    AMBREL_ASSERT_WITHIN(
+        line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, kThrottleBlock)),
+        5s);
     EXPECT_EQ(line->boxesFrom(0), QStringList{});
 }
 
 std::string rowName(const ::testing::TestParamInfo<SplitRow>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(BothPrograms, CutResponse,
-                         ::testing::Values(SplitRow{"ambrel_throttleRead", &kAmbrel, Response::ThrottleRead},
-                                           SplitRow{"ambrel_throttleAck", &kAmbrel, Response::ThrottleAck},
-                                           SplitRow{"legacy_throttleRead", &kLegacy, Response::ThrottleRead},
-                                           SplitRow{"legacy_throttleAck", &kLegacy, Response::ThrottleAck}),
-                         rowName);
-INSTANTIATE_TEST_SUITE_P(BothPrograms, Trickle,
-                         ::testing::Values(SplitRow{"ambrel_throttleRead", &kAmbrel, Response::ThrottleRead},
-                                           SplitRow{"legacy_throttleRead", &kLegacy, Response::ThrottleRead}),
-                         rowName);
+INSTANTIATE_TEST_SUITE_P(
+    BothPrograms, CutResponse,
+    ::testing::Values(SplitRow{"ambrel_throttleRead", &kAmbrel, Response::ThrottleRead},
+                      SplitRow{"ambrel_throttleAck", &kAmbrel, Response::ThrottleAck},
+                      SplitRow{"legacy_throttleRead", &kLegacy, Response::ThrottleRead},
+                      SplitRow{"legacy_throttleAck", &kLegacy, Response::ThrottleAck}),
+    rowName);
+INSTANTIATE_TEST_SUITE_P(
+    BothPrograms, Trickle,
+    ::testing::Values(SplitRow{"ambrel_throttleRead", &kAmbrel, Response::ThrottleRead},
+                      SplitRow{"legacy_throttleRead", &kLegacy, Response::ThrottleRead}),
+    rowName);
 INSTANTIATE_TEST_SUITE_P(BothPrograms, Flood,
                          ::testing::Values(SplitRow{"ambrel", &kAmbrel, Response::ThrottleRead},
                                            SplitRow{"legacy", &kLegacy, Response::ThrottleRead}),

@@ -9,9 +9,7 @@ SimOnPty::~SimOnPty() { m_controller->stop(); }
 
 std::string SimOnPty::start() { return m_controller->start(); }
 
-QString SimOnPty::devicePath() const {
-    return QString::fromStdString(m_controller->devicePath());
-}
+QString SimOnPty::devicePath() const { return QString::fromStdString(m_controller->devicePath()); }
 
 std::vector<SimOnPty::HeardFrame> SimOnPty::framesOf(std::size_t size) const {
     std::vector<HeardFrame> frames;

@@ -10,8 +10,7 @@ constexpr int kStopWaitMs = 3000;
 
 SimProcess::SimProcess(QStringList arguments) : m_arguments(std::move(arguments)) {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QObject::connect(&m_process, &QProcess::readyReadStandardOutput,
-                     [this] { collectOutput(); });
+    QObject::connect(&m_process, &QProcess::readyReadStandardOutput, [this] { collectOutput(); });
 }
 
 SimProcess::~SimProcess() { stop(); }

@@ -23,11 +23,15 @@ std::chrono::microseconds processCpuTime();
 }  // namespace ambrel::testing
 
 // gtest form: fails (non-fatally) with the condition's text when the deadline passes.
-#define AMBREL_EXPECT_WITHIN(condition, deadline) \
-    EXPECT_TRUE(::ambrel::testing::waitFor([&] { return static_cast<bool>(condition); }, deadline)) \
-        << "still false after " \
-        << std::chrono::duration_cast<std::chrono::milliseconds>(deadline).count() << " ms: " #condition
-#define AMBREL_ASSERT_WITHIN(condition, deadline) \
-    ASSERT_TRUE(::ambrel::testing::waitFor([&] { return static_cast<bool>(condition); }, deadline)) \
-        << "still false after " \
-        << std::chrono::duration_cast<std::chrono::milliseconds>(deadline).count() << " ms: " #condition
+#define AMBREL_EXPECT_WITHIN(condition, deadline)                                           \
+    EXPECT_TRUE(                                                                            \
+        ::ambrel::testing::waitFor([&] { return static_cast<bool>(condition); }, deadline)) \
+        << "still false after "                                                             \
+        << std::chrono::duration_cast<std::chrono::milliseconds>(deadline).count()          \
+        << " ms: " #condition
+#define AMBREL_ASSERT_WITHIN(condition, deadline)                                           \
+    ASSERT_TRUE(                                                                            \
+        ::ambrel::testing::waitFor([&] { return static_cast<bool>(condition); }, deadline)) \
+        << "still false after "                                                             \
+        << std::chrono::duration_cast<std::chrono::milliseconds>(deadline).count()          \
+        << " ms: " #condition

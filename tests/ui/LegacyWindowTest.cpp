@@ -34,8 +34,7 @@ bool onLegacyPage(const ParameterField& field) {
 
 QStringList tabTitles(const QTabWidget* notebook) {
     QStringList titles;
-    for (int i = 0; i < notebook->count(); ++i)
-        titles << notebook->tabText(i);
+    for (int i = 0; i < notebook->count(); ++i) titles << notebook->tabText(i);
     return titles;
 }
 
@@ -45,7 +44,9 @@ protected:
     void SetUp() override { removeStartupFile(); }
     void TearDown() override { removeStartupFile(); }
 
-    static QString startupFile() { return QDir(QCoreApplication::applicationDirPath()).filePath("system.el"); }
+    static QString startupFile() {
+        return QDir(QCoreApplication::applicationDirPath()).filePath("system.el");
+    }
     static void removeStartupFile() {
         QFile::remove(startupFile());
         QDir(startupFile()).removeRecursively();
@@ -72,8 +73,8 @@ TEST_F(LegacyStartup, withoutTheFileEveryEntryShowsTenAndEveryListItsDefault) {
     EXPECT_EQ(speeds->currentText(), "1200");
     EXPECT_EQ(w.rightPanel()->findChild<QLabel*>("Label2")->text(), "Vezozerezi Diziz V1.0");
     EXPECT_EQ(w.rightPanel()->webLabel()->cursor().shape(), Qt::ArrowCursor);
-    for (std::string_view absent : {"BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "Edit32", "Edit91", "Edit92",
-                                    "Edit96", "GroupBox3"})
+    for (std::string_view absent : {"BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "Edit32",
+                                    "Edit91", "Edit92", "Edit96", "GroupBox3"})
         EXPECT_EQ(h.control(absent), nullptr) << absent;
 
     for (std::string_view name : closeDisableOrder(legacyProfile()))
@@ -86,8 +87,7 @@ TEST_F(LegacyStartup, withoutTheFileEveryEntryShowsTenAndEveryListItsDefault) {
 
     int entries = 0;
     for (const ParameterField& field : parameterMap()) {
-        if (!onLegacyPage(field))
-            continue;
+        if (!onLegacyPage(field)) continue;
         if (field.kind == FieldKind::Entry) {
             ++entries;
             EXPECT_EQ(h.edit(field.control)->text(), "10") << field.control;
@@ -95,7 +95,8 @@ TEST_F(LegacyStartup, withoutTheFileEveryEntryShowsTenAndEveryListItsDefault) {
             EXPECT_EQ(h.list(field.control)->currentText(), "10") << field.control;
         } else if (field.key != "WD") {
             EXPECT_EQ(h.list(field.control)->currentIndex(), 0) << field.control;
-            EXPECT_EQ(h.list(field.control)->currentText(), QString::fromUtf8(field.items[0])) << field.control;
+            EXPECT_EQ(h.list(field.control)->currentText(), QString::fromUtf8(field.items[0]))
+                << field.control;
         }
     }
     EXPECT_EQ(entries, 31);
@@ -120,7 +121,9 @@ struct StartupFileRow {
 void PrintTo(const StartupFileRow& row, std::ostream* out) { *out << row.name; }
 
 const StartupFileRow kStartupFileRows[] = {
-    {"wheelTwelveIs700C", "[Basic]\r\nWD=12\r\n", {{"ComboBox4", "700C", 12}, {"Edit1", "10", kAnyPosition}}},
+    {"wheelTwelveIs700C",
+     "[Basic]\r\nWD=12\r\n",
+     {{"ComboBox4", "700C", 12}, {"Edit1", "10", kAnyPosition}}},
     {"lowBatteryTakesAnyNumber", "[Basic]\r\nLBP=36\r\n", {{"ComboBox3", "36", kAnyPosition}}},
     {"positionsOutsideTheirListsSelectNothing",
      "[Basic]\r\nSMM=3\r\n[Pedal Assist]\r\nWM=72\r\nPT=-1\r\n",
@@ -142,13 +145,16 @@ const StartupFileRow kStartupFileRows[] = {
       {"ComboBox11", "Current", 1}}},
     {"valuesThatAreNoNumbersTakeTheirDefault",
      "[Throttle Handle]\r\nSV=abc\r\nEV=0x1F\r\nSL=x\r\n",
-     {{"Edit28", "10", kAnyPosition}, {"Edit29", "31", kAnyPosition}, {"ComboBox13", "By Display's Command", 0}}},
+     {{"Edit28", "10", kAnyPosition},
+      {"Edit29", "31", kAnyPosition},
+      {"ComboBox13", "By Display's Command", 0}}},
     {"folderInPlaceOfTheFileReadsAsMissing",
      nullptr,
      {{"Edit1", "10", kAnyPosition}, {"ComboBox4", "26", 10}, {"ComboBox3", "10", kAnyPosition}}},
 };
 
-class LegacyStartupFile : public LegacyStartup, public ::testing::WithParamInterface<StartupFileRow> {};
+class LegacyStartupFile : public LegacyStartup,
+                          public ::testing::WithParamInterface<StartupFileRow> {};
 
 TEST_P(LegacyStartupFile, fillsThePagesWithTheStoredValuesOrTheirDefaults) {
     const StartupFileRow& row = GetParam();
@@ -198,22 +204,24 @@ TEST_F(LegacyStartup, disablesTheButtonsAroundFillingEachPage) {
     TForm1 window(legacyProfile(), std::make_unique<RecordingBoxes>());
     std::vector<std::string> log;
     DisableLog disables(log);
-    for (const char* name :
-         {"BitBtn5", "BitBtn4", "BitBtn3", "BitBtn2", "BitBtn7", "BitBtn6", "BitBtn8", "BitBtn9", "BitBtn11"})
+    for (const char* name : {"BitBtn5", "BitBtn4", "BitBtn3", "BitBtn2", "BitBtn7", "BitBtn6",
+                             "BitBtn8", "BitBtn9", "BitBtn11"})
         window.fields().control(name)->installEventFilter(&disables);
     // The first entry field of each page stands for its page being filled.
-    for (const auto& [name, page] : {std::pair{"Edit1", "Basic"}, std::pair{"Edit23", "Pedal Assist"},
-                                     std::pair{"Edit28", "Throttle Handle"}}) {
+    for (const auto& [name, page] :
+         {std::pair{"Edit1", "Basic"}, std::pair{"Edit23", "Pedal Assist"},
+          std::pair{"Edit28", "Throttle Handle"}}) {
         auto* edit = qobject_cast<QLineEdit*>(window.fields().control(name));
         QObject::connect(edit, &QLineEdit::textChanged, edit,
                          [&log, page = std::string(page)] { log.push_back("fill " + page); });
     }
 
     window.show();
-    EXPECT_EQ(log, (std::vector<std::string>{"disable BitBtn5", "disable BitBtn4", "disable BitBtn3",
-                                             "disable BitBtn2", "fill Basic", "disable BitBtn7", "disable BitBtn6",
-                                             "fill Pedal Assist", "disable BitBtn8", "disable BitBtn9",
-                                             "fill Throttle Handle", "disable BitBtn11"}));
+    EXPECT_EQ(log, (std::vector<std::string>{
+                       "disable BitBtn5", "disable BitBtn4", "disable BitBtn3", "disable BitBtn2",
+                       "fill Basic", "disable BitBtn7", "disable BitBtn6", "fill Pedal Assist",
+                       "disable BitBtn8", "disable BitBtn9", "fill Throttle Handle",
+                       "disable BitBtn11"}));
 }
 
 TEST_F(LegacyStartup, fileIsReadOnceFromTheExecutablesFolderAndNeverWritten) {
@@ -271,7 +279,8 @@ TEST_F(LegacyStartup, saveRightAfterStartupWritesTheFortyTwoKeys) {
     }
     EXPECT_EQ(sections, QStringList({"[Basic]", "[Pedal Assist]", "[Throttle Handle]"}));
     EXPECT_EQ(keys.size(), 42);
-    for (const char* stored : {"LBP=10", "LC=10", "ALBP9=10", "WD=10", "SMM=0", "SMS=10", "DA=0", "KC=10", "MODE=0"})
+    for (const char* stored :
+         {"LBP=10", "LC=10", "ALBP9=10", "WD=10", "SMM=0", "SMS=10", "DA=0", "KC=10", "MODE=0"})
         EXPECT_TRUE(keys.contains(stored)) << stored;
 }
 
@@ -280,16 +289,14 @@ TEST_F(LegacyStartup, digitFilterServesTheThirtyOneEntryFields) {
     static const QRegularExpression entryName(QStringLiteral("^[Ee]dit\\d+$"));
     QStringList names;
     for (QLineEdit* edit : h.window().notebook()->findChildren<QLineEdit*>()) {
-        if (!entryName.match(edit->objectName()).hasMatch())
-            continue;
+        if (!entryName.match(edit->objectName()).hasMatch()) continue;
         names << edit->objectName();
         edit->clear();
         QTest::keyClicks(edit, "a-.5 x");
         EXPECT_EQ(edit->text(), "5") << edit->objectName().toStdString();
     }
     QStringList expected{"Edit1", "edit2"};
-    for (int n = 3; n <= 31; ++n)
-        expected << QStringLiteral("Edit%1").arg(n);
+    for (int n = 3; n <= 31; ++n) expected << QStringLiteral("Edit%1").arg(n);
     names.sort();
     expected.sort();
     EXPECT_EQ(names, expected);

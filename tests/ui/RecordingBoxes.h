@@ -19,20 +19,20 @@ public:
 
     void prompt(const QString& text) override { m_boxes.push_back({Kind::Prompt, text}); }
     void plain(const QString& text) override { m_boxes.push_back({Kind::Plain, text}); }
-    void error(const QString& text) override { m_boxes.push_back({Kind::Error, errorBoxText(text)}); }
+    void error(const QString& text) override {
+        m_boxes.push_back({Kind::Error, errorBoxText(text)});
+    }
 
     const std::vector<Box>& boxes() const { return m_boxes; }
     std::size_t count() const { return m_boxes.size(); }
     QStringList texts() const {
         QStringList texts;
-        for (const Box& box : m_boxes)
-            texts << box.text;
+        for (const Box& box : m_boxes) texts << box.text;
         return texts;
     }
     bool shown(Kind kind, const QString& text) const {
         for (const Box& box : m_boxes)
-            if (box.kind == kind && box.text == text)
-                return true;
+            if (box.kind == kind && box.text == text) return true;
         return false;
     }
     void clear() { m_boxes.clear(); }

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"ctrlV", Qt::Key_V, Qt::ControlModifier, "\x16", false},
                       KeyCase{"ctrlA", Qt::Key_A, Qt::ControlModifier, "\x01", false},
                       KeyCase{"ctrlDigit", Qt::Key_1, Qt::ControlModifier, "1", false},
-                      KeyCase{"ctrlBackspace", Qt::Key_Backspace, Qt::ControlModifier, "\x7f", false},
+                      KeyCase{"ctrlBackspace", Qt::Key_Backspace, Qt::ControlModifier, "\x7f",
+                              false},
                       KeyCase{"left", Qt::Key_Left, Qt::NoModifier, "", true},
                       KeyCase{"end", Qt::Key_End, Qt::NoModifier, "", true},
                       KeyCase{"deleteKey", Qt::Key_Delete, Qt::NoModifier, "\x7f", true},
@@ -61,8 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every one of the 96 entry fields, the read-only monitor fields included.
 std::vector<std::string> allEntryFields() {
     std::vector<std::string> names;
-    for (int n = 1; n <= 96; ++n)
-        names.push_back(n == 2 ? "edit2" : "Edit" + std::to_string(n));
+    for (int n = 1; n <= 96; ++n) names.push_back(n == 2 ? "edit2" : "Edit" + std::to_string(n));
     return names;
 }
 
@@ -140,7 +140,8 @@ TEST(AccessibleNames, everyFieldIsNamedByItsLabel) {
         QWidget* control = h.control(field.control);
         ASSERT_NE(control, nullptr) << field.control;
         EXPECT_EQ(control->objectName(), toQString(field.control));
-        EXPECT_EQ(control->accessibleName(), QString::fromStdString(accessibleName(field))) << field.control;
+        EXPECT_EQ(control->accessibleName(), QString::fromStdString(accessibleName(field)))
+            << field.control;
     }
     EXPECT_EQ(h.control("Edit1")->accessibleName(), "Limited Current(A):");
     EXPECT_EQ(h.control("edit2")->accessibleName(), "Assit0: Limit Current(%)");
@@ -157,11 +158,13 @@ TEST(AccessibleNames, everyFieldIsNamedByItsLabel) {
 TEST(AccessibleNames, everyButtonIsNamedByItsCaption) {
     WindowHarness h;
     const std::pair<std::string_view, QString> buttons[] = {
-        {"BitBtn1", "Connect"},   {"BitBtn11", "Close"},      {"BitBtn2", "Read Flash"},
-        {"BitBtn3", "Write Flash"}, {"BitBtn5", "Read"},        {"BitBtn4", "Write"},
-        {"BitBtn6", "Read"},      {"BitBtn7", "Write"},       {"BitBtn8", "Read"},
-        {"BitBtn9", "Write"},     {"BitBtn14", "Read"},       {"BitBtn15", "Write"},
-        {"BitBtn12", "Get"},      {"BitBtn13", "Continuous Get"},
+        {"BitBtn1", "Connect"},    {"BitBtn11", "Close"},
+        {"BitBtn2", "Read Flash"}, {"BitBtn3", "Write Flash"},
+        {"BitBtn5", "Read"},       {"BitBtn4", "Write"},
+        {"BitBtn6", "Read"},       {"BitBtn7", "Write"},
+        {"BitBtn8", "Read"},       {"BitBtn9", "Write"},
+        {"BitBtn14", "Read"},      {"BitBtn15", "Write"},
+        {"BitBtn12", "Get"},       {"BitBtn13", "Continuous Get"},
     };
     for (const auto& [name, caption] : buttons) {
         ASSERT_NE(h.button(name), nullptr) << name;

@@ -53,16 +53,14 @@ protected:
     // "Close" and every command button of the program.
     bool allEnabled(bool enabled) {
         for (std::string_view name : closeDisableOrder(profile))
-            if (h.button(name)->isEnabled() != enabled)
-                return false;
+            if (h.button(name)->isEnabled() != enabled) return false;
         return true;
     }
 
     std::size_t monitorReadsHeard() {
         std::size_t reads = 0;
         for (const auto& heard : sim->requests())
-            if (heard.request.code == BlockTqMonitor)
-                ++reads;
+            if (heard.request.code == BlockTqMonitor) ++reads;
         return reads;
     }
 
@@ -110,7 +108,8 @@ TEST_P(ProgramWindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
     const auto identity = sim->identity();
     EXPECT_EQ(panel->infoLabel(RightPanel::Manufacturer)->text(),
               "Manufacturer:" + QString::fromStdString(identity.manufacturer));
-    EXPECT_EQ(panel->infoLabel(RightPanel::Model)->text(), "Model:" + QString::fromStdString(identity.model));
+    EXPECT_EQ(panel->infoLabel(RightPanel::Model)->text(),
+              "Model:" + QString::fromStdString(identity.model));
     EXPECT_EQ(panel->infoLabel(RightPanel::MaxCurrent)->text(),
               QStringLiteral("Max.Current: %1A").arg(identity.maxCurrent));
     // The offered low-battery voltages follow the nominal voltage; the list has no selection.
@@ -134,11 +133,13 @@ TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped)
     const std::size_t before = monitorReadsHeard();
     ASSERT_TRUE(waitFor([&] { return monitorReadsHeard() >= before + 2; }, 3s));
     QStringList captions;
-    waitFor([&] {
-        if (captions.isEmpty() || captions.back() != continuous->text())
-            captions << continuous->text();
-        return captions.size() >= 3;
-    }, 3s);
+    waitFor(
+        [&] {
+            if (captions.isEmpty() || captions.back() != continuous->text())
+                captions << continuous->text();
+            return captions.size() >= 3;
+        },
+        3s);
     EXPECT_TRUE(captions.contains("")) << captions.join("|").toStdString();
     EXPECT_TRUE(captions.contains("Continuous Get")) << captions.join("|").toStdString();
 
@@ -200,8 +201,8 @@ TEST(VirtualPortInTheMap, isOfferedFirstAndConnects) {
     ASSERT_EQ(map, runtime.filePath(QString::fromLatin1(kSerialPortMapFolderName)));
     ASSERT_TRUE(QDir().mkpath(map));
     ASSERT_TRUE(QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const QString link =
-        QDir(map).filePath(QStringLiteral("window-test-%1").arg(QCoreApplication::applicationPid()));
+    const QString link = QDir(map).filePath(
+        QStringLiteral("window-test-%1").arg(QCoreApplication::applicationPid()));
     sim::SimOptions options;
     options.linkPath = link.toStdString();
     ambrel::testing::SimOnPty sim(options);

@@ -1,4 +1,5 @@
-// The main window as it stands after start-up; the earlier program's start-up is LegacyWindowTest.cpp.
+// The main window as it stands after start-up; the earlier program's start-up is
+// LegacyWindowTest.cpp.
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -20,20 +21,19 @@ namespace ambrel::test {
 namespace {
 
 // The 12 command buttons of the four-page program.
-constexpr std::string_view kCommandButtons[] = {"BitBtn5", "BitBtn4",  "BitBtn6",  "BitBtn7",  "BitBtn8",  "BitBtn9",
-                                                "BitBtn14", "BitBtn15", "BitBtn2", "BitBtn3", "BitBtn12", "BitBtn13"};
+constexpr std::string_view kCommandButtons[] = {"BitBtn5", "BitBtn4", "BitBtn6",  "BitBtn7",
+                                                "BitBtn8", "BitBtn9", "BitBtn14", "BitBtn15",
+                                                "BitBtn2", "BitBtn3", "BitBtn12", "BitBtn13"};
 
 QStringList tabTitles(const QTabWidget* notebook) {
     QStringList titles;
-    for (int i = 0; i < notebook->count(); ++i)
-        titles << notebook->tabText(i);
+    for (int i = 0; i < notebook->count(); ++i) titles << notebook->tabText(i);
     return titles;
 }
 
 QStringList items(const QComboBox* list) {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->itemText(i);
+    for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
     return texts;
 }
 
@@ -42,7 +42,8 @@ TEST(WindowStartup, showsTorqueWithEveryCommandAndCloseDisabled) {
     TForm1& w = h.window();
 
     EXPECT_EQ(w.windowTitle(), "Controller System");
-    EXPECT_EQ(tabTitles(w.notebook()), QStringList({"Basic", "Pedal Assist", "Throttle Handle", "Torque"}));
+    EXPECT_EQ(tabTitles(w.notebook()),
+              QStringList({"Basic", "Pedal Assist", "Throttle Handle", "Torque"}));
     EXPECT_EQ(w.notebook()->tabText(w.notebook()->currentIndex()), "Torque");
 
     for (std::string_view name : kCommandButtons) {
@@ -78,7 +79,8 @@ TEST(WindowStartup, fillsTheListsAndLeavesWheelAndSpeedMeterUnselected) {
     EXPECT_EQ(wheel->currentText(), "");
 
     QComboBox* meter = h.list("ComboBox5");
-    EXPECT_EQ(items(meter), QStringList({"External,Wheel Meter", "Internal,Motor Meter", "By Motor Phase"}));
+    EXPECT_EQ(items(meter),
+              QStringList({"External,Wheel Meter", "Internal,Motor Meter", "By Motor Phase"}));
     EXPECT_EQ(meter->currentIndex(), -1);
     EXPECT_FALSE(meter->isEditable());
 
@@ -109,8 +111,8 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     QLabel* web = panel->findChild<QLabel*>("Label3");
     EXPECT_EQ(web->text(), webAddressLabelText());
     EXPECT_EQ(web->cursor().shape(), Qt::PointingHandCursor);
-    const QStringList captions{"Manufacturer:", "Model:", "Harware Ver:", "Firmware Ver:", "Nominal Voltage:",
-                               "Max.Current:"};
+    const QStringList captions{"Manufacturer:", "Model:",           "Harware Ver:",
+                               "Firmware Ver:", "Nominal Voltage:", "Max.Current:"};
     for (int line = 0; line < RightPanel::kInfoLines; ++line)
         EXPECT_EQ(panel->infoLabel(RightPanel::InfoLine(line))->text(), captions[line]);
     EXPECT_TRUE(h.list("ComboBox1")->isEditable());
@@ -125,8 +127,7 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     EXPECT_EQ(top[0]->text(), "File");
     ASSERT_NE(top[0]->menu(), nullptr);
     QStringList fileItems;
-    for (QAction* item : top[0]->menu()->actions())
-        fileItems << item->text();
+    for (QAction* item : top[0]->menu()->actions()) fileItems << item->text();
     EXPECT_EQ(fileItems, QStringList({"Save", "Load"}));
     EXPECT_EQ(top[1]->text(), "Help");
     EXPECT_EQ(top[1]->menu(), nullptr);
@@ -142,8 +143,9 @@ TEST(WindowStartup, menuShowsTheSecondaryWindowsWithoutModality) {
     top[0]->menu()->actions()[0]->trigger();
     top[0]->menu()->actions()[1]->trigger();
     top[1]->trigger();  // a second "Help" raises the one box
-    for (QWidget* secondary : {static_cast<QWidget*>(w.aboutBox()), static_cast<QWidget*>(w.saveDialog()),
-                               static_cast<QWidget*>(w.loadDialog())}) {
+    for (QWidget* secondary :
+         {static_cast<QWidget*>(w.aboutBox()), static_cast<QWidget*>(w.saveDialog()),
+          static_cast<QWidget*>(w.loadDialog())}) {
         EXPECT_TRUE(secondary->isVisible());
         EXPECT_FALSE(secondary->isModal());
         EXPECT_FALSE(secondary->testAttribute(Qt::WA_QuitOnClose));
