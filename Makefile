@@ -8,16 +8,22 @@ BUILD_SAN ?= build-asan
 PROGRAM ?= Ambrel
 
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
-        libgtest-dev libgmock-dev fonts-dejavu-core
+        libgtest-dev libgmock-dev fonts-dejavu-core man-db
 FUZZ_DEBS := clang libclang-rt-14-dev
+# Building the package with its library dependencies, and checking it as Debian does.
+PACKAGE_DEBS := dpkg-dev lintian
 
-.PHONY: deps deps-fuzz configure build run test test-normal test-asan bench fuzz robustness package clean
+.PHONY: deps deps-fuzz deps-package configure build run test test-normal test-asan bench fuzz robustness \
+        package lint-package clean
 
 deps:
 	@./tools/ensure-debs $(DEBS)
 
 deps-fuzz:
 	@./tools/ensure-debs $(FUZZ_DEBS)
+
+deps-package:
+	@./tools/ensure-debs $(PACKAGE_DEBS)
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -56,6 +62,10 @@ robustness: deps deps-fuzz build
 
 package: build
 	cmake --build $(BUILD) --target package
+
+# Builds the package and runs lintian on it; fails on any error or warning it reports.
+lint-package: deps-package $(BUILD)/build.ninja
+	JOBS=$(JOBS) ./tools/lint-package $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)
