@@ -22,6 +22,8 @@ trust; and ambrel-sim, a virtual controller on a pseudo-terminal for trying
 them without hardware.]=])
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.com")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStrip.cmake)
+set(CPACK_AMBREL_STRIP ${CMAKE_STRIP})
 
 # Only the installed programs with their documentation and desktop files: never the tests or
 # benchmarks.
