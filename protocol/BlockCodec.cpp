@@ -236,20 +236,20 @@ ControllerInfo decodeControllerInfo(std::span<const std::uint8_t> payload) {
     ControllerInfo info;
     info.manufacturer = identityText(payload, 0, 4);
     info.model = identityText(payload, 4, 4);
-    info.hardwareVer = identityText(payload, 8, 2, ".");
-    info.firmwareVer = identityText(payload, 10, 4, ".");
+    info.hardwareVersion = identityText(payload, 8, 2, ".");
+    info.firmwareVersion = identityText(payload, 10, 4, ".");
     info.nominalVoltageCode = byteAt(payload, 14);
     info.maxCurrent = byteAt(payload, 15);
     return info;
 }
 
-TqSample decodeTqSample(std::span<const std::uint8_t> payload) {
-    TqSample sample;
+TorqueSample decodeTorqueSample(std::span<const std::uint8_t> payload) {
+    TorqueSample sample;
     sample.speedSignalAcc = wordAt(payload, 0);
-    sample.speedSigLevel = byteAt(payload, 2);
-    sample.levelHTime = wordAt(payload, 3);
-    sample.levelLTime = wordAt(payload, 5);
-    sample.tqVoltate = wordAt(payload, 7);
+    sample.speedSignalLevel = byteAt(payload, 2);
+    sample.levelHighTime = wordAt(payload, 3);
+    sample.levelLowTime = wordAt(payload, 5);
+    sample.torqueVoltage = wordAt(payload, 7);
     return sample;
 }
 

@@ -67,21 +67,21 @@ std::string notAnIntegerMessage(std::string_view text);
 struct ControllerInfo {
     std::string manufacturer;  // up to 4 characters; a zero byte ends the text
     std::string model;
-    std::string hardwareVer;  // "1.2"
-    std::string firmwareVer;  // "1.0.0.3"
+    std::string hardwareVersion;  // "1.2"
+    std::string firmwareVersion;  // "1.0.0.3"
     int nominalVoltageCode = 0;
     int maxCurrent = 0;
 };
 ControllerInfo decodeControllerInfo(std::span<const std::uint8_t> payload);
 
 // Torque monitor response (9 payload bytes).
-struct TqSample {
-    int speedSignalAcc = 0;  // "SpeedSignalACC:" Edit92
-    int speedSigLevel = 0;   // "SpeedSigLevel:" Edit93
-    int levelHTime = 0;      // "LevelHTime(ms):" Edit94
-    int levelLTime = 0;      // "LevelLTime(ms):" Edit95
-    int tqVoltate = 0;       // "TqVoltate(mV):" Edit96
+struct TorqueSample {
+    int speedSignalAcc = 0;    // "SpeedSignalACC:" Edit92
+    int speedSignalLevel = 0;  // "SpeedSigLevel:" Edit93
+    int levelHighTime = 0;     // "LevelHTime(ms):" Edit94
+    int levelLowTime = 0;      // "LevelLTime(ms):" Edit95
+    int torqueVoltage = 0;     // "TqVoltate(mV):" Edit96
 };
-TqSample decodeTqSample(std::span<const std::uint8_t> payload);
+TorqueSample decodeTorqueSample(std::span<const std::uint8_t> payload);
 
 }  // namespace ambrel
