@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "BlockCodec.h"
 #include "IniFile.h"
 
 namespace ambrel {
@@ -14,12 +15,6 @@ namespace {
 // the other lists as their position.
 bool storesNumber(const ParameterField& field) {
     return field.kind == FieldKind::Entry || field.valueIsText;
-}
-
-FieldValue listValue(const ParameterField& field, int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= field.items.size())
-        return FieldValue{"", -1};
-    return FieldValue{std::string(field.items[static_cast<std::size_t>(position)]), position};
 }
 
 }  // namespace

@@ -26,17 +26,6 @@ bool isKnownCommand(Command command) {
            std::end(kAllCommands);
 }
 
-std::string hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        if (!text.empty()) text += ' ';
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
-}
-
 }  // namespace
 
 FuzzWindow::FuzzWindow(const BuildProfile& profile, Faults& faults)
@@ -66,7 +55,7 @@ void FuzzWindow::prompt(const std::string& text) {
 void FuzzWindow::plainBox(const std::string& text) {
     const bool afterRefusal = lastCall() == "send" && m_lastSendRefused;
     called("plain");
-    if (text != "Error sending!") fault("plain box with '" + text + "'");
+    if (text != kErrorSending) fault("plain box with '" + text + "'");
     if (!afterRefusal) fault("\"Error sending!\" without a refused frame just before it");
 }
 
@@ -183,7 +172,7 @@ void FuzzWindow::setMonitorTimer(bool on) {
 }
 
 bool FuzzWindow::send(std::span<const std::uint8_t> frame) {
-    if (lastCall() != "pause") fault("a frame sent without the pause before it: " + hex(frame));
+    if (lastCall() != "pause") fault("a frame sent without the pause before it: " + hexText(frame));
     called("send");
     ++framesSent;
     m_lastSendRefused = sendFails;
@@ -193,11 +182,11 @@ bool FuzzWindow::send(std::span<const std::uint8_t> frame) {
         const bool page = code >= BlockBasic && code <= BlockTorque &&
                           m_profile.hasPage(static_cast<Page>(code - BlockBasic));
         const bool monitor = code == BlockTorqueMonitor && m_profile.hasTorqueMonitor;
-        if (!page && !monitor) fault("a read request this program never sends: " + hex(frame));
+        if (!page && !monitor) fault("a read request this program never sends: " + hexText(frame));
     } else if (frame.size() >= 4 && frame[0] == WriteLead) {
         checkWriteFrame(frame);
     } else {
-        fault("a malformed request: " + hex(frame));
+        fault("a malformed request: " + hexText(frame));
     }
     return !sendFails;
 }
@@ -206,17 +195,17 @@ void FuzzWindow::checkWriteFrame(std::span<const std::uint8_t> frame) {
     const int code = frame[1];
     if (code < BlockBasic || code > BlockTorque ||
         !m_profile.hasPage(static_cast<Page>(code - BlockBasic))) {
-        fault("a write request this program never sends: " + hex(frame));
+        fault("a write request this program never sends: " + hexText(frame));
         return;
     }
     const Page page = static_cast<Page>(code - BlockBasic);
     const auto length = static_cast<std::size_t>(blockLength(page));
     if (frame[2] != length || frame.size() != length + 4) {
-        fault("a write request of the wrong length: " + hex(frame));
+        fault("a write request of the wrong length: " + hexText(frame));
         return;
     }
     if (Checksum8(frame.subspan(1, length + 2)) != frame.back())
-        fault("a write request with a wrong checksum: " + hex(frame));
+        fault("a write request with a wrong checksum: " + hexText(frame));
 
     // What was sent must come back as itself once the controller echoes it in a read response.
     // A wheel size typed outside the list's items is sent, but the list cannot show it again.
@@ -229,11 +218,11 @@ void FuzzWindow::checkWriteFrame(std::span<const std::uint8_t> frame) {
     const EncodeResult again = encodeBlock(page, echoed);
     if (!again.ok())
         fault("a sent block does not encode again once decoded (" + again.error->message +
-              "): " + hex(frame));
+              "): " + hexText(frame));
     else if (!std::equal(again.payload.begin(), again.payload.end(), payload.begin(),
                          payload.end()))
-        fault("a sent block encodes differently once decoded: " + hex(frame) + " against " +
-              hex(again.payload));
+        fault("a sent block encodes differently once decoded: " + hexText(frame) + " against " +
+              hexText(again.payload));
 }
 
 void FuzzWindow::pause(int milliseconds) {

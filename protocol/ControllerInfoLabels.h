@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BlockCodec.h"
+#include "ControllerResponses.h"
 
 namespace ambrel {
 

@@ -9,6 +9,7 @@
 
 #include "BlockCodec.h"
 #include "Command.h"
+#include "ControllerResponses.h"
 #include "ParameterMap.h"
 #include "ParameterSet.h"
 

@@ -7,6 +7,7 @@
 #include "BlockCodec.h"
 #include "BuildProfile.h"
 #include "Command.h"
+#include "ControllerResponses.h"
 #include "MessageBoxes.h"
 
 class QAction;

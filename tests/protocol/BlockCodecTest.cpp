@@ -5,6 +5,7 @@
 
 #include "BlockCodec.h"
 #include "CodecFixtures.h"
+#include "ControllerResponses.h"
 
 namespace ambrel {
 namespace {
@@ -523,7 +524,7 @@ TEST(BlockCodec, controllerInfoTextsEndAtAZeroByte) {
     EXPECT_EQ(decodeControllerInfo(Bytes{'K', 'M'}).maxCurrent, 0);
 }
 
-TEST(BlockCodec, tqSample) {
+TEST(BlockCodec, torqueSample) {
     const TorqueSample s =
         decodeTorqueSample(Bytes{0x01, 0x2C, 0x01, 0x00, 0x14, 0x00, 0x19, 0x05, 0xDC});
     EXPECT_EQ(s.speedSignalAcc, 300);

@@ -102,9 +102,7 @@ std::vector<ProgramCheck> checksOfBothPrograms() {
     for (const auto& [program, profile] :
          {std::pair{"Ambrel", &ambrelProfile()}, std::pair{"Legacy", &legacyProfile()}})
         for (const CheckRow& row : kCheckRows)
-            if (std::find(profile->pages.begin(), profile->pages.end(), row.page) !=
-                profile->pages.end())
-                checks.push_back({program, profile, row});
+            if (profile->hasPage(row.page)) checks.push_back({program, profile, row});
     return checks;
 }
 

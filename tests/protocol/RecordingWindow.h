@@ -13,7 +13,6 @@
 //   "pause <ms>"         "send <bytes as two upper-case hex digits, blank-separated>"
 //   "reopen"             "stop scan"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -95,16 +94,7 @@ public:
 
     void stopScan() override { log("stop scan"); }
 
-    static std::string hex(std::span<const std::uint8_t> bytes) {
-        std::string text;
-        for (std::uint8_t byte : bytes) {
-            char digits[4];
-            std::snprintf(digits, sizeof digits, "%02X", byte);
-            if (!text.empty()) text += ' ';
-            text += digits;
-        }
-        return text;
-    }
+    static std::string hex(std::span<const std::uint8_t> bytes) { return hexText(bytes); }
 
 private:
     void log(std::string line) { events.push_back(std::move(line)); }
