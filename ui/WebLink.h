@@ -1,6 +1,6 @@
 #pragma once
 
-// The maker's web address and what a click on the main window's web-address label (Label3) does.
+// The maker's web address and what a click on the main window's web-address label does.
 
 #include <QString>
 #include <QUrl>
