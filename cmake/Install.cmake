@@ -1,7 +1,8 @@
 # What `cmake --install` puts on a machine: the programs with their manual pages, a desktop entry
 # and icons for each window program, the AppStream description, bash completion for ambrel-cli, and
-# the package's changelog and copyright file. Included after every folder, so the program targets
-# exist if their folders define them; a program that is not built is left out rather than failing.
+# the package's changelog and copyright file. Included after every folder, so that the program
+# targets exist; a missing program is a configure error, not a smaller package. ambrel-cli is the
+# exception until its folder is part of the tree.
 #
 # Everything here is in the component "Runtime"; the Debian package holds that component only, so
 # nothing that another folder installs by accident (a test, a benchmark) reaches the package.
@@ -38,21 +39,20 @@ foreach(file ${ambrel_gzipped_files})
 endforeach()
 add_custom_target(gzipped_docs ALL DEPENDS ${ambrel_gzipped_outputs})
 
-foreach(program Ambrel Ambrel-legacy ambrel-sim ambrel-cli)
-  if(TARGET ${program})
-    # The programs link our own code statically and everything else from the system, so the
-    # installed copy needs no library search path (Qt's project setup would add $ORIGIN/../lib).
-    set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
-    install(FILES ${AMBREL_GZIPPED_DIR}/${program}.1.gz
-            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
-  endif()
-endforeach()
-
+set(AMBREL_PROGRAMS Ambrel Ambrel-legacy ambrel-sim)
 if(TARGET ambrel-cli)
+  list(APPEND AMBREL_PROGRAMS ambrel-cli)
   install(FILES ${AMBREL_DATA_DIR}/bash-completion/ambrel-cli
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT Runtime)
 endif()
+foreach(program ${AMBREL_PROGRAMS})
+  # The programs link our own code statically and everything else from the system, so the
+  # installed copy needs no library search path (Qt's project setup would add $ORIGIN/../lib).
+  set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT Runtime)
+  install(FILES ${AMBREL_GZIPPED_DIR}/${program}.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
+endforeach()
 
 # Named for the package, not for the project (GNUInstallDirs' DOCDIR would be doc/Ambrel).
 install(FILES ${AMBREL_GZIPPED_DIR}/changelog.gz ${AMBREL_DATA_DIR}/package/copyright
@@ -60,9 +60,6 @@ install(FILES ${AMBREL_GZIPPED_DIR}/changelog.gz ${AMBREL_DATA_DIR}/package/copy
 
 # Desktop entry and icon of each window program; the icon name is the entry's file name.
 foreach(program Ambrel Ambrel-legacy)
-  if(NOT TARGET ${program})
-    continue()
-  endif()
   string(TOLOWER ${program} entry)
   install(FILES ${AMBREL_DATA_DIR}/${entry}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT Runtime)
@@ -74,9 +71,7 @@ foreach(program Ambrel Ambrel-legacy)
   endforeach()
 endforeach()
 
-if(TARGET Ambrel)
-  install(FILES ${AMBREL_DATA_DIR}/com.example.ambrel.metainfo.xml
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
-endif()
+install(FILES ${AMBREL_DATA_DIR}/com.example.ambrel.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT Runtime)
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)
