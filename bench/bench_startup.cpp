@@ -1,6 +1,7 @@
 // Start-up of the Ambrel window next to a plain Qt window of the same size: the time from process
-// start to the window mapped and to its first paint, the processor time the process used until
-// that paint, and the peak memory, each the median (and the best) of several starts. Every start is
+// start to the window mapped, to its first paint and to its being ready for use, the processor
+// time the process used until then, and the peak memory, each the median (and the best) of several
+// starts. Every start is
 // a fresh process (this program run again with --child), the two kinds alternating, so that neither
 // inherits warm caches or a grown heap from the other.
 //
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -236,14 +238,18 @@ std::unique_ptr<QMainWindow> buildReference(const QStringList& censusLines) {
     return window;
 }
 
-// One start: builds the window, shows it and prints when it was mapped and first painted,
-// counted from startNs (taken by the parent just before it started this process), and the peak
-// memory at that moment.
+// One start: builds the window, shows it and prints when it was mapped, first painted and ready
+// for use (for the Ambrel window: its port list filled, which it leaves until after the first
+// paint), counted from startNs (taken by the parent just before it started this process), and the
+// processor time and peak memory when ready.
 class StartWatch : public QObject {
 public:
     explicit StartWatch(qint64 startNs) : m_startNs(startNs) {}
 
-    void watch(QWidget* window) { m_window = window; }
+    void watch(QWidget* window, std::function<bool()> ready) {
+        m_window = window;
+        m_ready = std::move(ready);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && m_mappedNs < 0) {
@@ -254,16 +260,24 @@ public:
             m_paintSeen = true;
             // The first paint pass ends (painted and flushed) before the event loop takes the
             // next queued call.
-            QTimer::singleShot(0, this, [this] { report(); });
+            QTimer::singleShot(0, this, [this] {
+                m_paintedNs = monotonicNs();
+                reportWhenReady();
+            });
         }
         return false;
     }
 
 private:
-    void report() {
-        const qint64 paintedNs = monotonicNs();
-        std::printf("result\t%.3f\t%.3f\t%.3f\t%ld\t%s\n", double(m_mappedNs - m_startNs) / 1e6,
-                    double(paintedNs - m_startNs) / 1e6, processCpuMs(), peakResidentKiB(),
+    void reportWhenReady() {
+        if (!m_ready()) {
+            QTimer::singleShot(0, this, [this] { reportWhenReady(); });
+            return;
+        }
+        const qint64 readyNs = monotonicNs();
+        std::printf("result\t%.3f\t%.3f\t%.3f\t%.3f\t%ld\t%s\n",
+                    double(m_mappedNs - m_startNs) / 1e6, double(m_paintedNs - m_startNs) / 1e6,
+                    double(readyNs - m_startNs) / 1e6, processCpuMs(), peakResidentKiB(),
                     qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         QCoreApplication::exit(0);
@@ -271,7 +285,9 @@ private:
 
     qint64 m_startNs;
     QWidget* m_window = nullptr;
+    std::function<bool()> m_ready;
     qint64 m_mappedNs = -1;
+    qint64 m_paintedNs = -1;
     bool m_paintSeen = false;
 };
 
@@ -283,11 +299,15 @@ int runChild(int argc, char* argv[], const QString& kind, qint64 startNs,
     app.installEventFilter(&watch);
 
     std::unique_ptr<QWidget> window;
-    if (kind == QLatin1String("ambrel"))
-        window = std::make_unique<MainWindow>(ambrelProfile());
-    else
+    std::function<bool()> ready = [] { return true; };
+    if (kind == QLatin1String("ambrel")) {
+        auto ambrel = std::make_unique<MainWindow>(ambrelProfile());
+        ready = [w = ambrel.get()] { return w->portsListed(); };
+        window = std::move(ambrel);
+    } else {
         window = buildReference(censusLines);
-    watch.watch(window.get());
+    }
+    watch.watch(window.get(), ready);
     window->show();
     QTimer::singleShot(30'000, &app, [] {
         std::fprintf(stderr, "bench_startup: the window was not painted within 30 s\n");
@@ -299,6 +319,7 @@ int runChild(int argc, char* argv[], const QString& kind, qint64 startNs,
 struct Start {
     double mappedMs = 0;
     double paintedMs = 0;
+    double readyMs = 0;
     double cpuMs = 0;
     long peakKiB = 0;
     QString platform;
@@ -326,9 +347,9 @@ std::optional<Start> startOnce(const QString& program, const QString& kind, cons
     }
     for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 6 && f[0] == "result")
-            return Start{f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toLong(),
-                         QString::fromLatin1(f[5])};
+        if (f.size() == 7 && f[0] == "result")
+            return Start{f[1].toDouble(), f[2].toDouble(), f[3].toDouble(),
+                         f[4].toDouble(), f[5].toLong(),   QString::fromLatin1(f[6])};
     }
     return std::nullopt;
 }
@@ -415,14 +436,15 @@ int runParent(int argc, char* argv[], int starts, bool offscreen) {
         for (const Start& s : results[kind]) best = std::min(best, double(s.*member));
         return best;
     };
-    std::printf("%-10s %20s %20s %20s %10s\n", "", "mapped (ms)", "first paint (ms)",
-                "CPU to paint (ms)", "VmHWM");
-    std::printf("%-10s %9s %10s %9s %10s %9s %10s %10s\n", "", "median", "best", "median", "best",
-                "median", "best", "(MiB)");
+    std::printf("%-10s %20s %20s %10s %20s %10s\n", "", "mapped (ms)", "first paint (ms)",
+                "ready (ms)", "CPU to ready (ms)", "VmHWM");
+    std::printf("%-10s %9s %10s %9s %10s %10s %9s %10s %10s\n", "", "median", "best", "median",
+                "best", "median", "median", "best", "(MiB)");
     for (const QString& kind : kinds)
-        std::printf("%-10s %9.1f %10.1f %9.1f %10.1f %9.1f %10.1f %10.1f\n", qPrintable(kind),
-                    medianOf(kind, &Start::mappedMs), bestOf(kind, &Start::mappedMs),
-                    medianOf(kind, &Start::paintedMs), bestOf(kind, &Start::paintedMs),
+        std::printf("%-10s %9.1f %10.1f %9.1f %10.1f %10.1f %9.1f %10.1f %10.1f\n",
+                    qPrintable(kind), medianOf(kind, &Start::mappedMs),
+                    bestOf(kind, &Start::mappedMs), medianOf(kind, &Start::paintedMs),
+                    bestOf(kind, &Start::paintedMs), medianOf(kind, &Start::readyMs),
                     medianOf(kind, &Start::cpuMs), bestOf(kind, &Start::cpuMs),
                     medianOf(kind, &Start::peakKiB) / 1024.0);
 
@@ -430,11 +452,12 @@ int runParent(int argc, char* argv[], int starts, bool offscreen) {
     const double extraMiB =
         (medianOf(kinds[0], &Start::peakKiB) - medianOf(kinds[1], &Start::peakKiB)) / 1024.0;
     std::printf(
-        "Ambrel / reference, medians: mapped %.2fx, first paint %.2fx, CPU %.2fx (best starts: "
-        "%.2fx, %.2fx, %.2fx); goal %.1fx or less\n",
+        "Ambrel / reference, medians: mapped %.2fx, first paint %.2fx, ready %.2fx, CPU %.2fx "
+        "(best starts: %.2fx, %.2fx, CPU %.2fx); goal %.1fx or less\n",
         ratio(medianOf, &Start::mappedMs), ratio(medianOf, &Start::paintedMs),
-        ratio(medianOf, &Start::cpuMs), ratio(bestOf, &Start::mappedMs),
-        ratio(bestOf, &Start::paintedMs), ratio(bestOf, &Start::cpuMs), kGoalRatio);
+        ratio(medianOf, &Start::readyMs), ratio(medianOf, &Start::cpuMs),
+        ratio(bestOf, &Start::mappedMs), ratio(bestOf, &Start::paintedMs),
+        ratio(bestOf, &Start::cpuMs), kGoalRatio);
     std::printf("Ambrel - reference, peak memory: %+.1f MiB; goal at most %.0f MiB more\n",
                 extraMiB, kGoalExtraMiB);
     return 0;

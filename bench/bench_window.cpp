@@ -102,6 +102,10 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const double shownMs = msSince(sinceStart);
+    if (!testing::waitFor([&] { return window.portsListed(); }, 10s)) {
+        std::fprintf(stderr, "bench_window: the port list was not filled\n");
+        return 1;
+    }
 
     testing::SimOnPty sim;
     if (const std::string error = sim.start(); !error.empty()) {

@@ -22,7 +22,7 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(ambrel::objectName(NamedWidget::AboutDialog));
     setWindowTitle(QStringLiteral("About"));
 
@@ -39,5 +39,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void AboutDialog::showInFront() { ambrel::showInFront(*this); }
+
+void AboutDialog::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
 
 }  // namespace ambrel

@@ -1,9 +1,9 @@
 #pragma once
 
-// The About box: a top-level window with two labels and no buttons. It lives for the whole run;
-// its close box only hides it.
+// The About box: a dialog of the main window with two labels and no buttons. Once built it lives
+// for the rest of the run; its close box only hides it.
 
-#include <QWidget>
+#include <QDialog>
 
 class QLabel;
 
@@ -12,7 +12,7 @@ namespace ambrel {
 // The maker's company name, as the main window's right panel shows it.
 inline constexpr char kCompanyName[] = "Kelvor Motor";
 
-class AboutDialog : public QWidget {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
@@ -20,6 +20,10 @@ public:
     // showAboutDialog: shows the box without making it modal and brings it to the front; a box that
     // is already open is raised, never doubled.
     void showInFront();
+
+protected:
+    // The keys do what they do in a plain window: Escape does not close the box.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QLabel* m_blankLabel;  // carries no text: the box has never had one for it

@@ -6,9 +6,10 @@
 namespace ambrel {
 
 LoadParametersDialog::LoadParametersDialog(const BuildProfile& profile, PagesFiller fillPages,
-                                           MessageBoxes& boxes, QWidget* parent)
+                                           MessageBoxes& boxes, QWidget* parent,
+                                           const QString& startFolder)
     : ParameterFileDialog(QStringLiteral("Load"), QStringLiteral("Load"), NameEntry::ReadOnly,
-                          boxes, parent),
+                          boxes, parent, startFolder),
       m_profile(profile),
       m_fillPages(std::move(fillPages)) {
     setObjectName(ambrel::objectName(NamedWidget::LoadDialog));

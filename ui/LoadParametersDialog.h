@@ -16,8 +16,9 @@ public:
     // Writes loaded values into their fields, in file order.
     using PagesFiller = std::function<void(const FieldUpdates&)>;
 
+    // The lists start in startFolder, or in the process's current folder when it is empty.
     LoadParametersDialog(const BuildProfile& profile, PagesFiller fillPages, MessageBoxes& boxes,
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, const QString& startFolder = {});
 
 protected:
     // "Load": nothing happens while the name entry is empty. Otherwise every field of the

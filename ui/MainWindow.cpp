@@ -67,6 +67,14 @@ constexpr Command kPageCommands[] = {
 // The lists the start-up empties and fills from the parameter map.
 constexpr std::string_view kStartupLists[] = {"WD", "SMM"};
 
+// A secondary window lives as long as the main window; closing the main window ends the program
+// even while one of them is open.
+template <typename Dialog>
+Dialog* keptSecondary(Dialog* dialog) {
+    dialog->setAttribute(Qt::WA_QuitOnClose, false);
+    return dialog;
+}
+
 std::span<const std::uint8_t> bytesOf(const QByteArray& chunk) {
     return {reinterpret_cast<const std::uint8_t*>(chunk.constData()),
             static_cast<std::size_t>(chunk.size())};
@@ -116,20 +124,9 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     connect(&m_monitorTimer, &QTimer::timeout, this, [this] { m_commands->onMonitorTick(); });
     wireButtons();
 
-    // The secondary windows live as long as this one; closing this one ends the program even
-    // while one of them is open.
-    m_aboutDialog = new AboutDialog(this);
-    m_saveDialog = new SaveParametersDialog(
-        m_profile, [this] { return m_fields->values(); }, *m_boxes, this);
-    m_loadDialog = new LoadParametersDialog(
-        m_profile, [this](const FieldUpdates& updates) { m_fields->apply(updates); }, *m_boxes,
-        this);
-    for (QWidget* secondary :
-         {static_cast<QWidget*>(m_aboutDialog), static_cast<QWidget*>(m_saveDialog),
-          static_cast<QWidget*>(m_loadDialog)}) {
-        secondary->setAttribute(Qt::WA_QuitOnClose, false);
-        secondary->hide();
-    }
+    // The secondary windows are built on first use; the file dialogs begin where the program
+    // started, wherever the process's folder is by then.
+    m_startFolder = QDir::currentPath();
 
     showPage(m_profile.startPage);
 }
@@ -197,6 +194,26 @@ void MainWindow::wireButtons() {
 
 QPushButton* MainWindow::button(Command command) const { return m_fields->button(command); }
 
+AboutDialog* MainWindow::aboutDialog() {
+    if (!m_aboutDialog) m_aboutDialog = keptSecondary(new AboutDialog(this));
+    return m_aboutDialog;
+}
+
+SaveParametersDialog* MainWindow::saveDialog() {
+    if (!m_saveDialog)
+        m_saveDialog = keptSecondary(new SaveParametersDialog(
+            m_profile, [this] { return m_fields->values(); }, *m_boxes, this, m_startFolder));
+    return m_saveDialog;
+}
+
+LoadParametersDialog* MainWindow::loadDialog() {
+    if (!m_loadDialog)
+        m_loadDialog = keptSecondary(new LoadParametersDialog(
+            m_profile, [this](const FieldUpdates& updates) { m_fields->apply(updates); }, *m_boxes,
+            this, m_startFolder));
+    return m_loadDialog;
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_shown) {
@@ -205,11 +222,22 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
+void MainWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!m_portListDue) return;
+    m_portListDue = false;
+    // Listing the ports takes a good part of the start-up's own time and nothing on the first
+    // picture needs it. Queued from the first paint, it runs once that picture is on the screen,
+    // before the technician can have answered it with a click or a key.
+    QMetaObject::invokeMethod(this, &MainWindow::listPorts, Qt::QueuedConnection);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_monitorTimer.stop();
-    m_aboutDialog->close();
-    m_saveDialog->close();
-    m_loadDialog->close();
+    for (QDialog* secondary :
+         {static_cast<QDialog*>(m_aboutDialog), static_cast<QDialog*>(m_saveDialog),
+          static_cast<QDialog*>(m_loadDialog)})
+        if (secondary) secondary->close();
     m_connection->stopScan();
     m_connection->port().close();
     QMainWindow::closeEvent(event);
@@ -218,10 +246,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::applyStartupState() {
     showPage(m_profile.startPage);
 
-    QComboBox* ports = m_panel->portList();
-    ports->clear();
-    ports->addItems(availablePorts());
-    ports->setCurrentIndex(ports->count() > 0 ? 0 : -1);
+    m_portListDue = true;
+    update();
     m_panel->speedList()->setCurrentIndex(0);
 
     for (std::string_view key : kStartupLists) {
@@ -243,6 +269,14 @@ void MainWindow::applyStartupState() {
     m_view->setCommandsEnabled(kStartupDisabledBeforeThrottleHandle, false);
     fillPage(stored, Page::ThrottleHandle);
     m_view->setCommandsEnabled(kStartupDisabledLast, false);
+}
+
+void MainWindow::listPorts() {
+    QComboBox* ports = m_panel->portList();
+    ports->clear();
+    ports->addItems(availablePorts());
+    ports->setCurrentIndex(ports->count() > 0 ? 0 : -1);
+    m_portsListed = true;
 }
 
 FieldUpdates MainWindow::readStartupFile() const {
@@ -268,11 +302,11 @@ void MainWindow::closeConnection() { m_connection->closeConnection(); }
 
 void MainWindow::abandonPendingOperation() { m_commands->abandonPendingOperation(); }
 
-void MainWindow::openSaveDialog() { m_saveDialog->showInFront(); }
+void MainWindow::openSaveDialog() { saveDialog()->showInFront(); }
 
-void MainWindow::openLoadDialog() { m_loadDialog->showInFront(); }
+void MainWindow::openLoadDialog() { loadDialog()->showInFront(); }
 
-void MainWindow::showAboutDialog() { m_aboutDialog->showInFront(); }
+void MainWindow::showAboutDialog() { aboutDialog()->showInFront(); }
 
 void MainWindow::openWebAddress() { m_webLink->openWebAddress(m_panel->webLabel()->text()); }
 

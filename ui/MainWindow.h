@@ -31,8 +31,8 @@ class MainWindowView;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It owns the serial link, both timers, the page fields (the only store of the parameter values)
-// and the three secondary windows for the whole run. What differs between the two programs comes
-// from the profile.
+// and the three secondary windows, each built when first asked for and then kept for the whole
+// run. What differs between the two programs comes from the profile.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -42,8 +42,13 @@ public:
                         QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up, run once when the window is first shown.
+    // Start-up, run once when the window is first shown. The port list is filled right after the
+    // window's first paint, before the technician can act on what it shows.
     void applyStartupState();
+    // Fills the port list with the system's serial ports, the first one chosen.
+    void listPorts();
+    // Whether the start-up has filled the port list.
+    bool portsListed() const { return m_portsListed; }
     void connectToController();      // "Connect"
     void closeConnection();          // "Close"
     void abandonPendingOperation();  // a page change by the user: the pending operation is given up
@@ -64,9 +69,10 @@ public:
     QMenu* fileMenu() const { return m_fileMenu; }
     // A command's button; nullptr when the program lacks it.
     QPushButton* button(Command command) const;
-    AboutDialog* aboutDialog() const { return m_aboutDialog; }
-    SaveParametersDialog* saveDialog() const { return m_saveDialog; }
-    LoadParametersDialog* loadDialog() const { return m_loadDialog; }
+    // The secondary windows, built on first use.
+    AboutDialog* aboutDialog();
+    SaveParametersDialog* saveDialog();
+    LoadParametersDialog* loadDialog();
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
@@ -79,6 +85,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -104,10 +111,14 @@ private:
     std::unique_ptr<ResponseDispatcher> m_dispatcher;
     std::unique_ptr<PageCommands> m_commands;
     std::unique_ptr<WebLink> m_webLink;
+    // The process's folder at start, where the Save and Load dialogs' lists begin.
+    QString m_startFolder;
     AboutDialog* m_aboutDialog = nullptr;
     SaveParametersDialog* m_saveDialog = nullptr;
     LoadParametersDialog* m_loadDialog = nullptr;
     bool m_shown = false;
+    bool m_portListDue = false;
+    bool m_portsListed = false;
     bool m_pageChangeInCode = false;
 };
 

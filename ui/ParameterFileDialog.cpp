@@ -57,8 +57,9 @@ QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 }  // namespace
 
 ParameterFileDialog::ParameterFileDialog(const QString& caption, const QString& actionCaption,
-                                         NameEntry nameEntry, MessageBoxes& boxes, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_boxes(boxes) {
+                                         NameEntry nameEntry, MessageBoxes& boxes, QWidget* parent,
+                                         const QString& startFolder)
+    : QDialog(parent), m_boxes(boxes) {
     setWindowTitle(caption);
 
     m_nameEdit = new QLineEdit(this);
@@ -89,10 +90,13 @@ ParameterFileDialog::ParameterFileDialog(const QString& caption, const QString& 
     m_actionButton->setObjectName(ambrel::objectName(NamedWidget::FileActionButton));
     m_actionButton->setAccessibleName(actionCaption);
     m_actionButton->setDefault(true);
+    // In a dialog a button would otherwise take over Enter whenever it has the focus.
+    m_actionButton->setAutoDefault(false);
     m_cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                                      QStringLiteral("Cancel"), this);
     m_cancelButton->setObjectName(ambrel::objectName(NamedWidget::FileCancelButton));
     m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(makeLabel(QStringLiteral("Directory Name: "), m_nameEdit, this), 0, 0);
@@ -112,8 +116,9 @@ ParameterFileDialog::ParameterFileDialog(const QString& caption, const QString& 
     grid->setRowStretch(3, 1);
     resize(520, 380);
 
-    // The dialogs are created at program start, so this is the process's folder at start.
-    m_directory = cleanFolder(QDir::currentPath());
+    // The main window hands over the process's folder at program start, whenever the dialog is
+    // built.
+    m_directory = cleanFolder(startFolder.isEmpty() ? QDir::currentPath() : startFolder);
     fillDrives();
     fillDirectoryList();
     fillFileList(false);
@@ -163,8 +168,10 @@ QString ParameterFileDialog::chosenPath() const {
     return folder + name;
 }
 
+void ParameterFileDialog::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+
 void ParameterFileDialog::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     if (event->spontaneous()) return;
     // Refilled on every opening so that a file saved (or a folder made, a medium mounted) in the
     // meantime is listed.

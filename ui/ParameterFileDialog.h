@@ -1,12 +1,13 @@
 #pragma once
 
 // What the Save and Load dialogs share: the name entry, the chained drive, folder, file and filter
-// lists and the two buttons. Each dialog is a modeless top-level window that lives for the whole
-// run; closing it only hides it, so drive, folder, filter and file list stay for the next opening.
+// lists and the two buttons. Each is a modeless dialog of the main window that, once built, lives
+// for the rest of the run; closing it only hides it, so drive, folder, filter and file list stay
+// for the next opening.
 
+#include <QDialog>
 #include <QHash>
 #include <QString>
-#include <QWidget>
 
 #include "MessageBoxes.h"
 
@@ -18,7 +19,7 @@ class QPushButton;
 
 namespace ambrel {
 
-class ParameterFileDialog : public QWidget {
+class ParameterFileDialog : public QDialog {
     Q_OBJECT
 public:
     // The folder the folder list is in and the file list shows.
@@ -38,8 +39,9 @@ public:
 protected:
     enum class NameEntry { Editable, ReadOnly };
 
+    // The lists start in startFolder, or in the process's current folder when it is empty.
     ParameterFileDialog(const QString& caption, const QString& actionCaption, NameEntry nameEntry,
-                        MessageBoxes& boxes, QWidget* parent);
+                        MessageBoxes& boxes, QWidget* parent, const QString& startFolder);
 
     // The folder, the platform's separator and the name entry's text unchanged; empty when the
     // name entry is empty.
@@ -50,6 +52,9 @@ protected:
     virtual void performAction() = 0;
 
     void showEvent(QShowEvent* event) override;
+    // The keys do what they do in a plain window: neither Escape nor Enter closes the dialog or
+    // presses a button that does not have the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onDriveActivated(int index);

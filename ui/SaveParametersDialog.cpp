@@ -6,9 +6,10 @@
 namespace ambrel {
 
 SaveParametersDialog::SaveParametersDialog(const BuildProfile& profile, PagesReader readPages,
-                                           MessageBoxes& boxes, QWidget* parent)
+                                           MessageBoxes& boxes, QWidget* parent,
+                                           const QString& startFolder)
     : ParameterFileDialog(QStringLiteral("Save"), QStringLiteral("Save"), NameEntry::Editable,
-                          boxes, parent),
+                          boxes, parent, startFolder),
       m_profile(profile),
       m_readPages(std::move(readPages)) {
     setObjectName(ambrel::objectName(NamedWidget::SaveDialog));

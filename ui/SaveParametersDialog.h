@@ -16,8 +16,9 @@ public:
     // The page values as they stand when "Save" is pressed.
     using PagesReader = std::function<ParameterSet()>;
 
+    // The lists start in startFolder, or in the process's current folder when it is empty.
     SaveParametersDialog(const BuildProfile& profile, PagesReader readPages, MessageBoxes& boxes,
-                         QWidget* parent = nullptr);
+                         QWidget* parent = nullptr, const QString& startFolder = {});
 
 protected:
     // "Save": nothing happens while the name entry is empty. Otherwise the pages are written to

@@ -79,6 +79,7 @@ TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
     ASSERT_EQ(sim.start(), "");
     MainWindow window(ambrelProfile());  // the modal boxes a technician sees
     window.show();
+    ASSERT_TRUE(waitFor([&] { return window.portsListed(); }, 5s)) << "the port list stays empty";
     window.rightPanel()->portList()->setEditText(sim.devicePath());
     QTest::mouseClick(window.rightPanel()->connectButton(), Qt::LeftButton);
     auto* readFlash = window.button(Command::ReadFlash);

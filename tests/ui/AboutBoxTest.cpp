@@ -51,6 +51,13 @@ TEST(AboutBox, helpTwiceGivesOneBoxInFrontOfTheMainWindow) {
     EXPECT_FALSE(about.isModal());
 }
 
+TEST(AboutBox, escapeLeavesTheBoxOpen) {
+    AboutDialog about;
+    about.showInFront();
+    QTest::keyClick(&about, Qt::Key_Escape);
+    EXPECT_TRUE(about.isVisible());
+}
+
 TEST(AboutBox, closingOnlyHidesAndHelpShowsItAgain) {
     QPointer<AboutDialog> about = new AboutDialog;
     about->showInFront();

@@ -144,6 +144,21 @@ TEST_P(BothDialogs, emptyNameDoesNothingAndKeepsTheDialogOpen) {
     EXPECT_EQ(boxes.total(), 0);
 }
 
+// The keys do what they do in a plain window: Enter in the name entry presses no button, and
+// Escape closes nothing.
+TEST_P(BothDialogs, enterAndEscapeNeitherActNorClose) {
+    writeFile("a.el", "[Basic]\r\nLC=5\r\n");
+    reopen();
+    nameEdit()->setText("a.el");
+    nameEdit()->setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+        QTest::keyClick(nameEdit(), key);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(readFile("a.el"), "[Basic]\r\nLC=5\r\n");
+    EXPECT_TRUE(fills.empty());
+    EXPECT_EQ(boxes.total(), 0);
+}
+
 TEST_P(BothDialogs, doubleClickFillsTheNameAndNeitherSavesNorLoads) {
     writeFile("a.el", "[Basic]\r\nLC=5\r\n");
     writeFile("b.el", "");

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <memory>
 #include <string_view>
 
@@ -16,7 +17,7 @@
 
 namespace ambrel::test {
 
-// A shown main window whose message boxes are recorded instead of shown.
+// A shown main window, its start-up finished, whose message boxes are recorded instead of shown.
 class WindowHarness {
 public:
     explicit WindowHarness(const BuildProfile& profile = ambrelProfile()) {
@@ -24,6 +25,10 @@ public:
         m_boxes = boxes.get();
         m_window = std::make_unique<MainWindow>(profile, std::move(boxes));
         m_window->show();
+        // The port list is filled right after the first paint: a technician never sees the
+        // window before that.
+        if (!QTest::qWaitFor([this] { return m_window->portsListed(); }, 5000))
+            qWarning("WindowHarness: the port list was not filled within 5 s of showing");
     }
 
     MainWindow& window() { return *m_window; }

@@ -2,10 +2,15 @@
 // LegacyWindowTest.cpp.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QWindow>
 
 #include "AboutDialog.h"
 #include "CommandButtons.h"
@@ -155,6 +160,34 @@ TEST(WindowStartup, menuShowsTheSecondaryWindowsWithoutModality) {
         EXPECT_FALSE(secondary->testAttribute(Qt::WA_QuitOnClose));
     }
     EXPECT_TRUE(w.isEnabled());
+}
+
+// None of them is built at start-up. Each is a dialog of the main window, and the file dialogs
+// begin in the folder the program started in, wherever the process's folder is by then.
+TEST(WindowStartup, secondaryWindowsAreDialogsOfTheMainWindowBuiltOnFirstUse) {
+    const QString startFolder = QDir::cleanPath(QDir::currentPath());
+    WindowHarness h;
+    MainWindow& w = h.window();
+    EXPECT_TRUE(w.findChildren<QDialog*>().isEmpty());
+
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(startFolder); });
+    w.showAboutDialog();
+    w.openSaveDialog();
+    w.openLoadDialog();
+    for (QDialog* secondary :
+         {static_cast<QDialog*>(w.aboutDialog()), static_cast<QDialog*>(w.saveDialog()),
+          static_cast<QDialog*>(w.loadDialog())}) {
+        EXPECT_EQ(secondary->parentWidget(), &w) << secondary->windowTitle().toStdString();
+        EXPECT_EQ(secondary->windowType(), Qt::Dialog);
+        ASSERT_NE(secondary->windowHandle(), nullptr);
+        EXPECT_EQ(secondary->windowHandle()->transientParent(), w.windowHandle());
+    }
+    EXPECT_EQ(w.findChildren<QDialog*>().size(), 3);
+    EXPECT_EQ(w.saveDialog()->directory(), startFolder);
+    EXPECT_EQ(w.loadDialog()->directory(), startFolder);
 }
 
 }  // namespace
