@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <chrono>
+#include <ostream>
 #include <thread>
 #include <vector>
 
@@ -93,6 +94,8 @@ struct SizeCase {
     std::vector<qsizetype> chunksBySize;  // ended at kMaxChunk, before any silence
     qsizetype rest;                       // ended by the silence; 0 for none
 };
+
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.name; }
 
 class ReceiveChunkerSizeTest : public ReceiveChunkerTest,
                                public ::testing::WithParamInterface<SizeCase> {};

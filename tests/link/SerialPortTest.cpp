@@ -119,7 +119,8 @@ TEST_F(SerialPortOnPty, hangUpKeepsReceivedBytesClosesAndFailsNextWrite) {
     QObject::connect(&port, &SerialPort::hungUp, [&] { hungUp = true; });
     sim->sendRaw({0x51, 0x10});
     AMBREL_ASSERT_WITHIN(!sim->transmissions().empty(), 2s);
-    runEventLoopFor(20ms);
+    // The port has taken the bytes off the line; their chunk is still open.
+    AMBREL_ASSERT_WITHIN(sim.bytesUnreadByTool() == 0, 2s);
     sim->hangUp();
     AMBREL_ASSERT_WITHIN(hungUp, 2s);
     EXPECT_FALSE(port.isOpen());

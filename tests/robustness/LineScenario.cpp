@@ -1,9 +1,5 @@
 #include "LineScenario.h"
 
-#include <dirent.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <QThread>
 #include <array>
 #include <chrono>
@@ -104,24 +100,7 @@ void LineScenario::beforeRequest(int n, std::function<void()> action, bool every
     m_action = std::move(action);
 }
 
-int LineScenario::bytesWaitingForWindow() const {
-    const std::string device = e.sim.devicePath().toStdString();
-    DIR* fds = ::opendir("/proc/self/fd");
-    if (!fds) return -1;
-    int waiting = -1;
-    while (dirent* entry = ::readdir(fds)) {
-        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
-        char target[256];
-        const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
-        if (length <= 0 || std::string(target, static_cast<std::size_t>(length)) != device)
-            continue;
-        int count = 0;
-        if (::ioctl(std::atoi(entry->d_name), FIONREAD, &count) == 0) waiting = count;
-        break;
-    }
-    ::closedir(fds);
-    return waiting;
-}
+int LineScenario::bytesWaitingForWindow() const { return e.sim.bytesUnreadByTool(); }
 
 bool LineScenario::waitUntilAnswerTaken(std::size_t mark) {
     if (!waitFor([&] { return e.sim->transmissions().size() > mark; }, 5s)) return false;
