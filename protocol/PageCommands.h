@@ -6,6 +6,7 @@
 
 #include "BuildProfile.h"
 #include "ControllerWindow.h"
+#include "EntryChecks.h"
 #include "ResponseDispatcher.h"
 
 namespace ambrel {
@@ -34,13 +35,11 @@ public:
     int blinkFlag() const { return m_blinkFlag; }
 
 private:
-    // The entry checks of a write command, run in a fixed order before anything is stored.
-    enum class Checks { Basic, PedalAssist, ThrottleHandle, Torque, WriteFlash };
-
     void read(Page page);
     void readMonitor();
-    void write(Checks checks, PendingOp op, Page page);
-    bool passes(Checks checks);
+    void write(EntryCheckList checks, PendingOp op, Page page);
+    // The entry checks of a write command, run before anything is stored.
+    bool passes(EntryCheckList checks);
     bool hasPage(Page page) const;
 
     ControllerWindow& m_window;

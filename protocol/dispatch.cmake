@@ -2,6 +2,7 @@
 target_sources(protocol PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CommandButtons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControllerInfoLabels.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EntryChecks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageCommands.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RejectionMessages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResponseDispatcher.cpp
