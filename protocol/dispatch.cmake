@@ -7,3 +7,8 @@ target_sources(protocol PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/RejectionMessages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ResponseDispatcher.cpp
 )
+# Responses framed by their length, for callers that wait for them.
+target_sources(protocol PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/ResponseReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ResponseExchange.cpp
+)
