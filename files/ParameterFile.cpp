@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "FieldWrites.h"
 #include "IniFile.h"
 
 namespace ambrel {
@@ -18,12 +19,6 @@ bool hasPage(const BuildProfile& profile, Page page) {
 // the other lists as their position.
 bool storesNumber(const ParameterField& field) {
     return field.kind == FieldKind::Entry || field.valueIsText;
-}
-
-FieldValue listValue(const ParameterField& field, int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= field.items.size())
-        return FieldValue{"", -1};
-    return FieldValue{std::string(field.items[static_cast<std::size_t>(position)]), position};
 }
 
 }  // namespace
@@ -58,8 +53,9 @@ FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile)
         if (!hasPage(profile, field.page)) continue;
         const int fallback = profile.useLegacyFileDefaults ? field.legacyDefault : 0;
         const int number = file.readInteger(pageTitle(field.page), field.key, fallback);
-        updates.emplace_back(&field, storesNumber(field) ? FieldValue{std::to_string(number), -1}
-                                                         : listValue(field, number));
+        updates.emplace_back(&field, storesNumber(field)
+                                         ? FieldValue{std::to_string(number), -1}
+                                         : writtenValue(field, FieldValue{"", number}));
     }
     return updates;
 }
