@@ -104,8 +104,7 @@ QList<PortDescription> describePorts(const PortListSources& sources) {
         dev_t device = 0;
         const QString stableName =
             characterDevice(port.device, &device) ? stable.value(device) : QString();
-        ports.append(
-            {stableName.isEmpty() ? port.portName : stableName, stableName, port.description});
+        ports.append({port.device, stableName, port.description});
     }
     return ports;
 }
