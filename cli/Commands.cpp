@@ -137,10 +137,9 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
         if (auto failure = controller.session().writePage(page, payloads[i], status))
             return fail(messages, *failure);
         if (const auto rejection = rejectionFor(page, status))
-            return fail(messages,
-                        Failure{ExitCode::Refused,
-                                "the controller refused " + std::string(pageTitle(page)) + ", " +
-                                    accessibleName(*rejection->field) + ": " + rejection->message});
+            return fail(messages, Failure{ExitCode::Refused, "the controller refused " +
+                                                                 fieldPrefix(*rejection->field) +
+                                                                 rejection->message});
         if (!line.verify) continue;
         Bytes readBack;
         if (auto failure = controller.session().readPage(page, readBack))
@@ -178,7 +177,10 @@ ExitCode runDiff(const CommandLine& line, const Messages& messages) {
 
 ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
     Controller controller(line, messages);
-    if (auto failure = controller.connect()) return fail(messages, *failure);
+    // A signal is the usual end of an endless monitor.
+    if (auto failure = controller.connect())
+        return failure->code == ExitCode::Interrupted ? ExitCode::Success
+                                                      : fail(messages, *failure);
     if (!line.json) print(monitorHeader());
     using Clock = std::chrono::steady_clock;
     const auto interval = std::chrono::milliseconds(line.intervalMs);
