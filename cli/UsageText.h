@@ -59,7 +59,7 @@ inline constexpr char kHelpText[] =
     "  0  success; for diff: no difference\n"
     "  1  diff found differences\n"
     "  2  usage error\n"
-    "  3  the port cannot be opened (the message says why)\n"
+    "  3  the port cannot be opened, or fails while in use (the message says why)\n"
     "  4  no controller answered\n"
     "  5  the controller refused a field, a response was damaged, or --verify found a\n"
     "     difference\n"

@@ -34,6 +34,10 @@ int main(int argc, char* argv[]) {
     installStopHandlers();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ambrel-cli"));
-    const Messages messages(parsed.commandLine.quiet, ::isatty(STDERR_FILENO) == 1);
+    static const Messages messages(parsed.commandLine.quiet, ::isatty(STDERR_FILENO) == 1);
+    // Qt's own diagnostics (a missing runtime folder under cron, say) are progress, not errors.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        messages.note(text.toStdString());
+    });
     return static_cast<int>(runCommand(parsed.commandLine, messages));
 }

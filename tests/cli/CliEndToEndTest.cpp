@@ -1,8 +1,11 @@
 // ambrel-cli as a real process against the virtual controller on a pseudo-terminal: every
 // command, every exit code, both protocols, and the controller's faults.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -124,6 +127,8 @@ TEST_F(CliEndToEnd, identifyPrintsTheControllerInfoPanelOrItsJson) {
     const CliResult lines = run(onPort({"identify"}));
     EXPECT_EQ(lines.exitCode, 0) << lines.err.toStdString();
     EXPECT_EQ(lines.out, kIdentityLines);
+    // Standard error is no terminal here: no progress.
+    EXPECT_TRUE(lines.err.isEmpty()) << lines.err.toStdString();
     const CliResult json = run(onPort({"--json", "identify"}));
     EXPECT_EQ(json.exitCode, 0);
     EXPECT_EQ(json.out,
@@ -505,6 +510,41 @@ TEST_F(CliEndToEnd, portsListsTheAnnouncedVirtualPortAndIsUsedWhenItIsTheOnlyOne
     } else {
         EXPECT_EQ(identify.exitCode, 2);
         EXPECT_TRUE(identify.err.contains(map + QStringLiteral("/sim")));
+    }
+}
+
+// Progress goes to standard error only when a person may watch it there.
+TEST_F(CliEndToEnd, progressIsShownOnATerminalUnlessQuiet) {
+    startSim();
+    for (const bool quiet : {false, true}) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setStandardErrorFile(QString::fromLatin1(::ptsname(master)));
+        process.start(CliProcess::programPath(), onPort(quiet ? QStringList{"--quiet", "read", "-"}
+                                                              : QStringList{"read", "-"}));
+        QByteArray shown;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                char buffer[512];
+                for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+                    shown.append(buffer, n);
+                return process.state() == QProcess::NotRunning;
+            },
+            20s));
+        ::close(master);
+        EXPECT_EQ(process.exitCode(), 0);
+        if (quiet) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+        } else {
+            EXPECT_TRUE(shown.contains("speed-switch request at 1200 bit/s"))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains("reading Torque"));
+        }
     }
 }
 
