@@ -196,6 +196,24 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"legacyAsksFor1200At1200", 1200, {"--legacy"}, 0, {1200}, kSwitchTo1200}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A damaged identity is asked for again at the same speed; the earlier controllers' identity
+// carries a checksum that nobody checks.
+TEST_F(CliEndToEnd, damagedIdentityIsAskedForAgainAtTheSameSpeed) {
+    startSim();
+    sim().controller().injectFault({Fault::BadChecksum});
+    const CliResult result = run(onPort({"identify"}));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    std::vector<int> speeds;
+    for (const auto& frame : sim().framesOf(5)) speeds.push_back(frame.lineSpeed);
+    EXPECT_EQ(speeds, (std::vector<int>{1200, 9600, 9600}));
+
+    startSim(listeningAt(1200));
+    sim().controller().injectFault({Fault::BadChecksum});
+    const CliResult legacy = run(onPort({"--legacy", "identify"}));
+    EXPECT_EQ(legacy.exitCode, 0) << legacy.err.toStdString();
+    EXPECT_EQ(sim().framesOf(5).size(), 1u);
+}
+
 TEST_F(CliEndToEnd, readWritesEveryPageToTheFileOrStandardOutput) {
     startSim();
     const QString file = path(QStringLiteral("read.el"));
