@@ -5,6 +5,7 @@
 #include <QThread>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "ControllerInfoLabels.h"
 #include "ControllerSession.h"

@@ -1,5 +1,6 @@
 #include "OutputFormat.h"
 
+#include <QString>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -18,6 +19,10 @@ constexpr std::array<std::string_view, 5> kTorqueSampleKeys{"speed_signal_acc",
 static_assert(kTorqueSampleKeys.size() == std::size(kTorqueSampleFields));
 
 constexpr std::string_view kNominalVoltagePrefix = "Nominal Voltage: ";
+
+// The controller's texts as the window shows them: read as UTF-8, a byte that is none shown as
+// the replacement character. This also keeps the JSON output valid UTF-8.
+std::string asShown(const std::string& text) { return QString::fromStdString(text).toStdString(); }
 
 std::string withoutPrefix(const std::string& text, std::string_view prefix) {
     return text.starts_with(prefix) ? text.substr(prefix.size()) : text;
@@ -50,12 +55,14 @@ std::string jsonString(const std::string& text) {
 std::string identityText(const ControllerInfo& info, bool json) {
     const ControllerInfoLabels labels = controllerInfoLabels(info);
     if (!json)
-        return labels.manufacturer + "\n" + labels.model + "\n" + labels.hardwareVer + "\n" +
-               labels.firmwareVer + "\n" + labels.nominalVoltage + "\n" + labels.maxCurrent + "\n";
-    return "{\"manufacturer\":" + jsonString(info.manufacturer) +
-           ",\"model\":" + jsonString(info.model) +
-           ",\"hardware_version\":" + jsonString(info.hardwareVer) +
-           ",\"firmware_version\":" + jsonString(info.firmwareVer) + ",\"nominal_voltage\":" +
+        return asShown(labels.manufacturer) + "\n" + asShown(labels.model) + "\n" +
+               asShown(labels.hardwareVer) + "\n" + asShown(labels.firmwareVer) + "\n" +
+               labels.nominalVoltage + "\n" + labels.maxCurrent + "\n";
+    return "{\"manufacturer\":" + jsonString(asShown(info.manufacturer)) +
+           ",\"model\":" + jsonString(asShown(info.model)) +
+           ",\"hardware_version\":" + jsonString(asShown(info.hardwareVer)) +
+           ",\"firmware_version\":" + jsonString(asShown(info.firmwareVer)) +
+           ",\"nominal_voltage\":" +
            jsonString(withoutPrefix(labels.nominalVoltage, kNominalVoltagePrefix)) +
            ",\"max_current\":" + std::to_string(info.maxCurrent) + "}\n";
 }

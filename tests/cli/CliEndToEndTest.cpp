@@ -136,6 +136,18 @@ TEST_F(CliEndToEnd, identifyPrintsTheControllerInfoPanelOrItsJson) {
               "\"firmware_version\":\"1.0.0.3\",\"nominal_voltage\":\"48V\",\"max_current\":25}\n");
 }
 
+TEST_F(CliEndToEnd, controllerTextThatIsNoUtf8IsShownAsTheWindowShowsIt) {
+    sim::SimOptions options;
+    options.identity.manufacturer = "A\xff\"B";
+    startSim(options);
+    const CliResult json = run(onPort({"--json", "identify"}));
+    ASSERT_EQ(json.exitCode, 0);
+    EXPECT_TRUE(json.out.startsWith("{\"manufacturer\":\"A\xef\xbf\xbd\\\"B\","))
+        << json.out.toStdString();
+    const CliResult lines = run(onPort({"identify"}));
+    EXPECT_TRUE(lines.out.startsWith("Manufacturer:A\xef\xbf\xbd\"B\n"));
+}
+
 // Which speed-switch requests go out, at which line speeds, and whether the controller is found.
 struct ScanCase {
     const char* name;
