@@ -85,9 +85,11 @@ std::optional<Failure> ControllerSession::connect(std::optional<int> baud, Contr
     const auto scanEnd = started + std::chrono::milliseconds(m_timeoutMs);
     const std::size_t steps = kScanCycles * candidates.size();
     bool retried = false;
-    for (std::size_t step = 0;; ++step) {
-        if (!baud && step >= steps) break;
-        if (baud && step > 0 && Clock::now() >= scanEnd) break;
+    bool again = false;  // the same speed once more, after a damaged identity
+    for (std::size_t step = 0;; step += again ? 0 : 1) {
+        if (!again && !baud && step >= steps) break;
+        if (!again && baud && step > 0 && Clock::now() >= scanEnd) break;
+        again = false;
         const int speed = candidates[step % candidates.size()];
         m_messages.progress("speed-switch request at " + std::to_string(speed) + " bit/s");
         m_port.setBaudRate(speed);
@@ -124,9 +126,8 @@ std::optional<Failure> ControllerSession::connect(std::optional<int> baud, Contr
         if (retried)
             return Failure{ExitCode::Refused,
                            "damaged identity response: " + identity.damageText()};
-        // The same speed once more.
         retried = true;
-        --step;
+        again = true;
     }
     std::string tried;
     for (int speed : candidates) tried += (tried.empty() ? "" : ", ") + std::to_string(speed);
