@@ -1,5 +1,6 @@
 #include "WindowTiming.h"
 
+#include <QPushButton>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <chrono>
@@ -16,28 +17,28 @@ double msSince(const QElapsedTimer& clock) {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 
-double timeConnect(TForm1& window) {
+double timeConnect(MainWindow& window) {
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
-    auto* readFlash = window.findChild<QWidget*>(QStringLiteral("BitBtn2"));
+    QTest::mouseClick(window.button(Command::Connect), Qt::LeftButton);
+    auto* readFlash = window.button(Command::ReadFlash);
     if (!testing::waitFor([&] { return readFlash->isEnabled(); }, 10s)) return -1;
     return msSince(clock);
 }
 
-double timeChain(TForm1& window, test::RecordingBoxes& boxes, const char* button,
+double timeChain(MainWindow& window, test::RecordingBoxes& boxes, Command command,
                  const QString& done) {
     boxes.clear();
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(window.findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
+    QTest::mouseClick(window.button(command), Qt::LeftButton);
     if (!testing::waitFor([&] { return boxes.count() > 0; }, 10s) ||
         boxes.boxes().front().text != done)
         return -1;
     return msSince(clock);
 }
 
-double reopenMs(TForm1& window) {
+double reopenMs(MainWindow& window) {
     constexpr int kReopens = 20;
     QElapsedTimer clock;
     clock.start();

@@ -7,8 +7,9 @@
 #include <QString>
 #include <vector>
 
+#include "Command.h"
+#include "MainWindow.h"
 #include "RecordingBoxes.h"
-#include "TForm1.h"
 
 namespace ambrel::bench {
 
@@ -31,12 +32,12 @@ double msSince(const QElapsedTimer& clock);
 
 // Milliseconds from Connect (on the port in the port field) to the enabled command buttons; -1
 // when the identity did not come.
-double timeConnect(TForm1& window);
+double timeConnect(MainWindow& window);
 // Milliseconds from the button to the chain's closing message; -1 when it did not come.
-double timeChain(TForm1& window, test::RecordingBoxes& boxes, const char* button,
+double timeChain(MainWindow& window, test::RecordingBoxes& boxes, Command command,
                  const QString& done);
 // One reopen of the connected port, averaged.
-double reopenMs(TForm1& window);
+double reopenMs(MainWindow& window);
 
 void printChain(const ChainFloor& chain, std::vector<double> runs, double reopen);
 

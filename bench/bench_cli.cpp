@@ -13,17 +13,19 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "MainWindow.h"
 #include "ParameterFile.h"
 #include "Profiles.h"
 #include "RecordingBoxes.h"
+#include "RightPanel.h"
 #include "SimOnPty.h"
-#include "TForm1.h"
 #include "WaitFor.h"
 #include "WindowTiming.h"
 
@@ -94,22 +96,22 @@ int main(int argc, char* argv[]) {
     {
         auto recorder = std::make_unique<test::RecordingBoxes>();
         test::RecordingBoxes& boxes = *recorder;
-        TForm1 window(ambrelProfile(), std::move(recorder));
+        MainWindow window(ambrelProfile(), std::move(recorder));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             std::fprintf(stderr, "bench_cli: the window was not shown\n");
             return 1;
         }
-        window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(device);
-        auto* close = window.findChild<QWidget*>(QStringLiteral("BitBtn11"));
+        window.rightPanel()->portList()->setEditText(device);
+        QPushButton* close = window.button(Command::Close);
         for (int run = 0; run < kRuns; ++run) {
             const double connect = timeConnect(window);
-            const double read =
-                timeChain(window, boxes, "BitBtn2", QStringLiteral("Read Flash successfully."));
-            const double write =
-                timeChain(window, boxes, "BitBtn3", QStringLiteral("Write Flash successfully."));
-            const double readBack =
-                timeChain(window, boxes, "BitBtn2", QStringLiteral("Read Flash successfully."));
+            const double read = timeChain(window, boxes, Command::ReadFlash,
+                                          QStringLiteral("Read Flash successfully."));
+            const double write = timeChain(window, boxes, Command::WriteFlash,
+                                           QStringLiteral("Write Flash successfully."));
+            const double readBack = timeChain(window, boxes, Command::ReadFlash,
+                                              QStringLiteral("Read Flash successfully."));
             QTest::mouseClick(close, Qt::LeftButton);
             if (connect < 0 || read < 0 || write < 0 || readBack < 0) {
                 std::fprintf(stderr, "bench_cli: the window's run did not finish\n");

@@ -10,16 +10,18 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QtTest/QTest>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "Connection.h"
+#include "MainWindow.h"
 #include "Profiles.h"
 #include "RecordingBoxes.h"
+#include "RightPanel.h"
 #include "SimOnPty.h"
-#include "TForm1.h"
 #include "WaitFor.h"
 #include "WindowTiming.h"
 
@@ -41,7 +43,7 @@ int main(int argc, char* argv[]) {
 
     auto recorder = std::make_unique<test::RecordingBoxes>();
     test::RecordingBoxes& boxes = *recorder;
-    TForm1 window(ambrelProfile(), std::move(recorder));
+    MainWindow window(ambrelProfile(), std::move(recorder));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "bench_window: the window was not shown\n");
@@ -54,7 +56,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_window: virtual controller: %s\n", error.c_str());
         return 1;
     }
-    window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(sim.devicePath());
+    window.rightPanel()->portList()->setEditText(sim.devicePath());
     const double connectMs = timeConnect(window);
     if (connectMs < 0) {
         std::fprintf(stderr, "bench_window: no identity from the virtual controller\n");
@@ -64,10 +66,10 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> reads, writes;
     for (int run = 0; run < kRuns; ++run) {
-        reads.push_back(
-            timeChain(window, boxes, "BitBtn2", QStringLiteral("Read Flash successfully.")));
-        writes.push_back(
-            timeChain(window, boxes, "BitBtn3", QStringLiteral("Write Flash successfully.")));
+        reads.push_back(timeChain(window, boxes, Command::ReadFlash,
+                                  QStringLiteral("Read Flash successfully.")));
+        writes.push_back(timeChain(window, boxes, Command::WriteFlash,
+                                   QStringLiteral("Write Flash successfully.")));
         if (reads.back() < 0 || writes.back() < 0) {
             std::fprintf(stderr, "bench_window: a chain did not finish: %s\n",
                          qPrintable(boxes.texts().join(QStringLiteral(" | "))));

@@ -195,7 +195,7 @@ ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
         const QString time = QDateTime::currentDateTime()
                                  .toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
                                  .toString(Qt::ISODateWithMs);
-        print(monitorLine(time.toStdString(), decodeTqSample(payload), line.json));
+        print(monitorLine(time.toStdString(), decodeTorqueSample(payload), line.json));
         if (line.count && sample + 1 >= *line.count) break;
         // Samples at a steady pace; a late one is followed at once by the next.
         next += interval;

@@ -16,6 +16,7 @@
 
 #include "BlockCodec.h"
 #include "BuildProfile.h"
+#include "ControllerResponses.h"
 #include "ExitCode.h"
 #include "Messages.h"
 #include "ResponseReader.h"

@@ -56,12 +56,12 @@ std::string identityText(const ControllerInfo& info, bool json) {
     const ControllerInfoLabels labels = controllerInfoLabels(info);
     if (!json)
         return asShown(labels.manufacturer) + "\n" + asShown(labels.model) + "\n" +
-               asShown(labels.hardwareVer) + "\n" + asShown(labels.firmwareVer) + "\n" +
+               asShown(labels.hardwareVersion) + "\n" + asShown(labels.firmwareVersion) + "\n" +
                labels.nominalVoltage + "\n" + labels.maxCurrent + "\n";
     return "{\"manufacturer\":" + jsonString(asShown(info.manufacturer)) +
            ",\"model\":" + jsonString(asShown(info.model)) +
-           ",\"hardware_version\":" + jsonString(asShown(info.hardwareVer)) +
-           ",\"firmware_version\":" + jsonString(asShown(info.firmwareVer)) +
+           ",\"hardware_version\":" + jsonString(asShown(info.hardwareVersion)) +
+           ",\"firmware_version\":" + jsonString(asShown(info.firmwareVersion)) +
            ",\"nominal_voltage\":" +
            jsonString(withoutPrefix(labels.nominalVoltage, kNominalVoltagePrefix)) +
            ",\"max_current\":" + std::to_string(info.maxCurrent) + "}\n";
@@ -107,7 +107,7 @@ std::string monitorHeader() {
     return header + "\n";
 }
 
-std::string monitorLine(const std::string& isoTime, const TqSample& sample, bool json) {
+std::string monitorLine(const std::string& isoTime, const TorqueSample& sample, bool json) {
     std::string line = json ? "{\"time\":" + jsonString(isoTime) : isoTime;
     for (std::size_t i = 0; i < std::size(kTorqueSampleFields); ++i) {
         const std::string value = std::to_string(sample.*kTorqueSampleFields[i].value);

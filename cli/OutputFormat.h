@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BlockCodec.h"
+#include "ControllerResponses.h"
 #include "ParameterMap.h"
 
 namespace ambrel::cli {
@@ -37,6 +38,6 @@ std::string differencesText(const std::vector<FieldDifference>& differences, boo
 // monitor: the CSV header (time and the "About Tq" labels as the group shows them), and one sample
 // a line with its ISO 8601 time; with JSON no header and one object a line.
 std::string monitorHeader();
-std::string monitorLine(const std::string& isoTime, const TqSample& sample, bool json);
+std::string monitorLine(const std::string& isoTime, const TorqueSample& sample, bool json);
 
 }  // namespace ambrel::cli

@@ -109,7 +109,7 @@ QList<PortDescription> describePorts(const PortListSources& sources) {
     return ports;
 }
 
-QStringList Searchcomm() { return listPorts(systemPortListSources()); }
+QStringList availablePorts() { return listPorts(systemPortListSources()); }
 
 QString deviceNameFor(const QString& portText, bool lookUpUnderDev) {
     if (!lookUpUnderDev || portText.isEmpty() || portText.startsWith(u'/')) return portText;

@@ -32,7 +32,7 @@ ExpectedResponse blockResponse(Page page) {
 }
 
 ExpectedResponse monitorResponse() {
-    return {BlockTqMonitor, ResponseLayout::Read, kMonitorLength};
+    return {BlockTorqueMonitor, ResponseLayout::Read, kMonitorLength};
 }
 
 ExpectedResponse acknowledgementOf(Page page) {

@@ -5,19 +5,21 @@
 
 #include <string_view>
 
-#include "BlockCodec.h"
+#include "ControllerResponses.h"
 
 namespace ambrel {
 
 struct TorqueSampleField {
     std::string_view label;  // exactly as the group shows it
-    int TqSample::*value;
+    int TorqueSample::*value;
 };
 
 inline constexpr TorqueSampleField kTorqueSampleFields[] = {
-    {"SpeedSignalACC:", &TqSample::speedSignalAcc}, {"SpeedSigLevel:", &TqSample::speedSigLevel},
-    {"LevelHTime(ms):", &TqSample::levelHTime},     {"LevelLTime(ms):", &TqSample::levelLTime},
-    {"TqVoltate(mV):", &TqSample::tqVoltate},
+    {"SpeedSignalACC:", &TorqueSample::speedSignalAcc},
+    {"SpeedSigLevel:", &TorqueSample::speedSignalLevel},
+    {"LevelHTime(ms):", &TorqueSample::levelHighTime},
+    {"LevelLTime(ms):", &TorqueSample::levelLowTime},
+    {"TqVoltate(mV):", &TorqueSample::torqueVoltage},
 };
 
 }  // namespace ambrel

@@ -1,35 +1,44 @@
 #pragma once
 
+#include <iterator>
 #include <string_view>
 
 #include "BuildProfile.h"
+#include "Command.h"
+#include "ObjectNames.h"
 #include "ParameterMap.h"
+#include "TorqueSampleFields.h"
 
 class QObject;
 class QWidget;
 
 namespace ambrel {
 
-// The "Read" and "Write" buttons at the foot of each page.
-struct PageButtonNames {
-    std::string_view read;
-    std::string_view write;
+// The commands of the "Read" and "Write" buttons at the foot of each page.
+struct PageCommandPair {
+    Command read;
+    Command write;
 };
-PageButtonNames pageButtonNames(Page page);
+PageCommandPair pageCommands(Page page);
 
-// The torque monitor's read-only display fields ("About Tq"), top to bottom.
+// The torque monitor's read-only display fields ("About Tq"), top to bottom: each reading's
+// widget beside its label and place in the sample.
 struct MonitorField {
-    std::string_view control;
-    std::string_view label;
+    TorqueReading reading;
+    TorqueSampleField sample;
 };
 inline constexpr MonitorField kMonitorFields[] = {
-    {"Edit92", "SpeedSignalACC:"}, {"Edit93", "SpeedSigLevel:"}, {"Edit94", "LevelHTime(ms):"},
-    {"Edit95", "LevelLTime(ms):"}, {"Edit96", "TqVoltate(mV):"},
+    {TorqueReading::SpeedSignalAcc, kTorqueSampleFields[0]},
+    {TorqueReading::SpeedSignalLevel, kTorqueSampleFields[1]},
+    {TorqueReading::LevelHighTime, kTorqueSampleFields[2]},
+    {TorqueReading::LevelLowTime, kTorqueSampleFields[3]},
+    {TorqueReading::TorqueVoltage, kTorqueSampleFields[4]},
 };
+static_assert(std::size(kMonitorFields) == std::size(kTorqueSampleFields));
 
 // Builds one parameter page from the parameter map: every field with its label, column headings,
 // units, the page's own headings, its "Read" and "Write" buttons and, on the Torque page, the
-// "About Tq" group. Each control's objectName is its control name and its accessible name comes
+// "About Tq" group. Each control's objectName comes from ObjectNames and its accessible name comes
 // from its label. digitFilter is installed on every entry field, the read-only ones included.
 QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter);
 

@@ -12,12 +12,13 @@
 #include "CliProcess.h"
 #include "EndToEnd.h"
 #include "FieldWrites.h"
-#include "FileDialogBase.h"
+#include "LoadParametersDialog.h"
+#include "ObjectNames.h"
 #include "ParameterFile.h"
+#include "ParameterFileDialog.h"
 #include "Profiles.h"
 #include "RejectionMessages.h"
-#include "TForm4.h"
-#include "TForm5.h"
+#include "SaveParametersDialog.h"
 
 namespace ambrel::test {
 namespace {
@@ -72,20 +73,21 @@ protected:
     // The window's Read Flash, to its confirmation.
     void windowReadsFlash() {
         ASSERT_TRUE(e.connect());
-        e.click("BitBtn2");
+        e.click(Command::ReadFlash);
         ASSERT_EQ(e.nextBox(), QString::fromLatin1(kReadFlashSuccessfully));
     }
     // Close, so that the port is free for the other program.
-    void windowCloses() { e.click("BitBtn11"); }
+    void windowCloses() { e.click(Command::Close); }
 
     // The window's Save or Load dialog on the test's folder, with the name entered and the
     // action pressed.
-    void useDialog(FileDialogBase* dialog, const QString& name) {
+    void useDialog(ParameterFileDialog* dialog, const QString& name) {
         ASSERT_TRUE(dialog->changeDirectory(m_folder.path()));
         dialog->showInFront();
-        dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(name);
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
-                          Qt::LeftButton);
+        dialog->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText(name);
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(objectName(NamedWidget::FileActionButton)),
+            Qt::LeftButton);
         ASSERT_FALSE(dialog->isVisible());
     }
 
@@ -113,8 +115,8 @@ TEST_P(WindowInterop, readWritesTheBytesTheWindowsSaveWrites) {
 
 TEST_P(WindowInterop, writeTakesAFileTheWindowSaved) {
     windowReadsFlash();
-    e.type("Edit1", QStringLiteral("19"));   // Limited Current
-    e.type("Edit31", QStringLiteral("77"));  // Keep Current
+    e.type(Page::Basic, "LC", QStringLiteral("19"));
+    e.type(Page::PedalAssist, "KC", QStringLiteral("77"));
     useDialog(e.h.window().saveDialog(), QStringLiteral("edited.el"));
     const ParameterSet window = e.h.window().fields().values();
     windowCloses();
