@@ -148,8 +148,8 @@ std::optional<Failure> ControllerSession::readPage(Page page, Bytes& payload) {
 
 std::optional<Failure> ControllerSession::readMonitor(Bytes& payload) {
     ResponseReader response(monitorResponse(), m_profile.verifyChecksums);
-    if (auto failure =
-            exchange(ReadRequest(BlockTorqueMonitor), monitorResponse(), "the torque read", response))
+    if (auto failure = exchange(ReadRequest(BlockTorqueMonitor), monitorResponse(),
+                                "the torque read", response))
         return failure;
     payload.assign(response.payload().begin(), response.payload().end());
     return std::nullopt;
