@@ -6,6 +6,7 @@
 #include "Frames.h"
 #include "LinkTexts.h"
 #include "ResponseExchange.h"
+#include "SendOperations.h"
 #include "StopSignal.h"
 
 namespace ambrel::cli {
@@ -14,9 +15,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The controller needs a quiet line around the speed switch, and a pause before each request.
-constexpr int kSpeedSwitchPauseMs = 80;
-constexpr int kRequestPauseMs = 50;
 constexpr int kScanCycles = 2;
 // The longest wait without a look at the stop signal.
 constexpr int kWakeIntervalMs = 50;
@@ -62,12 +60,12 @@ std::optional<Failure> ControllerSession::open(const QString& device, std::optio
 }
 
 std::optional<Failure> ControllerSession::sendSpeedSwitch() {
-    pause(kSpeedSwitchPauseMs);
+    pause(kBaudSwitchPauseMs);
     m_port.discardReceived();
     m_received.clear();
     if (!m_port.write(BaudSwitchRequest(m_profile.switchSpeed)))
         return portLost().value_or(Failure{ExitCode::PortUnusable, kErrorSending});
-    pause(kSpeedSwitchPauseMs);
+    pause(kBaudSwitchPauseMs);
     // setBaudRate lets the request leave at the candidate speed before it switches.
     m_port.setBaudRate(m_profile.switchSpeed);
     return std::nullopt;
