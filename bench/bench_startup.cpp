@@ -1,9 +1,8 @@
 // Start-up of the Ambrel window next to a plain Qt window of the same size: the time from process
 // start to the window mapped, to its first paint and to its being ready for use, the processor
 // time the process used until then, and the peak memory, each the median (and the best) of several
-// starts. Every start is
-// a fresh process (this program run again with --child), the two kinds alternating, so that neither
-// inherits warm caches or a grown heap from the other.
+// starts. Every start is a fresh process (this program run again with --child), the two kinds
+// alternating, so that neither inherits warm caches or a grown heap from the other.
 //
 // The reference window is a QMainWindow with the same menu and, tab by tab and in the panel
 // beside the tabs, as many entries, lists (editable or not, with as many items), buttons, labels

@@ -1,8 +1,7 @@
 # What `cmake --install` puts on a machine: the programs with their manual pages, a desktop entry
 # and icons for each window program, the AppStream description, bash completion for ambrel-cli, and
 # the package's changelog and copyright file. Included after every folder, so that the program
-# targets exist; a missing program is a configure error, not a smaller package. ambrel-cli is the
-# exception until its folder is part of the tree.
+# targets exist; a missing program is a configure error, not a smaller package.
 #
 # Everything here is in the component "Runtime"; the Debian package holds that component only, so
 # nothing that another folder installs by accident (a test, a benchmark) reaches the package.
@@ -39,13 +38,7 @@ foreach(file ${ambrel_gzipped_files})
 endforeach()
 add_custom_target(gzipped_docs ALL DEPENDS ${ambrel_gzipped_outputs})
 
-set(AMBREL_PROGRAMS Ambrel Ambrel-legacy ambrel-sim)
-if(TARGET ambrel-cli)
-  list(APPEND AMBREL_PROGRAMS ambrel-cli)
-  install(FILES ${AMBREL_DATA_DIR}/bash-completion/ambrel-cli
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT Runtime)
-endif()
-foreach(program ${AMBREL_PROGRAMS})
+foreach(program Ambrel Ambrel-legacy ambrel-sim ambrel-cli)
   # The programs link our own code statically and everything else from the system, so the
   # installed copy needs no library search path (Qt's project setup would add $ORIGIN/../lib).
   set_target_properties(${program} PROPERTIES INSTALL_RPATH "")
@@ -53,6 +46,9 @@ foreach(program ${AMBREL_PROGRAMS})
   install(FILES ${AMBREL_GZIPPED_DIR}/${program}.1.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT Runtime)
 endforeach()
+
+install(FILES ${AMBREL_DATA_DIR}/bash-completion/ambrel-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT Runtime)
 
 # Named for the package, not for the project (GNUInstallDirs' DOCDIR would be doc/Ambrel).
 install(FILES ${AMBREL_GZIPPED_DIR}/changelog.gz ${AMBREL_DATA_DIR}/package/copyright
