@@ -474,7 +474,7 @@ TEST_P(CliStop, signalEndsTheCommandWithoutACrash) {
 INSTANTIATE_TEST_SUITE_P(
     Signals, CliStop,
     ::testing::Values(StopCase{"monitorEndsWithSuccess", {"monitor"}, 9600, 0, 2},
-                      StopCase{"scanEndsAsInterrupted", {"identify"}, 4800, 130}),
+                      StopCase{"scanEndsAsInterrupted", {"identify"}, 4800, 130, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliEndToEnd, portThatCannotBeOpenedSaysWhy) {

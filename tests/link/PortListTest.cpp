@@ -35,7 +35,7 @@ protected:
     QString path(const char* name) const { return folder + u'/' + QLatin1String(name); }
 
     QStringList list(const QString& mapFolder) const {
-        return listPorts({mapFolder, {}, {{"ttyS0", "/nonexistent/ttyS0"}}});
+        return listPorts({mapFolder, {}, {{"ttyS0", "/nonexistent/ttyS0", {}}}});
     }
 
     QTemporaryDir root;
@@ -103,8 +103,9 @@ TEST(StableNames, replaceTheKernelNameOfTheSameDeviceAndKeepTheOrder) {
     ASSERT_TRUE(makeLink("/dev/full", byId.filePath("usb-Not_Enumerated-if00-port0")));
     ASSERT_TRUE(makeLink(byId.filePath("gone"), byId.filePath("usb-Unplugged-if00-port0")));
 
-    const QList<EnumeratedPort> enumerated{
-        {"ttyUSB1", "/dev/null"}, {"ttyUSB0", "/dev/zero"}, {"ttyS4", "/nonexistent/ttyS4"}};
+    const QList<EnumeratedPort> enumerated{{"ttyUSB1", "/dev/null", {}},
+                                           {"ttyUSB0", "/dev/zero", {}},
+                                           {"ttyS4", "/nonexistent/ttyS4", {}}};
     EXPECT_EQ(listPorts({{}, byId.path(), enumerated}), QStringList({"ttyUSB1", adapter, "ttyS4"}));
     EXPECT_EQ(listPorts({{}, byId.filePath("absent"), enumerated}),
               QStringList({"ttyUSB1", "ttyUSB0", "ttyS4"}));
