@@ -7,8 +7,9 @@ BUILD ?= build
 BUILD_SAN ?= build-asan
 PROGRAM ?= Ambrel
 
+# Qt Charts needs the OpenGL module's CMake files, which Debian ships in libqt6opengl6-dev.
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
-        libgtest-dev libgmock-dev fonts-dejavu-core
+        qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core
 FUZZ_DEBS := clang libclang-rt-14-dev
 
 .PHONY: deps deps-fuzz configure build run test test-normal test-asan bench fuzz robustness package clean
