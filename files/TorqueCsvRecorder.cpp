@@ -1,0 +1,64 @@
+#include "TorqueCsvRecorder.h"
+
+namespace ambrel {
+
+namespace {
+
+constexpr char kTimeFormat[] = "yyyy-MM-ddTHH:mm:ss.zzz";
+
+}  // namespace
+
+TorqueCsvRecorder::TorqueCsvRecorder(QStringList columns) : m_columns(std::move(columns)) {}
+
+QString TorqueCsvRecorder::start(const QString& path) {
+    stop();
+    m_path = path;
+    m_samplesWritten = 0;
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return m_file.errorString();
+    return writeLine(header());
+}
+
+QString TorqueCsvRecorder::record(const TimedTorqueSample& entry) {
+    if (!isRecording()) return {};
+    QString error = writeLine(line(entry));
+    if (error.isEmpty()) ++m_samplesWritten;
+    return error;
+}
+
+void TorqueCsvRecorder::stop() {
+    if (m_file.isOpen()) m_file.close();
+}
+
+QString TorqueCsvRecorder::header() const {
+    return QStringLiteral("time,") + m_columns.join(QLatin1Char(','));
+}
+
+QString TorqueCsvRecorder::line(const TimedTorqueSample& entry) {
+    QString text = entry.time.toLocalTime().toString(QLatin1String(kTimeFormat));
+    for (int value : torqueValues(entry.sample)) {
+        text += QLatin1Char(',');
+        text += QString::number(value);
+    }
+    return text;
+}
+
+QString TorqueCsvRecorder::writeLine(const QString& text) {
+    // Unbuffered: each write goes straight to the file. A short write is followed by another
+    // for the rest, which either goes on or fails with the system's reason (a short write alone
+    // carries none).
+    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            QString error = m_file.errorString();
+            m_file.close();
+            return error;
+        }
+        done += written;
+    }
+    return {};
+}
+
+}  // namespace ambrel
