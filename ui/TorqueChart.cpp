@@ -13,9 +13,18 @@ namespace ambrel {
 
 namespace {
 
-// Axis ranges before there is anything to show.
-constexpr double kEmptyVoltageMax = 5000.0;
-constexpr double kEmptySpeedSignalMax = 100.0;
+struct Scale {
+    const char* title;
+    Qt::Alignment side;
+    double emptyMax;  // the axis' top before there is anything to show
+};
+constexpr Scale kScales[] = {
+    {"Torque voltage (mV)", Qt::AlignLeft, 5000.0},
+    {"Speed signals (count)", Qt::AlignRight, 1000.0},
+    {"Level, high and low time (ms)", Qt::AlignRight, 100.0},
+};
+// The scale of each value, in the order of TorqueValues.
+constexpr int kScaleOf[kTorqueValueCount] = {1, 2, 2, 2, 0};
 
 // Fits an axis to the values shown, with round tick marks; a flat line gets room around it.
 void fitAxis(QValueAxis* axis, double low, double high, double emptyMax) {
@@ -46,15 +55,13 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
     m_timeAxis->setTickCount(7);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
 
-    m_voltageAxis = new QValueAxis(chart);
-    m_voltageAxis->setTitleText(QStringLiteral("Torque voltage (mV)"));
-    m_voltageAxis->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(m_voltageAxis, Qt::AlignLeft);
-
-    m_speedSignalAxis = new QValueAxis(chart);
-    m_speedSignalAxis->setTitleText(QStringLiteral("Speed signal (count, level, ms)"));
-    m_speedSignalAxis->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(m_speedSignalAxis, Qt::AlignRight);
+    for (std::size_t scale = 0; scale < m_valueAxes.size(); ++scale) {
+        auto* axis = new QValueAxis(chart);
+        axis->setTitleText(QString::fromUtf8(kScales[scale].title));
+        axis->setLabelFormat(QStringLiteral("%d"));
+        chart->addAxis(axis, kScales[scale].side);
+        m_valueAxes[scale] = axis;
+    }
 
     // Legend entries are the monitor's labels without their colon. The voltage, last in the
     // sample, is drawn over the others.
@@ -67,34 +74,38 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
         line->setPointsVisible(true);
         chart->addSeries(line);
         line->attachAxis(m_timeAxis);
-        line->attachAxis(value == kTorqueVoltageIndex ? m_voltageAxis : m_speedSignalAxis);
+        line->attachAxis(valueAxis(value));
         m_series[static_cast<std::size_t>(value)] = line;
     }
     showSamples({}, QDateTime::currentDateTime());
 }
 
+QValueAxis* TorqueChart::valueAxis(int value) const {
+    return m_valueAxes[static_cast<std::size_t>(kScaleOf[value])];
+}
+
 void TorqueChart::showSamples(TorqueSampleRange samples, const QDateTime& end) {
     std::array<QList<QPointF>, kTorqueValueCount> points;
     constexpr double kNone = std::numeric_limits<double>::infinity();
-    double voltageLow = kNone, voltageHigh = -kNone;
-    double signalLow = kNone, signalHigh = -kNone;
+    std::array<double, kScaleCount> low, high;
+    low.fill(kNone);
+    high.fill(-kNone);
     for (const TimedTorqueSample& entry : samples) {
         const auto x = static_cast<double>(entry.time.toMSecsSinceEpoch());
         const TorqueValues values = torqueValues(entry.sample);
         for (int value = 0; value < kTorqueValueCount; ++value) {
             const auto y = static_cast<double>(values[static_cast<std::size_t>(value)]);
             points[static_cast<std::size_t>(value)].append(QPointF(x, y));
-            double& low = value == kTorqueVoltageIndex ? voltageLow : signalLow;
-            double& high = value == kTorqueVoltageIndex ? voltageHigh : signalHigh;
-            low = std::min(low, y);
-            high = std::max(high, y);
+            const auto scale = static_cast<std::size_t>(kScaleOf[value]);
+            low[scale] = std::min(low[scale], y);
+            high[scale] = std::max(high[scale], y);
         }
     }
     for (int value = 0; value < kTorqueValueCount; ++value)
         series(value)->replace(points[static_cast<std::size_t>(value)]);
     m_timeAxis->setRange(end.addSecs(-kShownSpan.count()), end);
-    fitAxis(m_voltageAxis, voltageLow, voltageHigh, kEmptyVoltageMax);
-    fitAxis(m_speedSignalAxis, signalLow, signalHigh, kEmptySpeedSignalMax);
+    for (std::size_t scale = 0; scale < m_valueAxes.size(); ++scale)
+        fitAxis(m_valueAxes[scale], low[scale], high[scale], kScales[scale].emptyMax);
 }
 
 }  // namespace ambrel

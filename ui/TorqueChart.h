@@ -12,9 +12,10 @@ class QValueAxis;
 
 namespace ambrel {
 
-// The torque monitor as a chart: each sample a point of five series, the torque voltage against
-// the left axis and the four speed-signal values against the right one, over a time axis that
-// spans kShownSpan. Shows what it is given and keeps nothing else.
+// The torque monitor as a chart: each sample a point of five series over a time axis that spans
+// kShownSpan. The values have three scales, each with an axis of its own: the torque voltage
+// (mV) on the left; the speed signals counted, and the signal's level with its high and low
+// times (ms), on the right. Shows what it is given and keeps nothing else.
 class TorqueChart final : public QChartView {
     Q_OBJECT
 
@@ -26,17 +27,18 @@ public:
     // Shows the samples over the span that ends at `end`; the value axes fit what is shown.
     void showSamples(TorqueSampleRange samples, const QDateTime& end);
 
-    // The series of one value, in the order of TorqueValues.
+    // The series of one value, and the axis it is drawn against; value in the order of
+    // TorqueValues.
     QLineSeries* series(int value) const { return m_series[static_cast<std::size_t>(value)]; }
+    QValueAxis* valueAxis(int value) const;
     QDateTimeAxis* timeAxis() const { return m_timeAxis; }
-    QValueAxis* voltageAxis() const { return m_voltageAxis; }
-    QValueAxis* speedSignalAxis() const { return m_speedSignalAxis; }
 
 private:
+    static constexpr int kScaleCount = 3;
+
     std::array<QLineSeries*, kTorqueValueCount> m_series{};
+    std::array<QValueAxis*, kScaleCount> m_valueAxes{};
     QDateTimeAxis* m_timeAxis;
-    QValueAxis* m_voltageAxis;
-    QValueAxis* m_speedSignalAxis;
 };
 
 }  // namespace ambrel

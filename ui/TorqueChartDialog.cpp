@@ -61,16 +61,22 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     m_imageStatus->setObjectName(QStringLiteral("ImageStatus"));
     m_imageStatus->setWordWrap(true);
 
-    auto* side = new QVBoxLayout();
+    // The side panel is as wide as the figures need; the chart takes the rest.
+    auto* sidePanel = new QWidget(this);
+    auto* side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(shown);
     side->addWidget(recording);
     side->addWidget(m_saveImage);
     side->addWidget(m_imageStatus);
     side->addStretch(1);
+    sidePanel->setFixedWidth(shown->sizeHint().width());
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_chart, 1);
-    layout->addLayout(side);
+    layout->addWidget(sidePanel);
+
+    resize(1100, 560);
 
     m_chooseFile = [this](FileKind kind) { return askForFile(kind); };
     connect(m_record, &QPushButton::clicked, this, &TorqueChartDialog::record);

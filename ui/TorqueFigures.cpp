@@ -12,6 +12,8 @@ namespace ambrel {
 namespace {
 
 constexpr char kNoFigure[] = "–";
+// Room for the widest figure: a 16-bit value's mean.
+constexpr char kWidestFigure[] = "65535.0";
 
 }  // namespace
 
@@ -31,6 +33,8 @@ TorqueFigures::TorqueFigures(QWidget* parent) : QWidget(parent) {
         for (int column = 0; column < ColumnCount; ++column) {
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setMinimumWidth(
+                label->fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)));
             label->setAccessibleName(names[value] + QLatin1Char(' ') + headings[column]);
             grid->addWidget(label, value + 1, column + 1);
             m_labels[static_cast<std::size_t>(value)][static_cast<std::size_t>(column)] = label;

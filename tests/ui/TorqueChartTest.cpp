@@ -106,15 +106,19 @@ TEST_F(TorqueChartTest, samplesReachTheSeriesAndTheFigures) {
     EXPECT_EQ(m_dialog.figures()->countText(), "3 samples in the last 60 s");
     expectTimeAxisEndsAt(1000);
 
-    // Each value axis takes in what it carries: the voltage on the left, the rest on the right.
-    const QValueAxis* voltage = m_dialog.chart()->voltageAxis();
-    EXPECT_LE(voltage->min(), 1200);
-    EXPECT_GE(voltage->max(), 1800);
-    EXPECT_GT(voltage->min(), 300) << "the speed-signal values do not stretch the voltage axis";
-    const QValueAxis* speedSignal = m_dialog.chart()->speedSignalAxis();
-    EXPECT_LE(speedSignal->min(), 0);
-    EXPECT_GE(speedSignal->max(), 310);
-    EXPECT_LT(speedSignal->max(), 1200);
+    // Each scale's axis takes in its values and is not stretched by the others'.
+    const struct {
+        std::vector<int> values;
+        double low, high;
+    } scales[] = {{{4}, 1200, 1800}, {{0}, 290, 310}, {{1, 2, 3}, 0, 26}};
+    for (const auto& scale : scales) {
+        const QValueAxis* axis = m_dialog.chart()->valueAxis(scale.values.front());
+        for (int value : scale.values) EXPECT_EQ(m_dialog.chart()->valueAxis(value), axis);
+        EXPECT_LE(axis->min(), scale.low) << axis->titleText().toStdString();
+        EXPECT_GE(axis->max(), scale.high) << axis->titleText().toStdString();
+        EXPECT_LT(axis->max() - axis->min(), 2 * (scale.high - scale.low) + 10)
+            << axis->titleText().toStdString();
+    }
 }
 
 TEST_F(TorqueChartTest, theShownMinuteSlidesWithTheNewestSample) {
