@@ -22,6 +22,8 @@ TorqueTools::TorqueTools(QMainWindow& window, QMenu* after)
     m_chartAction->setObjectName(QStringLiteral("TorqueChartAction"));
 }
 
+TorqueTools::~TorqueTools() { delete m_chartDialog; }
+
 void TorqueTools::openChart() {
     if (!m_chartDialog) m_chartDialog = new TorqueChartDialog(*m_log, &m_window);
     m_chartDialog->showInFront();

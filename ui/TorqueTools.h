@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QMainWindow;
@@ -21,6 +22,8 @@ class TorqueTools final : public QObject {
 public:
     // Puts "Tools" into the window's menu bar right after `after`.
     TorqueTools(QMainWindow& window, QMenu* after);
+    // Takes the chart window with it: the window reads the log.
+    ~TorqueTools() override;
 
     TorqueLog& log() const { return *m_log; }
     QMenu* menu() const { return m_menu; }
@@ -36,7 +39,7 @@ private:
     TorqueLog* m_log;
     QMenu* m_menu;
     QAction* m_chartAction;
-    TorqueChartDialog* m_chartDialog = nullptr;
+    QPointer<TorqueChartDialog> m_chartDialog;
 };
 
 }  // namespace ambrel
