@@ -1,4 +1,4 @@
-# The main window TForm1 with its pages, right panel, message boxes and the bridge to the protocol.
+# The main window with its pages, right panel, message boxes and its view for the protocol.
 add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.h
@@ -6,6 +6,10 @@ add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/DigitFilter.h
   ${CMAKE_CURRENT_LIST_DIR}/EditableListTracking.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditableListTracking.h
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindowView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindowView.h
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
   ${CMAKE_CURRENT_LIST_DIR}/ModalMessageBoxes.cpp
@@ -17,10 +21,6 @@ add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtText.h
   ${CMAKE_CURRENT_LIST_DIR}/RightPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RightPanel.h
-  ${CMAKE_CURRENT_LIST_DIR}/TForm1.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TForm1.h
-  ${CMAKE_CURRENT_LIST_DIR}/WindowBridge.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowBridge.h
 )
 set_target_properties(ui_window PROPERTIES AUTOMOC ON)
 target_include_directories(ui_window PUBLIC ${CMAKE_CURRENT_LIST_DIR})
