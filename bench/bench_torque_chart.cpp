@@ -9,16 +9,15 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QMenuBar>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "MainWindow.h"
 #include "Profiles.h"
 #include "RecordingBoxes.h"
-#include "TForm1.h"
 #include "TorqueChartDialog.h"
 #include "TorqueHistory.h"
 #include "TorqueLog.h"
@@ -55,7 +54,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    TForm1 window(ambrelProfile(), std::make_unique<test::RecordingBoxes>());
+    MainWindow window(ambrelProfile(), std::make_unique<test::RecordingBoxes>());
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "bench_torque_chart: the window was not shown\n");
@@ -64,18 +63,17 @@ int main(int argc, char* argv[]) {
     QTest::qWait(200);
     const long windowAlone = peakKiB();
 
-    TorqueTools* tools = new TorqueTools(window, window.menuBar()->findChild<QMenu*>("File1"));
+    TorqueTools* tools = window.torqueTools();
     QDateTime now = QDateTime::currentDateTime();
     tools->log().setClock([&now] { return now; });
     int n = 0;
     auto receive = [&] {
         now = now.addMSecs(kPollingIntervalMs);
-        tools->log().add(sampleAt(n++));
+        emit window.torqueSampleReceived(sampleAt(n++));
     };
     for (int i = 0; i < kTenMinutes; ++i) receive();
     QTest::qWait(50);
     const long withLog = peakKiB();
-    const std::size_t kept = tools->log().history().samples().size();
 
     QElapsedTimer openClock;
     openClock.start();
@@ -108,7 +106,8 @@ int main(int argc, char* argv[]) {
         kTenMinutes, kTenMinutes * kPollingIntervalMs / 60000);
     std::printf("%-26s %7ld KiB peak resident (reference)\n", "window, no chart", windowAlone);
     std::printf("%-26s %7ld KiB peak resident (+%ld KiB; %zu samples kept)\n",
-                "+ 10 min in the log", withLog, withLog - windowAlone, kept);
+                "+ 10 min in the log", withLog, withLog - windowAlone,
+                tools->log().history().samples().size());
     std::printf("%-26s %7ld KiB peak resident (+%ld KiB over the window alone)\n", "+ chart open",
                 withChart, withChart - windowAlone);
     std::printf("%-26s %7ld KiB peak resident (+%ld KiB; after %d more samples drawn)\n",

@@ -8,7 +8,7 @@
 #include <deque>
 #include <ranges>
 
-#include "TorqueSampleBeforeRename.h"
+#include "ControllerResponses.h"
 
 namespace ambrel {
 

@@ -24,6 +24,8 @@ TorqueTools::TorqueTools(QMainWindow& window, QMenu* after)
 
 TorqueTools::~TorqueTools() { delete m_chartDialog; }
 
+TorqueChartDialog* TorqueTools::chartDialog() const { return m_chartDialog; }
+
 void TorqueTools::openChart() {
     if (!m_chartDialog) m_chartDialog = new TorqueChartDialog(*m_log, &m_window);
     m_chartDialog->showInFront();

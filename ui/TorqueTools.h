@@ -29,7 +29,7 @@ public:
     QMenu* menu() const { return m_menu; }
     QAction* chartAction() const { return m_chartAction; }
     // Null until the chart was first opened.
-    TorqueChartDialog* chartDialog() const { return m_chartDialog; }
+    TorqueChartDialog* chartDialog() const;
 
     // "Torque Chart…": opens the chart window, or brings it to the front.
     void openChart();
