@@ -37,6 +37,8 @@ void fitAxis(QValueAxis* axis, double low, double high, double emptyMax) {
     }
     axis->setRange(low, high);
     axis->applyNiceNumbers();
+    // Nice numbers may leave no more than the two ends and the middle: then halve the steps.
+    if (axis->tickCount() < 5) axis->setTickCount(axis->tickCount() * 2 - 1);
 }
 
 }  // namespace
@@ -59,6 +61,8 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
         auto* axis = new QValueAxis(chart);
         axis->setTitleText(QString::fromUtf8(kScales[scale].title));
         axis->setLabelFormat(QStringLiteral("%d"));
+        // One grid, the voltage's: the others' lines would cross it at other heights.
+        axis->setGridLineVisible(scale == 0);
         chart->addAxis(axis, kScales[scale].side);
         m_valueAxes[scale] = axis;
     }
