@@ -42,8 +42,8 @@
 #include <optional>
 #include <vector>
 
+#include "MainWindow.h"
 #include "Profiles.h"
-#include "TForm1.h"
 
 using namespace ambrel;
 
@@ -140,7 +140,7 @@ Census countControls(const QWidget* root, const std::vector<const QWidget*>& exc
 
 // Tab titles with their census, then the panel's, one per line: "tab<TAB>title<TAB>counts".
 int printCensus() {
-    TForm1 window(ambrelProfile());
+    MainWindow window(ambrelProfile());
     const auto* notebook = window.findChild<QTabWidget*>();
     if (!notebook) return 1;
     for (int i = 0; i < notebook->count(); ++i)
@@ -284,7 +284,7 @@ int runChild(int argc, char* argv[], const QString& kind, qint64 startNs,
 
     std::unique_ptr<QWidget> window;
     if (kind == QLatin1String("ambrel"))
-        window = std::make_unique<TForm1>(ambrelProfile());
+        window = std::make_unique<MainWindow>(ambrelProfile());
     else
         window = buildReference(censusLines);
     watch.watch(window.get());
