@@ -2,12 +2,6 @@
 
 namespace ambrel {
 
-namespace {
-
-constexpr char kTimeFormat[] = "yyyy-MM-ddTHH:mm:ss.zzz";
-
-}  // namespace
-
 TorqueCsvRecorder::TorqueCsvRecorder(QStringList columns) : m_columns(std::move(columns)) {}
 
 QString TorqueCsvRecorder::start(const QString& path) {
@@ -36,7 +30,8 @@ QString TorqueCsvRecorder::header() const {
 }
 
 QString TorqueCsvRecorder::line(const TimedTorqueSample& entry) {
-    QString text = entry.time.toLocalTime().toString(QLatin1String(kTimeFormat));
+    const QDateTime local = entry.time.toLocalTime();
+    QString text = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
     for (int value : torqueValues(entry.sample)) {
         text += QLatin1Char(',');
         text += QString::number(value);

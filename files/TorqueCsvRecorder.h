@@ -14,9 +14,10 @@ namespace ambrel {
 // program. A line that cannot be written ends the recording; nothing is retried.
 //
 //   time,<column 1>,...,<column 5>
-//   2026-12-15T10:24:00.123,300,1,20,25,1500
+//   2026-12-15T10:24:00.123+01:00,300,1,20,25,1500
 //
-// The time is ISO 8601 local time (no offset) with milliseconds; lines end with "\n".
+// The time is the local time in ISO 8601 with milliseconds and its offset from UTC ("Z" where
+// local time is UTC), as ambrel-cli's monitor writes it; lines end with "\n".
 class TorqueCsvRecorder {
 public:
     // columns: the names of the five values, in the order of TorqueValues.

@@ -110,8 +110,13 @@ TEST_F(TorqueRecordingEndToEnd, continuousGetWhileRecordingWritesEverySampleTheC
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const QStringList cells = lines[static_cast<qsizetype>(i + 1)].split(',');
         ASSERT_EQ(cells.size(), 6) << cells.join(',').toStdString();
-        const QDateTime time = QDateTime::fromString(cells[0], "yyyy-MM-ddTHH:mm:ss.zzz");
+        const QDateTime time = QDateTime::fromString(cells[0], Qt::ISODateWithMs);
         EXPECT_TRUE(time.isValid()) << cells[0].toStdString();
+        EXPECT_EQ(time.offsetFromUtc(), QDateTime::currentDateTime().offsetFromUtc())
+            << cells[0].toStdString();
+        EXPECT_EQ(cells[0].size(), QStringLiteral("2026-12-15T10:24:00.123+01:00").size() -
+                                       (time.offsetFromUtc() == 0 ? 5 : 0))
+            << "milliseconds and the offset from UTC: " << cells[0].toStdString();
         if (previous.isValid()) EXPECT_GT(time, previous);
         previous = time;
         for (std::size_t value = 0; value < sent[i].size(); ++value)

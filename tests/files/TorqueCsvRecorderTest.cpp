@@ -5,6 +5,7 @@
 #include <QDir>
 #include <string>
 
+#include "FixedTimeZone.h"
 #include "TempFolder.h"
 #include "TorqueCsvRecorder.h"
 
@@ -22,6 +23,7 @@ QDateTime at(int hour, int minute, int second, int ms) {
 
 class TorqueCsvRecorderTest : public ::testing::Test {
 protected:
+    ambrel::testing::FixedTimeZone m_zone;  // UTC+1, in summer UTC+2
     TempFolder m_folder;
     TorqueCsvRecorder m_recorder{kColumns};
     QString m_file = m_folder.path("torque.csv");
@@ -36,7 +38,8 @@ TEST_F(TorqueCsvRecorderTest, writesTheHeaderThenOneLinePerSampleEachInTheFileAt
     const TimedTorqueSample samples[] = {
         {at(9, 7, 4, 5), {300, 1, 20, 25, 1500}},
         {at(9, 7, 4, 505), {65535, 255, 0, 65535, 0}},
-        {at(23, 59, 59, 999), {1, 0, 2, 3, 4}},
+        // A time in UTC, on a summer evening: written as the local time of that day.
+        {QDateTime(QDate(2026, 7, 1), QTime(21, 59, 59, 999), Qt::UTC), {1, 0, 2, 3, 4}},
     };
     std::string expected = TempFolder::take(m_file);
     for (const TimedTorqueSample& sample : samples) {
@@ -48,9 +51,9 @@ TEST_F(TorqueCsvRecorderTest, writesTheHeaderThenOneLinePerSampleEachInTheFileAt
     EXPECT_EQ(TempFolder::take(m_file),
               "time,SpeedSignalACC:,SpeedSigLevel:,LevelHTime(ms):,LevelLTime(ms):,"
               "TqVoltate(mV):\n"
-              "2026-03-05T09:07:04.005,300,1,20,25,1500\n"
-              "2026-03-05T09:07:04.505,65535,255,0,65535,0\n"
-              "2026-03-05T23:59:59.999,1,0,2,3,4\n");
+              "2026-03-05T09:07:04.005+01:00,300,1,20,25,1500\n"
+              "2026-03-05T09:07:04.505+01:00,65535,255,0,65535,0\n"
+              "2026-07-01T23:59:59.999+02:00,1,0,2,3,4\n");
     EXPECT_EQ(m_recorder.samplesWritten(), 3);
 
     m_recorder.stop();
@@ -69,7 +72,7 @@ TEST_F(TorqueCsvRecorderTest, aNewRecordingReplacesTheFileAndCountsFromZero) {
     EXPECT_EQ(TempFolder::take(m_file),
               "time,SpeedSignalACC:,SpeedSigLevel:,LevelHTime(ms):,LevelLTime(ms):,"
               "TqVoltate(mV):\n"
-              "2026-03-05T10:00:01.000,2,2,2,2,2\n");
+              "2026-03-05T10:00:01.000+01:00,2,2,2,2,2\n");
     EXPECT_EQ(m_recorder.samplesWritten(), 1);
 }
 

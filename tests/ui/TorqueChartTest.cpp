@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <vector>
 
+#include "FixedTimeZone.h"
 #include "TorqueChart.h"
 #include "TorqueChartDialog.h"
 #include "TorqueFigures.h"
@@ -66,6 +67,7 @@ protected:
         return m_dialog.figures()->text(value, column);
     }
 
+    ambrel::testing::FixedTimeZone m_zone;  // UTC+1 in March
     QDateTime m_now = kStart;
     TorqueLog m_log;
     TorqueChartDialog m_dialog{m_log};
@@ -197,9 +199,9 @@ TEST_F(TorqueChartTest, recordingGoesOnWhileTheChartIsClosedUntilStopped) {
     EXPECT_EQ(readAll(m_recordingPath),
               "time,SpeedSignalACC:,SpeedSigLevel:,LevelHTime(ms):,LevelLTime(ms):,"
               "TqVoltate(mV):\n"
-              "2026-03-05T09:00:00.500,300,1,20,25,1500\n"
-              "2026-03-05T09:00:01.000,301,0,21,24,1510\n"
-              "2026-03-05T09:00:01.500,302,1,22,23,1520\n");
+              "2026-03-05T09:00:00.500+01:00,300,1,20,25,1500\n"
+              "2026-03-05T09:00:01.000+01:00,301,0,21,24,1510\n"
+              "2026-03-05T09:00:01.500+01:00,302,1,22,23,1520\n");
 }
 
 TEST_F(TorqueChartTest, aCancelledFileDialogStartsNothing) {
