@@ -74,6 +74,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < kTenMinutes; ++i) receive();
     QTest::qWait(50);
     const long withLog = peakKiB();
+    const std::size_t kept = tools->log().history().samples().size();
 
     QElapsedTimer openClock;
     openClock.start();
@@ -106,8 +107,7 @@ int main(int argc, char* argv[]) {
         kTenMinutes, kTenMinutes * kPollingIntervalMs / 60000);
     std::printf("%-26s %7ld KiB peak resident (reference)\n", "window, no chart", windowAlone);
     std::printf("%-26s %7ld KiB peak resident (+%ld KiB; %zu samples kept)\n",
-                "+ 10 min in the log", withLog, withLog - windowAlone,
-                tools->log().history().samples().size());
+                "+ 10 min in the log", withLog, withLog - windowAlone, kept);
     std::printf("%-26s %7ld KiB peak resident (+%ld KiB over the window alone)\n", "+ chart open",
                 withChart, withChart - windowAlone);
     std::printf("%-26s %7ld KiB peak resident (+%ld KiB; after %d more samples drawn)\n",
