@@ -2,8 +2,6 @@
 
 namespace ambrel {
 
-TorqueCsvRecorder::TorqueCsvRecorder(QStringList columns) : m_columns(std::move(columns)) {}
-
 QString TorqueCsvRecorder::start(const QString& path) {
     stop();
     m_path = path;
@@ -25,8 +23,13 @@ void TorqueCsvRecorder::stop() {
     if (m_file.isOpen()) m_file.close();
 }
 
-QString TorqueCsvRecorder::header() const {
-    return QStringLiteral("time,") + m_columns.join(QLatin1Char(','));
+QString TorqueCsvRecorder::header() {
+    QString text = QStringLiteral("time");
+    for (int value = 0; value < kTorqueValueCount; ++value) {
+        text += QLatin1Char(',');
+        text += torqueValueLabel(value);
+    }
+    return text;
 }
 
 QString TorqueCsvRecorder::line(const TimedTorqueSample& entry) {

@@ -3,7 +3,6 @@
 // Torque samples written to a CSV file as they come.
 
 #include <QFile>
-#include <QStringList>
 
 #include "TorqueHistory.h"
 
@@ -13,16 +12,13 @@ namespace ambrel {
 // file as soon as it is written, so that what was recorded is in the file whatever becomes of the
 // program. A line that cannot be written ends the recording; nothing is retried.
 //
-//   time,<column 1>,...,<column 5>
+//   time,SpeedSignalACC:,SpeedSigLevel:,LevelHTime(ms):,LevelLTime(ms):,TqVoltate(mV):
 //   2026-12-15T10:24:00.123+01:00,300,1,20,25,1500
 //
 // The time is the local time in ISO 8601 with milliseconds and its offset from UTC ("Z" where
 // local time is UTC), as ambrel-cli's monitor writes it; lines end with "\n".
 class TorqueCsvRecorder {
 public:
-    // columns: the names of the five values, in the order of TorqueValues.
-    explicit TorqueCsvRecorder(QStringList columns);
-
     // Creates or empties the file and writes the header; a recording still running is stopped
     // first. Empty on success, else why the file cannot be written (nothing is recording then).
     QString start(const QString& path);
@@ -37,14 +33,13 @@ public:
     // Sample lines in that file.
     qint64 samplesWritten() const { return m_samplesWritten; }
 
-    QString header() const;
+    static QString header();
     static QString line(const TimedTorqueSample& entry);
 
 private:
     // Writes and flushes one line; empty on success, else why not, and the file is closed.
     QString writeLine(const QString& text);
 
-    QStringList m_columns;
     QFile m_file;
     QString m_path;
     qint64 m_samplesWritten = 0;

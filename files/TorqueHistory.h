@@ -3,24 +3,34 @@
 // The torque monitor's recent samples, each with the moment it arrived.
 
 #include <QDateTime>
+#include <QString>
 #include <array>
 #include <chrono>
 #include <deque>
 #include <ranges>
 
 #include "ControllerResponses.h"
+#include "TorqueSampleFields.h"
 
 namespace ambrel {
 
 // The five values of a sample in the order of the "About Tq" group, top to bottom.
-inline constexpr int kTorqueValueCount = 5;
+inline constexpr int kTorqueValueCount = static_cast<int>(std::size(kTorqueSampleFields));
 using TorqueValues = std::array<int, kTorqueValueCount>;
 inline TorqueValues torqueValues(const TorqueSample& sample) {
-    return {sample.speedSignalAcc, sample.speedSignalLevel, sample.levelHighTime,
-            sample.levelLowTime, sample.torqueVoltage};
+    TorqueValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = sample.*kTorqueSampleFields[i].value;
+    return values;
+}
+// A value's label, exactly as the group shows it.
+inline QString torqueValueLabel(int value) {
+    const std::string_view label = kTorqueSampleFields[static_cast<std::size_t>(value)].label;
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 // Where the torque voltage stands in TorqueValues.
 inline constexpr int kTorqueVoltageIndex = 4;
+static_assert(kTorqueSampleFields[kTorqueVoltageIndex].value == &TorqueSample::torqueVoltage);
 
 struct TimedTorqueSample {
     QDateTime time;

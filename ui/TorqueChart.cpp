@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "TorqueLog.h"
-
 namespace ambrel {
 
 namespace {
@@ -69,10 +67,9 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
 
     // Legend entries are the monitor's labels without their colon. The voltage, last in the
     // sample, is drawn over the others.
-    const QStringList names = TorqueLog::columnNames();
     for (int value = 0; value < kTorqueValueCount; ++value) {
         auto* line = new QLineSeries(chart);
-        QString name = names[value];
+        QString name = torqueValueLabel(value);
         if (name.endsWith(QLatin1Char(':'))) name.chop(1);
         line->setName(name);
         line->setPointsVisible(true);

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "TorqueChart.h"
-#include "TorqueLog.h"
 
 namespace ambrel {
 
@@ -27,15 +26,14 @@ TorqueFigures::TorqueFigures(QWidget* parent) : QWidget(parent) {
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(heading, 0, column + 1);
     }
-    const QStringList names = TorqueLog::columnNames();
     for (int value = 0; value < kTorqueValueCount; ++value) {
-        grid->addWidget(new QLabel(names[value], this), value + 1, 0);
+        grid->addWidget(new QLabel(torqueValueLabel(value), this), value + 1, 0);
         for (int column = 0; column < ColumnCount; ++column) {
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setMinimumWidth(
                 label->fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)));
-            label->setAccessibleName(names[value] + QLatin1Char(' ') + headings[column]);
+            label->setAccessibleName(torqueValueLabel(value) + QLatin1Char(' ') + headings[column]);
             grid->addWidget(label, value + 1, column + 1);
             m_labels[static_cast<std::size_t>(value)][static_cast<std::size_t>(column)] = label;
         }

@@ -1,20 +1,9 @@
 #include "TorqueLog.h"
 
-#include "PageBuilder.h"
-#include "QtText.h"
-
 namespace ambrel {
 
 TorqueLog::TorqueLog(QObject* parent)
-    : QObject(parent),
-      m_clock([] { return QDateTime::currentDateTime(); }),
-      m_recorder(columnNames()) {}
-
-QStringList TorqueLog::columnNames() {
-    QStringList names;
-    for (const MonitorField& field : kMonitorFields) names << toQString(field.label);
-    return names;
-}
+    : QObject(parent), m_clock([] { return QDateTime::currentDateTime(); }) {}
 
 void TorqueLog::add(const TorqueSample& sample) {
     const TimedTorqueSample entry{now(), sample};

@@ -38,10 +38,6 @@ public:
     // Why the last recording stopped on its own (the file could not be written); empty otherwise.
     QString recordingError() const { return m_recordingError; }
 
-    // The header names of the five values: the "About Tq" group's labels as the window shows
-    // them.
-    static QStringList columnNames();
-
 signals:
     void sampleAdded(const TimedTorqueSample& entry);
     // A recording started, stopped or failed, or its file got a line.

@@ -117,7 +117,9 @@ TEST_F(TorqueRecordingEndToEnd, continuousGetWhileRecordingWritesEverySampleTheC
         EXPECT_EQ(cells[0].size(), QStringLiteral("2026-12-15T10:24:00.123+01:00").size() -
                                        (time.offsetFromUtc() == 0 ? 5 : 0))
             << "milliseconds and the offset from UTC: " << cells[0].toStdString();
-        if (previous.isValid()) EXPECT_GT(time, previous);
+        if (previous.isValid()) {
+            EXPECT_GT(time, previous);
+        }
         previous = time;
         for (std::size_t value = 0; value < sent[i].size(); ++value)
             EXPECT_EQ(cells[static_cast<qsizetype>(value + 1)], QString::number(sent[i][value]))

@@ -14,9 +14,6 @@ namespace {
 
 using test::TempFolder;
 
-const QStringList kColumns = {
-    "SpeedSignalACC:", "SpeedSigLevel:", "LevelHTime(ms):", "LevelLTime(ms):", "TqVoltate(mV):"};
-
 QDateTime at(int hour, int minute, int second, int ms) {
     return QDateTime(QDate(2026, 3, 5), QTime(hour, minute, second, ms));
 }
@@ -25,7 +22,7 @@ class TorqueCsvRecorderTest : public ::testing::Test {
 protected:
     ambrel::testing::FixedTimeZone m_zone;  // UTC+1, in summer UTC+2
     TempFolder m_folder;
-    TorqueCsvRecorder m_recorder{kColumns};
+    TorqueCsvRecorder m_recorder;
     QString m_file = m_folder.path("torque.csv");
 };
 
@@ -126,7 +123,7 @@ private:
 
 TEST_F(TorqueCsvRecorderTest, aLineThatCannotBeWrittenEndsTheRecordingAndKeepsTheLinesBefore) {
     const TimedTorqueSample sample{at(9, 7, 4, 5), {300, 1, 20, 25, 1500}};
-    const qint64 header = m_recorder.header().size() + 1;
+    const qint64 header = TorqueCsvRecorder::header().size() + 1;
     const qint64 line = TorqueCsvRecorder::line(sample).size() + 1;
     ASSERT_EQ(m_recorder.start(m_file), "");
     {
@@ -142,7 +139,7 @@ TEST_F(TorqueCsvRecorderTest, aLineThatCannotBeWrittenEndsTheRecordingAndKeepsTh
     EXPECT_EQ(m_recorder.samplesWritten(), 2);
     const std::string text = TempFolder::take(m_file);
     EXPECT_EQ(text.substr(0, static_cast<std::size_t>(header + 2 * line)),
-              (m_recorder.header() + "\n" + TorqueCsvRecorder::line(sample) + "\n" +
+              (TorqueCsvRecorder::header() + "\n" + TorqueCsvRecorder::line(sample) + "\n" +
                TorqueCsvRecorder::line(sample) + "\n")
                   .toStdString());
 }
