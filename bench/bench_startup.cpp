@@ -4,10 +4,10 @@
 // starts. Every start is a fresh process (this program run again with --child), the two kinds
 // alternating, so that neither inherits warm caches or a grown heap from the other.
 //
-// The reference window is a QMainWindow with the same menu and, tab by tab and in the panel
-// beside the tabs, as many entries, lists (editable or not, with as many items), buttons, labels
-// and group boxes as the Ambrel window has; those counts are taken from a built Ambrel window at
-// the start of the run, never written down here.
+// The reference window is a QMainWindow with as many menus and menu entries and, tab by tab and in
+// the panel beside the tabs, as many entries, lists (editable or not, with as many items), buttons,
+// labels and group boxes as the Ambrel window has; those counts are taken from a built Ambrel
+// window at the start of the run, never written down here.
 //
 // Runs under X: on $DISPLAY when set, else on a virtual display of xvfb-run when it is installed,
 // else on Qt's offscreen platform (printed with the figures). --offscreen chooses the latter.
@@ -16,6 +16,7 @@
 
 #include <time.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -27,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -139,9 +141,14 @@ Census countControls(const QWidget* root, const std::vector<const QWidget*>& exc
     return c;
 }
 
-// Tab titles with their census, then the panel's, one per line: "tab<TAB>title<TAB>counts".
+// The menu bar's items with the number of entries under each (0 for an item without a menu), then
+// the tab titles with their census, then the panel's, one per line: "menu<TAB>title<TAB>entries",
+// "tab<TAB>title<TAB>counts", "panel<TAB>-<TAB>counts".
 int printCensus() {
     MainWindow window(ambrelProfile());
+    for (const QAction* item : window.menuBar()->actions())
+        std::printf("menu\t%s\t%lld\n", qPrintable(item->text()),
+                    item->menu() ? static_cast<long long>(item->menu()->actions().size()) : 0LL);
     const auto* notebook = window.findChild<QTabWidget*>();
     if (!notebook) return 1;
     for (int i = 0; i < notebook->count(); ++i)
@@ -210,10 +217,6 @@ void fillWith(QWidget* page, const Census& c) {
 std::unique_ptr<QMainWindow> buildReference(const QStringList& censusLines) {
     auto window = std::make_unique<QMainWindow>();
     window->setWindowTitle(QStringLiteral("Reference"));
-    QMenu* file = window->menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Save"));
-    file->addAction(QStringLiteral("Load"));
-    window->menuBar()->addAction(QStringLiteral("Help"));
 
     auto* content = new QWidget(window.get());
     auto* layout = new QHBoxLayout(content);
@@ -222,6 +225,17 @@ std::unique_ptr<QMainWindow> buildReference(const QStringList& censusLines) {
     for (const QString& line : censusLines) {
         const QStringList parts = line.split(QLatin1Char('\t'));
         if (parts.size() != 3) continue;
+        if (parts[0] == QLatin1String("menu")) {
+            const int entries = parts[2].toInt();
+            if (entries == 0) {
+                window->menuBar()->addAction(parts[1]);
+                continue;
+            }
+            QMenu* menu = window->menuBar()->addMenu(parts[1]);
+            for (int i = 0; i < entries; ++i)
+                menu->addAction(QStringLiteral("Entry %1").arg(i + 1));
+            continue;
+        }
         const Census census = Census::fromText(parts[2]);
         if (parts[0] == QLatin1String("tab")) {
             auto* page = new QWidget;
@@ -419,10 +433,10 @@ int runParent(int argc, char* argv[], int starts, bool offscreen) {
         underXvfb                                     ? " (a virtual display of xvfb-run)"
         : shownPlatform == QLatin1String("offscreen") ? " (no X display: Qt's offscreen platform)"
                                                       : "");
-    std::printf("reference: a QMainWindow with the same menu and, per tab and panel:\n");
+    std::printf("reference: a QMainWindow with as many menus and, per tab and panel:\n");
     for (const QByteArray& line : censusText.split('\n')) {
         const QList<QByteArray> f = line.split('\t');
-        if (f.size() != 3) continue;
+        if (f.size() != 3 || f[0] == "menu") continue;
         const Census c = Census::fromText(QString::fromLatin1(f[2]));
         std::printf(
             "  %-16s %3d entries, %2d lists (%d editable, %3d items), %2d buttons, %3d labels, "

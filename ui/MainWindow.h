@@ -28,6 +28,7 @@ class SaveParametersDialog;
 class LoadParametersDialog;
 class WebLink;
 class MainWindowView;
+class TorqueTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It owns the serial link, both timers, the page fields (the only store of the parameter values)
@@ -73,6 +74,8 @@ public:
     AboutDialog* aboutDialog();
     SaveParametersDialog* saveDialog();
     LoadParametersDialog* loadDialog();
+    // "Tools" with the torque chart and the log of torque samples; null without a torque monitor.
+    TorqueTools* torqueTools() const { return m_torqueTools; }
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
@@ -116,6 +119,7 @@ private:
     AboutDialog* m_aboutDialog = nullptr;
     SaveParametersDialog* m_saveDialog = nullptr;
     LoadParametersDialog* m_loadDialog = nullptr;
+    TorqueTools* m_torqueTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;
