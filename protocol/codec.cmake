@@ -1,7 +1,9 @@
-# Parameter map, codec and send operations.
+# Parameter map, codec, send operations, comparison by meaning and the link's status text.
 target_sources(protocol PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ParameterMap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParameterSet.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BlockCodec.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SendOperations.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValueMeaning.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkStatusText.cpp
 )
