@@ -2,10 +2,16 @@
 add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.h
+  ${CMAKE_CURRENT_LIST_DIR}/DifferencesDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DifferencesDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/DigitFilter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DigitFilter.h
   ${CMAKE_CURRENT_LIST_DIR}/EditableListTracking.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EditableListTracking.h
+  ${CMAKE_CURRENT_LIST_DIR}/FieldMarks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FieldMarks.h
+  ${CMAKE_CURRENT_LIST_DIR}/LinkStatusBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LinkStatusBar.h
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
   ${CMAKE_CURRENT_LIST_DIR}/ModalMessageBoxes.cpp
@@ -14,7 +20,11 @@ add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/PageBuilder.h
   ${CMAKE_CURRENT_LIST_DIR}/PageFields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageFields.h
+  ${CMAKE_CURRENT_LIST_DIR}/ParameterFileDrop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParameterFileDrop.h
   ${CMAKE_CURRENT_LIST_DIR}/QtText.h
+  ${CMAKE_CURRENT_LIST_DIR}/RestoreBackupDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RestoreBackupDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/RightPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RightPanel.h
   ${CMAKE_CURRENT_LIST_DIR}/TForm1.cpp
