@@ -91,7 +91,10 @@ void LinkStatusBar::update() {
     m_status.waitingFor = counting ? toStdString(m_command) : std::string();
     m_status.waitedMs = counting ? static_cast<int>(m_waited.elapsed()) : 0;
     const QString text = toQString(linkStatusText(m_status));
-    if (m_line->text() != text) m_line->setText(text);
+    if (m_line->text() != text) {
+        m_line->setText(text);
+        emit lineChanged(text);
+    }
     const bool tick =
         counting && m_status.phase == LinkStatus::Phase::Connected && !m_status.polling;
     if (tick && !m_tick.isActive()) m_tick.start();

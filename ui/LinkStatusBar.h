@@ -45,6 +45,10 @@ public:
     // Shown in place of the link's line for kMessageMs.
     void showProblem(const QString& text);
 
+signals:
+    // The link's line has a new text.
+    void lineChanged(const QString& text);
+
 private:
     void update();
 

@@ -1,0 +1,220 @@
+// Fields that differ from what the controller reported are marked: over a connection to the
+// virtual controller on a pseudo-terminal, through the window's own buttons and fields.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "FieldMarks.h"
+#include "Frames.h"
+#include "LoadParametersDialog.h"
+#include "ParameterFile.h"
+#include "ResponseDispatcher.h"
+#include "SimOnPty.h"
+#include "WindowHarness.h"
+
+namespace ambrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ambrel::testing::waitFor;
+
+const ParameterField& fieldOf(Page page, std::string_view key) { return *findField(page, key); }
+
+// A field shows its mark the way a person sees it: tint, bold font, tooltip.
+struct Look {
+    bool bold;
+    bool tinted;
+    QString toolTip;
+};
+
+Look lookOf(QWidget* widget) {
+    QWidget* text = widget;
+    if (auto* list = qobject_cast<QComboBox*>(widget); list && list->lineEdit())
+        text = list->lineEdit();
+    const QColor plain = QWidget().palette().color(QPalette::Base);
+    return Look{text->font().bold(), text->palette().color(QPalette::Base) != plain,
+                widget->toolTip()};
+}
+
+class ChangeMarks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(sim.start(), "");
+        h.portList()->setEditText(sim.devicePath());
+        QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return h.button(Command::ReadFlash)->isEnabled(); }, 10s));
+    }
+
+    FieldMarks& marks() { return h.window().marks(); }
+    bool marked(Page page, std::string_view key) { return marks().isMarked(fieldOf(page, key)); }
+    bool tabMarked(Page page) {
+        return !h.window().notebook()->tabIcon(h.window().tabOf(page)).isNull();
+    }
+
+    // Presses a read or write button and waits until the controller's answer was handled: a
+    // read ends its pending operation, a write shows its box (a refusal may leave the pending
+    // operation as it was).
+    void run(Command command) {
+        const std::size_t boxes = h.boxes().count();
+        QTest::mouseClick(h.button(command), Qt::LeftButton);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return isRead(command)
+                           ? h.window().dispatcher().pendingOperation() == PendingOperation::Idle
+                           : h.boxes().count() > boxes;
+            },
+            5s));
+    }
+    static bool isRead(Command command) {
+        return command == Command::ReadBasic || command == Command::ReadPedalAssist ||
+               command == Command::ReadThrottleHandle || command == Command::ReadTorque;
+    }
+
+    void type(Page page, std::string_view key, const QString& text) {
+        QLineEdit* edit = h.edit(page, key);
+        if (!edit) edit = h.list(page, key)->lineEdit();
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+    // The controller's value of a field, as its block decodes.
+    FieldValue controllerValue(Page page, std::string_view key) {
+        const Bytes block = sim->block(static_cast<std::uint8_t>(blockCode(page)));
+        for (const auto& [field, value] : decodeBlock(page, block))
+            if (field->key == key) return value;
+        return {};
+    }
+
+    // A number in the entry's range that the controller does not hold.
+    QString otherNumber(Page page, std::string_view key) {
+        const int held = std::stoi(controllerValue(page, key).text);
+        return QString::number(held == 9 ? 8 : 9);
+    }
+
+    ambrel::testing::SimOnPty sim;
+    WindowHarness h;
+};
+
+TEST_F(ChangeMarks, aFieldTheControllerHasNotReportedIsNeverMarked) {
+    type(Page::Basic, "LC", "77");
+    EXPECT_FALSE(marked(Page::Basic, "LC"));
+    EXPECT_FALSE(lookOf(h.control(Page::Basic, "LC")).bold);
+    for (Page page : h.window().profile().pages) EXPECT_FALSE(tabMarked(page));
+}
+
+TEST_F(ChangeMarks, typingMarksByMeaningAndTheTabShowsIt) {
+    run(Command::ReadBasic);
+    run(Command::ReadPedalAssist);
+    for (const ParameterField& field : parameterMap())
+        EXPECT_FALSE(marks().isMarked(field)) << field.key << ": the pages show what was read";
+
+    const QString limit = QString::fromStdString(controllerValue(Page::Basic, "LC").text);
+    type(Page::Basic, "LC", "00" + limit);
+    EXPECT_FALSE(marked(Page::Basic, "LC")) << "leading zeros mean the same number";
+    EXPECT_FALSE(tabMarked(Page::Basic));
+
+    type(Page::Basic, "LC", QString::number(limit.toInt() + 1));
+    EXPECT_TRUE(marked(Page::Basic, "LC"));
+    const Look look = lookOf(h.control(Page::Basic, "LC"));
+    EXPECT_TRUE(look.bold);
+    EXPECT_TRUE(look.tinted);
+    EXPECT_EQ(look.toolTip, "Controller: " + limit);
+    EXPECT_TRUE(tabMarked(Page::Basic));
+    EXPECT_FALSE(tabMarked(Page::PedalAssist));
+    EXPECT_EQ(h.window().notebook()->tabText(h.window().tabOf(Page::Basic)), "Basic");
+
+    // A list compares by its item: typing the selected item's text is no change.
+    QComboBox* pedal = h.list(Page::PedalAssist, "PT");
+    type(Page::PedalAssist, "PT", pedal->currentText());
+    EXPECT_FALSE(marked(Page::PedalAssist, "PT"));
+    pedal->setCurrentIndex((pedal->currentIndex() + 1) % pedal->count());
+    EXPECT_TRUE(marked(Page::PedalAssist, "PT"));
+    EXPECT_TRUE(tabMarked(Page::PedalAssist));
+
+    type(Page::Basic, "LC", limit);
+    EXPECT_FALSE(marked(Page::Basic, "LC"));
+    const Look plain = lookOf(h.control(Page::Basic, "LC"));
+    EXPECT_FALSE(plain.bold);
+    EXPECT_FALSE(plain.tinted);
+    EXPECT_EQ(plain.toolTip, "");
+    EXPECT_FALSE(tabMarked(Page::Basic));
+}
+
+TEST_F(ChangeMarks, aReadClearsTheMarksOfItsPageOnly) {
+    run(Command::ReadBasic);
+    run(Command::ReadThrottleHandle);
+    type(Page::Basic, "SMS", otherNumber(Page::Basic, "SMS"));
+    type(Page::ThrottleHandle, "SV", otherNumber(Page::ThrottleHandle, "SV"));
+    ASSERT_TRUE(marked(Page::Basic, "SMS"));
+    ASSERT_TRUE(marked(Page::ThrottleHandle, "SV"));
+
+    run(Command::ReadThrottleHandle);
+    EXPECT_FALSE(marked(Page::ThrottleHandle, "SV"));
+    EXPECT_EQ(h.edit(Page::ThrottleHandle, "SV")->text().toStdString(),
+              controllerValue(Page::ThrottleHandle, "SV").text);
+    EXPECT_FALSE(tabMarked(Page::ThrottleHandle));
+    EXPECT_TRUE(marked(Page::Basic, "SMS"));
+    EXPECT_TRUE(tabMarked(Page::Basic));
+}
+
+TEST_F(ChangeMarks, anAcceptedWriteClearsItsMarksAndARefusedOneKeepsThem) {
+    run(Command::ReadThrottleHandle);
+    const QString changed = otherNumber(Page::ThrottleHandle, "SV");
+    type(Page::ThrottleHandle, "SV", changed);
+    ASSERT_TRUE(marked(Page::ThrottleHandle, "SV"));
+
+    // Status 0 refuses the first field of the block.
+    sim->injectFault({sim::Fault::RefuseField, 0});
+    run(Command::WriteThrottleHandle);
+    EXPECT_TRUE(marked(Page::ThrottleHandle, "SV"));
+    EXPECT_NE(controllerValue(Page::ThrottleHandle, "SV").text, changed.toStdString());
+
+    run(Command::WriteThrottleHandle);
+    ASSERT_EQ(controllerValue(Page::ThrottleHandle, "SV").text, changed.toStdString());
+    EXPECT_FALSE(marked(Page::ThrottleHandle, "SV"));
+    EXPECT_FALSE(tabMarked(Page::ThrottleHandle));
+
+    // The accepted value is what the controller holds from now on.
+    type(Page::ThrottleHandle, "SV", "7");
+    EXPECT_EQ(lookOf(h.control(Page::ThrottleHandle, "SV")).toolTip, "Controller: " + changed);
+}
+
+TEST_F(ChangeMarks, loadingAFileMarksWhatDiffersFromTheController) {
+    run(Command::ReadBasic);
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("other.el");
+    ParameterSet values = h.window().fields().values();
+    const int limit = std::stoi(values.at(Page::Basic, "LC").text);
+    values.at(Page::Basic, "LC").text = std::to_string(limit + 3);
+    values.at(Page::Basic, "SMS").text = "0" + values.at(Page::Basic, "SMS").text;
+    ASSERT_TRUE(writeParameterFile(file, values, h.window().profile()).ok());
+
+    // Through the Load window, as a technician would.
+    h.window().openLoadDialog();
+    LoadParametersDialog* dialog = h.window().loadDialog();
+    ASSERT_TRUE(dialog->changeDirectory(folder.path()));
+    auto* files = dialog->findChild<QListWidget*>(objectName(NamedWidget::FileList));
+    QListWidgetItem* item = files->findItems("other.el", Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    files->setCurrentItem(item);
+    emit files->itemDoubleClicked(item);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(objectName(NamedWidget::FileActionButton)),
+                      Qt::LeftButton);
+    ASSERT_EQ(h.edit(Page::Basic, "LC")->text().toInt(), limit + 3);
+
+    EXPECT_TRUE(marked(Page::Basic, "LC"));
+    EXPECT_FALSE(marked(Page::Basic, "SMS")) << "the file stores the same number";
+    EXPECT_TRUE(tabMarked(Page::Basic));
+    for (Page page : {Page::PedalAssist, Page::ThrottleHandle, Page::Torque})
+        EXPECT_FALSE(tabMarked(page)) << "not reported, so not marked";
+}
+
+}  // namespace
+}  // namespace ambrel::test
