@@ -44,10 +44,11 @@ Meaning meaningOf(const ParameterField& field, const FieldValue& value) {
         case WireRule::ListOffset:
         case WireRule::ListByDisplay:
         case WireRule::SpeedMeterModel:
+            // A list without a selected item means none, whatever text it shows.
             if (value.position >= 0 &&
                 static_cast<std::size_t>(value.position) < field.items.size())
                 return Item{value.position};
-            return Raw{value.text, -1};
+            return Item{-1};
         case WireRule::Number8:
         case WireRule::Number16:
         case WireRule::SpeedMeterSignals:

@@ -44,7 +44,9 @@ void LinkStatusBar::scanAnswered() {
     m_status.phase = LinkStatus::Phase::Connected;
     m_status.manufacturer.clear();
     m_status.model.clear();
-    update();
+    // The identity follows in the same event when the answer was whole; the line waits for it
+    // rather than naming no controller for a moment.
+    QMetaObject::invokeMethod(this, &LinkStatusBar::update, Qt::QueuedConnection);
 }
 
 void LinkStatusBar::identified(const QString& manufacturer, const QString& model) {
