@@ -1,6 +1,7 @@
 # Two commands do all the set-up on a fresh Debian machine:
 #   make run    build and start Ambrel next to the virtual controller (PROGRAM=Ambrel-legacy for the earlier build)
-#   make test   build everything and run every test, in a normal and in a sanitizer build
+#   make test   check the format, build everything and run every test, in a normal and in a
+#               sanitizer build
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD ?= build
@@ -8,16 +9,22 @@ BUILD_SAN ?= build-asan
 PROGRAM ?= Ambrel
 
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
-        libgtest-dev libgmock-dev fonts-dejavu-core
+        libgtest-dev libgmock-dev fonts-dejavu-core man-db clang-format-14
 FUZZ_DEBS := clang libclang-rt-14-dev
+# Building the package with its library dependencies, and checking it as Debian does.
+PACKAGE_DEBS := dpkg-dev lintian
 
-.PHONY: deps deps-fuzz configure build run test test-normal test-asan bench fuzz robustness package clean
+.PHONY: deps deps-fuzz deps-package configure build run format format-check test test-normal test-asan \
+        bench fuzz robustness package lint-package clean
 
 deps:
 	@./tools/ensure-debs $(DEBS)
 
 deps-fuzz:
 	@./tools/ensure-debs $(FUZZ_DEBS)
+
+deps-package:
+	@./tools/ensure-debs $(PACKAGE_DEBS)
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -41,7 +48,14 @@ test-asan: $(BUILD_SAN)/build.ninja
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: test-normal test-asan
+# Every tracked C++ file formatted with .clang-format; format-check names each one that is not.
+format: | deps
+	@./tools/format
+
+format-check: | deps
+	@./tools/format --check
+
+test: format-check test-normal test-asan
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
@@ -56,6 +70,10 @@ robustness: deps deps-fuzz build
 
 package: build
 	cmake --build $(BUILD) --target package
+
+# Builds the package and runs lintian on it; fails on any error or warning it reports.
+lint-package: deps-package $(BUILD)/build.ninja
+	JOBS=$(JOBS) ./tools/lint-package $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN)

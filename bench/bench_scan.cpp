@@ -36,9 +36,9 @@ double timeToIdentity(int listeningSpeed) {
         identified = true;
     });
     clock.start();
-    connection.BitBtn1Click(sim.devicePath());
+    connection.connectToController(sim.devicePath());
     testing::waitFor([&] { return identified; }, std::chrono::seconds(10));
-    connection.BitBtn11Click();
+    connection.closeConnection();
     return elapsed;
 }
 

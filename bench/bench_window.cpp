@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <chrono>
@@ -17,10 +18,11 @@
 #include <vector>
 
 #include "Connection.h"
+#include "MainWindow.h"
 #include "Profiles.h"
 #include "RecordingBoxes.h"
+#include "RightPanel.h"
 #include "SimOnPty.h"
-#include "TForm1.h"
 #include "WaitFor.h"
 
 using namespace ambrel;
@@ -49,12 +51,12 @@ double msSince(const QElapsedTimer& clock) {
 }
 
 // Milliseconds from the button to the chain's closing message; -1 when it did not come.
-double timeChain(TForm1& window, test::RecordingBoxes& boxes, const char* button,
+double timeChain(MainWindow& window, test::RecordingBoxes& boxes, Command command,
                  const QString& done) {
     boxes.clear();
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(window.findChild<QWidget*>(QString::fromLatin1(button)), Qt::LeftButton);
+    QTest::mouseClick(window.button(command), Qt::LeftButton);
     if (!testing::waitFor([&] { return boxes.count() > 0; }, 10s) ||
         boxes.boxes().front().text != done)
         return -1;
@@ -62,7 +64,7 @@ double timeChain(TForm1& window, test::RecordingBoxes& boxes, const char* button
 }
 
 // One reopen of the connected port, averaged.
-double reopenMs(TForm1& window) {
+double reopenMs(MainWindow& window) {
     constexpr int kReopens = 20;
     QElapsedTimer clock;
     clock.start();
@@ -93,7 +95,7 @@ int main(int argc, char* argv[]) {
 
     auto recorder = std::make_unique<test::RecordingBoxes>();
     test::RecordingBoxes& boxes = *recorder;
-    TForm1 window(ambrelProfile(), std::move(recorder));
+    MainWindow window(ambrelProfile(), std::move(recorder));
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "bench_window: the window was not shown\n");
@@ -106,11 +108,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_window: virtual controller: %s\n", error.c_str());
         return 1;
     }
-    window.findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(sim.devicePath());
+    window.rightPanel()->portList()->setEditText(sim.devicePath());
     QElapsedTimer connectClock;
     connectClock.start();
-    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("BitBtn1")), Qt::LeftButton);
-    auto* readFlash = window.findChild<QWidget*>(QStringLiteral("BitBtn2"));
+    QTest::mouseClick(window.button(Command::Connect), Qt::LeftButton);
+    auto* readFlash = window.button(Command::ReadFlash);
     if (!testing::waitFor([&] { return readFlash->isEnabled(); }, 10s)) {
         std::fprintf(stderr, "bench_window: no identity from the virtual controller\n");
         return 1;
@@ -120,10 +122,10 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> reads, writes;
     for (int run = 0; run < kRuns; ++run) {
-        reads.push_back(
-            timeChain(window, boxes, "BitBtn2", QStringLiteral("Read Flash successfully.")));
-        writes.push_back(
-            timeChain(window, boxes, "BitBtn3", QStringLiteral("Write Flash successfully.")));
+        reads.push_back(timeChain(window, boxes, Command::ReadFlash,
+                                  QStringLiteral("Read Flash successfully.")));
+        writes.push_back(timeChain(window, boxes, Command::WriteFlash,
+                                   QStringLiteral("Write Flash successfully.")));
         if (reads.back() < 0 || writes.back() < 0) {
             std::fprintf(stderr, "bench_window: a chain did not finish: %s\n",
                          qPrintable(boxes.texts().join(QStringLiteral(" | "))));

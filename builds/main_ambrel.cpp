@@ -1,12 +1,12 @@
 #include <QApplication>
 
+#include "MainWindow.h"
 #include "Profiles.h"
-#include "TForm1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
-    ambrel::TForm1 window(ambrel::ambrelProfile());
+    ambrel::MainWindow window(ambrel::ambrelProfile());
     window.show();
     return app.exec();
 }

@@ -1,12 +1,12 @@
 #include <QApplication>
 
+#include "MainWindow.h"
 #include "Profiles.h"
-#include "TForm1.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrel-legacy"));
-    ambrel::TForm1 window(ambrel::legacyProfile());
+    ambrel::MainWindow window(ambrel::legacyProfile());
     window.show();
     return app.exec();
 }

@@ -16,12 +16,17 @@ write, names each refused field, watches the torque sensor, and saves and
 loads complete parameter sets as files.
 .
 The package also holds Ambrel-legacy, the earlier three-page program for
-controllers at 1200 bit/s, and ambrel-sim, a virtual controller on a
-pseudo-terminal for trying both without hardware.]=])
+controllers at 1200 bit/s; ambrel-cli, which reads, writes, compares and
+monitors a controller from a shell or a script, with exit codes a script can
+trust; and ambrel-sim, a virtual controller on a pseudo-terminal for trying
+them without hardware.]=])
 set(CPACK_PACKAGE_HOMEPAGE_URL "https://www.example.com")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/PackageStrip.cmake)
+set(CPACK_AMBREL_STRIP ${CMAKE_STRIP})
 
-# Only the installed programs and their desktop files: never the tests or benchmarks.
+# Only the installed programs with their documentation and desktop files: never the tests or
+# benchmarks.
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Runtime;/")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

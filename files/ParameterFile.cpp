@@ -4,26 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "BlockCodec.h"
 #include "IniFile.h"
 
 namespace ambrel {
 
 namespace {
 
-bool hasPage(const BuildProfile& profile, Page page) {
-    return std::find(profile.pages.begin(), profile.pages.end(), page) != profile.pages.end();
-}
-
 // Entries, and the Low Battery Protect list whose text is its value, are stored as numbers;
 // the other lists as their position.
 bool storesNumber(const ParameterField& field) {
     return field.kind == FieldKind::Entry || field.valueIsText;
-}
-
-FieldValue listValue(const ParameterField& field, int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= field.items.size())
-        return FieldValue{"", -1};
-    return FieldValue{std::string(field.items[static_cast<std::size_t>(position)]), position};
 }
 
 }  // namespace
@@ -33,7 +24,7 @@ ParameterFileResult writeParameterFile(const QString& path, const ParameterSet& 
     // Everything is converted before the file is touched, so a bad entry leaves it as it was.
     std::vector<std::pair<const ParameterField*, int>> stored;
     for (const ParameterField& field : parameterMap()) {
-        if (!hasPage(profile, field.page)) continue;
+        if (!profile.hasPage(field.page)) continue;
         const FieldValue& value = values[field];
         if (!storesNumber(field)) {
             stored.emplace_back(&field, value.position);
@@ -55,7 +46,7 @@ FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile)
     const IniFile file(path);
     FieldUpdates updates;
     for (const ParameterField& field : parameterMap()) {
-        if (!hasPage(profile, field.page)) continue;
+        if (!profile.hasPage(field.page)) continue;
         const int fallback = profile.useLegacyFileDefaults ? field.legacyDefault : 0;
         const int number = file.readInteger(pageTitle(field.page), field.key, fallback);
         updates.emplace_back(&field, storesNumber(field) ? FieldValue{std::to_string(number), -1}

@@ -1,7 +1,7 @@
-// fuzz_dispatcher: receive events of any content and length, under every PendingOp, in both
+// fuzz_dispatcher: receive events of any content and length, under every PendingOperation, in both
 // programs, with page commands, edits and link failures in between (layout: DispatcherScript.h).
-// Besides the window's own checks (FuzzWindow), every step must keep PendingOp a known value,
-// leave unrequested and foreign frames without any effect, and show exactly the checksum
+// Besides the window's own checks (FuzzWindow), every step must keep PendingOperation a known
+// value, leave unrequested and foreign frames without any effect, and show exactly the checksum
 // message, and nothing else, for a frame whose checksum fails.
 
 #include <algorithm>
@@ -22,7 +22,9 @@ namespace ambrel::fuzz {
 
 namespace {
 
-bool isKnownOp(PendingOp op) { return op >= OpIdle && op <= OpFlashWrite; }
+bool isKnownOp(PendingOperation op) {
+    return op >= PendingOperation::Idle && op <= PendingOperation::FlashWrite;
+}
 
 class DispatcherRun {
 public:
@@ -30,13 +32,13 @@ public:
         : m_profile((setup & kLegacyBit) ? legacyProfile() : ambrelProfile()),
           m_faults(faults),
           m_window(m_profile, faults),
-          m_dispatcher(m_window, m_profile),
-          m_commands(m_window, m_dispatcher, m_profile) {
+          m_dispatcher(m_window, m_window, m_profile),
+          m_commands(m_window, m_window, m_dispatcher, m_profile) {
         m_window.reopenFails = (setup & kReopenFailsBit) != 0;
         m_window.sendFails = (setup & kSendFailsBit) != 0;
         if (setup & kSendablePagesBit) m_window.values = sendablePages();
         m_window.monitorOn = (setup & kMonitorPollsBit) && m_profile.hasTorqueMonitor;
-        m_dispatcher.setPendingOp(kStartOps[(setup & kOpMask) >> kOpShift]);
+        m_dispatcher.setPendingOperation(kStartOps[(setup & kOpMask) >> kOpShift]);
     }
 
     void play(ByteReader& in) {
@@ -54,7 +56,8 @@ public:
             } else if (tag == kToggleSendFailure) {
                 m_window.sendFails = !m_window.sendFails;
             } else if (tag == kStorePendingOp) {
-                m_dispatcher.setPendingOp(static_cast<std::int8_t>(in.byte()));
+                m_dispatcher.setPendingOperation(
+                    static_cast<PendingOperation>(static_cast<std::int8_t>(in.byte())));
             } else if (tag == kEditField) {
                 const ParameterField& field = pickField(in.byte());
                 const auto text = in.bytes(in.byte() % 12);
@@ -87,10 +90,10 @@ private:
     }
 
     void receive(std::span<const std::uint8_t> chunk) {
-        const PendingOp before = m_dispatcher.pendingOp();
+        const PendingOperation before = m_dispatcher.pendingOperation();
         m_window.clearCalls();
-        m_dispatcher.Comm1ReceiveData(chunk);
-        const PendingOp after = m_dispatcher.pendingOp();
+        m_dispatcher.handleChunk(chunk);
+        const PendingOperation after = m_dispatcher.pendingOperation();
         checkOp(before, after, "a receive event");
         if (m_dispatcher.maxCurrent() < 0 || m_dispatcher.maxCurrent() > 255)
             fault("MaxCurrent outside a byte: " + std::to_string(m_dispatcher.maxCurrent()));
@@ -105,22 +108,24 @@ private:
         return buffer;
     }
 
-    void checkDispatch(std::span<const std::uint8_t> chunk, PendingOp before, PendingOp after) {
+    void checkDispatch(std::span<const std::uint8_t> chunk, PendingOperation before,
+                       PendingOperation after) {
         const std::uint8_t code = chunk[0];
-        const bool reading = before == OpRead || before == OpFlashRead;
-        const bool writing = before == OpWrite || before == OpFlashWrite;
-        const bool pageCode =
-            code >= BlockBasic && code <= BlockTorque &&
-            std::find(m_profile.pages.begin(), m_profile.pages.end(),
-                      static_cast<Page>(code - BlockBasic)) != m_profile.pages.end();
-        const bool monitorCode = code == BlockTqMonitor && m_profile.hasTorqueMonitor;
+        const bool reading =
+            before == PendingOperation::Read || before == PendingOperation::FlashRead;
+        const bool writing =
+            before == PendingOperation::Write || before == PendingOperation::FlashWrite;
+        const bool pageCode = code >= BlockBasic && code <= BlockTorque &&
+                              m_profile.hasPage(static_cast<Page>(code - BlockBasic));
+        const bool monitorCode = code == BlockTorqueMonitor && m_profile.hasTorqueMonitor;
 
         const bool handled =
             code == BlockInfo || (pageCode && (reading || writing)) || (monitorCode && reading);
         if (!handled) {
             if (!m_window.calls.empty() || after != before)
                 fault("a frame that is not awaited had an effect (first byte " +
-                      std::to_string(code) + ", PendingOp " + std::to_string(before) + ")");
+                      std::to_string(code) + ", PendingOperation " +
+                      std::to_string(static_cast<int>(before)) + ")");
             return;
         }
 
@@ -148,80 +153,83 @@ private:
         expected.push_back("prompt");
         if (m_window.calls != expected || after != before)
             fault("a frame with a bad checksum did more than show its message (first byte " +
-                  std::to_string(code) + ", PendingOp " + std::to_string(before) + ")");
+                  std::to_string(code) + ", PendingOperation " +
+                  std::to_string(static_cast<int>(before)) + ")");
     }
 
     void checkIdentityTaken(const std::array<std::uint8_t, ResponseDispatcher::kBufferSize>& buffer,
-                            PendingOp after) {
-        if (after != OpIdle)
-            fault("PendingOp " + std::to_string(after) + " after a taken identity response");
+                            PendingOperation after) {
+        if (after != PendingOperation::Idle)
+            fault("PendingOperation " + std::to_string(static_cast<int>(after)) +
+                  " after a taken identity response");
         if (m_dispatcher.maxCurrent() != buffer[17])
             fault("MaxCurrent " + std::to_string(m_dispatcher.maxCurrent()) +
                   " is not the identity's byte 17");
     }
 
     void command(int index) {
-        const PendingOp before = m_dispatcher.pendingOp();
+        const PendingOperation before = m_dispatcher.pendingOperation();
         m_window.clearCalls();
         const int framesBefore = m_window.framesSent;
         switch (index) {
             case 0:
-                m_commands.BitBtn5Click();
+                m_commands.readPage(Page::Basic);
                 break;
             case 1:
-                m_commands.BitBtn4Click();
+                m_commands.writePage(Page::Basic);
                 break;
             case 2:
-                m_commands.BitBtn6Click();
+                m_commands.readPage(Page::PedalAssist);
                 break;
             case 3:
-                m_commands.BitBtn7Click();
+                m_commands.writePage(Page::PedalAssist);
                 break;
             case 4:
-                m_commands.BitBtn8Click();
+                m_commands.readPage(Page::ThrottleHandle);
                 break;
             case 5:
-                m_commands.BitBtn9Click();
+                m_commands.writePage(Page::ThrottleHandle);
                 break;
             case 6:
-                m_commands.BitBtn14Click();
+                m_commands.readPage(Page::Torque);
                 break;
             case 7:
-                m_commands.BitBtn15Click();
+                m_commands.writePage(Page::Torque);
                 break;
             case 8:
-                m_commands.BitBtn2Click();
+                m_commands.readAllPages();
                 break;
             case 9:
-                m_commands.BitBtn3Click();
+                m_commands.writeAllPages();
                 break;
             case 10:
-                m_commands.BitBtn12Click();
+                m_commands.readTorqueOnce();
                 break;
             case 11:
-                m_commands.BitBtn13Click();
+                m_commands.toggleTorquePolling();
                 break;
             case 12:
-                // Timer2 ticks only while it runs.
-                if (m_window.monitorOn) m_commands.Timer2Timer();
+                // The monitor timer ticks only while it runs.
+                if (m_window.monitorOn) m_commands.onMonitorTick();
                 break;
             default:
-                m_commands.TabbedNotebook1Click();
+                m_commands.abandonPendingOperation();
                 break;
         }
-        const PendingOp after = m_dispatcher.pendingOp();
+        const PendingOperation after = m_dispatcher.pendingOperation();
         checkOp(before, after, "page command " + std::to_string(index));
         if (m_window.framesSent - framesBefore > 1)
             fault("page command " + std::to_string(index) + " sent more than one frame");
-        if (index == kCommandCount - 1 && after != OpIdle)
-            fault("PendingOp " + std::to_string(after) + " after a page-tab click");
+        if (index == kCommandCount - 1 && after != PendingOperation::Idle)
+            fault("PendingOperation " + std::to_string(static_cast<int>(after)) +
+                  " after a page-tab click");
     }
 
     // A known value stays known; an unknown one (only a plain store puts it there) may stay.
-    void checkOp(PendingOp before, PendingOp after, const std::string& step) {
+    void checkOp(PendingOperation before, PendingOperation after, const std::string& step) {
         if (!isKnownOp(after) && (isKnownOp(before) || after != before))
-            fault(step + " left PendingOp at " + std::to_string(after) + " (was " +
-                  std::to_string(before) + ")");
+            fault(step + " left PendingOperation at " + std::to_string(static_cast<int>(after)) +
+                  " (was " + std::to_string(static_cast<int>(before)) + ")");
     }
 
     const BuildProfile& m_profile;

@@ -4,8 +4,8 @@
 //
 // Byte 0 sets the run up:
 //   bit 0     the program: 0 Ambrel, 1 Ambrel-legacy
-//   bits 1-3  PendingOp at the start: an index into kStartOps (values outside 0..4 included,
-//             since the register is a plain integer)
+//   bits 1-3  PendingOperation at the start: an index into kStartOps (values outside 0..4 included,
+//             since the register can hold any integer)
 //   bit 4     ReopenPort fails
 //   bit 5     the link refuses every frame
 //   bit 6     the pages hold values that encode (otherwise the start-up values, which do not)
@@ -16,7 +16,7 @@
 //   0x84-0x9F  a page command: kCommandCount commands, (tag - 0x84) % kCommandCount
 //   0xA0       toggle the ReopenPort failure
 //   0xA1       toggle the link's refusal
-//   0xA2       PendingOp := next byte as a signed value (what a command or tab click stores)
+//   0xA2       PendingOperation := next byte as a signed value (what a command or tab click stores)
 //   0xA3       an edit: next byte picks the field (% 102), the one after it the text length
 //              (% 12), then the text's bytes
 //   0xA4       a list pick: next byte picks the field (% 102), the one after it the position
@@ -28,12 +28,15 @@
 #include <array>
 #include <cstdint>
 
-#include "PendingOp.h"
+#include "PendingOperation.h"
 
 namespace ambrel::fuzz {
 
-inline constexpr std::array<int, 8> kStartOps{OpIdle,       OpRead, OpWrite, OpFlashRead,
-                                              OpFlashWrite, -1,     5,       255};
+inline constexpr std::array<PendingOperation, 8> kStartOps{
+    PendingOperation::Idle,           PendingOperation::Read,
+    PendingOperation::Write,          PendingOperation::FlashRead,
+    PendingOperation::FlashWrite,     static_cast<PendingOperation>(-1),
+    static_cast<PendingOperation>(5), static_cast<PendingOperation>(255)};
 
 enum SetupBits : std::uint8_t {
     kLegacyBit = 0x01,

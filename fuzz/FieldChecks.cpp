@@ -14,8 +14,8 @@ bool holdsNumber(const ParameterField& field) {
 }
 
 std::optional<std::string> fieldValueFault(const ParameterField& field, const FieldValue& value) {
-    const std::string shown = std::string(field.key) + " (" + std::string(field.control) +
-                              ") got text '" + value.text + "' at position " +
+    const std::string shown = std::string(pageTitle(field.page)) + " " + std::string(field.key) +
+                              " got text '" + value.text + "' at position " +
                               std::to_string(value.position);
     if (holdsNumber(field)) {
         if (!isCanonicalDecimal(value.text)) return shown + ": not the decimal text of a number";

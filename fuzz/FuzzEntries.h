@@ -14,8 +14,8 @@ namespace ambrel::fuzz {
 
 using Faults = std::vector<std::string>;
 
-// The receive handler under every PendingOp and both programs, with page commands in between.
-// Input: a set-up byte, then records of chunks and commands (DispatcherScript.h).
+// The receive handler under every PendingOperation and both programs, with page commands in
+// between. Input: a set-up byte, then records of chunks and commands (DispatcherScript.h).
 Faults fuzzDispatcher(std::span<const std::uint8_t> data);
 
 // The INI layer: read, write some keys, read again. Input: the writes, then the file's bytes

@@ -1,7 +1,6 @@
 #include "FuzzWindow.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "BlockCodec.h"
 #include "ControllerInfoLabels.h"
@@ -13,33 +12,18 @@ namespace ambrel::fuzz {
 
 namespace {
 
-// The buttons that exist only with the Torque page and the monitor.
-constexpr std::string_view kTorqueOnlyButtons[] = {"BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15"};
+// The commands that exist only with the Torque page and the monitor.
+constexpr Command kTorqueOnlyCommands[] = {Command::GetTorque, Command::ContinuousGet,
+                                           Command::ReadTorque, Command::WriteTorque};
 
-bool isTorqueOnlyButton(std::string_view control) {
-    return std::find(std::begin(kTorqueOnlyButtons), std::end(kTorqueOnlyButtons), control) !=
-           std::end(kTorqueOnlyButtons);
+bool isTorqueOnlyCommand(Command command) {
+    return std::find(std::begin(kTorqueOnlyCommands), std::end(kTorqueOnlyCommands), command) !=
+           std::end(kTorqueOnlyCommands);
 }
 
-bool isButtonName(std::string_view control) {
-    constexpr std::string_view prefix = "BitBtn";
-    if (!control.starts_with(prefix) || control.size() == prefix.size()) return false;
-    int number = 0;
-    const auto digits = control.substr(prefix.size());
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() && number >= 1 &&
-           number <= 15;
-}
-
-std::string hex(std::span<const std::uint8_t> bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (std::uint8_t byte : bytes) {
-        if (!text.empty()) text += ' ';
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
+bool isKnownCommand(Command command) {
+    return std::find(std::begin(kAllCommands), std::end(kAllCommands), command) !=
+           std::end(kAllCommands);
 }
 
 }  // namespace
@@ -60,10 +44,6 @@ std::string_view FuzzWindow::lastCall() const {
     return calls.empty() ? std::string_view() : calls.back();
 }
 
-bool FuzzWindow::hasPage(Page page) const {
-    return std::find(m_profile.pages.begin(), m_profile.pages.end(), page) != m_profile.pages.end();
-}
-
 void FuzzWindow::prompt(const std::string& text) {
     called("prompt");
     prompts.push_back(text);
@@ -75,7 +55,7 @@ void FuzzWindow::prompt(const std::string& text) {
 void FuzzWindow::plainBox(const std::string& text) {
     const bool afterRefusal = lastCall() == "send" && m_lastSendRefused;
     called("plain");
-    if (text != "Error sending!") fault("plain box with '" + text + "'");
+    if (text != kErrorSending) fault("plain box with '" + text + "'");
     if (!afterRefusal) fault("\"Error sending!\" without a refused frame just before it");
 }
 
@@ -97,7 +77,7 @@ void FuzzWindow::fillFields(const FieldUpdates& updates) {
         return;
     }
     const Page page = updates.front().first->page;
-    if (!hasPage(page))
+    if (!m_profile.hasPage(page))
         fault("fields of a page the program lacks: " + std::string(pageTitle(page)));
     if (updates.size() != pageFields(page).size())
         fault("a fill of " + std::to_string(updates.size()) + " fields on a page of " +
@@ -114,25 +94,25 @@ void FuzzWindow::fillFields(const FieldUpdates& updates) {
     }
 }
 
-void FuzzWindow::showPageAndFocus(Page page, std::string_view control) {
+void FuzzWindow::showPageAndFocus(Page page, std::string_view key) {
     called("focus");
-    if (!hasPage(page)) fault("focus on a page the program lacks: " + std::string(pageTitle(page)));
-    const ParameterField* field = findControl(control);
-    if (!field)
-        fault("focus on an unknown control " + std::string(control));
-    else if (field->page != page)
-        fault("focus on " + std::string(control) + ", which is not on page " +
+    if (!m_profile.hasPage(page))
+        fault("focus on a page the program lacks: " + std::string(pageTitle(page)));
+    if (!findField(page, key))
+        fault("focus on " + std::string(key) + ", which is not on page " +
               std::string(pageTitle(page)));
 }
 
-void FuzzWindow::setButtonsEnabled(std::span<const std::string_view> controls, bool) {
+void FuzzWindow::setCommandsEnabled(std::span<const Command> commands, bool) {
     called("buttons");
-    if (controls.empty()) fault("setButtonsEnabled with no buttons");
-    for (std::string_view control : controls) {
-        if (!isButtonName(control))
-            fault("enabling or disabling " + std::string(control) + ", which is no command button");
-        if (!m_profile.hasTorqueMonitor && isTorqueOnlyButton(control))
-            fault("button " + std::string(control) + " in a program without the Torque page");
+    if (commands.empty()) fault("setCommandsEnabled with no commands");
+    for (Command command : commands) {
+        if (!isKnownCommand(command))
+            fault("enabling or disabling command " + std::to_string(static_cast<int>(command)) +
+                  ", which has no button");
+        else if (!m_profile.hasTorqueMonitor && isTorqueOnlyCommand(command))
+            fault("button " + std::string(commandName(command)) +
+                  " in a program without the Torque page");
     }
 }
 
@@ -145,8 +125,8 @@ void FuzzWindow::showControllerInfo(const ControllerInfo& info) {
     };
     text(info.manufacturer, 4, "manufacturer");
     text(info.model, 4, "model");
-    text(info.hardwareVer, 3, "hardware version");
-    text(info.firmwareVer, 7, "firmware version");
+    text(info.hardwareVersion, 3, "hardware version");
+    text(info.firmwareVersion, 7, "firmware version");
     if (info.nominalVoltageCode < 0 || info.nominalVoltageCode > 255 || info.maxCurrent < 0 ||
         info.maxCurrent > 255)
         fault("identity numbers outside a byte");
@@ -160,11 +140,11 @@ void FuzzWindow::showControllerInfo(const ControllerInfo& info) {
     }
 }
 
-void FuzzWindow::showTqSample(const TqSample& s) {
+void FuzzWindow::showTorqueSample(const TorqueSample& s) {
     called("tq");
     if (!m_profile.hasTorqueMonitor) fault("a torque sample in a program without the monitor");
     for (int reading :
-         {s.speedSignalAcc, s.speedSigLevel, s.levelHTime, s.levelLTime, s.tqVoltate}) {
+         {s.speedSignalAcc, s.speedSignalLevel, s.levelHighTime, s.levelLowTime, s.torqueVoltage}) {
         if (reading < 0 || reading > 0xFFFF)
             fault("a torque reading outside a word: " + std::to_string(reading));
     }
@@ -177,11 +157,11 @@ void FuzzWindow::selectSpeedPosition(int position) {
               std::to_string(m_profile.speedItems.size()) + " items");
 }
 
-void FuzzWindow::setButtonCaption(std::string_view control, const std::string& caption) {
+void FuzzWindow::setCommandCaption(Command command, const std::string& caption) {
     called("caption");
     if (!m_profile.hasTorqueMonitor) fault("a caption change in a program without the monitor");
-    if (control != "BitBtn13" || (caption != "Continuous Get" && !caption.empty()))
-        fault("caption '" + caption + "' on " + std::string(control));
+    if (command != Command::ContinuousGet || (caption != "Continuous Get" && !caption.empty()))
+        fault("caption '" + caption + "' on " + std::string(commandName(command)));
 }
 
 void FuzzWindow::setMonitorTimer(bool on) {
@@ -192,7 +172,7 @@ void FuzzWindow::setMonitorTimer(bool on) {
 }
 
 bool FuzzWindow::send(std::span<const std::uint8_t> frame) {
-    if (lastCall() != "pause") fault("a frame sent without the pause before it: " + hex(frame));
+    if (lastCall() != "pause") fault("a frame sent without the pause before it: " + hexText(frame));
     called("send");
     ++framesSent;
     m_lastSendRefused = sendFails;
@@ -200,31 +180,32 @@ bool FuzzWindow::send(std::span<const std::uint8_t> frame) {
     if (frame.size() == 2 && frame[0] == ReadLead) {
         const int code = frame[1];
         const bool page = code >= BlockBasic && code <= BlockTorque &&
-                          hasPage(static_cast<Page>(code - BlockBasic));
-        const bool monitor = code == BlockTqMonitor && m_profile.hasTorqueMonitor;
-        if (!page && !monitor) fault("a read request this program never sends: " + hex(frame));
+                          m_profile.hasPage(static_cast<Page>(code - BlockBasic));
+        const bool monitor = code == BlockTorqueMonitor && m_profile.hasTorqueMonitor;
+        if (!page && !monitor) fault("a read request this program never sends: " + hexText(frame));
     } else if (frame.size() >= 4 && frame[0] == WriteLead) {
         checkWriteFrame(frame);
     } else {
-        fault("a malformed request: " + hex(frame));
+        fault("a malformed request: " + hexText(frame));
     }
     return !sendFails;
 }
 
 void FuzzWindow::checkWriteFrame(std::span<const std::uint8_t> frame) {
     const int code = frame[1];
-    if (code < BlockBasic || code > BlockTorque || !hasPage(static_cast<Page>(code - BlockBasic))) {
-        fault("a write request this program never sends: " + hex(frame));
+    if (code < BlockBasic || code > BlockTorque ||
+        !m_profile.hasPage(static_cast<Page>(code - BlockBasic))) {
+        fault("a write request this program never sends: " + hexText(frame));
         return;
     }
     const Page page = static_cast<Page>(code - BlockBasic);
     const auto length = static_cast<std::size_t>(blockLength(page));
     if (frame[2] != length || frame.size() != length + 4) {
-        fault("a write request of the wrong length: " + hex(frame));
+        fault("a write request of the wrong length: " + hexText(frame));
         return;
     }
     if (Checksum8(frame.subspan(1, length + 2)) != frame.back())
-        fault("a write request with a wrong checksum: " + hex(frame));
+        fault("a write request with a wrong checksum: " + hexText(frame));
 
     // What was sent must come back as itself once the controller echoes it in a read response.
     // A wheel size typed outside the list's items is sent, but the list cannot show it again.
@@ -237,11 +218,11 @@ void FuzzWindow::checkWriteFrame(std::span<const std::uint8_t> frame) {
     const EncodeResult again = encodeBlock(page, echoed);
     if (!again.ok())
         fault("a sent block does not encode again once decoded (" + again.error->message +
-              "): " + hex(frame));
+              "): " + hexText(frame));
     else if (!std::equal(again.payload.begin(), again.payload.end(), payload.begin(),
                          payload.end()))
-        fault("a sent block encodes differently once decoded: " + hex(frame) + " against " +
-              hex(again.payload));
+        fault("a sent block encodes differently once decoded: " + hexText(frame) + " against " +
+              hexText(again.payload));
 }
 
 void FuzzWindow::pause(int milliseconds) {
@@ -255,7 +236,7 @@ std::string FuzzWindow::reopenPort() {
     return reopenFails ? std::string(kReopenError) : std::string();
 }
 
-void FuzzWindow::stopScanTimer() { called("stop scan"); }
+void FuzzWindow::stopScan() { called("stop scan"); }
 
 ParameterSet sendablePages() {
     ParameterSet set;

@@ -1,22 +1,23 @@
 #pragma once
 
-// A ControllerWindow for fuzzing: it never blocks, holds the pages in a ParameterSet, can make
-// the link refuse frames or ReopenPort fail, and checks every call the protocol layer makes
-// against what the window may be asked (decimal texts or listed positions in the fields, known
-// pages and controls, well-formed frames after their pause, nothing of the torque monitor in a
-// program without one). A broken rule is added to the fault list.
+// A ControllerView and ControllerLink for fuzzing: it never blocks, holds the pages in a
+// ParameterSet, can make the link refuse frames or ReopenPort fail, and checks every call the
+// protocol layer makes against what the window may be asked (decimal texts or listed positions in
+// the fields, known pages and controls, well-formed frames after their pause, nothing of the torque
+// monitor in a program without one). A broken rule is added to the fault list.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "BuildProfile.h"
-#include "ControllerWindow.h"
+#include "ControllerLink.h"
+#include "ControllerView.h"
 #include "FuzzEntries.h"
 
 namespace ambrel::fuzz {
 
-class FuzzWindow : public ControllerWindow {
+class FuzzWindow : public ControllerView, public ControllerLink {
 public:
     static constexpr std::string_view kReopenError = "The port could not be opened again";
 
@@ -38,24 +39,23 @@ public:
     void errorBox(const std::string& text) override;
     ParameterSet parameters() const override { return values; }
     void fillFields(const FieldUpdates& updates) override;
-    void showPageAndFocus(Page page, std::string_view control) override;
-    void setButtonsEnabled(std::span<const std::string_view> controls, bool enabled) override;
+    void showPageAndFocus(Page page, std::string_view key) override;
+    void setCommandsEnabled(std::span<const Command> commands, bool enabled) override;
     void showControllerInfo(const ControllerInfo& info) override;
-    void showTqSample(const TqSample& sample) override;
+    void showTorqueSample(const TorqueSample& sample) override;
     void selectSpeedPosition(int position) override;
-    void setButtonCaption(std::string_view control, const std::string& caption) override;
+    void setCommandCaption(Command command, const std::string& caption) override;
     void setMonitorTimer(bool on) override;
     bool monitorTimerActive() const override { return monitorOn; }
     bool send(std::span<const std::uint8_t> bytes) override;
     void pause(int milliseconds) override;
     std::string reopenPort() override;
-    void stopScanTimer() override;
+    void stopScan() override;
 
 private:
     void fault(std::string text);
     void called(std::string_view name);
     std::string_view lastCall() const;
-    bool hasPage(Page page) const;
     void checkWriteFrame(std::span<const std::uint8_t> frame);
 
     const BuildProfile& m_profile;

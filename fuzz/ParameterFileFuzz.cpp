@@ -23,10 +23,6 @@ namespace ambrel::fuzz {
 
 namespace {
 
-bool hasPage(const BuildProfile& profile, Page page) {
-    return std::find(profile.pages.begin(), profile.pages.end(), page) != profile.pages.end();
-}
-
 FieldValue defaultValue(const ParameterField& field, const BuildProfile& profile) {
     const int number = profile.useLegacyFileDefaults ? field.legacyDefault : 0;
     if (holdsNumber(field)) return FieldValue{std::to_string(number), -1};
@@ -74,7 +70,7 @@ public:
             if (loaded.size() != reloaded.size())
                 fault(name + ": a save changed the number of loaded fields");
         }
-        if (!profile.pages.empty() && !hasPage(profile, Page::Torque)) {
+        if (!profile.pages.empty() && !profile.hasPage(Page::Torque)) {
             const FieldUpdates torqueBefore =
                 torqueOnly(readParameterFile(scratch.path("loaded.el"), ambrelProfile()));
             const FieldUpdates torqueAfter = torqueOnly(readParameterFile(saved, ambrelProfile()));
@@ -90,7 +86,7 @@ private:
         const std::string name(profile.programName);
         std::vector<const ParameterField*> expected;
         for (const ParameterField& field : parameterMap()) {
-            if (hasPage(profile, field.page)) expected.push_back(&field);
+            if (profile.hasPage(field.page)) expected.push_back(&field);
         }
         if (loaded.size() != expected.size()) {
             fault(name + ": " + std::to_string(loaded.size()) + " fields loaded, " +

@@ -21,7 +21,7 @@ MONITOR_POLLS = 0x80
 
 COMMANDS = ["basic_read", "basic_write", "pedal_read", "pedal_write", "throttle_read", "throttle_write",
             "torque_read", "torque_write", "read_flash", "write_flash", "get", "continuous_get",
-            "timer2", "tab_click"]
+            "monitor_tick", "tab_click"]
 
 
 def setup(op="idle", *flags):
@@ -116,9 +116,9 @@ DISPATCHER = {
     "length_byte_255": setup("read") + chunk(bytes([0x55, 0xFF]) + bytes(255) + bytes([0x54])),
     "reopen_fails_in_read_flash": setup("flash_read", REOPEN_FAILS) + chunk(BASIC) + TOGGLE_REOPEN + chunk(BASIC),
     "send_refused_in_write_flash": setup("flash_write", SENDABLE, SEND_FAILS) + chunk(ack(0x52, 0x18)),
-    "continuous_get": setup("idle", SENDABLE) + chunk(IDENTITY) + command("continuous_get") + command("timer2")
-    + chunk(MONITOR) + command("timer2") + chunk(MONITOR) + command("continuous_get"),
-    "monitor_polls_at_start": setup("read", MONITOR_POLLS) + chunk(MONITOR) + command("timer2") + command("get") + chunk(MONITOR),
+    "continuous_get": setup("idle", SENDABLE) + chunk(IDENTITY) + command("continuous_get") + command("monitor_tick")
+    + chunk(MONITOR) + command("monitor_tick") + chunk(MONITOR) + command("continuous_get"),
+    "monitor_polls_at_start": setup("read", MONITOR_POLLS) + chunk(MONITOR) + command("monitor_tick") + command("get") + chunk(MONITOR),
     "typed_wheel_outside_list": setup("idle", SENDABLE) + pick(WD, -1) + edit(WD, b"31") + command("basic_write")
     + chunk(ack(0x52, 0x18)) + command("basic_read") + chunk(BASIC[:24] + bytes([62]) + BASIC[25:-1] + bytes([checksum(BASIC[:24] + bytes([62]) + BASIC[25:-1])])),
     "list_without_selection_refused": setup("idle", SENDABLE) + pick(PT, -1) + command("pedal_write") + pick(PT, 9)

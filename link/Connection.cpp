@@ -18,9 +18,9 @@ constexpr int kBaudSwitchPauseMs = 80;
 
 Connection::Connection(const BuildProfile& profile, QObject* parent)
     : QObject(parent), m_profile(profile), m_pause([](int ms) { QThread::msleep(ms); }) {
-    m_timer1.setInterval(m_profile.scanIntervalMs);
-    m_timer1.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer1, &QTimer::timeout, this, &Connection::Timer1Timer);
+    m_scanTimer.setInterval(m_profile.scanIntervalMs);
+    m_scanTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_scanTimer, &QTimer::timeout, this, &Connection::onScanTick);
 }
 
 void Connection::setSpeedList(SpeedPositionGetter position, SpeedPositionSetter select) {
@@ -46,9 +46,9 @@ qint32 Connection::speedAt(int position) const {
     return QString::fromLatin1(m_profile.speedItems[position]).toInt();
 }
 
-void Connection::BitBtn1Click(const QString& portText) {
+void Connection::connectToController(const QString& portText) {
     m_port.setXonXoff(false, false);
-    if (m_portOpened == 1) m_port.close();
+    if (m_portOpen) m_port.close();
     m_port.setDeviceName(deviceNameFor(portText, m_profile.prefixDeviceName));
     selectSpeedPosition(0);
     m_port.setBaudRate(speedAt(0));
@@ -56,13 +56,13 @@ void Connection::BitBtn1Click(const QString& portText) {
         emit errorBox(error);
         return;
     }
-    m_portOpened = 1;
-    m_timer1.stop();
+    m_portOpen = true;
+    m_scanTimer.stop();
     emit closeButtonEnabled(true);
-    SendBaudSwitch();
+    sendBaudSwitch();
 }
 
-void Connection::SendBaudSwitch() {
+void Connection::sendBaudSwitch() {
     const Bytes request = BaudSwitchRequest(m_profile.switchSpeed);
     m_pause(kBaudSwitchPauseMs);
     if (!m_port.write(request)) {
@@ -72,10 +72,10 @@ void Connection::SendBaudSwitch() {
     m_pause(kBaudSwitchPauseMs);
     // setBaudRate lets the request leave at the candidate speed before it switches.
     m_port.setBaudRate(m_profile.switchSpeed);
-    m_timer1.start();
+    m_scanTimer.start();
 }
 
-void Connection::Timer1Timer() {
+void Connection::onScanTick() {
     if (m_profile.scanAdvancesSpeed) {
         const int last = static_cast<int>(m_profile.speedItems.size()) - 1;
         const int current = speedPosition();
@@ -83,18 +83,18 @@ void Connection::Timer1Timer() {
         selectSpeedPosition(next);
         m_port.setBaudRate(speedAt(next));
     }
-    m_timer1.stop();
-    SendBaudSwitch();
+    m_scanTimer.stop();
+    sendBaudSwitch();
 }
 
-void Connection::BitBtn11Click() {
-    m_timer1.stop();
+void Connection::closeConnection() {
+    m_scanTimer.stop();
     m_port.close();
-    m_portOpened = 0;
+    m_portOpen = false;
     emit linkClosed();
 }
 
-void Connection::stopScan() { m_timer1.stop(); }
+void Connection::stopScan() { m_scanTimer.stop(); }
 
 bool Connection::send(std::span<const std::uint8_t> bytes) { return m_port.write(bytes); }
 

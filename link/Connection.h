@@ -10,6 +10,7 @@
 #include <string>
 
 #include "BuildProfile.h"
+#include "ControllerLink.h"
 #include "SerialPort.h"
 
 namespace ambrel {
@@ -18,7 +19,7 @@ namespace ambrel {
 // nothing itself: the window connects the signals to its boxes and buttons and lends it the
 // "Bandrate:" list through setSpeedList(). What differs between the programs (device-name lookup,
 // speed list, switch speed, scan interval, whether the scan advances) comes from the profile.
-class Connection : public QObject {
+class Connection : public QObject, public ControllerLink {
     Q_OBJECT
 
 public:
@@ -41,26 +42,27 @@ public:
 
     // Connect: open the port named by the port text at the first speed and start the scan. An open
     // failure raises errorBox and sends nothing.
-    void BitBtn1Click(const QString& portText);
+    void connectToController(const QString& portText);
     // Sends the baud-switch request at the current speed, moves the line to the switch speed and
-    // starts Timer1. A refused write raises plainBox("Error sending!") and ends the scan.
-    void SendBaudSwitch();
-    // One tick of Timer1: the next candidate speed (when the profile advances), then
-    // SendBaudSwitch.
-    void Timer1Timer();
-    // Close: stop the scan, close the port, PortOpened = 0, then linkClosed.
-    void BitBtn11Click();
+    // starts the scan timer. A refused write raises plainBox("Error sending!") and ends the scan.
+    void sendBaudSwitch();
+    // One tick of the scan timer: the next candidate speed (when the profile advances), then
+    // sendBaudSwitch.
+    void onScanTick();
+    // Close: stop the scan, close the port, mark it closed, then linkClosed.
+    void closeConnection();
     // End of scan: the receive handler calls this when a chunk begins with the identity code.
-    void stopScan();
+    void stopScan() override;
 
-    int PortOpened() const { return m_portOpened; }
-    bool scanRunning() const { return m_timer1.isActive(); }
+    // Whether Connect has opened the port and Close has not closed it since; a reopen after a
+    // response leaves it as it is.
+    bool isPortOpen() const { return m_portOpen; }
+    bool scanRunning() const { return m_scanTimer.isActive(); }
 
-    // The link side of the protocol's window interface.
-    bool send(std::span<const std::uint8_t> bytes);
-    void pause(int milliseconds);
-    std::string reopenPort();  // empty on success, else the open error's text
-    void stopScanTimer() { stopScan(); }
+    // The protocol's link.
+    bool send(std::span<const std::uint8_t> bytes) override;
+    void pause(int milliseconds) override;
+    std::string reopenPort() override;  // empty on success, else the open error's text
 
     // Speed of a "Bandrate:" position, 0 when there is no such position.
     qint32 speedAt(int position) const;
@@ -79,12 +81,12 @@ private:
 
     const BuildProfile& m_profile;
     SerialPort m_port;
-    QTimer m_timer1;
+    QTimer m_scanTimer;
     PauseFunction m_pause;
     SpeedPositionGetter m_getSpeedPosition;
     SpeedPositionSetter m_setSpeedPosition;
     int m_ownSpeedPosition = -1;
-    int m_portOpened = 0;
+    bool m_portOpen = false;
 };
 
 }  // namespace ambrel

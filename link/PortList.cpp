@@ -95,7 +95,7 @@ QStringList listPorts(const PortListSources& sources) {
     return ports;
 }
 
-QStringList Searchcomm() { return listPorts(systemPortListSources()); }
+QStringList availablePorts() { return listPorts(systemPortListSources()); }
 
 QString deviceNameFor(const QString& portText, bool lookUpUnderDev) {
     if (!lookUpUnderDev || portText.isEmpty() || portText.startsWith(u'/')) return portText;

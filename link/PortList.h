@@ -10,7 +10,7 @@ namespace ambrel {
 // them: not sorted, duplicates kept. Empty when there are none. Virtual ports announced in the
 // serial-port map folder come first, by their full path; a device that has a stable name under
 // /dev/serial/by-id is offered by that name's full path instead of its kernel name.
-QStringList Searchcomm();
+QStringList availablePorts();
 
 // Name of the serial-port map folder inside the user's runtime folder. A virtual serial port (a
 // pseudo-terminal standing in for a controller) announces itself there with a symbolic link to
@@ -33,7 +33,7 @@ struct EnumeratedPort {
     QString device;    // "/dev/ttyUSB0"
 };
 
-// Where Searchcomm looks. An empty folder name means "no such folder".
+// Where availablePorts looks. An empty folder name means "no such folder".
 struct PortListSources {
     QString mapFolder;
     QString stableNameFolder;

@@ -8,7 +8,7 @@ ReceiveChunker::ReceiveChunker(QObject* parent) : QObject(parent) {
     m_silence.setSingleShot(true);
     m_silence.setTimerType(Qt::PreciseTimer);
     m_silence.setInterval(kSilenceMs);
-    connect(&m_silence, &QTimer::timeout, this, &ReceiveChunker::onSilence);
+    connect(&m_silence, &QTimer::timeout, this, &ReceiveChunker::silenceElapsed);
 }
 
 void ReceiveChunker::append(const QByteArray& bytes) {
@@ -29,7 +29,8 @@ void ReceiveChunker::finish() {
     if (!m_collecting.isEmpty()) complete(std::exchange(m_collecting, {}));
 }
 
-void ReceiveChunker::onSilence() {
+void ReceiveChunker::silenceElapsed() {
+    m_silence.stop();
     if (!m_collecting.isEmpty()) m_finished.push_back(std::exchange(m_collecting, {}));
     // Handed over at once rather than queued: a timer that falls due in the same pass (the scan's
     // next step) must already see what this chunk's handler did (the end of the scan).

@@ -27,13 +27,16 @@ public:
     void finish();
     // Drops the bytes of the chunk being collected. Chunks already finished are still handed over.
     void discard();
+    // Ends the chunk being collected as kSilenceMs without a byte do, and hands over every
+    // finished chunk at once, in order. The silence timer calls it; a test drives it to end a
+    // chunk at a moment of its choosing.
+    void silenceElapsed();
 
 signals:
     // Once per chunk, in arrival order.
     void chunkReady(const QByteArray& chunk);
 
 private:
-    void onSilence();
     void complete(QByteArray chunk);
     void deliverNext();
     void deliverAll();

@@ -17,15 +17,6 @@ constexpr int kMotorPhasePosition = 2;
 constexpr int kMotorPhaseModel = 3;
 constexpr int kSignalMask = 0x3F;
 
-// Positions past the received bytes read 0, as in the response buffer.
-int byteAt(std::span<const std::uint8_t> bytes, std::size_t index) {
-    return index < bytes.size() ? bytes[index] : 0;
-}
-
-int wordAt(std::span<const std::uint8_t> bytes, std::size_t index) {
-    return byteAt(bytes, index) * 256 + byteAt(bytes, index + 1);
-}
-
 // The page's fields in wire order; fields sharing a byte keep their file order (model, then
 // signals).
 const std::vector<const ParameterField*>& wireOrder(Page page) {
@@ -137,11 +128,6 @@ std::optional<FieldError> encodeField(const ParameterField& field, const FieldVa
     return std::nullopt;
 }
 
-FieldValue listValue(const ParameterField& field, int position) {
-    if (!isListed(field, position)) return FieldValue{"", -1};
-    return FieldValue{std::string(field.items[static_cast<std::size_t>(position)]), position};
-}
-
 FieldValue numberValue(int number) { return FieldValue{std::to_string(number), -1}; }
 
 FieldValue decodeField(const ParameterField& field, std::span<const std::uint8_t> payload) {
@@ -172,21 +158,12 @@ FieldValue decodeField(const ParameterField& field, std::span<const std::uint8_t
     return {};
 }
 
-// Characters of an identity field; a zero byte ends the shown text. The separator goes between
-// characters, so a zero after the first leaves "1." just as the label would show it.
-std::string identityText(std::span<const std::uint8_t> payload, std::size_t from, std::size_t count,
-                         std::string_view separator = {}) {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0) text += separator;
-        const int byte = byteAt(payload, from + i);
-        if (byte == 0) break;
-        text += static_cast<char>(byte);
-    }
-    return text;
-}
-
 }  // namespace
+
+FieldValue listValue(const ParameterField& field, int position) {
+    if (!isListed(field, position)) return FieldValue{"", -1};
+    return FieldValue{std::string(field.items[static_cast<std::size_t>(position)]), position};
+}
 
 std::optional<int> toInt32(std::string_view text) {
     std::size_t i = 0;
@@ -230,27 +207,6 @@ FieldUpdates decodeBlock(Page page, std::span<const std::uint8_t> payload) {
     for (const ParameterField* field : wireOrder(page))
         updates.emplace_back(field, decodeField(*field, payload));
     return updates;
-}
-
-ControllerInfo decodeControllerInfo(std::span<const std::uint8_t> payload) {
-    ControllerInfo info;
-    info.manufacturer = identityText(payload, 0, 4);
-    info.model = identityText(payload, 4, 4);
-    info.hardwareVer = identityText(payload, 8, 2, ".");
-    info.firmwareVer = identityText(payload, 10, 4, ".");
-    info.nominalVoltageCode = byteAt(payload, 14);
-    info.maxCurrent = byteAt(payload, 15);
-    return info;
-}
-
-TqSample decodeTqSample(std::span<const std::uint8_t> payload) {
-    TqSample sample;
-    sample.speedSignalAcc = wordAt(payload, 0);
-    sample.speedSigLevel = byteAt(payload, 2);
-    sample.levelHTime = wordAt(payload, 3);
-    sample.levelLTime = wordAt(payload, 5);
-    sample.tqVoltate = wordAt(payload, 7);
-    return sample;
 }
 
 }  // namespace ambrel

@@ -1,7 +1,7 @@
 #pragma once
 
-// Encoding of the pages into the four parameter blocks and decoding of every payload the
-// controller sends, driven by the parameter map.
+// Encoding of the pages into the four parameter blocks and decoding of the blocks the controller
+// sends, driven by the parameter map.
 
 #include <optional>
 #include <span>
@@ -56,32 +56,14 @@ using FieldUpdates = std::vector<std::pair<const ParameterField*, FieldValue>>;
 // Bytes missing from a short payload read 0.
 FieldUpdates decodeBlock(Page page, std::span<const std::uint8_t> payload);
 
+// A list's value at a position: the item's text, or position -1 and an empty text when the list
+// has no such item.
+FieldValue listValue(const ParameterField& field, int position);
+
 // Conversion of a signed 32-bit decimal: an optional sign and digits, nothing else (no blanks,
 // no hexadecimal). nullopt for empty text, any other character, or a value out of range.
 std::optional<int> toInt32(std::string_view text);
 // "'%s' is not a valid integer value" with the text in place of %s.
 std::string notAnIntegerMessage(std::string_view text);
-
-// Response to the baud switch (16 payload bytes; missing bytes read 0). A zero byte ends a text
-// where the label would end: hardware bytes "1", 0 give "1.".
-struct ControllerInfo {
-    std::string manufacturer;  // up to 4 characters; a zero byte ends the text
-    std::string model;
-    std::string hardwareVer;  // "1.2"
-    std::string firmwareVer;  // "1.0.0.3"
-    int nominalVoltageCode = 0;
-    int maxCurrent = 0;
-};
-ControllerInfo decodeControllerInfo(std::span<const std::uint8_t> payload);
-
-// Torque monitor response (9 payload bytes).
-struct TqSample {
-    int speedSignalAcc = 0;  // "SpeedSignalACC:" Edit92
-    int speedSigLevel = 0;   // "SpeedSigLevel:" Edit93
-    int levelHTime = 0;      // "LevelHTime(ms):" Edit94
-    int levelLTime = 0;      // "LevelLTime(ms):" Edit95
-    int tqVoltate = 0;       // "TqVoltate(mV):" Edit96
-};
-TqSample decodeTqSample(std::span<const std::uint8_t> payload);
 
 }  // namespace ambrel

@@ -25,14 +25,17 @@ struct BuildProfile {
         speedItems;         // "Bandrate:" list; position i is speedItems[i] bit/s
     bool prefixDeviceName;  // the port text is looked up as a device name (false: used unchanged)
     std::uint16_t switchSpeed;  // speed asked for by the baud switch, and the line speed after it
-    int scanIntervalMs;         // Timer1
+    int scanIntervalMs;         // the scan timer
     bool scanAdvancesSpeed;     // each tick tries the next candidate speed (false: repeats at 1200)
     bool verifyChecksums;       // response checksums are checked
     Page lastChainPage;         // both flash chains end with this page's block
-    bool hasTorqueMonitor;      // "Get", "Continuous Get", Timer2 and the 0x56 response
+    bool hasTorqueMonitor;      // "Get", "Continuous Get", the monitor timer and the 0x56 response
     bool useLegacyFileDefaults;  // missing keys read as ParameterField::legacyDefault (else 0)
     bool readsStartupFile;       // "system.el" beside the executable is read at start-up
     WebLinkStyle webLink;
+
+    // Whether the program's notebook has the page.
+    bool hasPage(Page page) const;
 };
 
 }  // namespace ambrel

@@ -1,6 +1,5 @@
 #include "CommandButtons.h"
 
-#include <algorithm>
 #include <optional>
 #include <span>
 
@@ -9,25 +8,25 @@ namespace ambrel {
 namespace {
 
 struct Button {
-    std::string_view control;
+    Command command;
     std::optional<Page> page = std::nullopt;  // the page the button belongs to, if any
     bool monitor = false;                     // "Get" and "Continuous Get"
 };
 
-constexpr Button kConnect{"BitBtn1"};
-constexpr Button kClose{"BitBtn11"};
-constexpr Button kReadFlash{"BitBtn2"};
-constexpr Button kWriteFlash{"BitBtn3"};
-constexpr Button kBasicWrite{"BitBtn4", Page::Basic};
-constexpr Button kBasicRead{"BitBtn5", Page::Basic};
-constexpr Button kPedalRead{"BitBtn6", Page::PedalAssist};
-constexpr Button kPedalWrite{"BitBtn7", Page::PedalAssist};
-constexpr Button kThrottleRead{"BitBtn8", Page::ThrottleHandle};
-constexpr Button kThrottleWrite{"BitBtn9", Page::ThrottleHandle};
-constexpr Button kGet{"BitBtn12", Page::Torque, true};
-constexpr Button kContinuousGet{"BitBtn13", Page::Torque, true};
-constexpr Button kTorqueRead{"BitBtn14", Page::Torque};
-constexpr Button kTorqueWrite{"BitBtn15", Page::Torque};
+constexpr Button kConnect{Command::Connect};
+constexpr Button kClose{Command::Close};
+constexpr Button kReadFlash{Command::ReadFlash};
+constexpr Button kWriteFlash{Command::WriteFlash};
+constexpr Button kBasicWrite{Command::WriteBasic, Page::Basic};
+constexpr Button kBasicRead{Command::ReadBasic, Page::Basic};
+constexpr Button kPedalRead{Command::ReadPedalAssist, Page::PedalAssist};
+constexpr Button kPedalWrite{Command::WritePedalAssist, Page::PedalAssist};
+constexpr Button kThrottleRead{Command::ReadThrottleHandle, Page::ThrottleHandle};
+constexpr Button kThrottleWrite{Command::WriteThrottleHandle, Page::ThrottleHandle};
+constexpr Button kGet{Command::GetTorque, Page::Torque, true};
+constexpr Button kContinuousGet{Command::ContinuousGet, Page::Torque, true};
+constexpr Button kTorqueRead{Command::ReadTorque, Page::Torque};
+constexpr Button kTorqueWrite{Command::WriteTorque, Page::Torque};
 
 // The identity response enables and "Close" disables the same buttons in the same order.
 constexpr Button kIdentityOrder[] = {kClose,      kThrottleWrite, kThrottleRead,  kPedalWrite,
@@ -42,31 +41,28 @@ constexpr Button kMonitorOrder[] = {
 
 bool present(const Button& button, const BuildProfile& profile) {
     if (button.monitor && !profile.hasTorqueMonitor) return false;
-    if (button.page &&
-        std::find(profile.pages.begin(), profile.pages.end(), *button.page) == profile.pages.end())
-        return false;
+    if (button.page && !profile.hasPage(*button.page)) return false;
     return true;
 }
 
-std::vector<std::string_view> filtered(std::span<const Button> buttons,
-                                       const BuildProfile& profile) {
-    std::vector<std::string_view> controls;
+std::vector<Command> filtered(std::span<const Button> buttons, const BuildProfile& profile) {
+    std::vector<Command> commands;
     for (const Button& button : buttons)
-        if (present(button, profile)) controls.push_back(button.control);
-    return controls;
+        if (present(button, profile)) commands.push_back(button.command);
+    return commands;
 }
 
 }  // namespace
 
-std::vector<std::string_view> identityEnableOrder(const BuildProfile& profile) {
+std::vector<Command> identityEnableOrder(const BuildProfile& profile) {
     return filtered(kIdentityOrder, profile);
 }
 
-std::vector<std::string_view> closeDisableOrder(const BuildProfile& profile) {
+std::vector<Command> closeDisableOrder(const BuildProfile& profile) {
     return filtered(kIdentityOrder, profile);
 }
 
-std::vector<std::string_view> monitorToggleOrder(const BuildProfile& profile) {
+std::vector<Command> monitorToggleOrder(const BuildProfile& profile) {
     return filtered(kMonitorOrder, profile);
 }
 

@@ -4,18 +4,18 @@
 // by the program's description: buttons of a page the program lacks, and the monitor's buttons
 // when it has no torque monitor, are left out.
 
-#include <string_view>
 #include <vector>
 
 #include "BuildProfile.h"
+#include "Command.h"
 
 namespace ambrel {
 
 // Enabled, in this order, by a good identity response.
-std::vector<std::string_view> identityEnableOrder(const BuildProfile& profile);
+std::vector<Command> identityEnableOrder(const BuildProfile& profile);
 // Disabled, in this order, by "Close".
-std::vector<std::string_view> closeDisableOrder(const BuildProfile& profile);
+std::vector<Command> closeDisableOrder(const BuildProfile& profile);
 // Disabled when "Continuous Get" starts polling and enabled when it stops, in this order.
-std::vector<std::string_view> monitorToggleOrder(const BuildProfile& profile);
+std::vector<Command> monitorToggleOrder(const BuildProfile& profile);
 
 }  // namespace ambrel

@@ -36,8 +36,8 @@ ControllerInfoLabels controllerInfoLabels(const ControllerInfo& info) {
     ControllerInfoLabels labels{
         .manufacturer = "Manufacturer:" + info.manufacturer,
         .model = "Model:" + info.model,
-        .hardwareVer = "Harware Ver: V" + info.hardwareVer,
-        .firmwareVer = "Firmware Ver: V" + info.firmwareVer,
+        .hardwareVersion = "Harware Ver: V" + info.hardwareVersion,
+        .firmwareVersion = "Firmware Ver: V" + info.firmwareVersion,
         .nominalVoltage = std::string(voltage.label),
         .maxCurrent = "Max.Current: " + std::to_string(info.maxCurrent) + "A",
         .lowBatteryItems = {},

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "BlockCodec.h"
+#include "ControllerResponses.h"
 
 namespace ambrel {
 
 struct ControllerInfoLabels {
     std::string manufacturer;                  // "Manufacturer:ABCD"
     std::string model;                         // "Model:M001"
-    std::string hardwareVer;                   // "Harware Ver: V1.2"
-    std::string firmwareVer;                   // "Firmware Ver: V1.0.0.3"
+    std::string hardwareVersion;               // "Harware Ver: V1.2"
+    std::string firmwareVersion;               // "Firmware Ver: V1.0.0.3"
     std::string nominalVoltage;                // "Nominal Voltage: 48V"
     std::string maxCurrent;                    // "Max.Current: 25A"
     std::vector<std::string> lowBatteryItems;  // the voltages offered, ascending: "38" .. "43"

@@ -20,7 +20,7 @@ enum BlockCode : std::uint8_t {
     BlockPedal = 0x53,
     BlockThrottle = 0x54,
     BlockTorque = 0x55,
-    BlockTqMonitor = 0x56,
+    BlockTorqueMonitor = 0x56,
 };
 
 // Low 8 bits of the unsigned sum of the covered bytes.

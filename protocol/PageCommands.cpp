@@ -1,6 +1,5 @@
 #include "PageCommands.h"
 
-#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -62,84 +61,121 @@ constexpr EntryCheck kWriteFlashChecks[] = {
     kTimeOfStop,     kCurrentDecay,         kStopDecay,         kStartVoltage,
     kEndVoltage,     kThrottleStartCurrent, kKeepCurrent};
 
-constexpr std::string_view kContinuousGet = "BitBtn13";
 constexpr std::string_view kContinuousGetCaption = "Continuous Get";
 
 }  // namespace
 
-PageCommands::PageCommands(ControllerWindow& window, ResponseDispatcher& dispatcher,
-                           const BuildProfile& profile)
-    : m_window(window), m_dispatcher(dispatcher), m_profile(profile) {}
+PageCommands::PageCommands(ControllerView& view, ControllerLink& link,
+                           ResponseDispatcher& dispatcher, const BuildProfile& profile)
+    : m_view(view), m_link(link), m_dispatcher(dispatcher), m_profile(profile) {}
 
-void PageCommands::BitBtn5Click() { read(Page::Basic); }
-void PageCommands::BitBtn4Click() { write(Checks::Basic, OpWrite, Page::Basic); }
-void PageCommands::BitBtn6Click() { read(Page::PedalAssist); }
-void PageCommands::BitBtn7Click() { write(Checks::PedalAssist, OpWrite, Page::PedalAssist); }
-void PageCommands::BitBtn8Click() { read(Page::ThrottleHandle); }
-void PageCommands::BitBtn9Click() { write(Checks::ThrottleHandle, OpWrite, Page::ThrottleHandle); }
-void PageCommands::BitBtn14Click() { read(Page::Torque); }
-void PageCommands::BitBtn15Click() { write(Checks::Torque, OpWrite, Page::Torque); }
-
-void PageCommands::BitBtn2Click() {
-    m_dispatcher.setPendingOp(OpFlashRead);
-    SendReadRequest(m_window, BlockBasic);
-}
-
-void PageCommands::BitBtn3Click() { write(Checks::WriteFlash, OpFlashWrite, Page::Basic); }
-
-void PageCommands::BitBtn12Click() {
-    if (!m_profile.hasTorqueMonitor) return;
-    readMonitor();
-    m_window.setMonitorTimer(false);
-}
-
-void PageCommands::BitBtn13Click() {
-    if (!m_profile.hasTorqueMonitor) return;
-    const auto buttons = monitorToggleOrder(m_profile);
-    if (m_window.monitorTimerActive()) {
-        m_window.setMonitorTimer(false);
-        m_window.setButtonCaption(kContinuousGet, std::string(kContinuousGetCaption));
-        m_window.setButtonsEnabled(buttons, true);
-    } else {
-        // The first request leaves at the first tick.
-        m_window.setMonitorTimer(true);
-        m_window.setButtonsEnabled(buttons, false);
+void PageCommands::run(Command command) {
+    switch (command) {
+        case Command::Connect:
+        case Command::Close:
+            return;
+        case Command::ReadFlash:
+            return readAllPages();
+        case Command::WriteFlash:
+            return writeAllPages();
+        case Command::ReadBasic:
+            return readPage(Page::Basic);
+        case Command::WriteBasic:
+            return writePage(Page::Basic);
+        case Command::ReadPedalAssist:
+            return readPage(Page::PedalAssist);
+        case Command::WritePedalAssist:
+            return writePage(Page::PedalAssist);
+        case Command::ReadThrottleHandle:
+            return readPage(Page::ThrottleHandle);
+        case Command::WriteThrottleHandle:
+            return writePage(Page::ThrottleHandle);
+        case Command::GetTorque:
+            return readTorqueOnce();
+        case Command::ContinuousGet:
+            return toggleTorquePolling();
+        case Command::ReadTorque:
+            return readPage(Page::Torque);
+        case Command::WriteTorque:
+            return writePage(Page::Torque);
     }
 }
 
-void PageCommands::Timer2Timer() {
+void PageCommands::readPage(Page page) {
+    if (!m_profile.hasPage(page)) return;
+    m_dispatcher.setPendingOperation(PendingOperation::Read);
+    sendReadRequest(m_view, m_link, static_cast<std::uint8_t>(blockCode(page)));
+}
+
+void PageCommands::writePage(Page page) {
+    switch (page) {
+        case Page::Basic:
+            return write(Checks::Basic, PendingOperation::Write, page);
+        case Page::PedalAssist:
+            return write(Checks::PedalAssist, PendingOperation::Write, page);
+        case Page::ThrottleHandle:
+            return write(Checks::ThrottleHandle, PendingOperation::Write, page);
+        case Page::Torque:
+            return write(Checks::Torque, PendingOperation::Write, page);
+    }
+}
+
+void PageCommands::readAllPages() {
+    m_dispatcher.setPendingOperation(PendingOperation::FlashRead);
+    sendReadRequest(m_view, m_link, BlockBasic);
+}
+
+void PageCommands::writeAllPages() {
+    write(Checks::WriteFlash, PendingOperation::FlashWrite, Page::Basic);
+}
+
+void PageCommands::readTorqueOnce() {
+    if (!m_profile.hasTorqueMonitor) return;
+    readMonitor();
+    m_view.setMonitorTimer(false);
+}
+
+void PageCommands::toggleTorquePolling() {
+    if (!m_profile.hasTorqueMonitor) return;
+    const auto commands = monitorToggleOrder(m_profile);
+    if (m_view.monitorTimerActive()) {
+        m_view.setMonitorTimer(false);
+        m_view.setCommandCaption(Command::ContinuousGet, std::string(kContinuousGetCaption));
+        m_view.setCommandsEnabled(commands, true);
+    } else {
+        // The first request leaves at the first tick.
+        m_view.setMonitorTimer(true);
+        m_view.setCommandsEnabled(commands, false);
+    }
+}
+
+void PageCommands::onMonitorTick() {
     if (!m_profile.hasTorqueMonitor) return;
     readMonitor();
     m_blinkFlag = m_blinkFlag == 0 ? 1 : 0;
-    m_window.setButtonCaption(
-        kContinuousGet, m_blinkFlag == 1 ? std::string(kContinuousGetCaption) : std::string());
+    m_view.setCommandCaption(Command::ContinuousGet,
+                             m_blinkFlag == 1 ? std::string(kContinuousGetCaption) : std::string());
 }
 
-void PageCommands::TabbedNotebook1Click() { m_dispatcher.setPendingOp(OpIdle); }
-
-void PageCommands::read(Page page) {
-    if (!hasPage(page)) return;
-    m_dispatcher.setPendingOp(OpRead);
-    SendReadRequest(m_window, static_cast<std::uint8_t>(blockCode(page)));
-}
+void PageCommands::abandonPendingOperation() { m_dispatcher.abandonPendingOperation(); }
 
 void PageCommands::readMonitor() {
-    m_dispatcher.setPendingOp(OpRead);
-    SendReadRequest(m_window, BlockTqMonitor);
+    m_dispatcher.setPendingOperation(PendingOperation::Read);
+    sendReadRequest(m_view, m_link, BlockTorqueMonitor);
 }
 
-void PageCommands::write(Checks checks, PendingOp op, Page page) {
-    if (!hasPage(page) || !passes(checks)) return;
-    const PendingOp before = m_dispatcher.pendingOp();
-    m_dispatcher.setPendingOp(op);
-    auto error = SendBlock(m_window, page);
+void PageCommands::write(Checks checks, PendingOperation operation, Page page) {
+    if (!m_profile.hasPage(page) || !passes(checks)) return;
+    const PendingOperation before = m_dispatcher.pendingOperation();
+    m_dispatcher.setPendingOperation(operation);
+    auto error = sendBlock(m_view, m_link, page);
     if (!error) return;
     // A value the wire field cannot carry, or a list with nothing picked, is refused like a
     // failed check: nothing was sent, so the pending operation stays what it was. It is put back
     // before the box, which lets events run while it is open. A text that is not an integer
     // ends the command with the value already stored.
-    if (error->kind != FieldError::Kind::NotAnInteger) m_dispatcher.setPendingOp(before);
-    showFieldError(m_window, *error);
+    if (error->kind != FieldError::Kind::NotAnInteger) m_dispatcher.setPendingOperation(before);
+    showFieldError(m_view, *error);
 }
 
 bool PageCommands::passes(Checks checks) {
@@ -161,25 +197,21 @@ bool PageCommands::passes(Checks checks) {
             rows = kWriteFlashChecks;
             break;
     }
-    const ParameterSet values = m_window.parameters();
+    const ParameterSet values = m_view.parameters();
     for (const EntryCheck& check : rows) {
         const std::string& text = values.at(check.page, check.key).text;
         const std::optional<int> value = toInt32(text);
         if (!value) {
-            m_window.errorBox(notAnIntegerMessage(text));
+            m_view.errorBox(notAnIntegerMessage(text));
             return false;
         }
         const int highest = check.highest.value_or(m_dispatcher.maxCurrent());
         if (*value > highest || (check.lowest && *value < *check.lowest)) {
-            m_window.prompt(std::string(check.message));
+            m_view.prompt(std::string(check.message));
             return false;
         }
     }
     return true;
-}
-
-bool PageCommands::hasPage(Page page) const {
-    return std::find(m_profile.pages.begin(), m_profile.pages.end(), page) != m_profile.pages.end();
 }
 
 }  // namespace ambrel

@@ -1,34 +1,33 @@
 #pragma once
 
 // The commands behind the page buttons, the flash buttons and the torque monitor. A command
-// checks its entries (writes only), stores PendingOp and sends one request; it never waits for
-// the answer, which ResponseDispatcher handles.
+// checks its entries (writes only), stores the pending operation and sends one request; it never
+// waits for the answer, which ResponseDispatcher handles.
 
 #include "BuildProfile.h"
-#include "ControllerWindow.h"
+#include "Command.h"
+#include "ControllerLink.h"
+#include "ControllerView.h"
 #include "ResponseDispatcher.h"
 
 namespace ambrel {
 
 class PageCommands {
 public:
-    PageCommands(ControllerWindow& window, ResponseDispatcher& dispatcher,
+    PageCommands(ControllerView& view, ControllerLink& link, ResponseDispatcher& dispatcher,
                  const BuildProfile& profile);
 
-    void BitBtn5Click();          // Basic "Read"
-    void BitBtn4Click();          // Basic "Write"
-    void BitBtn6Click();          // Pedal Assist "Read"
-    void BitBtn7Click();          // Pedal Assist "Write"
-    void BitBtn8Click();          // Throttle Handle "Read"
-    void BitBtn9Click();          // Throttle Handle "Write"
-    void BitBtn14Click();         // Torque "Read"
-    void BitBtn15Click();         // Torque "Write"
-    void BitBtn2Click();          // "Read Flash"
-    void BitBtn3Click();          // "Write Flash"
-    void BitBtn12Click();         // "Get"
-    void BitBtn13Click();         // "Continuous Get": starts or stops the polling
-    void Timer2Timer();           // a tick of the monitor timer
-    void TabbedNotebook1Click();  // a page tab clicked: the pending operation is given up
+    // The command behind a button; Connect and Close belong to the link and do nothing here.
+    void run(Command command);
+
+    void readPage(Page page);        // a page's "Read"
+    void writePage(Page page);       // a page's "Write"
+    void readAllPages();             // "Read Flash"
+    void writeAllPages();            // "Write Flash"
+    void readTorqueOnce();           // "Get"
+    void toggleTorquePolling();      // "Continuous Get": starts or stops the polling
+    void onMonitorTick();            // a tick of the monitor timer
+    void abandonPendingOperation();  // a page tab clicked: the pending operation is given up
 
     // 0 or 1; flipped by every monitor tick and never reset.
     int blinkFlag() const { return m_blinkFlag; }
@@ -37,13 +36,12 @@ private:
     // The entry checks of a write command, run in a fixed order before anything is stored.
     enum class Checks { Basic, PedalAssist, ThrottleHandle, Torque, WriteFlash };
 
-    void read(Page page);
     void readMonitor();
-    void write(Checks checks, PendingOp op, Page page);
+    void write(Checks checks, PendingOperation operation, Page page);
     bool passes(Checks checks);
-    bool hasPage(Page page) const;
 
-    ControllerWindow& m_window;
+    ControllerView& m_view;
+    ControllerLink& m_link;
     ResponseDispatcher& m_dispatcher;
     const BuildProfile& m_profile;
     int m_blinkFlag = 0;

@@ -44,7 +44,6 @@ constexpr std::array<std::string_view, 4> kDeltaRightLabels{
     "5 - 10 Kg:", "15 - 20 Kg:", "30 - 40 Kg:", "50 - 60 Kg:"};
 
 constexpr int kGridFirstByte = 23;
-constexpr int kGridFirstControl = 44;  // Edit44 is the top-left cell
 
 // Owns the generated texts and lists; string_views into a deque's elements stay valid.
 class MapBuilder {
@@ -66,8 +65,6 @@ public:
         return keepList(std::move(items));
     }
 
-    std::string_view edit(int number) { return keep("Edit" + std::to_string(number)); }
-
     std::vector<ParameterField> rows;
 
 private:
@@ -75,12 +72,11 @@ private:
     std::deque<std::vector<std::string_view>> m_lists;
 };
 
-ParameterField entry(Page page, std::string_view key, std::string_view control,
-                     std::string_view label, int row, int wireOffset, int legacyDefault) {
+ParameterField entry(Page page, std::string_view key, std::string_view label, int row,
+                     int wireOffset, int legacyDefault) {
     return ParameterField{
         .page = page,
         .key = key,
-        .control = control,
         .kind = FieldKind::Entry,
         .label = label,
         .columnLabel = {},
@@ -98,10 +94,10 @@ ParameterField entry(Page page, std::string_view key, std::string_view control,
     };
 }
 
-ParameterField list(Page page, std::string_view key, std::string_view control, FieldKind kind,
-                    std::string_view label, int row, int wireOffset, WireRule rule, int listOffset,
+ParameterField list(Page page, std::string_view key, FieldKind kind, std::string_view label,
+                    int row, int wireOffset, WireRule rule, int listOffset,
                     std::span<const std::string_view> items, int initialPosition) {
-    ParameterField field = entry(page, key, control, label, row, wireOffset, 0);
+    ParameterField field = entry(page, key, label, row, wireOffset, 0);
     field.kind = kind;
     field.rule = rule;
     field.listOffset = listOffset;
@@ -132,25 +128,24 @@ void addBasic(MapBuilder& b) {
     constexpr Page P = Page::Basic;
     auto& rows = b.rows;
 
-    ParameterField lbp =
-        list(P, "LBP", "ComboBox3", FieldKind::EditableList, "Low Battery Protect(V):", 0, 0,
-             WireRule::Number8, 0, kLowBatteryItems, -1);
+    ParameterField lbp = list(P, "LBP", FieldKind::EditableList, "Low Battery Protect(V):", 0, 0,
+                              WireRule::Number8, 0, kLowBatteryItems, -1);
     lbp.valueIsText = true;
     lbp.legacyDefault = 10;
     rows.push_back(lbp);
-    rows.push_back(entry(P, "LC", "Edit1", "Limited Current(A):", 1, 1, 10));
+    rows.push_back(entry(P, "LC", "Limited Current(A):", 1, 1, 10));
 
     // Assist levels: one row per level, "Limit Current(%)" in column 0 at byte 2 + i,
-    // "Limit Spd(%)" in column 1 at byte 12 + i. The first entry is named in lower case.
+    // "Limit Spd(%)" in column 1 at byte 12 + i.
     for (int i = 0; i < 10; ++i) {
         rows.push_back(
-            withColumn(entry(P, b.keep("ALC" + std::to_string(i)), i == 0 ? "edit2" : b.edit(2 + i),
+            withColumn(entry(P, b.keep("ALC" + std::to_string(i)),
                              b.keep("Assit" + std::to_string(i) + ":"), 2 + i, 2 + i, 10),
                        0, "Limit Current(%)"));
     }
     for (int i = 0; i < 10; ++i) {
         rows.push_back(
-            withColumn(entry(P, b.keep("ALBP" + std::to_string(i)), b.edit(12 + i),
+            withColumn(entry(P, b.keep("ALBP" + std::to_string(i)),
                              b.keep("Assit" + std::to_string(i) + ":"), 2 + i, 12 + i, 10),
                        1, "Limit Spd(%)"));
     }
@@ -158,16 +153,15 @@ void addBasic(MapBuilder& b) {
     std::vector<std::string> wheel;
     for (int inch = 16; inch <= 27; ++inch) wheel.push_back(std::to_string(inch));
     for (const char* item : {"700C", "28", "29", "30"}) wheel.emplace_back(item);
-    ParameterField wd =
-        list(P, "WD", "ComboBox4", FieldKind::EditableList, "Wheel Diameler(Inch): ", 12, 22,
-             WireRule::WheelCode, 0, b.keepList(std::move(wheel)), -1);
+    ParameterField wd = list(P, "WD", FieldKind::EditableList, "Wheel Diameler(Inch): ", 12, 22,
+                             WireRule::WheelCode, 0, b.keepList(std::move(wheel)), -1);
     wd.legacyDefault = 10;
     rows.push_back(wd);
 
     // Model and signal count share byte 23.
-    rows.push_back(list(P, "SMM", "ComboBox5", FieldKind::FixedList, "Speed Meter Model: ", 13, 23,
+    rows.push_back(list(P, "SMM", FieldKind::FixedList, "Speed Meter Model: ", 13, 23,
                         WireRule::SpeedMeterModel, 0, kSpeedMeterItems, -1));
-    ParameterField sms = entry(P, "SMS", "Edit22", "SpdMeter Signal: ", 14, 23, 10);
+    ParameterField sms = entry(P, "SMS", "SpdMeter Signal: ", 14, 23, 10);
     sms.rule = WireRule::SpeedMeterSignals;
     rows.push_back(sms);
 }
@@ -179,25 +173,24 @@ void addPedalAssist(MapBuilder& b, std::span<const std::string_view> assistLevel
     auto& rows = b.rows;
 
     // File order differs from the page's order; rows follow the page, which is also wire order.
-    rows.push_back(list(P, "PT", "ComboBox6", E, "Pedal Type: ", 0, 0, WireRule::ListOffset, 0,
-                        kPedalTypeItems, 0));
-    ParameterField da = list(P, "DA", "ComboBox7", E, "Disignated Assist: ", 1, 1,
-                             WireRule::ListByDisplay, -1, assistLevels, -1);
+    rows.push_back(
+        list(P, "PT", E, "Pedal Type: ", 0, 0, WireRule::ListOffset, 0, kPedalTypeItems, 0));
+    ParameterField da = list(P, "DA", E, "Disignated Assist: ", 1, 1, WireRule::ListByDisplay, -1,
+                             assistLevels, -1);
     da.initialText = kByDisplay;  // shows the first item's text without selecting it
     rows.push_back(da);
-    rows.push_back(list(P, "SL", "ComboBox8", E, "Speed Limited: ", 2, 2, WireRule::ListByDisplay,
-                        14, speedLimits, 0));
-    rows.push_back(list(P, "SSM", "ComboBox9", E, "Slow-Start Mode(1-8): ", 4, 4,
-                        WireRule::ListOffset, 1, b.numberedList({}, 1, 8), 0));
-    rows.push_back(list(P, "WM", "ComboBox10", E, "Work Mode(Angular Speed of pedal/wheel*10): ", 6,
-                        6, WireRule::ListByDisplay, 9, b.numberedList("Undeterminated", 10, 80),
-                        0));
-    rows.push_back(entry(P, "SC", "Edit23", "Start Current(%): ", 3, 3, 10));
-    rows.push_back(entry(P, "SDN", "Edit24", "Startup Dgree(Signal No.): ", 5, 5, 10));
-    rows.push_back(entry(P, "TS", "Edit25", "Time of stop(x10ms): ", 7, 7, 10));
-    rows.push_back(entry(P, "CD", "Edit26", "Current Decay(1-8): ", 8, 8, 10));
-    rows.push_back(entry(P, "SD", "Edit27", "Stop Decay(x10ms): ", 9, 9, 10));
-    rows.push_back(entry(P, "KC", "Edit31", "Keep Current(%)", 10, 10, 10));
+    rows.push_back(
+        list(P, "SL", E, "Speed Limited: ", 2, 2, WireRule::ListByDisplay, 14, speedLimits, 0));
+    rows.push_back(list(P, "SSM", E, "Slow-Start Mode(1-8): ", 4, 4, WireRule::ListOffset, 1,
+                        b.numberedList({}, 1, 8), 0));
+    rows.push_back(list(P, "WM", E, "Work Mode(Angular Speed of pedal/wheel*10): ", 6, 6,
+                        WireRule::ListByDisplay, 9, b.numberedList("Undeterminated", 10, 80), 0));
+    rows.push_back(entry(P, "SC", "Start Current(%): ", 3, 3, 10));
+    rows.push_back(entry(P, "SDN", "Startup Dgree(Signal No.): ", 5, 5, 10));
+    rows.push_back(entry(P, "TS", "Time of stop(x10ms): ", 7, 7, 10));
+    rows.push_back(entry(P, "CD", "Current Decay(1-8): ", 8, 8, 10));
+    rows.push_back(entry(P, "SD", "Stop Decay(x10ms): ", 9, 9, 10));
+    rows.push_back(entry(P, "KC", "Keep Current(%)", 10, 10, 10));
 }
 
 void addThrottleHandle(MapBuilder& b, std::span<const std::string_view> assistLevels,
@@ -206,57 +199,55 @@ void addThrottleHandle(MapBuilder& b, std::span<const std::string_view> assistLe
     constexpr auto E = FieldKind::EditableList;
     auto& rows = b.rows;
 
-    rows.push_back(entry(P, "SV", "Edit28", "Start Voltage(x100mv): ", 0, 0, 10));
-    rows.push_back(entry(P, "EV", "Edit29", "End Voltage(x100mV): ", 1, 1, 10));
-    rows.push_back(list(P, "MODE", "ComboBox11", E, "Mode: ", 2, 2, WireRule::ListOffset, 0,
-                        kThrottleModeItems, 0));
-    rows.push_back(list(P, "DA", "ComboBox12", E, "Designated Assist: ", 3, 3,
-                        WireRule::ListByDisplay, -1, assistLevels, 0));
-    rows.push_back(list(P, "SL", "ComboBox13", E, "Speed Limited: ", 4, 4, WireRule::ListByDisplay,
-                        14, speedLimits, 0));
-    rows.push_back(entry(P, "SC", "Edit30", "Start Current(%): ", 5, 5, 10));
+    rows.push_back(entry(P, "SV", "Start Voltage(x100mv): ", 0, 0, 10));
+    rows.push_back(entry(P, "EV", "End Voltage(x100mV): ", 1, 1, 10));
+    rows.push_back(
+        list(P, "MODE", E, "Mode: ", 2, 2, WireRule::ListOffset, 0, kThrottleModeItems, 0));
+    rows.push_back(list(P, "DA", E, "Designated Assist: ", 3, 3, WireRule::ListByDisplay, -1,
+                        assistLevels, 0));
+    rows.push_back(
+        list(P, "SL", E, "Speed Limited: ", 4, 4, WireRule::ListByDisplay, 14, speedLimits, 0));
+    rows.push_back(entry(P, "SC", "Start Current(%): ", 5, 5, 10));
 }
 
 void addTorque(MapBuilder& b) {
     constexpr Page P = Page::Torque;
     auto& rows = b.rows;
 
-    rows.push_back(withUnit(word(entry(P, "BV", "Edit32", "Base Voltage:", 0, 0, 0)), "mV"));
-    rows.push_back(withUnit(
-        withColumn(word(entry(P, "EV0", "Edit33", "Error Voltage:", 1, 2, 0)), 0, "Min"), "mV"));
-    rows.push_back(withUnit(
-        withColumn(word(entry(P, "EV1", "Edit34", "Error Voltage:", 1, 4, 0)), 1, "Max"), "mV"));
+    rows.push_back(withUnit(word(entry(P, "BV", "Base Voltage:", 0, 0, 0)), "mV"));
+    rows.push_back(
+        withUnit(withColumn(word(entry(P, "EV0", "Error Voltage:", 1, 2, 0)), 0, "Min"), "mV"));
+    rows.push_back(
+        withUnit(withColumn(word(entry(P, "EV1", "Error Voltage:", 1, 4, 0)), 1, "Max"), "mV"));
 
     // DV0..DV3 are the left column, DV4..DV7 the right one; on the wire the two columns
     // interleave: DV0, DV4, DV1, DV5, DV2, DV6, DV3, DV7 from byte 6 on.
     for (int i = 0; i < 4; ++i) {
-        rows.push_back(withUnit(
-            withColumn(
-                word(entry(P, b.keep("DV" + std::to_string(i)), b.edit(35 + i),
-                           kDeltaLeftLabels[static_cast<std::size_t>(i)], 2 + i, 6 + 4 * i, 0)),
-                0),
-            "mV"));
+        rows.push_back(withUnit(withColumn(word(entry(P, b.keep("DV" + std::to_string(i)),
+                                                      kDeltaLeftLabels[static_cast<std::size_t>(i)],
+                                                      2 + i, 6 + 4 * i, 0)),
+                                           0),
+                                "mV"));
     }
     for (int i = 0; i < 4; ++i) {
         rows.push_back(withUnit(
             withColumn(
-                word(entry(P, b.keep("DV" + std::to_string(4 + i)), b.edit(39 + i),
+                word(entry(P, b.keep("DV" + std::to_string(4 + i)),
                            kDeltaRightLabels[static_cast<std::size_t>(i)], 2 + i, 8 + 4 * i, 0)),
                 1),
             "mV"));
     }
 
-    rows.push_back(withUnit(entry(P, "SBT", "Edit43", "0 Speed Boost Time:", 6, 22, 0), "×10mS"));
+    rows.push_back(withUnit(entry(P, "SBT", "0 Speed Boost Time:", 6, 22, 0), "×10mS"));
 
-    // The grid: keys and controls run row by row, the wire runs column by column.
+    // The grid: keys run row by row, the wire runs column by column.
     for (int r = 0; r < 8; ++r) {
         const GridRow& gridRow = kGridRows[static_cast<std::size_t>(r)];
         for (int c = 0; c < 6; ++c) {
             std::string_view suffix = kGridSuffixes[static_cast<std::size_t>(c)];
             rows.push_back(
                 withColumn(entry(P, b.keep(std::string(gridRow.prefix) + std::string(suffix)),
-                                 b.edit(kGridFirstControl + 6 * r + c), gridRow.label, 7 + r,
-                                 kGridFirstByte + 8 * c + r, 0),
+                                 gridRow.label, 7 + r, kGridFirstByte + 8 * c + r, 0),
                            c, b.keep("Spd" + std::string(suffix))));
         }
     }
@@ -320,12 +311,6 @@ std::size_t fieldIndex(const ParameterField& field) {
 const ParameterField* findField(Page page, std::string_view key) {
     for (const ParameterField& field : pageFields(page))
         if (field.key == key) return &field;
-    return nullptr;
-}
-
-const ParameterField* findControl(std::string_view control) {
-    for (const ParameterField& field : parameterMap())
-        if (field.control == control) return &field;
     return nullptr;
 }
 

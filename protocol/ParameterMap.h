@@ -53,8 +53,7 @@ enum class WireRule {
 
 struct ParameterField {
     Page page;
-    std::string_view key;      // parameter-file key within the page's section ("LBP", "SDS100")
-    std::string_view control;  // the widget's objectName ("ComboBox3", "edit2", "Edit91")
+    std::string_view key;  // parameter-file key within the page's section ("LBP", "SDS100")
     FieldKind kind;
     std::string_view label;  // the page's label text exactly as shown; the row label where one
                              // label serves several controls ("Assit0:", "Start(Kg):")
@@ -83,7 +82,6 @@ std::span<const ParameterField> pageFields(Page page);
 std::size_t fieldIndex(const ParameterField& field);
 // nullptr when there is no such field.
 const ParameterField* findField(Page page, std::string_view key);
-const ParameterField* findControl(std::string_view control);
 
 // "Assit0: Limit Current(%)", "Limited Current(A):": the label without surrounding blanks, and the
 // column label after a blank where the label serves several controls.

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kPayloadStart = 2;
 constexpr int kControllerInfoLength = 16;
-constexpr int kTqSampleLength = 9;
+constexpr int kTorqueSampleLength = 9;
 constexpr int kSwitchedSpeedPosition = 1;  // "9600" in the speed list
 
 std::span<const std::uint8_t> payload(
@@ -25,9 +25,9 @@ std::span<const std::uint8_t> payload(
 // How an acknowledgement of the page's block closes a single write. The order relative to the
 // (modal) success box matters: events run while it is open.
 enum class SingleWriteClosing {
-    BoxThenIdleAndReopen,  // the box; then, whatever the status, PendingOp reset and reopen
-    IdleReopenThenBox,     // whatever the status, PendingOp reset and reopen; then the box
-    ReopenBoxThenIdle,     // on acceptance only: the port reopened, the box, then PendingOp reset
+    BoxThenIdleAndReopen,  // the box; then, whatever the status, Idle and reopen
+    IdleReopenThenBox,     // whatever the status, Idle and reopen; then the box
+    ReopenBoxThenIdle,     // on acceptance only: the port reopened, the box, then Idle
 };
 
 SingleWriteClosing singleWriteClosing(Page page) {
@@ -45,79 +45,82 @@ SingleWriteClosing singleWriteClosing(Page page) {
 
 }  // namespace
 
-ResponseDispatcher::ResponseDispatcher(ControllerWindow& window, const BuildProfile& profile)
-    : m_window(window), m_profile(profile) {}
+ResponseDispatcher::ResponseDispatcher(ControllerView& view, ControllerLink& link,
+                                       const BuildProfile& profile)
+    : m_view(view), m_link(link), m_profile(profile) {}
 
-void ResponseDispatcher::Comm1ReceiveData(std::span<const std::uint8_t> chunk) {
+void ResponseDispatcher::handleChunk(std::span<const std::uint8_t> chunk) {
     // Fresh for every event and local, so that an event handled while a box of this one is open
     // cannot change what this one reads.
     Frame frame{};
     std::copy_n(chunk.begin(), std::min(chunk.size(), frame.size()), frame.begin());
 
     const std::uint8_t code = frame[0];
-    const bool reading = m_pendingOp == OpRead || m_pendingOp == OpFlashRead;
-    const bool writing = m_pendingOp == OpWrite || m_pendingOp == OpFlashWrite;
+    const bool reading = m_pendingOperation == PendingOperation::Read ||
+                         m_pendingOperation == PendingOperation::FlashRead;
+    const bool writing = m_pendingOperation == PendingOperation::Write ||
+                         m_pendingOperation == PendingOperation::FlashWrite;
 
     if (code == BlockInfo) {
         handleIdentity(frame);
     } else if (code >= BlockBasic && code <= BlockTorque) {
         const Page page = static_cast<Page>(code - BlockBasic);
-        if (!hasPage(page)) return;
+        if (!m_profile.hasPage(page)) return;
         if (reading)
             handleBlockRead(page, frame);
         else if (writing)
             handleAcknowledgement(page, frame);
-    } else if (code == BlockTqMonitor) {
+    } else if (code == BlockTorqueMonitor) {
         if (m_profile.hasTorqueMonitor && reading) handleMonitor(frame);
     }
 }
 
 void ResponseDispatcher::handleIdentity(const Frame& frame) {
     // A damaged identity also ends the scan: the controller has answered at this speed.
-    m_window.stopScanTimer();
+    m_link.stopScan();
     if (!readChecksumHolds(frame)) return;
     const ControllerInfo info = decodeControllerInfo(payload(frame, kControllerInfoLength));
-    m_window.showControllerInfo(info);
+    m_view.showControllerInfo(info);
     m_maxCurrent = info.maxCurrent;
     // A program whose speed list has no such position keeps the list as it is.
     if (static_cast<int>(m_profile.speedItems.size()) > kSwitchedSpeedPosition)
-        m_window.selectSpeedPosition(kSwitchedSpeedPosition);
-    const auto buttons = identityEnableOrder(m_profile);
-    m_window.setButtonsEnabled(buttons, true);
-    m_pendingOp = OpIdle;
+        m_view.selectSpeedPosition(kSwitchedSpeedPosition);
+    const auto commands = identityEnableOrder(m_profile);
+    m_view.setCommandsEnabled(commands, true);
+    m_pendingOperation = PendingOperation::Idle;
     reopenPort();
 }
 
 void ResponseDispatcher::handleBlockRead(Page page, const Frame& frame) {
     if (!readChecksumHolds(frame)) return;
-    m_window.fillFields(decodeBlock(page, payload(frame, blockLength(page))));
+    m_view.fillFields(decodeBlock(page, payload(frame, blockLength(page))));
     if (!reopenPort()) return;
-    if (m_pendingOp != OpFlashRead) {
-        m_pendingOp = OpIdle;
+    if (m_pendingOperation != PendingOperation::FlashRead) {
+        m_pendingOperation = PendingOperation::Idle;
         return;
     }
     if (!isLastChainPage(page)) {
-        SendReadRequest(m_window, static_cast<std::uint8_t>(blockCode(nextChainPage(page))));
+        sendReadRequest(m_view, m_link, static_cast<std::uint8_t>(blockCode(nextChainPage(page))));
         return;
     }
     // With a monitor, its reading is the chain's last step and ends it.
     if (m_profile.hasTorqueMonitor) {
-        SendReadRequest(m_window, BlockTqMonitor);
+        sendReadRequest(m_view, m_link, BlockTorqueMonitor);
         return;
     }
-    m_window.prompt(std::string(kReadFlashSuccessfully));
-    m_pendingOp = OpIdle;
+    m_view.prompt(std::string(kReadFlashSuccessfully));
+    m_pendingOperation = PendingOperation::Idle;
 }
 
 void ResponseDispatcher::handleMonitor(const Frame& frame) {
     if (!readChecksumHolds(frame)) return;
-    m_window.showTqSample(decodeTqSample(payload(frame, kTqSampleLength)));
-    if (m_pendingOp == OpFlashRead) {
+    m_view.showTorqueSample(decodeTorqueSample(payload(frame, kTorqueSampleLength)));
+    if (m_pendingOperation == PendingOperation::FlashRead) {
         if (!reopenPort()) return;
-        m_window.prompt(std::string(kReadFlashSuccessfully));
+        m_view.prompt(std::string(kReadFlashSuccessfully));
     }
     // The continuous poll reopens nothing: the next tick follows in 500 ms.
-    m_pendingOp = OpIdle;
+    m_pendingOperation = PendingOperation::Idle;
 }
 
 void ResponseDispatcher::handleAcknowledgement(Page page, const Frame& frame) {
@@ -126,35 +129,40 @@ void ResponseDispatcher::handleAcknowledgement(Page page, const Frame& frame) {
     const bool accepted = status == blockLength(page);
 
     if (auto rejection = rejectionFor(page, status)) {
-        m_window.prompt(rejection->message);
-        m_window.showPageAndFocus(page, rejection->field->control);
+        m_view.prompt(rejection->message);
+        m_view.showPageAndFocus(page, rejection->field->key);
     }
 
-    // PendingOp is read again after every box: a command pressed meanwhile takes over.
+    // PendingOperation is read again after every box: a command pressed meanwhile takes over.
     switch (singleWriteClosing(page)) {
         case SingleWriteClosing::BoxThenIdleAndReopen:
-            if (accepted && m_pendingOp == OpFlashWrite && !continueWriteFlash(page)) return;
-            if (accepted && m_pendingOp == OpWrite) m_window.prompt(setSuccessfullyMessage(page));
-            if (m_pendingOp == OpWrite) {
-                m_pendingOp = OpIdle;
+            if (accepted && m_pendingOperation == PendingOperation::FlashWrite &&
+                !continueWriteFlash(page))
+                return;
+            if (accepted && m_pendingOperation == PendingOperation::Write)
+                m_view.prompt(setSuccessfullyMessage(page));
+            if (m_pendingOperation == PendingOperation::Write) {
+                m_pendingOperation = PendingOperation::Idle;
                 reopenPort();
             }
             return;
         case SingleWriteClosing::IdleReopenThenBox:
-            if (accepted && m_pendingOp == OpFlashWrite && !continueWriteFlash(page)) return;
-            if (m_pendingOp == OpWrite) {
-                m_pendingOp = OpIdle;
+            if (accepted && m_pendingOperation == PendingOperation::FlashWrite &&
+                !continueWriteFlash(page))
+                return;
+            if (m_pendingOperation == PendingOperation::Write) {
+                m_pendingOperation = PendingOperation::Idle;
                 if (!reopenPort()) return;
-                if (accepted) m_window.prompt(setSuccessfullyMessage(page));
+                if (accepted) m_view.prompt(setSuccessfullyMessage(page));
             }
             return;
         case SingleWriteClosing::ReopenBoxThenIdle:
             if (!accepted) return;
-            if (m_pendingOp == OpWrite) {
+            if (m_pendingOperation == PendingOperation::Write) {
                 if (!reopenPort()) return;
-                m_window.prompt(setSuccessfullyMessage(page));
-                m_pendingOp = OpIdle;
-            } else if (m_pendingOp == OpFlashWrite) {
+                m_view.prompt(setSuccessfullyMessage(page));
+                m_pendingOperation = PendingOperation::Idle;
+            } else if (m_pendingOperation == PendingOperation::FlashWrite) {
                 continueWriteFlash(page);
             }
             return;
@@ -164,12 +172,13 @@ void ResponseDispatcher::handleAcknowledgement(Page page, const Frame& frame) {
 bool ResponseDispatcher::continueWriteFlash(Page accepted) {
     if (!reopenPort()) return false;
     if (isLastChainPage(accepted)) {
-        m_window.prompt(std::string(kWriteFlashSuccessfully));
-        m_pendingOp = OpIdle;
+        m_view.prompt(std::string(kWriteFlashSuccessfully));
+        m_pendingOperation = PendingOperation::Idle;
         return true;
     }
     // The page is encoded now, so an entry changed while the chain runs goes out as it stands.
-    if (auto error = SendBlock(m_window, nextChainPage(accepted))) showFieldError(m_window, *error);
+    if (auto error = sendBlock(m_view, m_link, nextChainPage(accepted)))
+        showFieldError(m_view, *error);
     return true;
 }
 
@@ -179,26 +188,22 @@ bool ResponseDispatcher::readChecksumHolds(const Frame& frame) {
     const std::size_t length = frame[1];
     const std::size_t checksumAt = kPayloadStart + length;
     if (Checksum8(std::span(frame).first(checksumAt)) == frame[checksumAt]) return true;
-    m_window.prompt(std::string(readChecksumMessage(frame[0])));
+    m_view.prompt(std::string(readChecksumMessage(frame[0])));
     return false;
 }
 
 bool ResponseDispatcher::acknowledgementChecksumHolds(Page page, const Frame& frame) {
     if (!m_profile.verifyChecksums) return true;
     if (Checksum8(std::span(frame).first(2)) == frame[2]) return true;
-    m_window.prompt(std::string(writeChecksumMessage(page)));
+    m_view.prompt(std::string(writeChecksumMessage(page)));
     return false;
 }
 
 bool ResponseDispatcher::reopenPort() {
-    const std::string error = m_window.reopenPort();
+    const std::string error = m_link.reopenPort();
     if (error.empty()) return true;
-    m_window.errorBox(error);
+    m_view.errorBox(error);
     return false;
-}
-
-bool ResponseDispatcher::hasPage(Page page) const {
-    return std::find(m_profile.pages.begin(), m_profile.pages.end(), page) != m_profile.pages.end();
 }
 
 bool ResponseDispatcher::isLastChainPage(Page page) const {

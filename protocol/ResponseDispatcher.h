@@ -1,9 +1,10 @@
 #pragma once
 
 // The receive handler: every receive event is one response frame that starts at the event's
-// first byte. It is routed by that byte and by PendingOp; read responses fill their page, write
-// acknowledgements report acceptance or the refused field, and the two flash chains move on
-// from here. Everything reaches the window and the link through ControllerWindow.
+// first byte. It is routed by that byte and by PendingOperation; read responses fill their page,
+// write acknowledgements report acceptance or the refused field, and the two flash chains move on
+// from here. Everything reaches the window through ControllerView and the port through
+// ControllerLink. The dispatcher owns the pending operation; commands store theirs here.
 
 #include <array>
 #include <cstddef>
@@ -11,8 +12,9 @@
 #include <span>
 
 #include "BuildProfile.h"
-#include "ControllerWindow.h"
-#include "PendingOp.h"
+#include "ControllerLink.h"
+#include "ControllerView.h"
+#include "PendingOperation.h"
 
 namespace ambrel {
 
@@ -22,13 +24,16 @@ public:
     // are never stored or examined.
     static constexpr std::size_t kBufferSize = 258;
 
-    ResponseDispatcher(ControllerWindow& window, const BuildProfile& profile);
+    ResponseDispatcher(ControllerView& view, ControllerLink& link, const BuildProfile& profile);
 
     // One receive event of the serial link, 1 to 1024 bytes.
-    void Comm1ReceiveData(std::span<const std::uint8_t> chunk);
+    void handleChunk(std::span<const std::uint8_t> chunk);
 
-    PendingOp pendingOp() const { return m_pendingOp; }
-    void setPendingOp(PendingOp op) { m_pendingOp = op; }
+    PendingOperation pendingOperation() const { return m_pendingOperation; }
+    // Stored by a command before it sends, or put back when it sent nothing.
+    void setPendingOperation(PendingOperation operation) { m_pendingOperation = operation; }
+    // A page tab clicked: whatever was awaited, later responses are ignored.
+    void abandonPendingOperation() { m_pendingOperation = PendingOperation::Idle; }
     // From the latest good identity response; 0 before the first.
     int maxCurrent() const { return m_maxCurrent; }
 
@@ -45,13 +50,13 @@ private:
     bool readChecksumHolds(const Frame& frame);
     bool acknowledgementChecksumHolds(Page page, const Frame& frame);
     bool reopenPort();
-    bool hasPage(Page page) const;
     bool isLastChainPage(Page page) const;
     Page nextChainPage(Page page) const;
 
-    ControllerWindow& m_window;
+    ControllerView& m_view;
+    ControllerLink& m_link;
     const BuildProfile& m_profile;
-    PendingOp m_pendingOp = OpIdle;
+    PendingOperation m_pendingOperation = PendingOperation::Idle;
     int m_maxCurrent = 0;
 };
 

@@ -1,5 +1,7 @@
 # Response dispatch, acknowledgements, flash chains and page commands.
 target_sources(protocol PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/BuildProfile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Command.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandButtons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ControllerInfoLabels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PageCommands.cpp

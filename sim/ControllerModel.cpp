@@ -25,8 +25,8 @@ Bytes ControllerIdentity::payload() const {
     Bytes bytes;
     appendText(bytes, manufacturer, 4);
     appendText(bytes, model, 4);
-    appendText(bytes, hardwareVer, 2);
-    appendText(bytes, firmwareVer, 4);
+    appendText(bytes, hardwareVersion, 2);
+    appendText(bytes, firmwareVersion, 4);
     bytes.push_back(static_cast<std::uint8_t>(nominalVoltageCode));
     bytes.push_back(static_cast<std::uint8_t>(maxCurrent));
     return bytes;
@@ -81,8 +81,8 @@ std::optional<Bytes> ControllerModel::respond(const Request& request, double now
             if (!request.checksumOk) return std::nullopt;
             return readResponse(BlockInfo, m_identity.payload());
         case Request::Kind::Read:
-            if (request.code == BlockTqMonitor)
-                return readResponse(BlockTqMonitor, tqSample(nowMs));
+            if (request.code == BlockTorqueMonitor)
+                return readResponse(BlockTorqueMonitor, tqSample(nowMs));
             if (const auto found = m_blocks.find(request.code); found != m_blocks.end())
                 return readResponse(request.code, found->second);
             return std::nullopt;

@@ -12,12 +12,12 @@ namespace ambrel::sim {
 
 // What the controller reports in answer to the baud switch.
 struct ControllerIdentity {
-    std::string manufacturer = "VCTL";  // 4 characters
-    std::string model = "SIM1";         // 4 characters
-    std::string hardwareVer = "12";     // 2 characters: major, minor
-    std::string firmwareVer = "1003";   // 4 characters, most significant first
-    int nominalVoltageCode = 2;         // 48 V
-    int maxCurrent = 25;                // A
+    std::string manufacturer = "VCTL";     // 4 characters
+    std::string model = "SIM1";            // 4 characters
+    std::string hardwareVersion = "12";    // 2 characters: major, minor
+    std::string firmwareVersion = "1003";  // 4 characters, most significant first
+    int nominalVoltageCode = 2;            // 48 V
+    int maxCurrent = 25;                   // A
 
     // The 16 payload bytes; short texts are padded with zero bytes, long ones cut.
     Bytes payload() const;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "Frames.h"
@@ -24,14 +23,9 @@ constexpr int kHangUpWaitMs = 2000;
 constexpr int kWriteRoomWaitMs = 50;
 const Bytes kGarbage{0xA5, 0x00, 0xFF};
 
+// The bytes of an event line, each after a blank: " 11 51".
 std::string hex(const Bytes& bytes) {
-    std::string text;
-    char part[4];
-    for (std::uint8_t byte : bytes) {
-        std::snprintf(part, sizeof part, " %02x", byte);
-        text += part;
-    }
-    return text;
+    return bytes.empty() ? std::string() : " " + hexText(bytes, HexDigits::Lower);
 }
 
 }  // namespace

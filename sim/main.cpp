@@ -173,8 +173,8 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(manufacturer))
         identity.manufacturer = parser.value(manufacturer).toStdString();
     if (parser.isSet(model)) identity.model = parser.value(model).toStdString();
-    if (parser.isSet(hardware)) identity.hardwareVer = parser.value(hardware).toStdString();
-    if (parser.isSet(firmware)) identity.firmwareVer = parser.value(firmware).toStdString();
+    if (parser.isSet(hardware)) identity.hardwareVersion = parser.value(hardware).toStdString();
+    if (parser.isSet(firmware)) identity.firmwareVersion = parser.value(firmware).toStdString();
     if (parser.isSet(voltage)) identity.nominalVoltageCode = parser.value(voltage).toInt();
     if (parser.isSet(maxCurrent)) identity.maxCurrent = parser.value(maxCurrent).toInt();
     if (parser.isSet(answerDelay)) options.switchAnswerDelayMs = parser.value(answerDelay).toInt();

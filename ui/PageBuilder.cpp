@@ -40,10 +40,10 @@ QLabel* makeLabel(std::string_view text, QWidget* parent) {
     return new QLabel(toQString(text), parent);
 }
 
-QLineEdit* makeEntry(std::string_view control, std::string_view initialText, QObject* digitFilter,
+QLineEdit* makeEntry(const QString& name, std::string_view initialText, QObject* digitFilter,
                      QWidget* parent) {
     auto* edit = new QLineEdit(toQString(initialText), parent);
-    edit->setObjectName(toQString(control));
+    edit->setObjectName(name);
     edit->setMaximumWidth(kEntryWidth);
     edit->setInputMethodHints(Qt::ImhDigitsOnly);
     edit->installEventFilter(digitFilter);
@@ -52,10 +52,10 @@ QLineEdit* makeEntry(std::string_view control, std::string_view initialText, QOb
 
 QWidget* makeControl(const ParameterField& field, QObject* digitFilter, QWidget* parent) {
     if (field.kind == FieldKind::Entry)
-        return makeEntry(field.control, field.initialText, digitFilter, parent);
+        return makeEntry(objectName(field), field.initialText, digitFilter, parent);
 
     auto* list = new QComboBox(parent);
-    list->setObjectName(toQString(field.control));
+    list->setObjectName(objectName(field));
     list->setEditable(field.kind == FieldKind::EditableList);
     for (std::string_view item : field.items) list->addItem(toQString(item));
     list->setCurrentIndex(field.initialPosition);
@@ -67,9 +67,9 @@ QWidget* makeControl(const ParameterField& field, QObject* digitFilter, QWidget*
     return list;
 }
 
-QPushButton* makeButton(std::string_view control, std::string_view caption, QWidget* parent) {
+QPushButton* makeButton(Command command, std::string_view caption, QWidget* parent) {
     auto* button = new QPushButton(toQString(caption), parent);
-    button->setObjectName(toQString(control));
+    button->setObjectName(objectName(command));
     button->setAccessibleName(toQString(caption));
     return button;
 }
@@ -179,12 +179,12 @@ void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget*
 
 QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
     auto* group = new QGroupBox(QStringLiteral("About Tq"), parent);
-    group->setObjectName(QStringLiteral("GroupBox3"));
+    group->setObjectName(objectName(NamedWidget::MonitorGroup));
     auto* grid = new QGridLayout(group);
     int row = 0;
     for (const MonitorField& field : kMonitorFields) {
         QLabel* label = makeLabel(field.label, group);
-        QLineEdit* edit = makeEntry(field.control, "0", digitFilter, group);
+        QLineEdit* edit = makeEntry(objectName(field.reading), "0", digitFilter, group);
         edit->setReadOnly(true);
         edit->setAccessibleName(toQString(field.label));
         label->setBuddy(edit);
@@ -192,25 +192,25 @@ QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
         grid->addWidget(edit, row, 1, 1, 2);
         ++row;
     }
-    grid->addWidget(makeButton("BitBtn12", "Get", group), row, 0);
-    grid->addWidget(makeButton("BitBtn13", "Continuous Get", group), row, 1, 1, 2);
+    grid->addWidget(makeButton(Command::GetTorque, "Get", group), row, 0);
+    grid->addWidget(makeButton(Command::ContinuousGet, "Continuous Get", group), row, 1, 1, 2);
     return group;
 }
 
 }  // namespace
 
-PageButtonNames pageButtonNames(Page page) {
+PageCommandPair pageCommands(Page page) {
     switch (page) {
         case Page::Basic:
-            return {"BitBtn5", "BitBtn4"};
+            return {Command::ReadBasic, Command::WriteBasic};
         case Page::PedalAssist:
-            return {"BitBtn6", "BitBtn7"};
+            return {Command::ReadPedalAssist, Command::WritePedalAssist};
         case Page::ThrottleHandle:
-            return {"BitBtn8", "BitBtn9"};
+            return {Command::ReadThrottleHandle, Command::WriteThrottleHandle};
         case Page::Torque:
-            return {"BitBtn14", "BitBtn15"};
+            break;
     }
-    return {};
+    return {Command::ReadTorque, Command::WriteTorque};
 }
 
 QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter) {
@@ -221,7 +221,7 @@ QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter)
     layOutFields(page, layout, digitFilter, widget);
     layout->addStretch(1);
 
-    const PageButtonNames buttons = pageButtonNames(page);
+    const PageCommandPair buttons = pageCommands(page);
     auto* foot = new QHBoxLayout;
     if (page == Page::Torque && profile.hasTorqueMonitor)
         foot->addWidget(buildMonitorGroup(digitFilter, widget));

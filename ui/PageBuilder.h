@@ -3,6 +3,8 @@
 #include <string_view>
 
 #include "BuildProfile.h"
+#include "Command.h"
+#include "ObjectNames.h"
 #include "ParameterMap.h"
 
 class QObject;
@@ -10,26 +12,29 @@ class QWidget;
 
 namespace ambrel {
 
-// The "Read" and "Write" buttons at the foot of each page.
-struct PageButtonNames {
-    std::string_view read;
-    std::string_view write;
+// The commands of the "Read" and "Write" buttons at the foot of each page.
+struct PageCommandPair {
+    Command read;
+    Command write;
 };
-PageButtonNames pageButtonNames(Page page);
+PageCommandPair pageCommands(Page page);
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 struct MonitorField {
-    std::string_view control;
+    TorqueReading reading;
     std::string_view label;
 };
 inline constexpr MonitorField kMonitorFields[] = {
-    {"Edit92", "SpeedSignalACC:"}, {"Edit93", "SpeedSigLevel:"}, {"Edit94", "LevelHTime(ms):"},
-    {"Edit95", "LevelLTime(ms):"}, {"Edit96", "TqVoltate(mV):"},
+    {TorqueReading::SpeedSignalAcc, "SpeedSignalACC:"},
+    {TorqueReading::SpeedSignalLevel, "SpeedSigLevel:"},
+    {TorqueReading::LevelHighTime, "LevelHTime(ms):"},
+    {TorqueReading::LevelLowTime, "LevelLTime(ms):"},
+    {TorqueReading::TorqueVoltage, "TqVoltate(mV):"},
 };
 
 // Builds one parameter page from the parameter map: every field with its label, column headings,
 // units, the page's own headings, its "Read" and "Write" buttons and, on the Torque page, the
-// "About Tq" group. Each control's objectName is its control name and its accessible name comes
+// "About Tq" group. Each control's objectName comes from ObjectNames and its accessible name comes
 // from its label. digitFilter is installed on every entry field, the read-only ones included.
 QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter);
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 #include "QtText.h"
@@ -10,11 +11,24 @@ namespace ambrel {
 
 PageFields::PageFields(QWidget* root) : m_root(root), m_controls(kParameterCount, nullptr) {
     for (const ParameterField& field : parameterMap())
-        m_controls[fieldIndex(field)] = control(field.control);
+        m_controls[fieldIndex(field)] = m_root->findChild<QWidget*>(objectName(field));
 }
 
-QWidget* PageFields::control(std::string_view name) const {
-    return m_root->findChild<QWidget*>(toQString(name));
+QWidget* PageFields::widget(Page page, std::string_view key) const {
+    const ParameterField* field = findField(page, key);
+    return field ? widget(*field) : nullptr;
+}
+
+QWidget* PageFields::widget(const ParameterField& field) const {
+    return m_controls[fieldIndex(field)];
+}
+
+QPushButton* PageFields::button(Command command) const {
+    return m_root->findChild<QPushButton*>(objectName(command));
+}
+
+QLineEdit* PageFields::reading(TorqueReading reading) const {
+    return m_root->findChild<QLineEdit*>(objectName(reading));
 }
 
 ParameterSet PageFields::values() const {

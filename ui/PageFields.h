@@ -4,8 +4,12 @@
 #include <vector>
 
 #include "BlockCodec.h"
+#include "Command.h"
+#include "ObjectNames.h"
 #include "ParameterSet.h"
 
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace ambrel {
@@ -15,7 +19,7 @@ namespace ambrel {
 // read and are skipped when writing.
 class PageFields {
 public:
-    // Finds every field of the map among root's descendants by its control name.
+    // Finds every field of the map among root's descendants by its objectName.
     explicit PageFields(QWidget* root);
 
     ParameterSet values() const;
@@ -24,8 +28,13 @@ public:
     // Writes every field of the pages present.
     void apply(const ParameterSet& values);
 
-    // The widget of a field or of any other control of the window; nullptr when absent.
-    QWidget* control(std::string_view name) const;
+    // The widget of a field; nullptr when the program lacks its page.
+    QWidget* widget(Page page, std::string_view key) const;
+    QWidget* widget(const ParameterField& field) const;
+    // A command's button; nullptr when the program lacks it.
+    QPushButton* button(Command command) const;
+    // A read-only field of the torque monitor; nullptr when the program has no monitor.
+    QLineEdit* reading(TorqueReading reading) const;
 
 private:
     void write(const ParameterField& field, const FieldValue& value);

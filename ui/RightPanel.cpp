@@ -8,23 +8,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "AboutDialog.h"
 #include "ClickableLabel.h"
+#include "ObjectNames.h"
 #include "QtText.h"
 
 namespace ambrel {
 
 namespace {
 
-QPushButton* makeButton(const char* control, const char* caption, QWidget* parent) {
+QPushButton* makeButton(Command command, const char* caption, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QString::fromLatin1(control));
+    button->setObjectName(objectName(command));
     button->setAccessibleName(button->text());
     return button;
 }
 
-QComboBox* makeEditableList(const char* control, const char* label, QWidget* parent) {
+QComboBox* makeEditableList(NamedWidget name, const char* label, QWidget* parent) {
     auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(control));
+    list->setObjectName(objectName(name));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
@@ -43,15 +45,15 @@ QString RightPanel::infoCaption(InfoLine line) {
 
 RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressText, QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("Panel2"));
+    setObjectName(ambrel::objectName(NamedWidget::RightPanel));
     auto* layout = new QVBoxLayout(this);
 
-    auto* maker = new QLabel(QStringLiteral("Kelvor Motor"), this);
-    maker->setObjectName(QStringLiteral("Label1"));
+    auto* maker = new QLabel(QString::fromLatin1(kCompanyName), this);
+    maker->setObjectName(ambrel::objectName(NamedWidget::MakerLabel));
     auto* version = new QLabel(toQString(profile.versionLabel), this);
-    version->setObjectName(QStringLiteral("Label2"));
+    version->setObjectName(ambrel::objectName(NamedWidget::VersionLabel));
     m_webLabel = new ClickableLabel(webAddressText, this);
-    m_webLabel->setObjectName(QStringLiteral("Label3"));
+    m_webLabel->setObjectName(ambrel::objectName(NamedWidget::WebLabel));
     m_webLabel->setAccessibleName(webAddressText);
     // The earlier program showed the address with the ordinary pointer.
     if (profile.webLink == WebLinkStyle::ShellOpen) m_webLabel->setCursor(Qt::PointingHandCursor);
@@ -60,15 +62,15 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     layout->addWidget(m_webLabel);
 
     auto* network = new QGroupBox(QStringLiteral("Network"), this);
-    network->setObjectName(QStringLiteral("GroupBox1"));
+    network->setObjectName(ambrel::objectName(NamedWidget::NetworkGroup));
     auto* form = new QFormLayout;
-    m_portList = makeEditableList("ComboBox1", "Port:", network);
-    m_speedList = makeEditableList("ComboBox2", "Bandrate:", network);
+    m_portList = makeEditableList(NamedWidget::PortList, "Port:", network);
+    m_speedList = makeEditableList(NamedWidget::SpeedList, "Bandrate:", network);
     for (std::string_view speed : profile.speedItems) m_speedList->addItem(toQString(speed));
     form->addRow(QStringLiteral("Port:"), m_portList);
     form->addRow(QStringLiteral("Bandrate:"), m_speedList);
-    m_connect = makeButton("BitBtn1", "Connect", network);
-    m_close = makeButton("BitBtn11", "Close", network);
+    m_connect = makeButton(Command::Connect, "Connect", network);
+    m_close = makeButton(Command::Close, "Close", network);
     auto* linkButtons = new QHBoxLayout;
     linkButtons->addWidget(m_connect);
     linkButtons->addWidget(m_close);
@@ -78,18 +80,18 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     layout->addWidget(network);
 
     auto* info = new QGroupBox(QStringLiteral("Controller Info"), this);
-    info->setObjectName(QStringLiteral("GroupBox2"));
+    info->setObjectName(ambrel::objectName(NamedWidget::InfoGroup));
     auto* infoLayout = new QVBoxLayout(info);
     for (int line = 0; line < kInfoLines; ++line) {
         auto* label = new QLabel(infoCaption(InfoLine(line)), info);
-        label->setObjectName(QStringLiteral("Label%1").arg(4 + line));
+        label->setObjectName(infoLineObjectName(line));
         m_info[line] = label;
         infoLayout->addWidget(label);
     }
     layout->addWidget(info);
 
-    m_readFlash = makeButton("BitBtn2", "Read Flash", this);
-    m_writeFlash = makeButton("BitBtn3", "Write Flash", this);
+    m_readFlash = makeButton(Command::ReadFlash, "Read Flash", this);
+    m_writeFlash = makeButton(Command::WriteFlash, "Write Flash", this);
     layout->addWidget(m_readFlash);
     layout->addWidget(m_writeFlash);
     layout->addStretch(1);

@@ -33,8 +33,8 @@ public:
     enum InfoLine {
         Manufacturer,
         Model,
-        HardwareVer,
-        FirmwareVer,
+        HardwareVersion,
+        FirmwareVersion,
         NominalVoltage,
         MaxCurrent,
         kInfoLines

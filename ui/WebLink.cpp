@@ -21,7 +21,7 @@ bool openInDefaultBrowser(const QUrl& url) {
 WebLink::WebLink(const BuildProfile& profile, MessageBoxes& boxes, BrowserOpener opener)
     : m_style(profile.webLink), m_boxes(boxes), m_opener(std::move(opener)) {}
 
-void WebLink::Label3Click(const QString& labelText) const {
+void WebLink::openWebAddress(const QString& labelText) const {
     switch (m_style) {
         case WebLinkStyle::ShellOpen:
             // The shell's answer is deliberately ignored: a desktop without a browser changes

@@ -1,6 +1,6 @@
 #pragma once
 
-// The maker's web address and what a click on the main window's web-address label (Label3) does.
+// The maker's web address and what a click on the main window's web-address label does.
 
 #include <QString>
 #include <QUrl>
@@ -34,10 +34,10 @@ public:
     WebLink(const BuildProfile& profile, MessageBoxes& boxes,
             BrowserOpener opener = openInDefaultBrowser);
 
-    // Label3Click. ShellOpen: opens webAddressUrl() and does not look at the result.
+    // openWebAddress. ShellOpen: opens webAddressUrl() and does not look at the result.
     // BrowserAutomation: hands labelText over unchanged, without a scheme; a browser that cannot
     // be started is reported in the error box. Nothing else changes either way.
-    void Label3Click(const QString& labelText) const;
+    void openWebAddress(const QString& labelText) const;
 
 private:
     WebLinkStyle m_style;

@@ -1,14 +1,16 @@
 # The About box, the web link and the Save and Load dialogs.
 add_library(ui_dialogs STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/FileDialogBase.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/FileDialogBase.h
+  ${CMAKE_CURRENT_LIST_DIR}/AboutDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/AboutDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/LoadParametersDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LoadParametersDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectNames.h
+  ${CMAKE_CURRENT_LIST_DIR}/ParameterFileDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParameterFileDialog.h
+  ${CMAKE_CURRENT_LIST_DIR}/SaveParametersDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SaveParametersDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/ShowInFront.h
-  ${CMAKE_CURRENT_LIST_DIR}/TForm3.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TForm3.h
-  ${CMAKE_CURRENT_LIST_DIR}/TForm4.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TForm4.h
-  ${CMAKE_CURRENT_LIST_DIR}/TForm5.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TForm5.h
   ${CMAKE_CURRENT_LIST_DIR}/WebLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WebLink.h
 )

@@ -1,4 +1,4 @@
-# The main window TForm1 with its pages, right panel, message boxes and the bridge to the protocol.
+# The main window with its pages, right panel, message boxes and its view for the protocol.
 add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ClickableLabel.h
@@ -12,6 +12,10 @@ add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/FieldMarks.h
   ${CMAKE_CURRENT_LIST_DIR}/LinkStatusBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkStatusBar.h
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindow.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindow.h
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindowView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MainWindowView.h
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/MessageBoxes.h
   ${CMAKE_CURRENT_LIST_DIR}/ModalMessageBoxes.cpp
@@ -27,10 +31,6 @@ add_library(ui_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/RestoreBackupDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/RightPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RightPanel.h
-  ${CMAKE_CURRENT_LIST_DIR}/TForm1.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/TForm1.h
-  ${CMAKE_CURRENT_LIST_DIR}/WindowBridge.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/WindowBridge.h
 )
 set_target_properties(ui_window PROPERTIES AUTOMOC ON)
 target_include_directories(ui_window PUBLIC ${CMAKE_CURRENT_LIST_DIR})

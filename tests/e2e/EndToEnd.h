@@ -22,16 +22,17 @@ public:
     // Starts the controller; empty on success.
     std::string start() {
         std::string error = sim.start();
-        if (error.empty()) h.list("ComboBox1")->setEditText(sim.devicePath());
+        if (error.empty()) h.portList()->setEditText(sim.devicePath());
         return error;
     }
 
-    void click(std::string_view button) { QTest::mouseClick(h.button(button), Qt::LeftButton); }
+    void click(Command command) { QTest::mouseClick(h.button(command), Qt::LeftButton); }
 
     // Presses "Connect" and waits for the identity to enable the command buttons.
     bool connect() {
-        click("BitBtn1");
-        return ambrel::testing::waitFor([&] { return h.button("BitBtn2")->isEnabled(); }, 10s);
+        click(Command::Connect);
+        return ambrel::testing::waitFor([&] { return h.button(Command::ReadFlash)->isEnabled(); },
+                                        10s);
     }
 
     // Waits for the next box after the ones already recorded; its text, or nothing by the deadline.
@@ -44,8 +45,8 @@ public:
     }
 
     // Replaces what an entry field holds, as a user would: select all, type.
-    void type(std::string_view control, const QString& text) {
-        QLineEdit* edit = h.edit(control);
+    void type(Page page, std::string_view key, const QString& text) {
+        QLineEdit* edit = h.edit(page, key);
         edit->setFocus();
         edit->selectAll();
         QTest::keyClicks(edit, text);

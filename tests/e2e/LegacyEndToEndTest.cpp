@@ -56,8 +56,9 @@ protected:
 
     // The eight command buttons, "Close" aside.
     bool commandsEnabled(bool enabled) {
-        for (std::string_view name : closeDisableOrder(legacyProfile()))
-            if (name != "BitBtn11" && e.h.button(name)->isEnabled() != enabled) return false;
+        for (Command command : closeDisableOrder(legacyProfile()))
+            if (command != Command::Close && e.h.button(command)->isEnabled() != enabled)
+                return false;
         return true;
     }
 
@@ -77,22 +78,22 @@ protected:
 
 TEST_F(LegacyEndToEnd, flashChainsPutThreeReadsAndThreeWritesOnTheLineAt1200) {
     ASSERT_TRUE(e.connect()) << "no identity";
-    EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "1200");
+    EXPECT_EQ(e.h.speedList()->currentText(), "1200");
     e.sim->clearLogs();
 
-    e.click("BitBtn2");
+    e.click(Command::ReadFlash);
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
     const ParameterSet shown = e.h.window().fields().values();
     for (Page page : legacyProfile().pages)
         for (const auto& [field, value] :
              decodeBlock(page, e.sim->block(static_cast<std::uint8_t>(blockCode(page)))))
-            EXPECT_EQ(shown[*field].text, value.text) << field->control;
+            EXPECT_EQ(shown[*field].text, value.text) << field->key;
 
-    e.type("Edit28", "7");
-    e.click("BitBtn3");
+    e.type(Page::ThrottleHandle, "SV", "7");
+    e.click(Command::WriteFlash);
     ASSERT_EQ(e.nextBox(), "Write Flash successfully.");
     EXPECT_EQ(e.sim->block(BlockThrottle)[0], 7);
-    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
+    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Idle);
 
     // Nothing follows the end of either chain.
     runEventLoopFor(300ms);
@@ -117,14 +118,16 @@ TEST_F(LegacyEndToEnd, responsesWithBadChecksumsStillConnectAndFillThePage) {
               "Manufacturer:" + QString::fromStdString(e.sim->identity().manufacturer));
 
     e.sim->injectFault({sim::Fault::BadChecksum});
-    e.click("BitBtn5");
-    ASSERT_TRUE(waitFor([&] { return e.h.window().dispatcher().pendingOp() == OpIdle; }, 5s));
+    e.click(Command::ReadBasic);
+    ASSERT_TRUE(waitFor(
+        [&] { return e.h.window().dispatcher().pendingOperation() == PendingOperation::Idle; },
+        5s));
     const std::optional<Bytes> basic = lastSent(e.sim, BlockBasic);
     ASSERT_TRUE(basic.has_value());
     EXPECT_FALSE(checksumHolds(*basic));
     const ParameterSet shown = e.h.window().fields().values();
     for (const auto& [field, value] : decodeBlock(Page::Basic, e.sim->block(BlockBasic)))
-        EXPECT_EQ(shown[*field].text, value.text) << field->control;
+        EXPECT_EQ(shown[*field].text, value.text) << field->key;
     EXPECT_TRUE(e.h.boxes().boxes().empty()) << e.h.boxes().texts().join(" | ").toStdString();
 }
 
@@ -136,7 +139,7 @@ protected:
 };
 
 TEST_F(LegacyAgainstA9600Controller, requestRepeatsAt1200UntilCloseOrTheAnswer) {
-    e.click("BitBtn1");
+    e.click(Command::Connect);
     AMBREL_ASSERT_WITHIN(e.sim.framesOf(kSwitchRequestSize).size() >= 4, 10s);
     for (const auto& frame : e.sim.framesOf(kSwitchRequestSize)) {
         EXPECT_EQ(frame.lineSpeed, 1200);
@@ -148,19 +151,19 @@ TEST_F(LegacyAgainstA9600Controller, requestRepeatsAt1200UntilCloseOrTheAnswer) 
         EXPECT_GE(times[i] - times[i - 1], 620.0) << "request " << i;
     EXPECT_TRUE(e.sim->requests().empty());
     EXPECT_TRUE(commandsEnabled(false));
-    EXPECT_TRUE(e.h.button("BitBtn11")->isEnabled());
-    EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "1200");
+    EXPECT_TRUE(e.h.button(Command::Close)->isEnabled());
+    EXPECT_EQ(e.h.speedList()->currentText(), "1200");
     EXPECT_EQ(e.h.window().connection().port().baudRate(), 1200);
 
-    e.click("BitBtn11");
-    EXPECT_FALSE(e.h.button("BitBtn11")->isEnabled());
+    e.click(Command::Close);
+    EXPECT_FALSE(e.h.button(Command::Close)->isEnabled());
     const std::size_t heardAtClose = e.sim.bytesHeard();
     runEventLoopFor(1s);
     EXPECT_EQ(e.sim.bytesHeard(), heardAtClose);
 
     e.sim->setListeningSpeed(1200);
     ASSERT_TRUE(e.connect()) << "no identity at 1200 bit/s";
-    EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "1200");
+    EXPECT_EQ(e.h.speedList()->currentText(), "1200");
     const std::size_t heardAtAnswer = e.sim.bytesHeard();
     runEventLoopFor(1500ms);
     EXPECT_EQ(e.sim.bytesHeard(), heardAtAnswer) << "the request goes on after the answer";

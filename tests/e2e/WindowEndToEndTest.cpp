@@ -33,9 +33,9 @@ protected:
         const ParameterSet shown = e.h.window().fields().values();
         for (const auto& [field, value] : decodeBlock(page, block)) {
             const FieldValue& actual = shown[*field];
-            EXPECT_EQ(actual.text, value.text) << field->control;
+            EXPECT_EQ(actual.text, value.text) << field->key;
             if (field->kind != FieldKind::Entry && !field->valueIsText) {
-                EXPECT_EQ(actual.position, value.position) << field->control;
+                EXPECT_EQ(actual.position, value.position) << field->key;
             }
         }
     }
@@ -44,16 +44,16 @@ protected:
     void expectMonitorShowsLastSample() {
         std::optional<Bytes> last;
         for (const sim::Transmission& sent : e.sim->transmissions())
-            if (sent.delivered && !sent.bytes.empty() && sent.bytes[0] == BlockTqMonitor)
+            if (sent.delivered && !sent.bytes.empty() && sent.bytes[0] == BlockTorqueMonitor)
                 last = sent.bytes;
         ASSERT_TRUE(last.has_value());
-        const TqSample sample = decodeTqSample(std::span(*last).subspan(2, 9));
-        const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime,
-                              sample.levelLTime, sample.tqVoltate};
+        const TorqueSample sample = decodeTorqueSample(std::span(*last).subspan(2, 9));
+        const int values[] = {sample.speedSignalAcc, sample.speedSignalLevel, sample.levelHighTime,
+                              sample.levelLowTime, sample.torqueVoltage};
         int i = 0;
         for (const MonitorField& field : kMonitorFields)
-            EXPECT_EQ(e.h.edit(field.control)->text(), QString::number(values[i++]))
-                << field.control;
+            EXPECT_EQ(e.h.reading(field.reading)->text(), QString::number(values[i++]))
+                << field.label;
     }
 
     EndToEnd e;
@@ -75,15 +75,15 @@ TEST_F(AmbrelAtAnotherSpeed, scanFindsTheControllerAndThePanelShowsItsIdentity) 
     RightPanel* panel = e.h.window().rightPanel();
     EXPECT_EQ(panel->infoLabel(RightPanel::Manufacturer)->text(), "Manufacturer:ABCD");
     EXPECT_EQ(panel->infoLabel(RightPanel::Model)->text(), "Model:M001");
-    EXPECT_EQ(panel->infoLabel(RightPanel::HardwareVer)->text(), "Harware Ver: V1.2");
-    EXPECT_EQ(panel->infoLabel(RightPanel::FirmwareVer)->text(), "Firmware Ver: V1.0.0.3");
+    EXPECT_EQ(panel->infoLabel(RightPanel::HardwareVersion)->text(), "Harware Ver: V1.2");
+    EXPECT_EQ(panel->infoLabel(RightPanel::FirmwareVersion)->text(), "Firmware Ver: V1.0.0.3");
     EXPECT_EQ(panel->infoLabel(RightPanel::NominalVoltage)->text(), "Nominal Voltage: 48V");
     EXPECT_EQ(panel->infoLabel(RightPanel::MaxCurrent)->text(), "Max.Current: 25A");
-    QComboBox* lowBattery = e.h.list("ComboBox3");
+    QComboBox* lowBattery = e.h.list(Page::Basic, "LBP");
     QStringList offered;
     for (int i = 0; i < lowBattery->count(); ++i) offered << lowBattery->itemText(i);
     EXPECT_EQ(offered, QStringList({"38", "39", "40", "41", "42", "43"}));
-    EXPECT_EQ(e.h.list("ComboBox2")->currentText(), "9600");
+    EXPECT_EQ(e.h.speedList()->currentText(), "9600");
     EXPECT_EQ(e.h.window().dispatcher().maxCurrent(), 25);
 
     // The switch request went out at each candidate until the one the controller understood.
@@ -95,37 +95,37 @@ TEST_F(AmbrelAtAnotherSpeed, scanFindsTheControllerAndThePanelShowsItsIdentity) 
 }
 
 TEST_F(AmbrelEndToEnd, readFlashFillsEveryPageAndTheMonitor) {
-    e.click("BitBtn2");
+    e.click(Command::ReadFlash);
     const auto box = e.nextBox();
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(*box, "Read Flash successfully.");
     EXPECT_EQ(e.h.boxes().count(), 1u);
-    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
+    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Idle);
 
     for (Page page : ambrelProfile().pages) expectPageShowsBlock(page);
     expectMonitorShowsLastSample();
-    EXPECT_EQ(e.h.list("ComboBox3")->currentText(), "40");
+    EXPECT_EQ(e.h.list(Page::Basic, "LBP")->currentText(), "40");
 }
 
 TEST_F(AmbrelEndToEnd, writeFlashLeavesTheControllerHoldingTheEditedPages) {
-    e.click("BitBtn2");
+    e.click(Command::ReadFlash);
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
 
-    e.type("Edit1", "22");
-    e.type("Edit22", "12");
-    e.h.list("ComboBox4")->setCurrentIndex(12);  // "700C"
-    e.h.list("ComboBox5")->setCurrentIndex(2);   // "By Motor Phase"
-    e.type("Edit25", "200");
-    e.type("Edit29", "45");
-    e.type("Edit32", "3300");
-    e.type("Edit84", "9");  // "CurDecy:" under "Spd80"
+    e.type(Page::Basic, "LC", "22");
+    e.type(Page::Basic, "SMS", "12");
+    e.h.list(Page::Basic, "WD")->setCurrentIndex(12);  // "700C"
+    e.h.list(Page::Basic, "SMM")->setCurrentIndex(2);  // "By Motor Phase"
+    e.type(Page::PedalAssist, "TS", "200");
+    e.type(Page::ThrottleHandle, "EV", "45");
+    e.type(Page::Torque, "BV", "3300");
+    e.type(Page::Torque, "CS80", "9");  // "CurDecy:" under "Spd80"
 
-    e.click("BitBtn3");
+    e.click(Command::WriteFlash);
     ASSERT_EQ(e.nextBox(), "Write Flash successfully.");
     runEventLoopFor(200ms);
     EXPECT_EQ(e.h.boxes().texts(),
               QStringList({"Read Flash successfully.", "Write Flash successfully."}));
-    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
+    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Idle);
 
     const ParameterSet shown = e.h.window().fields().values();
     for (Page page : ambrelProfile().pages) {
@@ -153,12 +153,12 @@ TEST_F(AmbrelEndToEnd, writeFlashLeavesTheControllerHoldingTheEditedPages) {
 
 struct Refusal {
     const char* name;
-    std::string_view writeButton;
+    Command write;
     int status;
     const char* message;
     Page page;
-    std::string_view focused;
-    PendingOp after;
+    std::string_view focusedKey;
+    PendingOperation after;
 };
 
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
@@ -167,39 +167,42 @@ class RefusedField : public AmbrelEndToEnd, public ::testing::WithParamInterface
 
 TEST_P(RefusedField, isNamedItsPageComesToTheFrontAndItsEntryHasTheFocus) {
     const Refusal& r = GetParam();
-    e.click("BitBtn2");
+    e.click(Command::ReadFlash);
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
     e.h.window().showPage(Page::Basic);
 
     e.sim->injectFault({sim::Fault::RefuseField, r.status});
-    e.click(r.writeButton);
+    e.click(r.write);
     const auto box = e.nextBox();
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(*box, r.message);
     EXPECT_EQ(e.h.boxes().boxes().back().kind, Kind::Prompt);
     EXPECT_EQ(e.h.window().notebook()->currentIndex(), e.h.window().tabOf(r.page));
-    EXPECT_EQ(e.h.window().focusWidget(), e.h.control(r.focused));
-    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), r.after);
+    EXPECT_EQ(e.h.window().focusWidget(), e.h.control(r.page, r.focusedKey));
+    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), r.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Writes, RefusedField,
-    ::testing::Values(
-        Refusal{"pedalStartCurrent", "BitBtn7", 3, "The Start Current setting error,Please reset.",
-                Page::PedalAssist, "Edit23", OpIdle},
-        Refusal{"basicAssist2", "BitBtn4", 4, "The Limit Current2 setting error,Please reset",
-                Page::Basic, "Edit4", OpIdle},
-        Refusal{"torqueGridCell", "BitBtn15", 61, "The CurDecayS20 setting error,Please reset.",
-                Page::Torque, "Edit84", OpWrite},
-        Refusal{"flashChainAtBasic", "BitBtn3", 22, "The SpdMT setting error,Please reset.",
-                Page::Basic, "ComboBox4", OpFlashWrite}),
+    ::testing::Values(Refusal{"pedalStartCurrent", Command::WritePedalAssist, 3,
+                              "The Start Current setting error,Please reset.", Page::PedalAssist,
+                              "SC", PendingOperation::Idle},
+                      Refusal{"basicAssist2", Command::WriteBasic, 4,
+                              "The Limit Current2 setting error,Please reset", Page::Basic, "ALC2",
+                              PendingOperation::Idle},
+                      Refusal{"torqueGridCell", Command::WriteTorque, 61,
+                              "The CurDecayS20 setting error,Please reset.", Page::Torque, "CS80",
+                              PendingOperation::Write},
+                      Refusal{"flashChainAtBasic", Command::WriteFlash, 22,
+                              "The SpdMT setting error,Please reset.", Page::Basic, "WD",
+                              PendingOperation::FlashWrite}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 struct ChecksumStop {
     const char* name;
-    std::string_view button;
+    Command command;
     const char* message;
-    PendingOp after;
+    PendingOperation after;
 };
 
 void PrintTo(const ChecksumStop& c, std::ostream* os) { *os << c.name; }
@@ -208,15 +211,15 @@ class BadChecksum : public AmbrelEndToEnd, public ::testing::WithParamInterface<
 
 TEST_P(BadChecksum, stopsTheChainWithItsMessage) {
     const ChecksumStop& c = GetParam();
-    if (std::string_view(c.button) == "BitBtn3") {
-        e.click("BitBtn2");
+    if (c.command == Command::WriteFlash) {
+        e.click(Command::ReadFlash);
         ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
     }
     const std::size_t heardBefore = e.sim->requests().size();
     e.sim->injectFault({sim::Fault::BadChecksum});
-    e.click(c.button);
+    e.click(c.command);
     ASSERT_EQ(e.nextBox(), c.message);
-    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), c.after);
+    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), c.after);
 
     // Nothing follows the stopped step.
     runEventLoopFor(600ms);
@@ -224,27 +227,29 @@ TEST_P(BadChecksum, stopsTheChainWithItsMessage) {
     EXPECT_EQ(e.h.boxes().boxes().back().text, c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chains, BadChecksum,
-    ::testing::Values(
-        ChecksumStop{"readFlash", "BitBtn2", "Read The Basic Info CheckSum Error", OpFlashRead},
-        ChecksumStop{"writeFlash", "BitBtn3", "Write The Basic Info CheckSum Error", OpFlashWrite}),
-    [](const ::testing::TestParamInfo<ChecksumStop>& info) {
-        return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Chains, BadChecksum,
+                         ::testing::Values(ChecksumStop{"readFlash", Command::ReadFlash,
+                                                        "Read The Basic Info CheckSum Error",
+                                                        PendingOperation::FlashRead},
+                                           ChecksumStop{"writeFlash", Command::WriteFlash,
+                                                        "Write The Basic Info CheckSum Error",
+                                                        PendingOperation::FlashWrite}),
+                         [](const ::testing::TestParamInfo<ChecksumStop>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(AmbrelEndToEnd, continuousPollingKeepsTheMonitorFieldsCurrent) {
-    e.click("BitBtn13");
+    e.click(Command::ContinuousGet);
     QStringList seen;
     const bool changing = waitFor(
         [&] {
-            const QString now = e.h.edit("Edit92")->text();
+            const QString now = e.h.reading(TorqueReading::SpeedSignalAcc)->text();
             if (seen.isEmpty() || seen.back() != now) seen << now;
             return seen.size() >= 4;
         },
         5s);
     EXPECT_TRUE(changing) << seen.join(", ").toStdString();
-    e.click("BitBtn13");
+    e.click(Command::ContinuousGet);
     // Let an answer already on its way land before comparing with the last sample sent.
     runEventLoopFor(300ms);
     expectMonitorShowsLastSample();

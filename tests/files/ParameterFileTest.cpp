@@ -134,7 +134,7 @@ TEST_F(ParameterFileTest, listsAreStoredAsTheirPosition) {
     }
 }
 
-TEST_F(ParameterFileTest, startUpPagesStoreDisignatedAssistAsNoSelection) {
+TEST_F(ParameterFileTest, startUpPagesStoreDesignatedAssistAsNoSelection) {
     ParameterSet values;  // start-up state: "By Display's Command" shown, nothing selected
     values.at(Page::Basic, "LBP").text = "20";
     ASSERT_TRUE(writeParameterFile(m_file, values, ambrelProfile()).ok());

@@ -79,9 +79,9 @@ TEST_P(ScanFindsController, everyRequestLeavesAtItsCandidateSpeedUntilTheIdentit
     ASSERT_EQ(sim.start(), "");
     ScanHarness tool(ambrelProfile());
 
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     EXPECT_TRUE(tool.closeEnabled);
-    EXPECT_EQ(tool.connection.PortOpened(), 1);
+    EXPECT_TRUE(tool.connection.isPortOpen());
     AMBREL_ASSERT_WITHIN(tool.identified(), 10s);
     EXPECT_FALSE(tool.connection.scanRunning());
     runEventLoopFor(500ms);
@@ -118,7 +118,7 @@ protected:
 };
 
 TEST_F(ScanWithSilentController, candidatesWrapFrom115200To1200) {
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(requestsHeard() >= 7, 10s);
     const auto speeds = speedsOf(sim.framesOf(kSwitchRequestSize));
     const std::vector<int> expected{1200, 9600, 19200, 38400, 115200, 1200, 9600};
@@ -127,7 +127,7 @@ TEST_F(ScanWithSilentController, candidatesWrapFrom115200To1200) {
 }
 
 TEST_F(ScanWithSilentController, scanContinuesAfterTheSpeedTheUserSelected) {
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(requestsHeard() == 1, 3s);
     tool.speedPosition = 3;
     AMBREL_ASSERT_WITHIN(requestsHeard() == 3, 3s);
@@ -136,10 +136,10 @@ TEST_F(ScanWithSilentController, scanContinuesAfterTheSpeedTheUserSelected) {
 }
 
 TEST_F(ScanWithSilentController, closeStopsAllFurtherRequests) {
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(requestsHeard() == 2, 3s);
-    tool.connection.BitBtn11Click();
-    EXPECT_EQ(tool.connection.PortOpened(), 0);
+    tool.connection.closeConnection();
+    EXPECT_FALSE(tool.connection.isPortOpen());
     EXPECT_FALSE(tool.connection.scanRunning());
     EXPECT_EQ(tool.linkClosedCount, 1);
     const std::size_t bytesAtClose = sim.bytesHeard();
@@ -149,9 +149,9 @@ TEST_F(ScanWithSilentController, closeStopsAllFurtherRequests) {
 }
 
 TEST_F(ScanWithSilentController, connectDuringTheScanRestartsAt1200) {
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(requestsHeard() == 3, 3s);
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     EXPECT_EQ(tool.speedPosition, 0);
     AMBREL_ASSERT_WITHIN(requestsHeard() == 5, 3s);
     const auto speeds = speedsOf(sim.framesOf(kSwitchRequestSize));
@@ -159,7 +159,7 @@ TEST_F(ScanWithSilentController, connectDuringTheScanRestartsAt1200) {
 }
 
 TEST_F(ScanWithSilentController, refusedWriteEndsTheScanWithErrorSending) {
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(requestsHeard() == 1, 3s);
     sim->hangUp();
     AMBREL_ASSERT_WITHIN(!tool.plainBoxes.empty(), 3s);
@@ -177,7 +177,7 @@ TEST(Connect, portTextIsLookedUpUnderDev) {
     ASSERT_EQ(sim.start(), "");
     ScanHarness tool(ambrelProfile());
     const QString portText = sim.devicePath().mid(QStringLiteral("/dev/").size());  // "pts/N"
-    tool.connection.BitBtn1Click(portText);
+    tool.connection.connectToController(portText);
     EXPECT_TRUE(tool.errorBoxes.empty());
     AMBREL_EXPECT_WITHIN(tool.identified(), 3s);
     EXPECT_EQ(tool.connection.port().deviceName(), sim.devicePath());
@@ -185,9 +185,9 @@ TEST(Connect, portTextIsLookedUpUnderDev) {
 
 TEST(Connect, openFailureShowsErrorAndSendsNothing) {
     ScanHarness tool(ambrelProfile());
-    tool.connection.BitBtn1Click(QStringLiteral("ttyAMBRELMISSING0"));
+    tool.connection.connectToController(QStringLiteral("ttyAMBRELMISSING0"));
     EXPECT_EQ(tool.errorBoxes, std::vector<QString>{kErrorOpeningPort});
-    EXPECT_EQ(tool.connection.PortOpened(), 0);
+    EXPECT_FALSE(tool.connection.isPortOpen());
     EXPECT_FALSE(tool.closeEnabled);
     EXPECT_FALSE(tool.connection.scanRunning());
     EXPECT_EQ(tool.speedPosition, 0);
@@ -198,7 +198,7 @@ TEST(Connect, reopenPortAfterIdentityKeepsTheNegotiatedSpeed) {
     SimOnPty sim(listeningAt(19200));
     ASSERT_EQ(sim.start(), "");
     ScanHarness tool(ambrelProfile());
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(tool.identified(), 5s);
     EXPECT_EQ(tool.connection.reopenPort(), "");
     sim->clearLogs();
@@ -213,7 +213,7 @@ TEST(LegacyScan, repeatsTheRequestAt1200AndNeverFindsA9600Controller) {
     SimOnPty sim(listeningAt(9600));
     ASSERT_EQ(sim.start(), "");
     ScanHarness tool(legacyProfile());
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(sim.framesOf(kSwitchRequestSize).size() >= 3, 5s);
     const auto receptions = sim->receptions();
     for (const auto& frame : sim.framesOf(kSwitchRequestSize)) {
@@ -226,20 +226,20 @@ TEST(LegacyScan, repeatsTheRequestAt1200AndNeverFindsA9600Controller) {
     EXPECT_TRUE(sim->requests().empty());
     EXPECT_FALSE(tool.identified());
     EXPECT_EQ(tool.speedPosition, 0);
-    tool.connection.BitBtn11Click();
+    tool.connection.closeConnection();
 }
 
 TEST(LegacyScan, tickLeavesTheSpeedListAlone) {
     SimOnPty sim(listeningAt(9600));
     ASSERT_EQ(sim.start(), "");
     ScanHarness tool(legacyProfile());
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(sim.framesOf(kSwitchRequestSize).size() == 1, 3s);
     tool.speedPosition = -1;  // the user emptied the list's selection
     AMBREL_ASSERT_WITHIN(sim.framesOf(kSwitchRequestSize).size() == 2, 3s);
     EXPECT_EQ(tool.speedPosition, -1);
     EXPECT_EQ(sim.framesOf(kSwitchRequestSize).back().lineSpeed, 1200);
-    tool.connection.BitBtn11Click();
+    tool.connection.closeConnection();
 }
 
 // The earlier program's one way to a stopped scan.
@@ -247,7 +247,7 @@ TEST(LegacyScan, refusedWriteEndsTheScanWithErrorSendingAt1200) {
     SimOnPty sim(listeningAt(9600));
     ASSERT_EQ(sim.start(), "");
     ScanHarness tool(legacyProfile());
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(sim.framesOf(kSwitchRequestSize).size() == 1, 3s);
     // The first request goes out 80 ms after the open and is followed by another 80 ms.
     ASSERT_GE(tool.pauses.size(), 2u);
@@ -265,7 +265,7 @@ TEST(LegacyScan, refusedWriteEndsTheScanWithErrorSendingAt1200) {
 
 TEST(LegacyScan, portTextIsHandedOverUnchanged) {
     ScanHarness tool(legacyProfile());
-    tool.connection.BitBtn1Click(QStringLiteral("COM10"));
+    tool.connection.connectToController(QStringLiteral("COM10"));
     EXPECT_EQ(tool.connection.port().deviceName(), "COM10");
     // There is no such device here: the open fails as any other, and nothing is sent.
     EXPECT_EQ(tool.errorBoxes, std::vector<QString>{kErrorOpeningPort});
@@ -276,7 +276,7 @@ TEST(LegacyScan, findsA1200ControllerAndStaysAt1200) {
     SimOnPty sim(listeningAt(1200));
     ASSERT_EQ(sim.start(), "");
     ScanHarness tool(legacyProfile());
-    tool.connection.BitBtn1Click(sim.devicePath());
+    tool.connection.connectToController(sim.devicePath());
     AMBREL_ASSERT_WITHIN(tool.identified(), 5s);
     EXPECT_EQ(tool.connection.port().baudRate(), 1200);
     EXPECT_EQ(sim->listeningSpeed(), 1200);

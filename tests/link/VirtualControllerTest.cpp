@@ -55,7 +55,7 @@ TEST_F(ControllerAt9600, readsAnswerCodeLengthPayloadAndChecksum) {
                                        {BlockPedal, 11},
                                        {BlockThrottle, 6},
                                        {BlockTorque, 71},
-                                       {BlockTqMonitor, 9}}) {
+                                       {BlockTorqueMonitor, 9}}) {
         const QByteArray answer = ask(ReadRequest(code));
         ASSERT_EQ(answer.size(), length + 3) << std::hex << int(code);
         EXPECT_EQ(static_cast<std::uint8_t>(answer[0]), code);
@@ -65,8 +65,8 @@ TEST_F(ControllerAt9600, readsAnswerCodeLengthPayloadAndChecksum) {
 }
 
 TEST_F(ControllerAt9600, torqueSampleChangesFromOneReadToTheNext) {
-    const QByteArray first = ask(ReadRequest(BlockTqMonitor));
-    const QByteArray second = ask(ReadRequest(BlockTqMonitor));
+    const QByteArray first = ask(ReadRequest(BlockTorqueMonitor));
+    const QByteArray second = ask(ReadRequest(BlockTorqueMonitor));
     ASSERT_EQ(first.size(), 12);
     EXPECT_NE(first.mid(2, 9), second.mid(2, 9));
 }
@@ -221,7 +221,7 @@ TEST(SimProgram, scanFindsItThroughItsLinkAndItsHangUpClosesThePort) {
             identified = true;
         }
     });
-    connection.BitBtn1Click(link);
+    connection.connectToController(link);
     AMBREL_ASSERT_WITHIN(identified, 10s);
     EXPECT_TRUE(program.waitForLine(QStringLiteral("rx 38400 11 51 25 80 f6")));
 

@@ -21,118 +21,129 @@ std::string nextWrite(const Session& s, Page page) {
 
 struct AckRow {
     const char* name;
-    PendingOp before;
+    PendingOperation before;
     Bytes frame;
     Events events;  // "next <page>" stands for the pause and write request of that page's block
-    PendingOp after;
+    PendingOperation after;
 };
 void PrintTo(const AckRow& row, std::ostream* out) { *out << row.name; }
 
 const AckRow kAckRows[] = {
     {"basicSingleWriteAccepted",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x52, 0x18, 0x6A}),
      {"prompt Basic Set successfully.", "reopen"},
-     OpIdle},
+     PendingOperation::Idle},
     {"basicAcceptedDuringWriteFlashSendsPedalAssist",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x52, 0x18, 0x6A}),
      {"reopen", "pause 50", "next Pedal Assist"},
-     OpFlashWrite},
+     PendingOperation::FlashWrite},
     {"basicRefusedAssit2CurrentSingleWrite",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x52, 0x04, 0x56}),
-     {"prompt The Limit Current2 setting error,Please reset", "focus Basic Edit4", "reopen"},
-     OpIdle},
+     {"prompt The Limit Current2 setting error,Please reset", "focus Basic ALC2", "reopen"},
+     PendingOperation::Idle},
     {"basicRefusedStopsWriteFlash",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x52, 0x04, 0x56}),
-     {"prompt The Limit Current2 setting error,Please reset", "focus Basic Edit4"},
-     OpFlashWrite},
-    {"basicStatusAboveLengthOnlyCloses", OpWrite, bytes({0x52, 0x19, 0x6B}), {"reopen"}, OpIdle},
+     {"prompt The Limit Current2 setting error,Please reset", "focus Basic ALC2"},
+     PendingOperation::FlashWrite},
+    {"basicStatusAboveLengthOnlyCloses",
+     PendingOperation::Write,
+     bytes({0x52, 0x19, 0x6B}),
+     {"reopen"},
+     PendingOperation::Idle},
     {"basicStatusAboveLengthStopsWriteFlashSilently",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x52, 0x19, 0x6B}),
      {},
-     OpFlashWrite},
+     PendingOperation::FlashWrite},
     {"basicBadChecksumStopsWriteFlash",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x52, 0x18, 0x00}),
      {"prompt Write The Basic Info CheckSum Error"},
-     OpFlashWrite},
+     PendingOperation::FlashWrite},
     {"basicSpeedMeterByteFocusesTheSignalEntry",
-     OpWrite,
+     PendingOperation::Write,
      acknowledgement(0x52, 23),
-     {"prompt The SpdMeter Signal setting error,Please reset.", "focus Basic Edit22", "reopen"},
-     OpIdle},
+     {"prompt The SpdMeter Signal setting error,Please reset.", "focus Basic SMS", "reopen"},
+     PendingOperation::Idle},
     {"pedalRefusedStartCurrent",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x53, 0x03, 0x56}),
-     {"prompt The Start Current setting error,Please reset.", "focus Pedal Assist Edit23",
-      "reopen"},
-     OpIdle},
+     {"prompt The Start Current setting error,Please reset.", "focus Pedal Assist SC", "reopen"},
+     PendingOperation::Idle},
     {"pedalAcceptedReopensBeforeTheBox",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x53, 0x0B, 0x5E}),
      {"reopen", "prompt Pedal Assist Set successfully."},
-     OpIdle},
+     PendingOperation::Idle},
     {"pedalAcceptedDuringWriteFlashSendsThrottle",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x53, 0x0B, 0x5E}),
      {"reopen", "pause 50", "next Throttle Handle"},
-     OpFlashWrite},
+     PendingOperation::FlashWrite},
     {"pedalBadChecksum",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x53, 0x0B, 0x00}),
      {"prompt Write The Pedal Assist Info CheckSum Error"},
-     OpWrite},
+     PendingOperation::Write},
     {"throttleRefusedModeKeepsWrite",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x54, 0x02, 0x56}),
-     {"prompt The Mode setting error,Please reset.", "focus Throttle Handle ComboBox11"},
-     OpWrite},
+     {"prompt The Mode setting error,Please reset.", "focus Throttle Handle MODE"},
+     PendingOperation::Write},
     {"throttleAccepted",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x54, 0x06, 0x5A}),
      {"reopen", "prompt Throttle Handle Set successfully."},
-     OpIdle},
+     PendingOperation::Idle},
     {"throttleAcceptedDuringWriteFlashSendsTorque",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x54, 0x06, 0x5A}),
      {"reopen", "pause 50", "next Torque"},
-     OpFlashWrite},
-    {"throttleStatusAboveLengthChangesNothing", OpWrite, acknowledgement(0x54, 7), {}, OpWrite},
+     PendingOperation::FlashWrite},
+    {"throttleStatusAboveLengthChangesNothing",
+     PendingOperation::Write,
+     acknowledgement(0x54, 7),
+     {},
+     PendingOperation::Write},
     {"torqueAccepted",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x55, 0x47, 0x9C}),
      {"reopen", "prompt Torque Set successfully."},
-     OpIdle},
+     PendingOperation::Idle},
     {"torqueAcceptedEndsWriteFlash",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x55, 0x47, 0x9C}),
      {"reopen", "prompt Write Flash successfully."},
-     OpIdle},
+     PendingOperation::Idle},
     {"torqueCurDecayAtSpd80",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x55, 0x3D, 0x92}),
-     {"prompt The CurDecayS20 setting error,Please reset.", "focus Torque Edit84"},
-     OpWrite},
+     {"prompt The CurDecayS20 setting error,Please reset.", "focus Torque CS80"},
+     PendingOperation::Write},
     {"torqueKeepCurAtSpd100",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x55, 0x44, 0x99}),
-     {"prompt The KeepCurS25 setting error,Please reset.", "focus Torque Edit79"},
-     OpWrite},
+     {"prompt The KeepCurS25 setting error,Please reset.", "focus Torque KS100"},
+     PendingOperation::Write},
     {"torqueDeltaLowByteFocusesFiveToTenKg",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x55, 0x09, 0x5E}),
-     {"prompt The DeltaV10KgL Voltage setting error,Please reset.", "focus Torque Edit39"},
-     OpFlashWrite},
+     {"prompt The DeltaV10KgL Voltage setting error,Please reset.", "focus Torque DV4"},
+     PendingOperation::FlashWrite},
     {"torqueBadChecksum",
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x55, 0x47, 0x9D}),
      {"prompt Write The Torque Info CheckSum Error"},
-     OpWrite},
-    {"acknowledgementWhileIdleIsIgnored", OpIdle, bytes({0x52, 0x18, 0x6A}), {}, OpIdle},
+     PendingOperation::Write},
+    {"acknowledgementWhileIdleIsIgnored",
+     PendingOperation::Idle,
+     bytes({0x52, 0x18, 0x6A}),
+     {},
+     PendingOperation::Idle},
 };
 
 class Acknowledgements : public testing::TestWithParam<AckRow> {};
@@ -157,14 +168,14 @@ TEST_P(Acknowledgements, reportAndClose) {
 INSTANTIATE_TEST_SUITE_P(Ambrel, Acknowledgements, testing::ValuesIn(kAckRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What has happened, and what PendingOp holds, at the moment the box is open.
+// What has happened, and what PendingOperation holds, at the moment the box is open.
 struct BoxRow {
     const char* name;
     const BuildProfile& (*profile)();
-    PendingOp before;
+    PendingOperation before;
     Bytes frame;
     Events beforeBox;  // the log up to and including the box
-    PendingOp insideBox;
+    PendingOperation insideBox;
     Events afterBox;
 };
 void PrintTo(const BoxRow& row, std::ostream* out) { *out << row.name; }
@@ -172,45 +183,45 @@ void PrintTo(const BoxRow& row, std::ostream* out) { *out << row.name; }
 const BoxRow kBoxRows[] = {
     {"basicResetsAndReopensAfterTheBox",
      ambrelProfile,
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x52, 0x18, 0x6A}),
      {"prompt Basic Set successfully."},
-     OpWrite,
+     PendingOperation::Write,
      {"reopen"}},
     {"throttleReopensBeforeAndResetsAfter",
      ambrelProfile,
-     OpWrite,
+     PendingOperation::Write,
      bytes({0x54, 0x06, 0x5A}),
      {"reopen", "prompt Throttle Handle Set successfully."},
-     OpWrite,
+     PendingOperation::Write,
      {}},
     {"torqueWriteFlashEndResetsAfter",
      ambrelProfile,
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x55, 0x47, 0x9C}),
      {"reopen", "prompt Write Flash successfully."},
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      {}},
     {"readFlashEndResetsAfter",
      ambrelProfile,
-     OpFlashRead,
+     PendingOperation::FlashRead,
      monitorResponse(),
      {"tq 300 1 20 25 1500", "reopen", "prompt Read Flash successfully."},
-     OpFlashRead,
+     PendingOperation::FlashRead,
      {}},
     {"legacyWriteFlashEndsAtThrottle",
      legacyProfile,
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      bytes({0x54, 0x06, 0x00}),
      {"reopen", "prompt Write Flash successfully."},
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      {}},
     {"legacyReadFlashEndsAtThrottle",
      legacyProfile,
-     OpFlashRead,
+     PendingOperation::FlashRead,
      blockResponse(Page::ThrottleHandle),
      {"fill Throttle Handle", "reopen", "prompt Read Flash successfully."},
-     OpFlashRead,
+     PendingOperation::FlashRead,
      {}},
 };
 
@@ -221,7 +232,7 @@ TEST_P(ModalBoxOrder, stepsRunOnTheirSideOfTheBox) {
     Session s(row.profile());
     s.setOp(row.before);
     Events seenInside;
-    PendingOp opInside = -99;
+    auto opInside = static_cast<PendingOperation>(-99);
     s.window.whilePromptOpen = [&](const std::string&) {
         seenInside = s.events();
         opInside = s.op();
@@ -233,7 +244,7 @@ TEST_P(ModalBoxOrder, stepsRunOnTheirSideOfTheBox) {
                      static_cast<std::ptrdiff_t>(std::min(seenInside.size(), s.events().size())),
                  s.events().end());
     EXPECT_EQ(after, row.afterBox);
-    EXPECT_EQ(s.op(), OpIdle);
+    EXPECT_EQ(s.op(), PendingOperation::Idle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, ModalBoxOrder, testing::ValuesIn(kBoxRows),
@@ -241,26 +252,38 @@ INSTANTIATE_TEST_SUITE_P(Programs, ModalBoxOrder, testing::ValuesIn(kBoxRows),
 
 TEST(ModalBoxOrder, commandPressedWhileTheBasicBoxIsOpenTakesOver) {
     Session s(ambrelProfile());
-    s.setOp(OpWrite);
-    s.window.whilePromptOpen = [&](const std::string&) { s.commands.BitBtn6Click(); };
+    s.setOp(PendingOperation::Write);
+    s.window.whilePromptOpen = [&](const std::string&) { s.commands.readPage(Page::PedalAssist); };
     s.receive(bytes({0x52, 0x18, 0x6A}));
     // The Pedal Assist read now owns the next response: no reset, no reopen after the box.
     EXPECT_EQ(s.events(), (Events{"prompt Basic Set successfully.", "pause 50", "send 11 53"}));
-    EXPECT_EQ(s.op(), OpRead);
+    EXPECT_EQ(s.op(), PendingOperation::Read);
 }
 
 TEST(Acknowledgements, reopenFailureStopsTheHandlerAtThatStep) {
     struct Row {
-        PendingOp before;
+        PendingOperation before;
         Bytes frame;
         Events events;
-        PendingOp after;
+        PendingOperation after;
     };
     const Row rows[] = {
-        {OpWrite, bytes({0x54, 0x06, 0x5A}), {"reopen", "error No such port"}, OpWrite},
-        {OpWrite, bytes({0x53, 0x0B, 0x5E}), {"reopen", "error No such port"}, OpIdle},
-        {OpFlashWrite, bytes({0x52, 0x18, 0x6A}), {"reopen", "error No such port"}, OpFlashWrite},
-        {OpFlashWrite, bytes({0x55, 0x47, 0x9C}), {"reopen", "error No such port"}, OpFlashWrite},
+        {PendingOperation::Write,
+         bytes({0x54, 0x06, 0x5A}),
+         {"reopen", "error No such port"},
+         PendingOperation::Write},
+        {PendingOperation::Write,
+         bytes({0x53, 0x0B, 0x5E}),
+         {"reopen", "error No such port"},
+         PendingOperation::Idle},
+        {PendingOperation::FlashWrite,
+         bytes({0x52, 0x18, 0x6A}),
+         {"reopen", "error No such port"},
+         PendingOperation::FlashWrite},
+        {PendingOperation::FlashWrite,
+         bytes({0x55, 0x47, 0x9C}),
+         {"reopen", "error No such port"},
+         PendingOperation::FlashWrite},
     };
     for (const Row& row : rows) {
         Session s(ambrelProfile());
@@ -274,7 +297,7 @@ TEST(Acknowledgements, reopenFailureStopsTheHandlerAtThatStep) {
 
 TEST(Acknowledgements, writeFlashStepEncodesThePageAsItStandsNow) {
     Session s(ambrelProfile());
-    s.setOp(OpFlashWrite);
+    s.setOp(PendingOperation::FlashWrite);
     s.set(Page::PedalAssist, "TS", "77");
     s.receive(acceptance(Page::Basic));
     ASSERT_EQ(s.window.sent.size(), 1u);
@@ -283,16 +306,16 @@ TEST(Acknowledgements, writeFlashStepEncodesThePageAsItStandsNow) {
 
 TEST(Acknowledgements, writeFlashStepThatCannotEncodeStopsTheChainAtItsField) {
     Session s(ambrelProfile());
-    s.setOp(OpFlashWrite);
+    s.setOp(PendingOperation::FlashWrite);
     s.window.values.at(Page::PedalAssist, "DA").position = -1;  // nothing picked
     s.receive(acceptance(Page::Basic));
     EXPECT_TRUE(s.window.sent.empty());
-    ASSERT_EQ(s.lines("focus"), Events{"focus Pedal Assist ComboBox7"});
+    ASSERT_EQ(s.lines("focus"), Events{"focus Pedal Assist DA"});
     EXPECT_EQ(s.lines("prompt").size(), 1u);
-    EXPECT_EQ(s.op(), OpFlashWrite);
+    EXPECT_EQ(s.op(), PendingOperation::FlashWrite);
 
     Session t(ambrelProfile());
-    t.setOp(OpFlashWrite);
+    t.setOp(PendingOperation::FlashWrite);
     t.set(Page::ThrottleHandle, "SV", "");
     t.receive(acceptance(Page::PedalAssist));
     EXPECT_TRUE(t.window.sent.empty());
@@ -303,26 +326,29 @@ TEST(Acknowledgements, writeFlashStepThatCannotEncodeStopsTheChainAtItsField) {
 
 TEST(LegacyAcknowledgements, anyThirdByteCountsAndThrottleEndsTheChains) {
     struct Row {
-        PendingOp before;
+        PendingOperation before;
         Bytes frame;
         Events events;
-        PendingOp after;
+        PendingOperation after;
     };
     const Row rows[] = {
-        {OpWrite, bytes({0x52, 0x18, 0x00}), {"prompt Basic Set successfully.", "reopen"}, OpIdle},
-        {OpWrite,
+        {PendingOperation::Write,
+         bytes({0x52, 0x18, 0x00}),
+         {"prompt Basic Set successfully.", "reopen"},
+         PendingOperation::Idle},
+        {PendingOperation::Write,
          bytes({0x54, 0x06, 0x00}),
          {"reopen", "prompt Throttle Handle Set successfully."},
-         OpIdle},
-        {OpFlashWrite,
+         PendingOperation::Idle},
+        {PendingOperation::FlashWrite,
          bytes({0x54, 0x06, 0xEE}),
          {"reopen", "prompt Write Flash successfully."},
-         OpIdle},
-        {OpFlashWrite,
+         PendingOperation::Idle},
+        {PendingOperation::FlashWrite,
          bytes({0x54, 0x01, 0x00}),
-         {"prompt The End Voltage setting error,Please reset.", "focus Throttle Handle Edit29"},
-         OpFlashWrite},
-        {OpWrite, bytes({0x54, 0x09, 0x00}), {}, OpWrite},
+         {"prompt The End Voltage setting error,Please reset.", "focus Throttle Handle EV"},
+         PendingOperation::FlashWrite},
+        {PendingOperation::Write, bytes({0x54, 0x09, 0x00}), {}, PendingOperation::Write},
     };
     for (const Row& row : rows) {
         Session s(legacyProfile());
@@ -337,45 +363,53 @@ TEST(LegacyAcknowledgements, anyThirdByteCountsAndThrottleEndsTheChains) {
 // third byte is never a checksum there: each frame carries 0x00 in its place.
 struct LegacyThrottleAckRow {
     const char* name;
-    PendingOp before;
+    PendingOperation before;
     int status;
     Events events;
-    PendingOp after;
+    PendingOperation after;
 };
 void PrintTo(const LegacyThrottleAckRow& row, std::ostream* out) { *out << row.name; }
 
-Events refusal(const char* message, const char* control) {
-    return {std::string("prompt ") + message, std::string("focus Throttle Handle ") + control};
+Events refusal(const char* message, const char* key) {
+    return {std::string("prompt ") + message, std::string("focus Throttle Handle ") + key};
 }
 
 const LegacyThrottleAckRow kLegacyThrottleAckRows[] = {
-    {"acceptedWrite", OpWrite, 6, {"reopen", "prompt Throttle Handle Set successfully."}, OpIdle},
+    {"acceptedWrite",
+     PendingOperation::Write,
+     6,
+     {"reopen", "prompt Throttle Handle Set successfully."},
+     PendingOperation::Idle},
     {"acceptedEndsWriteFlash",
-     OpFlashWrite,
+     PendingOperation::FlashWrite,
      6,
      {"reopen", "prompt Write Flash successfully."},
-     OpIdle},
-    {"startVoltageWrite", OpWrite, 0,
-     refusal("The Start Voltage setting error,Please reset.", "Edit28"), OpWrite},
-    {"endVoltageWrite", OpWrite, 1,
-     refusal("The End Voltage setting error,Please reset.", "Edit29"), OpWrite},
-    {"modeWrite", OpWrite, 2, refusal("The Mode setting error,Please reset.", "ComboBox11"),
-     OpWrite},
-    {"designatedAssistWrite", OpWrite, 3,
-     refusal("The Designated Assist setting error,Please reset.", "ComboBox12"), OpWrite},
-    {"speedLimitedWrite", OpWrite, 4,
-     refusal("The Speed Limited setting error,Please reset.", "ComboBox13"), OpWrite},
-    {"startCurrentWrite", OpWrite, 5,
-     refusal("The Start Current setting error,Please reset.", "Edit30"), OpWrite},
-    {"startVoltageStopsWriteFlash", OpFlashWrite, 0,
-     refusal("The Start Voltage setting error,Please reset.", "Edit28"), OpFlashWrite},
-    {"startCurrentStopsWriteFlash", OpFlashWrite, 5,
-     refusal("The Start Current setting error,Please reset.", "Edit30"), OpFlashWrite},
-    {"status7Write", OpWrite, 7, {}, OpWrite},
-    {"status7WriteFlash", OpFlashWrite, 7, {}, OpFlashWrite},
-    {"status255WriteFlash", OpFlashWrite, 255, {}, OpFlashWrite},
-    {"readPendingTakesItForAReadResponse", OpRead, 6, {"fill Throttle Handle", "reopen"}, OpIdle},
-    {"idleIgnoresIt", OpIdle, 6, {}, OpIdle},
+     PendingOperation::Idle},
+    {"startVoltageWrite", PendingOperation::Write, 0,
+     refusal("The Start Voltage setting error,Please reset.", "SV"), PendingOperation::Write},
+    {"endVoltageWrite", PendingOperation::Write, 1,
+     refusal("The End Voltage setting error,Please reset.", "EV"), PendingOperation::Write},
+    {"modeWrite", PendingOperation::Write, 2,
+     refusal("The Mode setting error,Please reset.", "MODE"), PendingOperation::Write},
+    {"designatedAssistWrite", PendingOperation::Write, 3,
+     refusal("The Designated Assist setting error,Please reset.", "DA"), PendingOperation::Write},
+    {"speedLimitedWrite", PendingOperation::Write, 4,
+     refusal("The Speed Limited setting error,Please reset.", "SL"), PendingOperation::Write},
+    {"startCurrentWrite", PendingOperation::Write, 5,
+     refusal("The Start Current setting error,Please reset.", "SC"), PendingOperation::Write},
+    {"startVoltageStopsWriteFlash", PendingOperation::FlashWrite, 0,
+     refusal("The Start Voltage setting error,Please reset.", "SV"), PendingOperation::FlashWrite},
+    {"startCurrentStopsWriteFlash", PendingOperation::FlashWrite, 5,
+     refusal("The Start Current setting error,Please reset.", "SC"), PendingOperation::FlashWrite},
+    {"status7Write", PendingOperation::Write, 7, {}, PendingOperation::Write},
+    {"status7WriteFlash", PendingOperation::FlashWrite, 7, {}, PendingOperation::FlashWrite},
+    {"status255WriteFlash", PendingOperation::FlashWrite, 255, {}, PendingOperation::FlashWrite},
+    {"readPendingTakesItForAReadResponse",
+     PendingOperation::Read,
+     6,
+     {"fill Throttle Handle", "reopen"},
+     PendingOperation::Idle},
+    {"idleIgnoresIt", PendingOperation::Idle, 6, {}, PendingOperation::Idle},
 };
 
 class LegacyThrottleAcknowledgements : public testing::TestWithParam<LegacyThrottleAckRow> {};

@@ -5,6 +5,7 @@
 
 #include "BlockCodec.h"
 #include "CodecFixtures.h"
+#include "ControllerResponses.h"
 
 namespace ambrel {
 namespace {
@@ -502,8 +503,8 @@ TEST(BlockCodec, controllerInfo) {
     const ControllerInfo info = decodeControllerInfo(payload);
     EXPECT_EQ(info.manufacturer, "ABCD");
     EXPECT_EQ(info.model, "M001");
-    EXPECT_EQ(info.hardwareVer, "1.2");
-    EXPECT_EQ(info.firmwareVer, "1.0.0.3");
+    EXPECT_EQ(info.hardwareVersion, "1.2");
+    EXPECT_EQ(info.firmwareVersion, "1.0.0.3");
     EXPECT_EQ(info.nominalVoltageCode, 2);
     EXPECT_EQ(info.maxCurrent, 25);
 }
@@ -514,8 +515,8 @@ TEST(BlockCodec, controllerInfoTextsEndAtAZeroByte) {
     const ControllerInfo info = decodeControllerInfo(payload);
     EXPECT_EQ(info.manufacturer, "AB");
     EXPECT_EQ(info.model, "");
-    EXPECT_EQ(info.hardwareVer, "1.");
-    EXPECT_EQ(info.firmwareVer, "1.0.");
+    EXPECT_EQ(info.hardwareVersion, "1.");
+    EXPECT_EQ(info.firmwareVersion, "1.0.");
     EXPECT_EQ(info.nominalVoltageCode, 255);
     EXPECT_EQ(info.maxCurrent, 255);
     // a cut-short payload reads 0 past its end
@@ -523,14 +524,16 @@ TEST(BlockCodec, controllerInfoTextsEndAtAZeroByte) {
     EXPECT_EQ(decodeControllerInfo(Bytes{'K', 'M'}).maxCurrent, 0);
 }
 
-TEST(BlockCodec, tqSample) {
-    const TqSample s = decodeTqSample(Bytes{0x01, 0x2C, 0x01, 0x00, 0x14, 0x00, 0x19, 0x05, 0xDC});
+TEST(BlockCodec, torqueSample) {
+    const TorqueSample s =
+        decodeTorqueSample(Bytes{0x01, 0x2C, 0x01, 0x00, 0x14, 0x00, 0x19, 0x05, 0xDC});
     EXPECT_EQ(s.speedSignalAcc, 300);
-    EXPECT_EQ(s.speedSigLevel, 1);
-    EXPECT_EQ(s.levelHTime, 20);
-    EXPECT_EQ(s.levelLTime, 25);
-    EXPECT_EQ(s.tqVoltate, 1500);
-    EXPECT_EQ(decodeTqSample(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).tqVoltate,
+    EXPECT_EQ(s.speedSignalLevel, 1);
+    EXPECT_EQ(s.levelHighTime, 20);
+    EXPECT_EQ(s.levelLowTime, 25);
+    EXPECT_EQ(s.torqueVoltage, 1500);
+    EXPECT_EQ(decodeTorqueSample(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
+                  .torqueVoltage,
               65535);
 }
 

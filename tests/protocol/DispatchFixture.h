@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 #include <numeric>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,15 @@
 #include "PageCommands.h"
 #include "RecordingWindow.h"
 #include "ResponseDispatcher.h"
+
+namespace ambrel {
+
+// The register's value as a number, in failure messages.
+inline std::ostream& operator<<(std::ostream& out, PendingOperation operation) {
+    return out << static_cast<int>(operation);
+}
+
+}  // namespace ambrel
 
 namespace ambrel::test {
 
@@ -75,7 +85,9 @@ inline Bytes monitorResponse() {
 
 struct Session {
     explicit Session(const BuildProfile& profile)
-        : profile(profile), dispatcher(window, profile), commands(window, dispatcher, profile) {
+        : profile(profile),
+          dispatcher(window, window, profile),
+          commands(window, window, dispatcher, profile) {
         window.values = sendableParameters();
         // Values every entry check accepts.
         set(Page::Basic, "SMS", "6");
@@ -86,9 +98,9 @@ struct Session {
         set(Page::ThrottleHandle, "SC", "50");
     }
 
-    void receive(const Bytes& chunk) { dispatcher.Comm1ReceiveData(chunk); }
-    PendingOp op() const { return dispatcher.pendingOp(); }
-    void setOp(PendingOp value) { dispatcher.setPendingOp(value); }
+    void receive(const Bytes& chunk) { dispatcher.handleChunk(chunk); }
+    PendingOperation op() const { return dispatcher.pendingOperation(); }
+    void setOp(PendingOperation value) { dispatcher.setPendingOperation(value); }
     void set(Page page, std::string_view key, std::string text) {
         window.values.at(page, key).text = std::move(text);
     }

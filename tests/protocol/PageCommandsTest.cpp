@@ -1,4 +1,4 @@
-// The page commands: entry checks with their bounds and order, PendingOp stored before each
+// The page commands: entry checks with their bounds and order, PendingOperation stored before each
 // send and left alone by a refused command, the two refusals of the encoder reaching the user,
 // and the torque monitor's polling.
 
@@ -16,13 +16,12 @@ namespace ambrel::test {
 namespace {
 
 using Events = std::vector<std::string>;
-using Command = void (PageCommands::*)();
 
 // A session connected to a controller whose maximum current is 25 A, with a Read Flash chain
-// pending, so that a refused command visibly leaves PendingOp alone.
+// pending, so that a refused command visibly leaves PendingOperation alone.
 Session& connected(Session& s) {
     s.receive(identityResponse());
-    s.setOp(OpFlashRead);
+    s.setOp(PendingOperation::FlashRead);
     s.clear();
     return s;
 }
@@ -39,55 +38,53 @@ struct CheckRow {
 constexpr const char* kAccepted = "";
 
 const CheckRow kCheckRows[] = {
-    {"limitedCurrentAtMaxCurrent", &PageCommands::BitBtn4Click, Page::Basic, "LC", "25", kAccepted},
-    {"limitedCurrentAboveMaxCurrent", &PageCommands::BitBtn4Click, Page::Basic, "LC", "26",
+    {"limitedCurrentAtMaxCurrent", Command::WriteBasic, Page::Basic, "LC", "25", kAccepted},
+    {"limitedCurrentAboveMaxCurrent", Command::WriteBasic, Page::Basic, "LC", "26",
      "The Limited Current is out of range,Please input again."},
-    {"limitedCurrentZero", &PageCommands::BitBtn4Click, Page::Basic, "LC", "0", kAccepted},
-    {"spdMeterSignal36", &PageCommands::BitBtn4Click, Page::Basic, "SMS", "36", kAccepted},
-    {"spdMeterSignal37", &PageCommands::BitBtn4Click, Page::Basic, "SMS", "37",
+    {"limitedCurrentZero", Command::WriteBasic, Page::Basic, "LC", "0", kAccepted},
+    {"spdMeterSignal36", Command::WriteBasic, Page::Basic, "SMS", "36", kAccepted},
+    {"spdMeterSignal37", Command::WriteBasic, Page::Basic, "SMS", "37",
      "The SpdMeter Signal is out of range,Please input again."},
-    {"spdMeterSignal0", &PageCommands::BitBtn4Click, Page::Basic, "SMS", "0",
+    {"spdMeterSignal0", Command::WriteBasic, Page::Basic, "SMS", "0",
      "The SpdMeter Signal is out of range,Please input again."},
-    {"pedalStartCurrent101", &PageCommands::BitBtn7Click, Page::PedalAssist, "SC", "101",
+    {"pedalStartCurrent101", Command::WritePedalAssist, Page::PedalAssist, "SC", "101",
      "The Start Current is out of range,Please input again."},
-    {"startupDgree21", &PageCommands::BitBtn7Click, Page::PedalAssist, "SDN", "21",
+    {"startupDgree21", Command::WritePedalAssist, Page::PedalAssist, "SDN", "21",
      "The Startup Dgree is out of range,Please input again."},
-    {"timeOfStop0", &PageCommands::BitBtn7Click, Page::PedalAssist, "TS", "0", kAccepted},
-    {"timeOfStop255", &PageCommands::BitBtn7Click, Page::PedalAssist, "TS", "255", kAccepted},
-    {"timeOfStop256", &PageCommands::BitBtn7Click, Page::PedalAssist, "TS", "256",
+    {"timeOfStop0", Command::WritePedalAssist, Page::PedalAssist, "TS", "0", kAccepted},
+    {"timeOfStop255", Command::WritePedalAssist, Page::PedalAssist, "TS", "255", kAccepted},
+    {"timeOfStop256", Command::WritePedalAssist, Page::PedalAssist, "TS", "256",
      "The Time of stop is out of range,Please input again."},
-    {"currentDecay9", &PageCommands::BitBtn7Click, Page::PedalAssist, "CD", "9",
+    {"currentDecay9", Command::WritePedalAssist, Page::PedalAssist, "CD", "9",
      "The Current Decay is out of range,Please input again."},
-    {"stopDecay255", &PageCommands::BitBtn7Click, Page::PedalAssist, "SD", "255", kAccepted},
-    {"stopDecay256", &PageCommands::BitBtn7Click, Page::PedalAssist, "SD", "256",
+    {"stopDecay255", Command::WritePedalAssist, Page::PedalAssist, "SD", "255", kAccepted},
+    {"stopDecay256", Command::WritePedalAssist, Page::PedalAssist, "SD", "256",
      "The Stop Decay is out of range,Please input again."},
-    {"keepCurrent0", &PageCommands::BitBtn7Click, Page::PedalAssist, "KC", "0",
+    {"keepCurrent0", Command::WritePedalAssist, Page::PedalAssist, "KC", "0",
      "The Keep Current is out of range,Please input again."},
-    {"startVoltage0", &PageCommands::BitBtn9Click, Page::ThrottleHandle, "SV", "0", kAccepted},
-    {"startVoltage50", &PageCommands::BitBtn9Click, Page::ThrottleHandle, "SV", "50", kAccepted},
-    {"startVoltage51", &PageCommands::BitBtn9Click, Page::ThrottleHandle, "SV", "51",
+    {"startVoltage0", Command::WriteThrottleHandle, Page::ThrottleHandle, "SV", "0", kAccepted},
+    {"startVoltage50", Command::WriteThrottleHandle, Page::ThrottleHandle, "SV", "50", kAccepted},
+    {"startVoltage51", Command::WriteThrottleHandle, Page::ThrottleHandle, "SV", "51",
      "The Start Voltage is out of range,Please input again."},
-    {"endVoltage50", &PageCommands::BitBtn9Click, Page::ThrottleHandle, "EV", "50", kAccepted},
-    {"endVoltage51", &PageCommands::BitBtn9Click, Page::ThrottleHandle, "EV", "51",
+    {"endVoltage50", Command::WriteThrottleHandle, Page::ThrottleHandle, "EV", "50", kAccepted},
+    {"endVoltage51", Command::WriteThrottleHandle, Page::ThrottleHandle, "EV", "51",
      "The End Voltage is out of range,Please input again."},
-    {"throttleStartCurrent0", &PageCommands::BitBtn9Click, Page::ThrottleHandle, "SC", "0",
+    {"throttleStartCurrent0", Command::WriteThrottleHandle, Page::ThrottleHandle, "SC", "0",
      "The Start Current is out of range,Please input again."},
-    {"baseVoltage5000", &PageCommands::BitBtn15Click, Page::Torque, "BV", "5000", kAccepted},
-    {"baseVoltage5001", &PageCommands::BitBtn15Click, Page::Torque, "BV", "5001",
+    {"baseVoltage5000", Command::WriteTorque, Page::Torque, "BV", "5000", kAccepted},
+    {"baseVoltage5001", Command::WriteTorque, Page::Torque, "BV", "5001",
      "The BaseVoltage of  is out of range,Please input again."},
-    {"errorVoltageMin5000", &PageCommands::BitBtn15Click, Page::Torque, "EV0", "5000", kAccepted},
-    {"errorVoltageMin5001", &PageCommands::BitBtn15Click, Page::Torque, "EV0", "5001",
+    {"errorVoltageMin5000", Command::WriteTorque, Page::Torque, "EV0", "5000", kAccepted},
+    {"errorVoltageMin5001", Command::WriteTorque, Page::Torque, "EV0", "5001",
      "The ErrorVoltage of Min is out of range,Please input again."},
-    {"errorVoltageMaxIsNotChecked", &PageCommands::BitBtn15Click, Page::Torque, "EV1", "9999",
-     kAccepted},
-    {"writeFlashLimitedCurrent", &PageCommands::BitBtn3Click, Page::Basic, "LC", "26",
+    {"errorVoltageMaxIsNotChecked", Command::WriteTorque, Page::Torque, "EV1", "9999", kAccepted},
+    {"writeFlashLimitedCurrent", Command::WriteFlash, Page::Basic, "LC", "26",
      "The Limited Current is out of range,Please input again."},
-    {"writeFlashThrottleEndVoltage", &PageCommands::BitBtn3Click, Page::ThrottleHandle, "EV", "51",
+    {"writeFlashThrottleEndVoltage", Command::WriteFlash, Page::ThrottleHandle, "EV", "51",
      "The End Voltage is out of range,Please input again."},
-    {"writeFlashKeepCurrent", &PageCommands::BitBtn3Click, Page::PedalAssist, "KC", "101",
+    {"writeFlashKeepCurrent", Command::WriteFlash, Page::PedalAssist, "KC", "101",
      "The Keep Current is out of range,Please input again."},
-    {"writeFlashIgnoresTorquePage", &PageCommands::BitBtn3Click, Page::Torque, "BV", "6000",
-     kAccepted},
+    {"writeFlashIgnoresTorquePage", Command::WriteFlash, Page::Torque, "BV", "6000", kAccepted},
 };
 
 // Both programs run the same checks; the earlier one has none on the Torque page it lacks.
@@ -105,9 +102,7 @@ std::vector<ProgramCheck> checksOfBothPrograms() {
     for (const auto& [program, profile] :
          {std::pair{"Ambrel", &ambrelProfile()}, std::pair{"Legacy", &legacyProfile()}})
         for (const CheckRow& row : kCheckRows)
-            if (std::find(profile->pages.begin(), profile->pages.end(), row.page) !=
-                profile->pages.end())
-                checks.push_back({program, profile, row});
+            if (profile->hasPage(row.page)) checks.push_back({program, profile, row});
     return checks;
 }
 
@@ -118,16 +113,16 @@ TEST_P(EntryChecks, boundsDecideWhetherTheBlockGoesOut) {
     Session s(*GetParam().profile);
     connected(s);
     s.set(row.page, row.key, row.text);
-    (s.commands.*row.command)();
-    const bool flash = row.command == &PageCommands::BitBtn3Click;
+    s.commands.run(row.command);
+    const bool flash = row.command == Command::WriteFlash;
     if (std::string(row.message).empty()) {
         EXPECT_EQ(s.lines("prompt"), Events{});
         ASSERT_EQ(s.window.sent.size(), 1u);
         EXPECT_EQ(s.window.sent[0][1], flash ? BlockBasic : blockCode(row.page));
-        EXPECT_EQ(s.op(), flash ? OpFlashWrite : OpWrite);
+        EXPECT_EQ(s.op(), flash ? PendingOperation::FlashWrite : PendingOperation::Write);
     } else {
         EXPECT_EQ(s.events(), Events{std::string("prompt ") + row.message});
-        EXPECT_EQ(s.op(), OpFlashRead);
+        EXPECT_EQ(s.op(), PendingOperation::FlashRead);
     }
 }
 
@@ -141,22 +136,22 @@ TEST(EntryChecks, firstFailingCheckInOrderIsTheOnlyMessage) {
     connected(s);
     s.set(Page::PedalAssist, "SC", "0");
     s.set(Page::PedalAssist, "KC", "0");
-    s.commands.BitBtn7Click();
+    s.commands.writePage(Page::PedalAssist);
     EXPECT_EQ(s.events(), Events{"prompt The Start Current is out of range,Please input again."});
 
     // Write Flash checks Keep Current after the Throttle Handle page.
     s.clear();
     s.set(Page::PedalAssist, "SC", "50");
     s.set(Page::ThrottleHandle, "SV", "51");
-    s.commands.BitBtn3Click();
+    s.commands.writeAllPages();
     EXPECT_EQ(s.events(), Events{"prompt The Start Voltage is out of range,Please input again."});
-    EXPECT_EQ(s.op(), OpFlashRead);
+    EXPECT_EQ(s.op(), PendingOperation::FlashRead);
 }
 
 TEST(EntryChecks, limitedCurrentBoundIsZeroBeforeAnyIdentity) {
     Session s(ambrelProfile());
     s.set(Page::Basic, "LC", "1");
-    s.commands.BitBtn4Click();
+    s.commands.writePage(Page::Basic);
     EXPECT_EQ(s.events(), Events{"prompt The Limited Current is out of range,Please input again."});
 }
 
@@ -165,10 +160,10 @@ TEST(EntryChecks, textThatIsNotANumberEndsTheCommandWithTheConversionError) {
         Session s(ambrelProfile());
         connected(s);
         s.set(Page::PedalAssist, "SC", text);
-        s.commands.BitBtn7Click();
+        s.commands.writePage(Page::PedalAssist);
         EXPECT_EQ(s.events(),
                   Events{"error '" + std::string(text) + "' is not a valid integer value"});
-        EXPECT_EQ(s.op(), OpFlashRead);
+        EXPECT_EQ(s.op(), PendingOperation::FlashRead);
     }
 }
 
@@ -176,11 +171,11 @@ TEST(EntryChecks, refusedThrottleWriteLetsARunningReadFlashGoOn) {
     Session s(ambrelProfile());
     connected(s);
     s.set(Page::ThrottleHandle, "SV", "51");
-    s.commands.BitBtn9Click();
+    s.commands.writePage(Page::ThrottleHandle);
     s.clear();
     s.receive(blockResponse(Page::ThrottleHandle));
     EXPECT_EQ(s.lines("send"), Events{"send 11 55"});
-    EXPECT_EQ(s.op(), OpFlashRead);
+    EXPECT_EQ(s.op(), PendingOperation::FlashRead);
 }
 
 // After the checks the encoder reads every field once more. A text that is not a number is the
@@ -191,9 +186,9 @@ TEST(EncoderRefusals, conversionErrorAfterTheChecksLeavesTheWritePending) {
     Session s(ambrelProfile());
     connected(s);
     s.set(Page::Basic, "ALC0", "");
-    s.commands.BitBtn4Click();
+    s.commands.writePage(Page::Basic);
     EXPECT_EQ(s.events(), Events{"error '' is not a valid integer value"});
-    EXPECT_EQ(s.op(), OpWrite);
+    EXPECT_EQ(s.op(), PendingOperation::Write);
 }
 
 TEST(EncoderRefusals, reachTheUserWithPageFocusAndNothingSent) {
@@ -206,14 +201,12 @@ TEST(EncoderRefusals, reachTheUserWithPageFocusAndNothingSent) {
         const char* focus;
     };
     const Row rows[] = {
-        {"negativeLimitedCurrent", &PageCommands::BitBtn4Click, Page::Basic, "LC", "-1",
-         "focus Basic Edit1"},
-        {"byteTooWide", &PageCommands::BitBtn15Click, Page::Torque, "SBT", "300",
-         "focus Torque Edit43"},
-        {"nothingPicked", &PageCommands::BitBtn7Click, Page::PedalAssist, "DA", nullptr,
-         "focus Pedal Assist ComboBox7"},
-        {"nothingPickedDuringWriteFlash", &PageCommands::BitBtn3Click, Page::Basic, "SMM", nullptr,
-         "focus Basic ComboBox5"},
+        {"negativeLimitedCurrent", Command::WriteBasic, Page::Basic, "LC", "-1", "focus Basic LC"},
+        {"byteTooWide", Command::WriteTorque, Page::Torque, "SBT", "300", "focus Torque SBT"},
+        {"nothingPicked", Command::WritePedalAssist, Page::PedalAssist, "DA", nullptr,
+         "focus Pedal Assist DA"},
+        {"nothingPickedDuringWriteFlash", Command::WriteFlash, Page::Basic, "SMM", nullptr,
+         "focus Basic SMM"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -223,36 +216,36 @@ TEST(EncoderRefusals, reachTheUserWithPageFocusAndNothingSent) {
             s.set(row.page, row.key, row.text);
         else
             s.window.values.at(row.page, row.key).position = -1;
-        PendingOp opInsideBox = -99;
+        auto opInsideBox = static_cast<PendingOperation>(-99);
         s.window.whilePromptOpen = [&](const std::string&) { opInsideBox = s.op(); };
-        (s.commands.*row.command)();
+        s.commands.run(row.command);
         ASSERT_EQ(s.events().size(), 2u);
         EXPECT_EQ(s.events()[0].rfind("prompt ", 0), 0u);
         EXPECT_EQ(s.events()[1], row.focus);
         EXPECT_TRUE(s.window.sent.empty());
-        EXPECT_EQ(s.op(), OpFlashRead);
-        EXPECT_EQ(opInsideBox, OpFlashRead);
+        EXPECT_EQ(s.op(), PendingOperation::FlashRead);
+        EXPECT_EQ(opInsideBox, PendingOperation::FlashRead);
     }
 }
 
 TEST(ReadCommands, storePendingOpThenSend) {
     struct Row {
         Command command;
-        PendingOp op;
+        PendingOperation op;
         std::string sent;
     };
     const Row rows[] = {
-        {&PageCommands::BitBtn5Click, OpRead, "send 11 52"},
-        {&PageCommands::BitBtn6Click, OpRead, "send 11 53"},
-        {&PageCommands::BitBtn8Click, OpRead, "send 11 54"},
-        {&PageCommands::BitBtn14Click, OpRead, "send 11 55"},
-        {&PageCommands::BitBtn2Click, OpFlashRead, "send 11 52"},
-        {&PageCommands::BitBtn12Click, OpRead, "send 11 56"},
+        {Command::ReadBasic, PendingOperation::Read, "send 11 52"},
+        {Command::ReadPedalAssist, PendingOperation::Read, "send 11 53"},
+        {Command::ReadThrottleHandle, PendingOperation::Read, "send 11 54"},
+        {Command::ReadTorque, PendingOperation::Read, "send 11 55"},
+        {Command::ReadFlash, PendingOperation::FlashRead, "send 11 52"},
+        {Command::GetTorque, PendingOperation::Read, "send 11 56"},
     };
     for (const Row& row : rows) {
         Session s(ambrelProfile());
-        s.setOp(OpWrite);
-        (s.commands.*row.command)();
+        s.setOp(PendingOperation::Write);
+        s.commands.run(row.command);
         EXPECT_EQ(s.op(), row.op) << row.sent;
         EXPECT_EQ(s.lines("send"), Events{row.sent});
         EXPECT_EQ(s.events().front(), "pause 50");
@@ -262,81 +255,98 @@ TEST(ReadCommands, storePendingOpThenSend) {
 TEST(ReadCommands, refusedSendKeepsTheStoredValue) {
     Session s(ambrelProfile());
     s.window.sendSucceeds = false;
-    s.commands.BitBtn8Click();
+    s.commands.readPage(Page::ThrottleHandle);
     EXPECT_EQ(s.lines("plain"), Events{"plain Error sending!"});
-    EXPECT_EQ(s.op(), OpRead);
+    EXPECT_EQ(s.op(), PendingOperation::Read);
 }
 
 TEST(ReadCommands, legacyHasNoTorqueOrMonitorCommands) {
     Session s(legacyProfile());
     for (Command command :
-         {&PageCommands::BitBtn14Click, &PageCommands::BitBtn15Click, &PageCommands::BitBtn12Click,
-          &PageCommands::BitBtn13Click, &PageCommands::Timer2Timer})
-        (s.commands.*command)();
+         {Command::ReadTorque, Command::WriteTorque, Command::GetTorque, Command::ContinuousGet})
+        s.commands.run(command);
+    s.commands.onMonitorTick();
     EXPECT_EQ(s.events(), Events{});
-    EXPECT_EQ(s.op(), OpIdle);
+    EXPECT_EQ(s.op(), PendingOperation::Idle);
 }
 
 // The torque monitor.
 
 const std::string kMonitorButtons =
-    "BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2 BitBtn14 BitBtn15 "
-    "BitBtn1 BitBtn12";
+    "Close WriteThrottleHandle ReadThrottleHandle WritePedalAssist ReadPedalAssist ReadBasic "
+    "WriteBasic WriteFlash ReadFlash ReadTorque WriteTorque "
+    "Connect GetTorque";
 
 TEST(TorqueMonitor, continuousGetTwicePollsWithABlinkingCaptionAndStops) {
     Session s(ambrelProfile());
-    s.commands.BitBtn13Click();
+    s.commands.toggleTorquePolling();
     EXPECT_EQ(s.events(), (Events{"monitor timer on", "disable " + kMonitorButtons}));
     EXPECT_TRUE(s.window.sent.empty());
 
     s.clear();
-    s.commands.Timer2Timer();
-    s.commands.Timer2Timer();
-    EXPECT_EQ(s.events(), (Events{"pause 50", "send 11 56", "caption BitBtn13 Continuous Get",
-                                  "pause 50", "send 11 56", "caption BitBtn13 "}));
-    EXPECT_EQ(s.op(), OpRead);
+    s.commands.onMonitorTick();
+    s.commands.onMonitorTick();
+    EXPECT_EQ(s.events(), (Events{"pause 50", "send 11 56", "caption ContinuousGet Continuous Get",
+                                  "pause 50", "send 11 56", "caption ContinuousGet "}));
+    EXPECT_EQ(s.op(), PendingOperation::Read);
 
     s.clear();
-    s.commands.BitBtn13Click();
-    EXPECT_EQ(s.events(), (Events{"monitor timer off", "caption BitBtn13 Continuous Get",
+    s.commands.toggleTorquePolling();
+    EXPECT_EQ(s.events(), (Events{"monitor timer off", "caption ContinuousGet Continuous Get",
                                   "enable " + kMonitorButtons}));
     EXPECT_FALSE(s.window.monitorTimerOn);
 }
 
 TEST(TorqueMonitor, blinkFlagCarriesOverAStopAndStart) {
     Session s(ambrelProfile());
-    s.commands.BitBtn13Click();
-    s.commands.Timer2Timer();
-    s.commands.BitBtn13Click();
-    s.commands.BitBtn13Click();
+    s.commands.toggleTorquePolling();
+    s.commands.onMonitorTick();
+    s.commands.toggleTorquePolling();
+    s.commands.toggleTorquePolling();
     s.clear();
-    s.commands.Timer2Timer();
-    EXPECT_EQ(s.lines("caption"), Events{"caption BitBtn13 "});
+    s.commands.onMonitorTick();
+    EXPECT_EQ(s.lines("caption"), Events{"caption ContinuousGet "});
     EXPECT_EQ(s.commands.blinkFlag(), 0);
 }
 
 TEST(TorqueMonitor, getReadsOnceAndSwitchesTheTimerOff) {
     Session s(ambrelProfile());
     s.window.monitorTimerOn = true;
-    s.commands.BitBtn12Click();
+    s.commands.readTorqueOnce();
     EXPECT_EQ(s.events(), (Events{"pause 50", "send 11 56", "monitor timer off"}));
-    EXPECT_EQ(s.op(), OpRead);
+    EXPECT_EQ(s.op(), PendingOperation::Read);
 }
 
 TEST(TorqueMonitor, tabClickGivesUpThePendingOperation) {
     Session s(ambrelProfile());
-    s.commands.BitBtn12Click();
-    s.commands.TabbedNotebook1Click();
-    EXPECT_EQ(s.op(), OpIdle);
+    s.commands.readTorqueOnce();
+    s.commands.abandonPendingOperation();
+    EXPECT_EQ(s.op(), PendingOperation::Idle);
 }
 
 TEST(CommandButtons, closeAndIdentityListsFollowTheProgram) {
-    const std::vector<std::string_view> ambrel{
-        "BitBtn11", "BitBtn9", "BitBtn8",  "BitBtn7",  "BitBtn6",  "BitBtn5", "BitBtn4",
-        "BitBtn3",  "BitBtn2", "BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15"};
-    const std::vector<std::string_view> legacy{"BitBtn11", "BitBtn9", "BitBtn8",
-                                               "BitBtn7",  "BitBtn6", "BitBtn5",
-                                               "BitBtn4",  "BitBtn3", "BitBtn2"};
+    const std::vector<Command> ambrel{Command::Close,
+                                      Command::WriteThrottleHandle,
+                                      Command::ReadThrottleHandle,
+                                      Command::WritePedalAssist,
+                                      Command::ReadPedalAssist,
+                                      Command::ReadBasic,
+                                      Command::WriteBasic,
+                                      Command::WriteFlash,
+                                      Command::ReadFlash,
+                                      Command::GetTorque,
+                                      Command::ContinuousGet,
+                                      Command::ReadTorque,
+                                      Command::WriteTorque};
+    const std::vector<Command> legacy{Command::Close,
+                                      Command::WriteThrottleHandle,
+                                      Command::ReadThrottleHandle,
+                                      Command::WritePedalAssist,
+                                      Command::ReadPedalAssist,
+                                      Command::ReadBasic,
+                                      Command::WriteBasic,
+                                      Command::WriteFlash,
+                                      Command::ReadFlash};
     EXPECT_EQ(closeDisableOrder(ambrelProfile()), ambrel);
     EXPECT_EQ(identityEnableOrder(ambrelProfile()), ambrel);
     EXPECT_EQ(closeDisableOrder(legacyProfile()), legacy);

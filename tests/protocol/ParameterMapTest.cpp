@@ -56,19 +56,15 @@ TEST(ParameterMap, everyPayloadByteIsCoveredOnce) {
     }
 }
 
-TEST(ParameterMap, keysAreUniquePerSectionAndControlsUniqueEverywhere) {
-    std::set<std::string_view> controls;
+TEST(ParameterMap, keysAreUniquePerSectionAndLeadToTheirField) {
     for (Page page : kPages) {
         std::set<std::string_view> keys;
         for (const ParameterField& field : pageFields(page)) {
             EXPECT_TRUE(keys.insert(field.key).second) << field.key;
-            EXPECT_TRUE(controls.insert(field.control).second) << field.control;
             EXPECT_EQ(findField(page, field.key), &field);
-            EXPECT_EQ(findControl(field.control), &field);
         }
     }
     EXPECT_EQ(findField(Page::Torque, "LBP"), nullptr);
-    EXPECT_EQ(findControl("Edit92"), nullptr);  // monitor display, not a parameter
 }
 
 // The page can be laid out from the map: no two fields share a place, and rows run from 0
@@ -87,7 +83,6 @@ TEST(ParameterMap, layoutPlacesEveryFieldOnceWithoutGaps) {
 }
 
 struct Landmark {
-    std::string_view control;
     Page page;
     std::string_view key;
     int wireOffset;
@@ -97,14 +92,14 @@ struct Landmark {
     int column;
 };
 
-// Controls, keys, wire places and layout where one rule generates many rows or the numbering
-// breaks a pattern.
+// Keys, wire places and layout where one rule generates many rows or the numbering breaks a
+// pattern.
 class MapLandmark : public testing::TestWithParam<Landmark> {};
 
-TEST_P(MapLandmark, controlLeadsToItsField) {
+TEST_P(MapLandmark, keyLeadsToItsField) {
     const Landmark& l = GetParam();
-    const ParameterField* field = findControl(l.control);
-    ASSERT_NE(field, nullptr) << l.control;
+    const ParameterField* field = findField(l.page, l.key);
+    ASSERT_NE(field, nullptr) << l.key;
     EXPECT_EQ(field->page, l.page);
     EXPECT_EQ(field->key, l.key);
     EXPECT_EQ(field->wireOffset, l.wireOffset);
@@ -116,27 +111,26 @@ TEST_P(MapLandmark, controlLeadsToItsField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, MapLandmark,
-    testing::Values(
-        Landmark{"edit2", Page::Basic, "ALC0", 2, "Assit0:", "Limit Current(%)", 2, 0},
-        Landmark{"Edit11", Page::Basic, "ALC9", 11, "Assit9:", "Limit Current(%)", 11, 0},
-        Landmark{"Edit12", Page::Basic, "ALBP0", 12, "Assit0:", "Limit Spd(%)", 2, 1},
-        Landmark{"Edit21", Page::Basic, "ALBP9", 21, "Assit9:", "Limit Spd(%)", 11, 1},
-        Landmark{"ComboBox4", Page::Basic, "WD", 22, "Wheel Diameler(Inch): ", "", 12, 0},
-        Landmark{"Edit22", Page::Basic, "SMS", 23, "SpdMeter Signal: ", "", 14, 0},
-        Landmark{"Edit31", Page::PedalAssist, "KC", 10, "Keep Current(%)", "", 10, 0},
-        Landmark{"ComboBox10", Page::PedalAssist, "WM", 6,
-                 "Work Mode(Angular Speed of pedal/wheel*10): ", "", 6, 0},
-        Landmark{"Edit30", Page::ThrottleHandle, "SC", 5, "Start Current(%): ", "", 5, 0},
-        Landmark{"Edit34", Page::Torque, "EV1", 4, "Error Voltage:", "Max", 1, 1},
-        Landmark{"Edit36", Page::Torque, "DV1", 10, "10 - 15 Kg:", "", 3, 0},
-        Landmark{"Edit39", Page::Torque, "DV4", 8, "5 - 10 Kg:", "", 2, 1},
-        Landmark{"Edit42", Page::Torque, "DV7", 20, "50 - 60 Kg:", "", 5, 1},
-        Landmark{"Edit43", Page::Torque, "SBT", 22, "0 Speed Boost Time:", "", 6, 0},
-        Landmark{"Edit44", Page::Torque, "SS0", 23, "Start(Kg):", "Spd0", 7, 0},
-        Landmark{"Edit52", Page::Torque, "FS40", 40, "Full(Kg):", "Spd40", 8, 2},
-        Landmark{"Edit70", Page::Torque, "MAS40", 43, "MaxCur(%):", "Spd40", 11, 2},
-        Landmark{"Edit91", Page::Torque, "SDS100", 70, "StarDegree:", "Spd100", 14, 5}),
-    [](const auto& info) { return std::string(info.param.control); });
+    testing::Values(Landmark{Page::Basic, "ALC0", 2, "Assit0:", "Limit Current(%)", 2, 0},
+                    Landmark{Page::Basic, "ALC9", 11, "Assit9:", "Limit Current(%)", 11, 0},
+                    Landmark{Page::Basic, "ALBP0", 12, "Assit0:", "Limit Spd(%)", 2, 1},
+                    Landmark{Page::Basic, "ALBP9", 21, "Assit9:", "Limit Spd(%)", 11, 1},
+                    Landmark{Page::Basic, "WD", 22, "Wheel Diameler(Inch): ", "", 12, 0},
+                    Landmark{Page::Basic, "SMS", 23, "SpdMeter Signal: ", "", 14, 0},
+                    Landmark{Page::PedalAssist, "KC", 10, "Keep Current(%)", "", 10, 0},
+                    Landmark{Page::PedalAssist, "WM", 6,
+                             "Work Mode(Angular Speed of pedal/wheel*10): ", "", 6, 0},
+                    Landmark{Page::ThrottleHandle, "SC", 5, "Start Current(%): ", "", 5, 0},
+                    Landmark{Page::Torque, "EV1", 4, "Error Voltage:", "Max", 1, 1},
+                    Landmark{Page::Torque, "DV1", 10, "10 - 15 Kg:", "", 3, 0},
+                    Landmark{Page::Torque, "DV4", 8, "5 - 10 Kg:", "", 2, 1},
+                    Landmark{Page::Torque, "DV7", 20, "50 - 60 Kg:", "", 5, 1},
+                    Landmark{Page::Torque, "SBT", 22, "0 Speed Boost Time:", "", 6, 0},
+                    Landmark{Page::Torque, "SS0", 23, "Start(Kg):", "Spd0", 7, 0},
+                    Landmark{Page::Torque, "FS40", 40, "Full(Kg):", "Spd40", 8, 2},
+                    Landmark{Page::Torque, "MAS40", 43, "MaxCur(%):", "Spd40", 11, 2},
+                    Landmark{Page::Torque, "SDS100", 70, "StarDegree:", "Spd100", 14, 5}),
+    [](const auto& info) { return std::string(info.param.key); });
 
 TEST(ParameterMap, torqueWordsAndUnits) {
     for (const ParameterField& field : pageFields(Page::Torque)) {
@@ -216,7 +210,7 @@ TEST(ParameterSet, sectionsKeepTheirOwnSharedKeys) {
     ParameterSet values;
     values.at(Page::ThrottleHandle, "SC").text = "7";
     EXPECT_EQ(values.at(Page::PedalAssist, "SC").text, "0");
-    EXPECT_EQ(values[*findControl("Edit30")].text, "7");
+    EXPECT_EQ(values[*findField(Page::ThrottleHandle, "SC")].text, "7");
     EXPECT_THROW(values.at(Page::Basic, "SC"), std::out_of_range);
     EXPECT_NE(values, ParameterSet{});
 }

@@ -1,32 +1,32 @@
 #pragma once
 
-// A ControllerWindow that records every call as one line of an ordered event log, holds the page
-// values in a ParameterSet (fillFields writes into it, parameters() reads it) and refuses sends on
-// request. The log lines:
+// A ControllerView and ControllerLink that records every call as one line of an ordered event log,
+// holds the page values in a ParameterSet (fillFields writes into it, parameters() reads it) and
+// refuses sends on request. The log lines:
 //   "prompt <text>"      "plain <text>"       "error <text>"
 //   "fill <page title> <number of fields>"   (the updates themselves are kept in fills)
-//   "focus <page title> <control>"
-//   "enable <control> <control> ..."         "disable <control> ..."
+//   "focus <page title> <key>"
+//   "enable <command> <command> ..."         "disable <command> ..."
 //   "info <manufacturer> <model> <hardware> <firmware> <voltage code> <max current>"
 //   "tq <acc> <level> <high time> <low time> <voltage>"
-//   "speed <position>"   "caption <control> <caption>"   "monitor timer on" / "monitor timer off"
+//   "speed <position>"   "caption <command> <caption>"   "monitor timer on" / "monitor timer off"
 //   "pause <ms>"         "send <bytes as two upper-case hex digits, blank-separated>"
 //   "reopen"             "stop scan"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "ControllerWindow.h"
+#include "ControllerLink.h"
+#include "ControllerView.h"
 
 namespace ambrel::test {
 
-class RecordingWindow : public ControllerWindow {
+class RecordingWindow : public ControllerView, public ControllerLink {
 public:
     ParameterSet values;          // what the pages show
     bool sendSucceeds = true;     // false: the port refuses every frame
     std::string reopenError;      // returned by reopenPort()
-    bool monitorTimerOn = false;  // Timer2
+    bool monitorTimerOn = false;  // the monitor timer
     std::vector<std::string> events;
     std::vector<Bytes> sent;  // every frame handed to send(), refused ones included
     std::vector<FieldUpdates> fills;
@@ -45,32 +45,32 @@ public:
         log("fill " + page + " " + std::to_string(updates.size()));
     }
 
-    void showPageAndFocus(Page page, std::string_view control) override {
-        log("focus " + std::string(pageTitle(page)) + " " + std::string(control));
+    void showPageAndFocus(Page page, std::string_view key) override {
+        log("focus " + std::string(pageTitle(page)) + " " + std::string(key));
     }
 
-    void setButtonsEnabled(std::span<const std::string_view> controls, bool enabled) override {
+    void setCommandsEnabled(std::span<const Command> commands, bool enabled) override {
         std::string line = enabled ? "enable" : "disable";
-        for (std::string_view control : controls) line += " " + std::string(control);
+        for (Command command : commands) line += " " + std::string(commandName(command));
         log(line);
     }
 
     void showControllerInfo(const ControllerInfo& info) override {
-        log("info " + info.manufacturer + " " + info.model + " " + info.hardwareVer + " " +
-            info.firmwareVer + " " + std::to_string(info.nominalVoltageCode) + " " +
+        log("info " + info.manufacturer + " " + info.model + " " + info.hardwareVersion + " " +
+            info.firmwareVersion + " " + std::to_string(info.nominalVoltageCode) + " " +
             std::to_string(info.maxCurrent));
     }
 
-    void showTqSample(const TqSample& s) override {
-        log("tq " + std::to_string(s.speedSignalAcc) + " " + std::to_string(s.speedSigLevel) + " " +
-            std::to_string(s.levelHTime) + " " + std::to_string(s.levelLTime) + " " +
-            std::to_string(s.tqVoltate));
+    void showTorqueSample(const TorqueSample& s) override {
+        log("tq " + std::to_string(s.speedSignalAcc) + " " + std::to_string(s.speedSignalLevel) +
+            " " + std::to_string(s.levelHighTime) + " " + std::to_string(s.levelLowTime) + " " +
+            std::to_string(s.torqueVoltage));
     }
 
     void selectSpeedPosition(int position) override { log("speed " + std::to_string(position)); }
 
-    void setButtonCaption(std::string_view control, const std::string& caption) override {
-        log("caption " + std::string(control) + " " + caption);
+    void setCommandCaption(Command command, const std::string& caption) override {
+        log("caption " + std::string(commandName(command)) + " " + caption);
     }
 
     void setMonitorTimer(bool on) override {
@@ -92,18 +92,9 @@ public:
         return reopenError;
     }
 
-    void stopScanTimer() override { log("stop scan"); }
+    void stopScan() override { log("stop scan"); }
 
-    static std::string hex(std::span<const std::uint8_t> bytes) {
-        std::string text;
-        for (std::uint8_t byte : bytes) {
-            char digits[4];
-            std::snprintf(digits, sizeof digits, "%02X", byte);
-            if (!text.empty()) text += ' ';
-            text += digits;
-        }
-        return text;
-    }
+    static std::string hex(std::span<const std::uint8_t> bytes) { return hexText(bytes); }
 
 private:
     void log(std::string line) { events.push_back(std::move(line)); }

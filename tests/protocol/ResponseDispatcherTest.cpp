@@ -1,5 +1,5 @@
-// Receive events as frames: routing by first byte and PendingOp, the identity response, read and
-// monitor responses, the Read Flash chain, and frames that are cut, joined or too long.
+// Receive events as frames: routing by first byte and PendingOperation, the identity response, read
+// and monitor responses, the Read Flash chain, and frames that are cut, joined or too long.
 
 #include <gtest/gtest.h>
 
@@ -14,29 +14,31 @@ namespace {
 using Events = std::vector<std::string>;
 
 const std::string kAllCommandButtons =
-    "enable BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2 BitBtn12 "
-    "BitBtn13 BitBtn14 BitBtn15";
+    "enable Close WriteThrottleHandle ReadThrottleHandle WritePedalAssist ReadPedalAssist "
+    "ReadBasic WriteBasic WriteFlash ReadFlash GetTorque "
+    "ContinuousGet ReadTorque WriteTorque";
 const std::string kLegacyCommandButtons =
-    "enable BitBtn11 BitBtn9 BitBtn8 BitBtn7 BitBtn6 BitBtn5 BitBtn4 BitBtn3 BitBtn2";
+    "enable Close WriteThrottleHandle ReadThrottleHandle WritePedalAssist ReadPedalAssist "
+    "ReadBasic WriteBasic WriteFlash ReadFlash";
 
 TEST(IdentityResponse, goodIdentityStopsScanShowsItEnablesButtonsAndReopens) {
     Session s(ambrelProfile());
-    s.setOp(OpFlashWrite);
+    s.setOp(PendingOperation::FlashWrite);
     s.receive(identityResponse());
     EXPECT_EQ(s.events(), (Events{"stop scan", "info ABCD M001 1.2 1.0.0.3 2 25", "speed 1",
                                   kAllCommandButtons, "reopen"}));
-    EXPECT_EQ(s.op(), OpIdle);
+    EXPECT_EQ(s.op(), PendingOperation::Idle);
     EXPECT_EQ(s.dispatcher.maxCurrent(), 25);
 }
 
 TEST(IdentityResponse, badChecksumStopsScanAndChangesNothingElse) {
     Session s(ambrelProfile());
-    s.setOp(OpRead);
+    s.setOp(PendingOperation::Read);
     Bytes frame = identityResponse();
     frame.back() = 0x8C;
     s.receive(frame);
     EXPECT_EQ(s.events(), (Events{"stop scan", "prompt Read The Controller Info CheckSum Error"}));
-    EXPECT_EQ(s.op(), OpRead);
+    EXPECT_EQ(s.op(), PendingOperation::Read);
     EXPECT_EQ(s.dispatcher.maxCurrent(), 0);
 }
 
@@ -60,15 +62,15 @@ TEST(IdentityResponse, reopenFailureIsShownAsTheOpenError) {
 TEST(ControllerInfoLabels, workedExampleReadsAsThePanelShowsIt) {
     ControllerInfo info{.manufacturer = "ABCD",
                         .model = "M001",
-                        .hardwareVer = "1.2",
-                        .firmwareVer = "1.0.0.3",
+                        .hardwareVersion = "1.2",
+                        .firmwareVersion = "1.0.0.3",
                         .nominalVoltageCode = 2,
                         .maxCurrent = 25};
     ControllerInfoLabels labels = controllerInfoLabels(info);
     EXPECT_EQ(labels.manufacturer, "Manufacturer:ABCD");
     EXPECT_EQ(labels.model, "Model:M001");
-    EXPECT_EQ(labels.hardwareVer, "Harware Ver: V1.2");
-    EXPECT_EQ(labels.firmwareVer, "Firmware Ver: V1.0.0.3");
+    EXPECT_EQ(labels.hardwareVersion, "Harware Ver: V1.2");
+    EXPECT_EQ(labels.firmwareVersion, "Firmware Ver: V1.0.0.3");
     EXPECT_EQ(labels.nominalVoltage, "Nominal Voltage: 48V");
     EXPECT_EQ(labels.maxCurrent, "Max.Current: 25A");
     EXPECT_EQ(labels.lowBatteryItems,
@@ -98,8 +100,8 @@ TEST(ControllerInfoLabels, everyVoltageCodeOffersItsRange) {
         ControllerInfoLabels labels =
             controllerInfoLabels(ControllerInfo{.manufacturer = {},
                                                 .model = {},
-                                                .hardwareVer = {},
-                                                .firmwareVer = {},
+                                                .hardwareVersion = {},
+                                                .firmwareVersion = {},
                                                 .nominalVoltageCode = row.code,
                                                 .maxCurrent = 0});
         EXPECT_EQ(labels.nominalVoltage, row.label);
@@ -109,13 +111,13 @@ TEST(ControllerInfoLabels, everyVoltageCodeOffersItsRange) {
     }
 }
 
-// (state, frame) -> (what the window saw, PendingOp after).
+// (state, frame) -> (what the window saw, PendingOperation after).
 struct ReadRow {
     const char* name;
-    PendingOp before;
+    PendingOperation before;
     Bytes frame;
     Events events;
-    PendingOp after;
+    PendingOperation after;
 };
 void PrintTo(const ReadRow& row, std::ostream* out) { *out << row.name; }
 
@@ -131,58 +133,86 @@ Bytes withBadChecksum(Bytes frame) {
 }
 
 const ReadRow kReadRows[] = {
-    {"basicWhileIdleIsIgnored", OpIdle, blockResponse(Page::Basic), {}, OpIdle},
+    {"basicWhileIdleIsIgnored",
+     PendingOperation::Idle,
+     blockResponse(Page::Basic),
+     {},
+     PendingOperation::Idle},
     {"unrequestedPedalResponseFillsAndEnds",
-     OpRead,
+     PendingOperation::Read,
      blockResponse(Page::PedalAssist),
      {"fill Pedal Assist", "reopen"},
-     OpIdle},
+     PendingOperation::Idle},
     {"flashReadBasicAsksForPedalAssist",
-     OpFlashRead,
+     PendingOperation::FlashRead,
      blockResponse(Page::Basic),
      {"fill Basic", "reopen", "pause 50", "send 11 53"},
-     OpFlashRead},
+     PendingOperation::FlashRead},
     {"flashReadThrottleAsksForTorque",
-     OpFlashRead,
+     PendingOperation::FlashRead,
      blockResponse(Page::ThrottleHandle),
      {"fill Throttle Handle", "reopen", "pause 50", "send 11 55"},
-     OpFlashRead},
+     PendingOperation::FlashRead},
     {"flashReadTorqueAsksForMonitor",
-     OpFlashRead,
+     PendingOperation::FlashRead,
      blockResponse(Page::Torque),
      {"fill Torque", "reopen", "pause 50", "send 11 56"},
-     OpFlashRead},
+     PendingOperation::FlashRead},
     {"lengthByteMovesTheChecksumPosition",
-     OpRead,
+     PendingOperation::Read,
      throttleWithShortLengthByte(),
      {"prompt Read The Throttle Handle Info CheckSum Error"},
-     OpRead},
+     PendingOperation::Read},
     {"badChecksumStopsReadFlashWhereItIs",
-     OpFlashRead,
+     PendingOperation::FlashRead,
      withBadChecksum(blockResponse(Page::Basic)),
      {"prompt Read The Basic Info CheckSum Error"},
-     OpFlashRead},
+     PendingOperation::FlashRead},
     {"torqueBadChecksum",
-     OpRead,
+     PendingOperation::Read,
      withBadChecksum(blockResponse(Page::Torque)),
      {"prompt Read The Torque Info CheckSum Error"},
-     OpRead},
-    {"monitorDuringPollDoesNotReopen", OpRead, monitorResponse(), {"tq 300 1 20 25 1500"}, OpIdle},
+     PendingOperation::Read},
+    {"monitorDuringPollDoesNotReopen",
+     PendingOperation::Read,
+     monitorResponse(),
+     {"tq 300 1 20 25 1500"},
+     PendingOperation::Idle},
     {"monitorEndsReadFlashAfterReopen",
-     OpFlashRead,
+     PendingOperation::FlashRead,
      monitorResponse(),
      {"tq 300 1 20 25 1500", "reopen", "prompt Read Flash successfully."},
-     OpIdle},
-    {"monitorWhileWritingIsIgnored", OpWrite, monitorResponse(), {}, OpWrite},
+     PendingOperation::Idle},
+    {"monitorWhileWritingIsIgnored",
+     PendingOperation::Write,
+     monitorResponse(),
+     {},
+     PendingOperation::Write},
     {"monitorBadChecksum",
-     OpRead,
+     PendingOperation::Read,
      withBadChecksum(monitorResponse()),
      {"prompt Read The Tq Info CheckSum Error"},
-     OpRead},
-    {"unknownPendingValueIgnoresBlocks", 7, blockResponse(Page::Basic), {}, 7},
-    {"negativePendingValueIgnoresMonitor", -1, monitorResponse(), {}, -1},
-    {"foreignFirstByteIsIgnored", OpRead, bytes({0x57, 0x00, 0x57}), {}, OpRead},
-    {"emptyLookingFrameIsIgnored", OpFlashRead, bytes({0x00}), {}, OpFlashRead},
+     PendingOperation::Read},
+    {"unknownPendingValueIgnoresBlocks",
+     static_cast<PendingOperation>(7),
+     blockResponse(Page::Basic),
+     {},
+     static_cast<PendingOperation>(7)},
+    {"negativePendingValueIgnoresMonitor",
+     static_cast<PendingOperation>(-1),
+     monitorResponse(),
+     {},
+     static_cast<PendingOperation>(-1)},
+    {"foreignFirstByteIsIgnored",
+     PendingOperation::Read,
+     bytes({0x57, 0x00, 0x57}),
+     {},
+     PendingOperation::Read},
+    {"emptyLookingFrameIsIgnored",
+     PendingOperation::FlashRead,
+     bytes({0x00}),
+     {},
+     PendingOperation::FlashRead},
 };
 
 class ReadResponses : public testing::TestWithParam<ReadRow> {};
@@ -201,14 +231,14 @@ INSTANTIATE_TEST_SUITE_P(Ambrel, ReadResponses, testing::ValuesIn(kReadRows),
 
 TEST(ReadResponses, decodedValuesReachThePage) {
     Session s(ambrelProfile());
-    s.setOp(OpRead);
+    s.setOp(PendingOperation::Read);
     s.receive(blockResponse(Page::ThrottleHandle, 42));
     EXPECT_EQ(s.window.values.at(Page::ThrottleHandle, "SV").text, "42");
     EXPECT_EQ(s.window.values.at(Page::ThrottleHandle, "SC").text, "42");
 }
 
 TEST(ReadResponses, reopenFailureEndsTheHandlerBeforeTheNextStep) {
-    for (PendingOp op : {OpRead, OpFlashRead}) {
+    for (PendingOperation op : {PendingOperation::Read, PendingOperation::FlashRead}) {
         Session s(ambrelProfile());
         s.window.reopenError = "Access is denied";
         s.setOp(op);
@@ -218,26 +248,26 @@ TEST(ReadResponses, reopenFailureEndsTheHandlerBeforeTheNextStep) {
     }
     Session s(ambrelProfile());
     s.window.reopenError = "Access is denied";
-    s.setOp(OpFlashRead);
+    s.setOp(PendingOperation::FlashRead);
     s.receive(monitorResponse());
     EXPECT_EQ(s.lines("prompt"), Events{});
-    EXPECT_EQ(s.op(), OpFlashRead);
+    EXPECT_EQ(s.op(), PendingOperation::FlashRead);
 }
 
 TEST(ReadResponses, stoppedReadFlashGoesOnFromTheNextGoodResponse) {
     Session s(ambrelProfile());
-    s.commands.BitBtn2Click();
+    s.commands.readAllPages();
     s.receive(withBadChecksum(blockResponse(Page::Basic)));
     s.clear();
     s.receive(blockResponse(Page::PedalAssist));
     EXPECT_EQ(s.events(), (Events{"fill Pedal Assist", "reopen", "pause 50", "send 11 54"}));
-    EXPECT_EQ(s.op(), OpFlashRead);
+    EXPECT_EQ(s.op(), PendingOperation::FlashRead);
 }
 
 TEST(ReadResponses, tabClickMakesALateResponseIgnored) {
     Session s(ambrelProfile());
-    s.commands.BitBtn5Click();
-    s.commands.TabbedNotebook1Click();
+    s.commands.readPage(Page::Basic);
+    s.commands.abandonPendingOperation();
     s.clear();
     s.receive(blockResponse(Page::Basic, 9));
     EXPECT_EQ(s.events(), Events{});
@@ -265,7 +295,7 @@ void answerEveryRequest(Session& s) {
         const auto code = request[1];
         if (request[0] == WriteLead)
             s.receive(acknowledgement(code, request[2]));
-        else if (code == BlockTqMonitor)
+        else if (code == BlockTorqueMonitor)
             s.receive(monitorResponse());
         else
             s.receive(blockResponse(static_cast<Page>(code - BlockBasic), 1));
@@ -307,7 +337,7 @@ void expectChain(Session& s, const ChainRow& row) {
     ASSERT_GE(s.events().size(), 2u);
     EXPECT_EQ(s.events()[s.events().size() - 2], "reopen");
     EXPECT_EQ(s.events().back(), row.endMessage);
-    EXPECT_EQ(s.op(), OpIdle);
+    EXPECT_EQ(s.op(), PendingOperation::Idle);
 }
 
 class ReadFlashChain : public FlashChains {};
@@ -315,7 +345,7 @@ class WriteFlashChain : public FlashChains {};
 
 TEST_P(ReadFlashChain, readsEveryBlockAndEndsWithOneMessage) {
     Session s(GetParam().profile());
-    s.commands.BitBtn2Click();
+    s.commands.readAllPages();
     expectChain(s, GetParam());
 }
 
@@ -323,7 +353,7 @@ TEST_P(WriteFlashChain, writesEveryBlockAndEndsWithOneMessage) {
     Session s(GetParam().profile());
     s.receive(identityResponse());  // MaxCurrent 25 for the Limited Current check
     s.clear();
-    s.commands.BitBtn3Click();
+    s.commands.writeAllPages();
     expectChain(s, GetParam());
 }
 
@@ -336,21 +366,21 @@ INSTANTIATE_TEST_SUITE_P(Programs, WriteFlashChain, testing::ValuesIn(kWriteFlas
 
 TEST(Framing, cutFrameCountsMissingBytesAsZero) {
     Session s(ambrelProfile());
-    s.setOp(OpRead);
+    s.setOp(PendingOperation::Read);
     s.receive(bytes({0x52, 0x18, 0x96}));  // 0x52 + 0x18 + 0x96 = 0x100: the zero checksum holds
     EXPECT_EQ(s.events(), (Events{"fill Basic", "reopen"}));
     EXPECT_EQ(s.window.values.at(Page::Basic, "LBP").text, "150");
     EXPECT_EQ(s.window.values.at(Page::Basic, "LC").text, "0");
 
     s.clear();
-    s.setOp(OpRead);
+    s.setOp(PendingOperation::Read);
     s.receive(bytes({0x52, 0x18, 0x95}));
     EXPECT_EQ(s.events(), (Events{"prompt Read The Basic Info CheckSum Error"}));
 }
 
 TEST(Framing, splitResponseFillsPageFromFirstPartAndDispatchesTheRestByItsOwnFirstByte) {
     Session s(ambrelProfile());
-    s.setOp(OpFlashRead);
+    s.setOp(PendingOperation::FlashRead);
     s.receive(bytes({0x52, 0x18, 0x96}));
     EXPECT_EQ(s.lines("send"), Events{"send 11 53"});
     s.clear();
@@ -360,12 +390,12 @@ TEST(Framing, splitResponseFillsPageFromFirstPartAndDispatchesTheRestByItsOwnFir
     s.clear();
     s.receive(bytes({0x00, 0x00, 0x6A}));
     EXPECT_EQ(s.events(), Events{});
-    EXPECT_EQ(s.op(), OpFlashRead);
+    EXPECT_EQ(s.op(), PendingOperation::FlashRead);
 }
 
 TEST(Framing, onlyTheFirstOfTwoResponsesInOneEventIsHandled) {
     Session s(ambrelProfile());
-    s.setOp(OpRead);
+    s.setOp(PendingOperation::Read);
     Bytes chunk = blockResponse(Page::ThrottleHandle, 3);
     const Bytes pedal = blockResponse(Page::PedalAssist, 4);
     chunk.insert(chunk.end(), pedal.begin(), pedal.end());
@@ -391,14 +421,14 @@ Bytes longEvent(std::uint8_t code, bool goodChecksum) {
 TEST(Framing, longEventIsReadOnlyUpToTheBufferEnd) {
     {
         Session s(ambrelProfile());
-        s.setOp(OpRead);
+        s.setOp(PendingOperation::Read);
         s.receive(longEvent(0x55, true));
         EXPECT_EQ(s.events(), (Events{"fill Torque", "reopen"}));
         EXPECT_EQ(s.window.values.at(Page::Torque, "BV").text, std::to_string(0x5151));
     }
     {
         Session s(ambrelProfile());
-        s.setOp(OpRead);
+        s.setOp(PendingOperation::Read);
         s.receive(longEvent(0x56, false));
         EXPECT_EQ(s.events(), (Events{"prompt Read The Tq Info CheckSum Error"}));
     }
@@ -410,7 +440,7 @@ TEST(Framing, longEventIsReadOnlyUpToTheBufferEnd) {
     }
     {
         Session s(legacyProfile());
-        s.setOp(OpRead);
+        s.setOp(PendingOperation::Read);
         s.receive(longEvent(0x52, false));
         EXPECT_EQ(s.events(), (Events{"fill Basic", "reopen"}));
     }
@@ -424,58 +454,70 @@ TEST(Framing, bufferHoldsEveryChecksumPosition) {
 
 TEST(LegacyResponses, wrongChecksumStillFillsThePage) {
     Session s(legacyProfile());
-    s.setOp(OpRead);
+    s.setOp(PendingOperation::Read);
     s.receive(withBadChecksum(blockResponse(Page::Basic, 5)));
     EXPECT_EQ(s.events(), (Events{"fill Basic", "reopen"}));
     EXPECT_EQ(s.window.values.at(Page::Basic, "LC").text, "5");
-    EXPECT_EQ(s.op(), OpIdle);
+    EXPECT_EQ(s.op(), PendingOperation::Idle);
 }
 
 TEST(LegacyResponses, throttleReadEndsReadFlashAndSendsNothing) {
     Session s(legacyProfile());
-    s.setOp(OpFlashRead);
+    s.setOp(PendingOperation::FlashRead);
     s.receive(blockResponse(Page::ThrottleHandle));
     EXPECT_EQ(s.events(),
               (Events{"fill Throttle Handle", "reopen", "prompt Read Flash successfully."}));
-    EXPECT_EQ(s.op(), OpIdle);
+    EXPECT_EQ(s.op(), PendingOperation::Idle);
 }
 
 // The earlier program's read responses: neither checksum nor length byte is looked at, and the
 // Throttle Handle block ends the Read Flash chain.
 const ReadRow kLegacyReadRows[] = {
-    {"basicWhileIdleIsIgnored", OpIdle, blockResponse(Page::Basic), {}, OpIdle},
+    {"basicWhileIdleIsIgnored",
+     PendingOperation::Idle,
+     blockResponse(Page::Basic),
+     {},
+     PendingOperation::Idle},
     {"throttleReadEndsWithoutAMessage",
-     OpRead,
+     PendingOperation::Read,
      withBadChecksum(blockResponse(Page::ThrottleHandle)),
      {"fill Throttle Handle", "reopen"},
-     OpIdle},
+     PendingOperation::Idle},
     {"shortLengthByteStillFillsThePage",
-     OpRead,
+     PendingOperation::Read,
      throttleWithShortLengthByte(),
      {"fill Throttle Handle", "reopen"},
-     OpIdle},
+     PendingOperation::Idle},
     {"badChecksumKeepsReadFlashGoing",
-     OpFlashRead,
+     PendingOperation::FlashRead,
      withBadChecksum(blockResponse(Page::Basic)),
      {"fill Basic", "reopen", "pause 50", "send 11 53"},
-     OpFlashRead},
+     PendingOperation::FlashRead},
     {"pedalAsksForThrottle",
-     OpFlashRead,
+     PendingOperation::FlashRead,
      withBadChecksum(blockResponse(Page::PedalAssist)),
      {"fill Pedal Assist", "reopen", "pause 50", "send 11 54"},
-     OpFlashRead},
+     PendingOperation::FlashRead},
     {"throttleEndsReadFlash",
-     OpFlashRead,
+     PendingOperation::FlashRead,
      withBadChecksum(blockResponse(Page::ThrottleHandle)),
      {"fill Throttle Handle", "reopen", "prompt Read Flash successfully."},
-     OpIdle},
+     PendingOperation::Idle},
     {"codeAloneFillsThePageWithZeros",
-     OpRead,
+     PendingOperation::Read,
      bytes({0x53}),
      {"fill Pedal Assist", "reopen"},
-     OpIdle},
-    {"foreignFirstByteIsIgnored", OpFlashRead, bytes({0x57, 0x00, 0x57}), {}, OpFlashRead},
-    {"unknownPendingValueIgnoresBlocks", 7, blockResponse(Page::Basic), {}, 7},
+     PendingOperation::Idle},
+    {"foreignFirstByteIsIgnored",
+     PendingOperation::FlashRead,
+     bytes({0x57, 0x00, 0x57}),
+     {},
+     PendingOperation::FlashRead},
+    {"unknownPendingValueIgnoresBlocks",
+     static_cast<PendingOperation>(7),
+     blockResponse(Page::Basic),
+     {},
+     static_cast<PendingOperation>(7)},
 };
 
 class LegacyReadResponses : public testing::TestWithParam<ReadRow> {};
@@ -494,7 +536,7 @@ INSTANTIATE_TEST_SUITE_P(Legacy, LegacyReadResponses, testing::ValuesIn(kLegacyR
 
 TEST(LegacyResponses, lengthByteMovesNothing) {
     Session s(legacyProfile());
-    s.setOp(OpRead);
+    s.setOp(PendingOperation::Read);
     Bytes frame = blockResponse(Page::ThrottleHandle, 9);
     frame[1] = 0;
     s.receive(frame);
@@ -505,7 +547,7 @@ TEST(LegacyResponses, lengthByteMovesNothing) {
 
 TEST(LegacyResponses, splitResponseFillsFromTheFirstPartAndTheRestIsTakenByItsFirstByte) {
     Session s(legacyProfile());
-    s.commands.BitBtn2Click();
+    s.commands.readAllPages();
     s.clear();
     s.receive(bytes({0x52, 0x18, 0x96, 0x05}));
     EXPECT_EQ(s.window.values.at(Page::Basic, "LBP").text, "150");
@@ -516,13 +558,15 @@ TEST(LegacyResponses, splitResponseFillsFromTheFirstPartAndTheRestIsTakenByItsFi
     s.clear();
     s.receive(bytes({0x53, 0x0B, 0x05}));
     EXPECT_EQ(s.events(), (Events{"fill Pedal Assist", "reopen", "pause 50", "send 11 54"}));
-    EXPECT_EQ(s.op(), OpFlashRead);
+    EXPECT_EQ(s.op(), PendingOperation::FlashRead);
 }
 
 TEST(LegacyResponses, torqueAndMonitorChunksAreIgnoredWhateverIsPending) {
     const Bytes chunks[] = {blockResponse(Page::Torque), acceptance(Page::Torque),
                             acknowledgement(0x55, 3), monitorResponse()};
-    for (PendingOp op : {OpIdle, OpRead, OpWrite, OpFlashRead, OpFlashWrite}) {
+    for (PendingOperation op :
+         {PendingOperation::Idle, PendingOperation::Read, PendingOperation::Write,
+          PendingOperation::FlashRead, PendingOperation::FlashWrite}) {
         for (const Bytes& chunk : chunks) {
             Session s(legacyProfile());
             s.setOp(op);

@@ -17,7 +17,7 @@ protected:
 };
 
 TEST_F(SendOperations, readRequestPausesThenSends) {
-    SendReadRequest(window, BlockPedal);
+    sendReadRequest(window, window, BlockPedal);
     EXPECT_EQ(window.events, (Events{"pause 50", "send 11 53"}));
 }
 
@@ -25,24 +25,24 @@ TEST_F(SendOperations, throttleHandleBlockGoesOutAsTheWorkedExample) {
     window.values.at(Page::ThrottleHandle, "SV").text = "10";
     window.values.at(Page::ThrottleHandle, "EV").text = "40";
     window.values.at(Page::ThrottleHandle, "SC").text = "50";
-    EXPECT_FALSE(SendThrottleHandleBlock(window));
+    EXPECT_FALSE(sendBlock(window, window, Page::ThrottleHandle));
     EXPECT_EQ(window.events, (Events{"pause 50", "send 16 54 06 0A 28 00 FF FF 32 BC"}));
 }
 
 TEST_F(SendOperations, everyBlockSenderWritesOneFullFrameAfterThePause) {
     struct Case {
-        std::optional<FieldError> (*sender)(ControllerWindow&);
+        Page page;
         std::uint8_t code;
         std::size_t frameSize;
     };
-    const Case cases[] = {{SendBasicBlock, 0x52, 28},
-                          {SendPedalAssistBlock, 0x53, 15},
-                          {SendThrottleHandleBlock, 0x54, 10},
-                          {SendTorqueBlock, 0x55, 75}};
+    const Case cases[] = {{Page::Basic, 0x52, 28},
+                          {Page::PedalAssist, 0x53, 15},
+                          {Page::ThrottleHandle, 0x54, 10},
+                          {Page::Torque, 0x55, 75}};
     for (const Case& c : cases) {
         window.events.clear();
         window.sent.clear();
-        EXPECT_FALSE(c.sender(window));
+        EXPECT_FALSE(sendBlock(window, window, c.page));
         ASSERT_EQ(window.sent.size(), 1u);
         const Bytes& frame = window.sent.front();
         EXPECT_EQ(frame.size(), c.frameSize);
@@ -56,9 +56,9 @@ TEST_F(SendOperations, everyBlockSenderWritesOneFullFrameAfterThePause) {
 
 TEST_F(SendOperations, sendsThePageAsItStandsWhenSending) {
     window.values.at(Page::Basic, "LC").text = "12";
-    SendBlock(window, Page::Basic);
+    sendBlock(window, window, Page::Basic);
     window.values.at(Page::Basic, "LC").text = "13";
-    SendBlock(window, Page::Basic);
+    sendBlock(window, window, Page::Basic);
     ASSERT_EQ(window.sent.size(), 2u);
     EXPECT_EQ(window.sent[0][4], 12);
     EXPECT_EQ(window.sent[1][4], 13);
@@ -66,11 +66,12 @@ TEST_F(SendOperations, sendsThePageAsItStandsWhenSending) {
 
 TEST_F(SendOperations, refusedSendShowsErrorSendingOnce) {
     window.sendSucceeds = false;
-    SendReadRequest(window, BlockTqMonitor);
+    sendReadRequest(window, window, BlockTorqueMonitor);
     EXPECT_EQ(window.events, (Events{"pause 50", "send 11 56", "plain Error sending!"}));
 
     window.events.clear();
-    EXPECT_FALSE(SendPedalAssistBlock(window));  // a refused port is not a field error
+    EXPECT_FALSE(
+        sendBlock(window, window, Page::PedalAssist));  // a refused port is not a field error
     ASSERT_EQ(window.events.size(), 3u);
     EXPECT_EQ(window.events[0], "pause 50");
     EXPECT_EQ(window.events[2], "plain Error sending!");
@@ -84,36 +85,37 @@ TEST_F(SendOperations, stoppedEncodingSendsNothing) {
         test::RecordingWindow w;
         w.values = test::sendableParameters();
         w.values.at(Page::Basic, key) = value;
-        const std::optional<FieldError> error = SendBasicBlock(w);
+        const std::optional<FieldError> error = sendBlock(w, w, Page::Basic);
         ASSERT_TRUE(error) << key;
         EXPECT_EQ(error->field->key, key);
         EXPECT_TRUE(w.events.empty()) << key;
     }
     window.values.at(Page::Torque, "DV7").text = "70000";
-    const auto error = SendTorqueBlock(window);
+    const auto error = sendBlock(window, window, Page::Torque);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->field->control, "Edit42");
+    EXPECT_EQ(error->field->page, Page::Torque);
+    EXPECT_EQ(error->field->key, "DV7");
     EXPECT_TRUE(window.events.empty());
 }
 
 TEST_F(SendOperations, fieldErrorsAreShownByKind) {
     window.values.at(Page::PedalAssist, "SC").text = "";
-    showFieldError(window, *SendPedalAssistBlock(window));
+    showFieldError(window, *sendBlock(window, window, Page::PedalAssist));
     EXPECT_EQ(window.events, (Events{"error '' is not a valid integer value"}));
 
     window.events.clear();
     window.values.at(Page::PedalAssist, "SC").text = "300";
-    showFieldError(window, *SendPedalAssistBlock(window));
+    showFieldError(window, *sendBlock(window, window, Page::PedalAssist));
     EXPECT_EQ(window.events,
               (Events{"prompt Start Current(%): 300 is out of range; accepted 0 to 255.",
-                      "focus Pedal Assist Edit23"}));
+                      "focus Pedal Assist SC"}));
 
     window.events.clear();
     window.values.at(Page::Basic, "SMM") = {"", -1};
-    showFieldError(window, *SendBasicBlock(window));
+    showFieldError(window, *sendBlock(window, window, Page::Basic));
     EXPECT_EQ(window.events,
               (Events{"prompt Speed Meter Model: nothing is selected; choose one of its items.",
-                      "focus Basic ComboBox5"}));
+                      "focus Basic SMM"}));
 }
 
 }  // namespace

@@ -13,9 +13,10 @@
 #include <ostream>
 
 #include "LineScenario.h"
+#include "LoadParametersDialog.h"
+#include "ObjectNames.h"
+#include "SaveParametersDialog.h"
 #include "ScenarioFigures.h"
-#include "TForm4.h"
-#include "TForm5.h"
 #include "WindowHarness.h"
 
 namespace ambrel::test {
@@ -195,19 +196,20 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    void choose(FileDialogBase* dialog) {
+    void choose(ParameterFileDialog* dialog) {
         dialog->showInFront();
         // The dialog's folder is shown before the bad file is made (or the folder goes).
         ASSERT_TRUE(dialog->changeDirectory(m_folder));
         ASSERT_TRUE(GetParam().file.make(m_folder, path())) << "could not make the bad file";
         // What the name entry holds is what the action button reads; the Load dialog's entry is
         // read-only to the user only.
-        dialog->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(kName);
+        dialog->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText(kName);
     }
 
-    void press(FileDialogBase* dialog) {
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("BitBtn1")),
-                          Qt::LeftButton);
+    void press(ParameterFileDialog* dialog) {
+        QTest::mouseClick(
+            dialog->findChild<QPushButton*>(objectName(NamedWidget::FileActionButton)),
+            Qt::LeftButton);
     }
 
     QTemporaryDir m_top;
@@ -219,7 +221,7 @@ class BadFileLoad : public BadFile {};
 class BadFileSave : public BadFile {};
 
 TEST_P(BadFileLoad, fillsTheDefaultsWithoutReadingItWhole) {
-    TForm5* dialog = h->window().loadDialog();
+    LoadParametersDialog* dialog = h->window().loadDialog();
     choose(dialog);
     ScenarioFigures figures;
     QElapsedTimer clock;
@@ -235,7 +237,7 @@ TEST_P(BadFileLoad, fillsTheDefaultsWithoutReadingItWhole) {
 }
 
 TEST_P(BadFileSave, keepsWhatIsThereOrRefuses) {
-    TForm4* dialog = h->window().saveDialog();
+    SaveParametersDialog* dialog = h->window().saveDialog();
     choose(dialog);
     const QByteArray before = fingerprint(path());
     QByteArray oldBytes;
@@ -271,10 +273,10 @@ TEST_P(BadFileSave, keepsWhatIsThereOrRefuses) {
         // What was stored loads back: the pages as they were.
         const ParameterSet stored = h->window().fields().values();
         fillPages("8", 0, "37");
-        TForm5* load = h->window().loadDialog();
+        LoadParametersDialog* load = h->window().loadDialog();
         load->showInFront();
         ASSERT_TRUE(load->changeDirectory(m_folder));
-        load->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(kName);
+        load->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText(kName);
         press(load);
         EXPECT_TRUE(h->window().fields().values() == stored);
     }

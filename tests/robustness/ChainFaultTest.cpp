@@ -93,7 +93,7 @@ struct Outcome {
     QStringList boxes;
     int requestsHeard;  // chain requests that reached the controller
     int handled;        // answers fully handled: their page filled or their block acknowledged
-    PendingOp pendingOp;
+    PendingOperation pendingOp;
 };
 
 Outcome expectedOutcome(const ChainFaultRow& row, const BuildProfile& profile) {
@@ -101,8 +101,8 @@ Outcome expectedOutcome(const ChainFaultRow& row, const BuildProfile& profile) {
     const int all = static_cast<int>(codes.size());
     const int s = row.step;
     const Outcome completes{
-        {QStringLiteral("prompt: ") + chainSuccess(row.chain)}, all, all, OpIdle};
-    const PendingOp stays = chainOp(row.chain);
+        {QStringLiteral("prompt: ") + chainSuccess(row.chain)}, all, all, PendingOperation::Idle};
+    const PendingOperation stays = chainOp(row.chain);
     switch (row.strike) {
         case Strike::BadChecksum:
             // The earlier program checks no checksum: the damaged answer counts as it came.
@@ -145,10 +145,10 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
         // The controller's blocks on the pages, then one change on each, so that every block the
         // chain writes differs from what the controller held.
         ASSERT_TRUE(line.readFlash());
-        e.type("Edit22", "12");
-        e.type("Edit25", "200");
-        e.type("Edit29", "45");
-        if (e.h.window().tabOf(Page::Torque) >= 0) e.type("Edit32", "3300");
+        e.type(Page::Basic, "SMS", "12");
+        e.type(Page::PedalAssist, "TS", "200");
+        e.type(Page::ThrottleHandle, "EV", "45");
+        if (e.h.window().tabOf(Page::Torque) >= 0) e.type(Page::Torque, "BV", "3300");
     }
     const ParameterSet before = line.pages();
     std::map<std::uint8_t, Bytes> blocksBefore;
@@ -209,14 +209,14 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
 
     // Nothing more came in the quiet second.
     EXPECT_EQ(line.boxesFrom(boxesMark), expected.boxes);
-    EXPECT_EQ(e.h.window().dispatcher().pendingOp(), expected.pendingOp);
+    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), expected.pendingOp);
     std::vector<int> heard;
     for (std::size_t i = heardMark; i < e.sim->requests().size(); ++i)
         heard.push_back(e.sim->requests()[i].request.code);
     EXPECT_EQ(heard, std::vector<int>(codes.begin(), codes.begin() + expected.requestsHeard));
 
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        if (codes[i] == BlockTqMonitor) continue;
+        if (codes[i] == BlockTorqueMonitor) continue;
         const Page page = static_cast<Page>(codes[i] - BlockBasic);
         if (row.chain == Chain::ReadFlash) {
             if (static_cast<int>(i) < expected.handled)
@@ -236,13 +236,14 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
 
     // The next command: a Throttle Handle read.
     const std::size_t boxesBeforeRead = e.h.boxes().count();
-    e.click("BitBtn8");
+    e.click(Command::ReadThrottleHandle);
     if (hangsUp(row.strike)) {
         AMBREL_ASSERT_WITHIN(e.h.boxes().count() > boxesBeforeRead, 5s);
         EXPECT_EQ(line.boxesFrom(boxesBeforeRead),
                   QStringList{QStringLiteral("plain: Error sending!")});
     } else {
-        AMBREL_ASSERT_WITHIN(e.h.window().dispatcher().pendingOp() == OpIdle, 5s);
+        AMBREL_ASSERT_WITHIN(e.h.window().dispatcher().pendingOperation() == PendingOperation::Idle,
+                             5s);
         EXPECT_TRUE(line.pageShows(Page::ThrottleHandle,
                                    line.decodedControllerBlock(Page::ThrottleHandle)));
         EXPECT_EQ(line.boxesFrom(boxesBeforeRead), QStringList{});

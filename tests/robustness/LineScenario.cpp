@@ -34,12 +34,12 @@ std::vector<std::uint8_t> chainCodes(const BuildProfile& profile, Chain chain) {
         codes.push_back(static_cast<std::uint8_t>(blockCode(page)));
         if (page == profile.lastChainPage) break;
     }
-    if (chain == Chain::ReadFlash && profile.hasTorqueMonitor) codes.push_back(BlockTqMonitor);
+    if (chain == Chain::ReadFlash && profile.hasTorqueMonitor) codes.push_back(BlockTorqueMonitor);
     return codes;
 }
 
-std::string_view chainButton(Chain chain) {
-    return chain == Chain::ReadFlash ? "BitBtn2" : "BitBtn3";
+Command chainButton(Chain chain) {
+    return chain == Chain::ReadFlash ? Command::ReadFlash : Command::WriteFlash;
 }
 
 QString chainSuccess(Chain chain) {
@@ -47,7 +47,9 @@ QString chainSuccess(Chain chain) {
                                      : QStringLiteral("Write Flash successfully.");
 }
 
-PendingOp chainOp(Chain chain) { return chain == Chain::ReadFlash ? OpFlashRead : OpFlashWrite; }
+PendingOperation chainOp(Chain chain) {
+    return chain == Chain::ReadFlash ? PendingOperation::FlashRead : PendingOperation::FlashWrite;
+}
 
 QString checksumMessage(Chain chain, std::uint8_t code) {
     static const std::array<const char*, 6> kBlocks = {"Controller",      "Basic",  "Pedal Assist",
@@ -147,8 +149,8 @@ QStringList LineScenario::boxesFrom(std::size_t from) {
         const bool positionCounts = field->kind != FieldKind::Entry && !field->valueIsText;
         if (actual.text != value.text || (positionCounts && actual.position != value.position))
             return ::testing::AssertionFailure()
-                   << pageTitle(page) << " " << field->control << " shows '" << actual.text
-                   << "' at " << actual.position << ", the block gives '" << value.text << "' at "
+                   << pageTitle(page) << " " << field->key << " shows '" << actual.text << "' at "
+                   << actual.position << ", the block gives '" << value.text << "' at "
                    << value.position;
     }
     return ::testing::AssertionSuccess();
@@ -159,7 +161,7 @@ QStringList LineScenario::boxesFrom(std::size_t from) {
     for (const ParameterField& field : pageFields(page)) {
         if (shown[field] != values[field])
             return ::testing::AssertionFailure()
-                   << pageTitle(page) << " " << field.control << " shows '" << shown[field].text
+                   << pageTitle(page) << " " << field.key << " shows '" << shown[field].text
                    << "' at " << shown[field].position << ", it held '" << values[field].text
                    << "' at " << values[field].position;
     }
@@ -172,7 +174,7 @@ FieldUpdates LineScenario::decodedControllerBlock(Page page) {
 
 ::testing::AssertionResult LineScenario::readFlash() {
     const std::size_t before = e.h.boxes().count();
-    e.click("BitBtn2");
+    e.click(Command::ReadFlash);
     if (!waitFor([&] { return e.h.boxes().count() > before; }, 10s))
         return ::testing::AssertionFailure() << "Read Flash ended with no box";
     const QStringList shown = boxesFrom(before);

@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
+#include "Command.h"
 #include "EndToEnd.h"
-#include "PendingOp.h"
+#include "PendingOperation.h"
 #include "ScenarioFigures.h"
 
 namespace ambrel::test {
@@ -32,9 +33,9 @@ enum class Chain { ReadFlash, WriteFlash };
 
 // The codes of a chain's requests, in the order they go out.
 std::vector<std::uint8_t> chainCodes(const BuildProfile& profile, Chain chain);
-std::string_view chainButton(Chain chain);
+Command chainButton(Chain chain);
 QString chainSuccess(Chain chain);
-PendingOp chainOp(Chain chain);
+PendingOperation chainOp(Chain chain);
 // The checksum message of the chain's answer with this code.
 QString checksumMessage(Chain chain, std::uint8_t code);
 

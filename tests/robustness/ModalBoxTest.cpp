@@ -12,9 +12,9 @@
 
 #include "Connection.h"
 #include "LineScenario.h"
+#include "MainWindow.h"
 #include "RightPanel.h"
 #include "SendOperations.h"
-#include "TForm1.h"
 
 namespace ambrel::test {
 namespace {
@@ -77,11 +77,11 @@ TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
         return o;
     }());
     ASSERT_EQ(sim.start(), "");
-    TForm1 window(ambrelProfile());  // the modal boxes a technician sees
+    MainWindow window(ambrelProfile());  // the modal boxes a technician sees
     window.show();
     window.rightPanel()->portList()->setEditText(sim.devicePath());
     QTest::mouseClick(window.rightPanel()->connectButton(), Qt::LeftButton);
-    auto* readFlash = window.findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    auto* readFlash = window.button(Command::ReadFlash);
     ASSERT_TRUE(waitFor([&] { return readFlash->isEnabled(); }, 10s)) << "no identity";
 
     // The device goes away before the second poll leaves.
@@ -92,12 +92,12 @@ TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
     });
     ScenarioFigures figures;
     Technician technician(1500);
-    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn13")), Qt::LeftButton);
+    QTest::mouseClick(window.button(Command::ContinuousGet), Qt::LeftButton);
 
     // Three seconds of a dead device while polling goes on (it does not stop by itself), then the
     // technician stops the polling and closes what is open.
     QTimer::singleShot(3500, &window, [&] {
-        window.timer2().stop();
+        window.monitorTimer().stop();
         technician.closeAll();
     });
     runEventLoopFor(4s);

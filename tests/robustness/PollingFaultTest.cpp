@@ -36,7 +36,7 @@ protected:
     static std::optional<Bytes> lastGoodSample(const std::vector<sim::Transmission>& sent) {
         std::optional<Bytes> last;
         for (const sim::Transmission& t : sent) {
-            if (!t.delivered || t.bytes.size() < 12 || t.bytes[0] != BlockTqMonitor) continue;
+            if (!t.delivered || t.bytes.size() < 12 || t.bytes[0] != BlockTorqueMonitor) continue;
             const Bytes frame(t.bytes.begin(), t.bytes.begin() + 12);
             if (Checksum8(std::span(frame).first(11)) == frame[11]) last = frame;
         }
@@ -44,15 +44,15 @@ protected:
     }
 
     ::testing::AssertionResult monitorShows(const Bytes& frame) {
-        const TqSample sample = decodeTqSample(std::span(frame).subspan(2, 9));
-        const int values[] = {sample.speedSignalAcc, sample.speedSigLevel, sample.levelHTime,
-                              sample.levelLTime, sample.tqVoltate};
+        const TorqueSample sample = decodeTorqueSample(std::span(frame).subspan(2, 9));
+        const int values[] = {sample.speedSignalAcc, sample.speedSignalLevel, sample.levelHighTime,
+                              sample.levelLowTime, sample.torqueVoltage};
         int i = 0;
         for (const MonitorField& field : kMonitorFields) {
-            const QString shown = line->e.h.edit(field.control)->text();
+            const QString shown = line->e.h.reading(field.reading)->text();
             if (shown != QString::number(values[i]))
                 return ::testing::AssertionFailure()
-                       << field.control << " shows " << shown.toStdString() << ", the sample gives "
+                       << field.label << " shows " << shown.toStdString() << ", the sample gives "
                        << values[i];
             ++i;
         }
@@ -88,7 +88,7 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
             line->beforeRequest(kStrikeAt, [&] { e.sim->injectFault({sim::Fault::TwoResponses}); });
             break;
     }
-    e.click("BitBtn13");
+    e.click(Command::ContinuousGet);
     AMBREL_ASSERT_WITHIN(line->requestsSent() > kStrikeAt, 5s);
     std::optional<Bytes> shownBefore = lastGoodSample(e.sim->transmissions());
     ASSERT_TRUE(shownBefore.has_value());
@@ -98,7 +98,7 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
     EXPECT_LT(figures.quietSecond(), kQuietCpuLimit)
         << "CPU time over a quiet second of polling after the fault";
     EXPECT_GE(line->requestsSent(), pollsBefore + 1) << "polling stopped by itself";
-    EXPECT_TRUE(e.h.window().timer2().isActive());
+    EXPECT_TRUE(e.h.window().monitorTimer().isActive());
 
     // Polling goes on: one more box per poll after the device went, the same boxes otherwise.
     const QStringList seen = line->boxesFrom(0);
@@ -109,8 +109,8 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
         EXPECT_EQ(seen, row.boxes);
     }
 
-    e.click("BitBtn13");
-    EXPECT_FALSE(e.h.window().timer2().isActive());
+    e.click(Command::ContinuousGet);
+    EXPECT_FALSE(e.h.window().monitorTimer().isActive());
     const std::size_t boxesAtStop = e.h.boxes().count();
     // An answer already on its way lands; then nothing more comes.
     runEventLoopFor(600ms);
@@ -124,13 +124,14 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
 
     // The next command: "Get".
     line->beforeRequest(-1, {});
-    e.click("BitBtn12");
+    e.click(Command::GetTorque);
     if (row.strike == PollStrike::HangUp) {
         AMBREL_ASSERT_WITHIN(e.h.boxes().count() > boxesAtStop, 5s);
         EXPECT_EQ(line->boxesFrom(boxesAtStop),
                   QStringList{QStringLiteral("plain: Error sending!")});
     } else {
-        AMBREL_ASSERT_WITHIN(e.h.window().dispatcher().pendingOp() == OpIdle, 5s);
+        AMBREL_ASSERT_WITHIN(e.h.window().dispatcher().pendingOperation() == PendingOperation::Idle,
+                             5s);
         EXPECT_NE(*lastGoodSample(e.sim->transmissions()), *last);
         EXPECT_TRUE(monitorShows(*lastGoodSample(e.sim->transmissions())));
         EXPECT_EQ(e.h.boxes().count(), boxesAtStop);

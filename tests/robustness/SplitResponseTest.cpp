@@ -55,7 +55,7 @@ protected:
 
     // Sends the command whose answer the controller holds back, and delivers the answer in the
     // given parts, each after the gap.
-    void sendInParts(std::string_view button, const std::vector<Bytes>& parts, int gapMs) {
+    void sendInParts(Command button, const std::vector<Bytes>& parts, int gapMs) {
         EndToEnd& e = line->e;
         const std::size_t heard = e.sim->requests().size();
         const std::size_t sent = e.sim->transmissions().size();
@@ -88,13 +88,15 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
         SCOPED_TRACE("cut after byte " + std::to_string(cut));
         const Bytes first(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
         const Bytes rest(whole.begin() + static_cast<std::ptrdiff_t>(cut), whole.end());
-        ASSERT_TRUE(rest[0] < BlockInfo || rest[0] > BlockTqMonitor) << "the rest would be a frame";
+        ASSERT_TRUE(rest[0] < BlockInfo || rest[0] > BlockTorqueMonitor)
+            << "the rest would be a frame";
 
         const std::size_t boxesMark = e.h.boxes().count();
         const ParameterSet before = putOldValues();
-        sendInParts(read ? "BitBtn8" : "BitBtn9", {first, rest}, kPartGapMs);
+        sendInParts(read ? Command::ReadThrottleHandle : Command::WriteThrottleHandle,
+                    {first, rest}, kPartGapMs);
         const QStringList boxes = line->boxesFrom(boxesMark);
-        const PendingOp op = e.h.window().dispatcher().pendingOp();
+        const PendingOperation op = e.h.window().dispatcher().pendingOperation();
 
         if (read) {
             // Read checksum rule on the first part: the length byte places the checksum.
@@ -107,30 +109,30 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
                 EXPECT_EQ(boxes,
                           QStringList{"prompt: Read The Throttle Handle Info CheckSum Error"});
                 EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
-                EXPECT_EQ(op, OpRead);
+                EXPECT_EQ(op, PendingOperation::Read);
             } else {
                 Bytes payload(6);
                 for (std::size_t i = 0; i < payload.size(); ++i) payload[i] = at(first, 2 + i);
                 EXPECT_EQ(boxes, QStringList{});
                 EXPECT_TRUE(line->pageShows(Page::ThrottleHandle,
                                             decodeBlock(Page::ThrottleHandle, payload)));
-                EXPECT_EQ(op, OpIdle);
+                EXPECT_EQ(op, PendingOperation::Idle);
             }
         } else {
             EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
             if (line->profile.verifyChecksums) {
                 EXPECT_EQ(boxes,
                           QStringList{"prompt: Write The Throttle Handle Info CheckSum Error"});
-                EXPECT_EQ(op, OpWrite);
+                EXPECT_EQ(op, PendingOperation::Write);
             } else if (at(first, 1) == 6) {
                 EXPECT_EQ(boxes, QStringList{"prompt: Throttle Handle Set successfully."});
-                EXPECT_EQ(op, OpIdle);
+                EXPECT_EQ(op, PendingOperation::Idle);
             } else {
                 // Status 0 names the first byte of the block.
                 EXPECT_EQ(boxes,
                           QStringList{"prompt: The Start Voltage setting error,Please reset."});
-                EXPECT_EQ(e.h.window().focusWidget(), e.h.control("Edit28"));
-                EXPECT_EQ(op, OpWrite);
+                EXPECT_EQ(e.h.window().focusWidget(), e.h.control(Page::ThrottleHandle, "SV"));
+                EXPECT_EQ(op, PendingOperation::Write);
             }
         }
     }
@@ -140,11 +142,12 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
     // The whole answer still comes through afterwards (the writes above have replaced the block).
     ASSERT_TRUE(e.sim->setBlock(BlockThrottle, kThrottleBlock));
     const std::size_t boxesMark = e.h.boxes().count();
-    e.click("BitBtn8");
+    e.click(Command::ReadThrottleHandle);
     AMBREL_ASSERT_WITHIN(
         line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, kThrottleBlock)),
         5s);
-    AMBREL_EXPECT_WITHIN(e.h.window().dispatcher().pendingOp() == OpIdle, 5s);
+    AMBREL_EXPECT_WITHIN(e.h.window().dispatcher().pendingOperation() == PendingOperation::Idle,
+                         5s);
     EXPECT_EQ(line->boxesFrom(boxesMark), QStringList{});
 }
 
@@ -158,18 +161,18 @@ TEST_P(Trickle, ofSingleBytesIsTakenAsSingleByteFrames) {
     std::vector<Bytes> bytes;
     for (std::uint8_t byte : whole) bytes.push_back({byte});
     const ParameterSet before = putOldValues();
-    sendInParts("BitBtn8", bytes, kPartGapMs);
+    sendInParts(Command::ReadThrottleHandle, bytes, kPartGapMs);
 
     if (line->profile.verifyChecksums) {
         EXPECT_EQ(line->boxesFrom(0),
                   QStringList{"prompt: Read The Throttle Handle Info CheckSum Error"});
         EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
-        EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpRead);
+        EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Read);
     } else {
         EXPECT_EQ(line->boxesFrom(0), QStringList{});
         EXPECT_TRUE(
             line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, Bytes{})));
-        EXPECT_EQ(e.h.window().dispatcher().pendingOp(), OpIdle);
+        EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Idle);
     }
     EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";
     EXPECT_LT(figures.quietSecond(), kQuietCpuLimit);
@@ -184,7 +187,7 @@ TEST_P(Flood, ofBytesThatAreNoCodeIsIgnoredAndLeavesTheLineUsable) {
     Bytes flood(64 * 1024);
     for (std::size_t i = 0; i < flood.size(); ++i) {
         const auto byte = static_cast<std::uint8_t>(i * 7);
-        flood[i] = (byte >= BlockInfo && byte <= BlockTqMonitor) ? 0 : byte;
+        flood[i] = (byte >= BlockInfo && byte <= BlockTorqueMonitor) ? 0 : byte;
     }
     const ParameterSet before = putOldValues();
     ScenarioFigures figures;
@@ -196,7 +199,7 @@ TEST_P(Flood, ofBytesThatAreNoCodeIsIgnoredAndLeavesTheLineUsable) {
     EXPECT_EQ(line->boxesFrom(0), QStringList{});
     EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
 
-    e.click("BitBtn8");
+    e.click(Command::ReadThrottleHandle);
     AMBREL_ASSERT_WITHIN(
         line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, kThrottleBlock)),
         5s);

@@ -6,7 +6,8 @@
 #include <QPointer>
 #include <QTest>
 
-#include "TForm3.h"
+#include "AboutDialog.h"
+#include "ObjectNames.h"
 
 namespace ambrel {
 namespace {
@@ -14,20 +15,20 @@ namespace {
 int visibleAboutBoxes() {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
-        count += qobject_cast<TForm3*>(widget) != nullptr && widget->isVisible();
+        count += qobject_cast<AboutDialog*>(widget) != nullptr && widget->isVisible();
     return count;
 }
 
 TEST(AboutBox, showsAnEmptyFirstLabelAboveTheCompanyName) {
-    TForm3 about;
+    AboutDialog about;
     EXPECT_EQ(about.windowTitle(), "About");
-    const auto* label1 = about.findChild<QLabel*>("Label1");
-    const auto* label2 = about.findChild<QLabel*>("Label2");
-    ASSERT_NE(label1, nullptr);
-    ASSERT_NE(label2, nullptr);
-    EXPECT_TRUE(label1->text().isEmpty());
-    EXPECT_EQ(label2->text(), "Kelvor Motor");
-    EXPECT_GT(label2->font().pointSizeF(), QApplication::font().pointSizeF());
+    const auto* blank = about.findChild<QLabel*>(objectName(NamedWidget::AboutBlankLabel));
+    const auto* company = about.findChild<QLabel*>(objectName(NamedWidget::AboutCompanyLabel));
+    ASSERT_NE(blank, nullptr);
+    ASSERT_NE(company, nullptr);
+    EXPECT_TRUE(blank->text().isEmpty());
+    EXPECT_EQ(company->text(), "Kelvor Motor");
+    EXPECT_GT(company->font().pointSizeF(), QApplication::font().pointSizeF());
     EXPECT_TRUE(about.findChildren<QAbstractButton*>().isEmpty());
 }
 
@@ -37,7 +38,7 @@ TEST(AboutBox, helpTwiceGivesOneBoxInFrontOfTheMainWindow) {
     mainWindow.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &mainWindow; }, 5000));
 
-    TForm3 about(&mainWindow);
+    AboutDialog about(&mainWindow);
     EXPECT_TRUE(about.isHidden());
     about.showInFront();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &about; }, 5000));
@@ -51,7 +52,7 @@ TEST(AboutBox, helpTwiceGivesOneBoxInFrontOfTheMainWindow) {
 }
 
 TEST(AboutBox, closingOnlyHidesAndHelpShowsItAgain) {
-    QPointer<TForm3> about = new TForm3;
+    QPointer<AboutDialog> about = new AboutDialog;
     about->showInFront();
     ASSERT_TRUE(about->close());
     ASSERT_FALSE(about.isNull());

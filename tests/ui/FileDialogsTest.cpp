@@ -18,9 +18,10 @@
 #include <system_error>
 
 #include "DialogTestBoxes.h"
+#include "LoadParametersDialog.h"
+#include "ObjectNames.h"
 #include "Profiles.h"
-#include "TForm4.h"
-#include "TForm5.h"
+#include "SaveParametersDialog.h"
 
 namespace ambrel {
 namespace {
@@ -38,10 +39,10 @@ protected:
         // start from pages a technician has filled.
         pages.at(Page::Basic, "LBP").text = "36";
         if (kind == Kind::Save)
-            dialog = std::make_unique<TForm4>(
+            dialog = std::make_unique<SaveParametersDialog>(
                 profile, [this] { return pages; }, boxes);
         else
-            dialog = std::make_unique<TForm5>(
+            dialog = std::make_unique<LoadParametersDialog>(
                 profile, [this](const FieldUpdates& updates) { fills.push_back(updates); }, boxes);
         ASSERT_TRUE(dialog->changeDirectory(m_folder.path()));
         dialog->showInFront();
@@ -63,15 +64,15 @@ protected:
     QStringList filesOnDisk() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
 
     template <typename T>
-    T* control(const char* name) const {
-        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
+    T* control(NamedWidget name) const {
+        T* widget = dialog->findChild<T*>(objectName(name));
+        EXPECT_NE(widget, nullptr) << objectName(name).toStdString();
         return widget;
     }
-    QLineEdit* edit1() const { return control<QLineEdit>("Edit1"); }
-    QListWidget* fileList() const { return control<QListWidget>("FileListBox1"); }
-    QListWidget* folderList() const { return control<QListWidget>("DirectoryListBox1"); }
-    QComboBox* filter() const { return control<QComboBox>("FilterComboBox1"); }
+    QLineEdit* nameEdit() const { return control<QLineEdit>(NamedWidget::FileNameEntry); }
+    QListWidget* fileList() const { return control<QListWidget>(NamedWidget::FileList); }
+    QListWidget* folderList() const { return control<QListWidget>(NamedWidget::FolderList); }
+    QComboBox* filter() const { return control<QComboBox>(NamedWidget::FilterList); }
 
     // Re-reads the folder, as every opening does.
     void reopen() {
@@ -109,13 +110,15 @@ protected:
         }
         ADD_FAILURE() << "folder not listed: " << path.toStdString();
     }
-    void pressAction() { QTest::mouseClick(control<QPushButton>("BitBtn1"), Qt::LeftButton); }
+    void pressAction() {
+        QTest::mouseClick(control<QPushButton>(NamedWidget::FileActionButton), Qt::LeftButton);
+    }
 
     QTemporaryDir m_folder;
     ParameterSet pages;
     test::DialogTestBoxes boxes;
     std::vector<FieldUpdates> fills;
-    std::unique_ptr<FileDialogBase> dialog;
+    std::unique_ptr<ParameterFileDialog> dialog;
 };
 
 // Rules that hold for both dialogs alike.
@@ -132,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(SaveAndLoad, BothDialogs, ::testing::Values(Kind::Save,
 TEST_P(BothDialogs, emptyNameDoesNothingAndKeepsTheDialogOpen) {
     writeFile("a.el", "[Basic]\r\nLC=5\r\n");
     reopen();
-    ASSERT_TRUE(edit1()->text().isEmpty());
+    ASSERT_TRUE(nameEdit()->text().isEmpty());
     pressAction();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(filesOnDisk(), QStringList{"a.el"});
@@ -146,9 +149,9 @@ TEST_P(BothDialogs, doubleClickFillsTheNameAndNeitherSavesNorLoads) {
     writeFile("b.el", "");
     reopen();
     doubleClickFile("b.el");
-    EXPECT_EQ(edit1()->text(), "b.el");
+    EXPECT_EQ(nameEdit()->text(), "b.el");
     doubleClickFile("a.el");
-    EXPECT_EQ(edit1()->text(), "a.el");
+    EXPECT_EQ(nameEdit()->text(), "a.el");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(readFile("a.el"), "[Basic]\r\nLC=5\r\n");
     EXPECT_TRUE(fills.empty());
@@ -160,15 +163,15 @@ TEST_P(BothDialogs, reopeningTakesTheNameFromTheSelectionAsItWasLeft) {
     writeFile("b.el", "");
     reopen();
     doubleClickFile("b.el");
-    edit1()->setText("typed.el");
+    nameEdit()->setText("typed.el");
     reopen();
-    EXPECT_EQ(edit1()->text(), "b.el");
+    EXPECT_EQ(nameEdit()->text(), "b.el");
 
     // The focused file no longer selected: nothing to take.
     fileList()->clearSelection();
-    edit1()->setText("typed.el");
+    nameEdit()->setText("typed.el");
     reopen();
-    EXPECT_EQ(edit1()->text(), "");
+    EXPECT_EQ(nameEdit()->text(), "");
 }
 
 TEST_P(BothDialogs, changingTheFolderListsItsFilesAndClearsTheName) {
@@ -177,12 +180,12 @@ TEST_P(BothDialogs, changingTheFolderListsItsFilesAndClearsTheName) {
     writeFile("sub/c.el", "");
     reopen();
     doubleClickFile("a.el");
-    ASSERT_EQ(edit1()->text(), "a.el");
+    ASSERT_EQ(nameEdit()->text(), "a.el");
 
     openFolder(pathOf("sub"));
     EXPECT_EQ(dialog->directory(), pathOf("sub"));
     EXPECT_EQ(listed(), QStringList{"c.el"});
-    EXPECT_EQ(edit1()->text(), "");
+    EXPECT_EQ(nameEdit()->text(), "");
 
     openFolder(folder());
     EXPECT_EQ(dialog->directory(), folder());
@@ -223,7 +226,7 @@ TEST_P(BothDialogs, aFolderThatVanishedIsReportedAndTheListsStay) {
     EXPECT_EQ(dialog->directory(), folder());
     EXPECT_EQ(folderList()->count(), folders);
     EXPECT_EQ(listed(), QStringList{"a.el"});
-    EXPECT_EQ(edit1()->text(), "a.el");
+    EXPECT_EQ(nameEdit()->text(), "a.el");
 }
 
 TEST_P(BothDialogs, aFolderWithoutReadPermissionIsReportedAndTheListsStay) {
@@ -257,7 +260,7 @@ TEST_P(BothDialogs, drivesKeepTheirFolderAndADriveThatCannotBeReadIsReported) {
     QTemporaryDir elsewhere(otherRoot + "/ambrel-drive-XXXXXX");
     if (!elsewhere.isValid()) GTEST_SKIP() << "cannot make a folder on " << otherRoot.toStdString();
 
-    QComboBox* drives = control<QComboBox>("DriveComboBox1");
+    QComboBox* drives = control<QComboBox>(NamedWidget::DriveList);
     const auto chooseDrive = [&](const QString& root) {
         const int index = drives->findData(root, Qt::UserRole);
         ASSERT_GE(index, 0) << root.toStdString();
@@ -285,8 +288,8 @@ protected:
 TEST_F(SaveDialog, savesUnderTheTypedNameExactlyAndHides) {
     // No extension is added and nothing is trimmed.
     for (const QString name : {"settings", "blank.el "}) {
-        edit1()->clear();
-        QTest::keyClicks(edit1(), name);
+        nameEdit()->clear();
+        QTest::keyClicks(nameEdit(), name);
         pressAction();
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_TRUE(readFile(name).startsWith("[Basic]\r\nLBP=36\r\nLC=0\r\n"))
@@ -328,11 +331,11 @@ TEST_F(SaveDialog, aFailedSaveIsReportedAndKeepsTheDialogOpenWithItsName) {
     for (const Row& row : rows) {
         boxes.errors.clear();
         pages.at(Page::Basic, "LBP").text = row.lowBatteryText;
-        edit1()->setText(row.name);
+        nameEdit()->setText(row.name);
         pressAction();
         EXPECT_EQ(boxes.errors, QStringList{row.message}) << row.name;
         EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(edit1()->text(), row.name);
+        EXPECT_EQ(nameEdit()->text(), row.name);
         EXPECT_TRUE(filesOnDisk().isEmpty());
     }
 }
@@ -351,7 +354,7 @@ TEST_F(LoadDialog, loadsTheChosenFileIntoThePagesAndHides) {
     open(Kind::Load);
     writeFile("bike.el", "[Basic]\r\nLC=7\r\n[Throttle Handle]\r\nSC=9\r\n[Torque]\r\nBV=0x1F\r\n");
     reopen();
-    ASSERT_TRUE(edit1()->isReadOnly());
+    ASSERT_TRUE(nameEdit()->isReadOnly());
     doubleClickFile("bike.el");
     pressAction();
     EXPECT_FALSE(dialog->isVisible());

@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,16 +23,13 @@
 #include "Connection.h"
 #include "ResponseDispatcher.h"
 #include "RightPanel.h"
-#include "TForm4.h"
+#include "SaveParametersDialog.h"
 #include "WindowHarness.h"
 
 namespace ambrel::test {
 namespace {
 
-bool onLegacyPage(const ParameterField& field) {
-    const auto& pages = legacyProfile().pages;
-    return std::find(pages.begin(), pages.end(), field.page) != pages.end();
-}
+bool onLegacyPage(const ParameterField& field) { return legacyProfile().hasPage(field.page); }
 
 QStringList tabTitles(const QTabWidget* notebook) {
     QStringList titles;
@@ -64,50 +63,58 @@ protected:
 
 TEST_F(LegacyStartup, withoutTheFileEveryEntryShowsTenAndEveryListItsDefault) {
     WindowHarness h(legacyProfile());
-    TForm1& w = h.window();
+    MainWindow& w = h.window();
 
     EXPECT_EQ(tabTitles(w.notebook()), QStringList({"Basic", "Pedal Assist", "Throttle Handle"}));
     EXPECT_EQ(w.notebook()->tabText(w.notebook()->currentIndex()), "Basic");
-    QComboBox* speeds = h.list("ComboBox2");
+    QComboBox* speeds = h.speedList();
     ASSERT_EQ(speeds->count(), 1);
     EXPECT_EQ(speeds->currentText(), "1200");
-    EXPECT_EQ(w.rightPanel()->findChild<QLabel*>("Label2")->text(), "Vezozerezi Diziz V1.0");
+    EXPECT_EQ(w.rightPanel()->findChild<QLabel*>(objectName(NamedWidget::VersionLabel))->text(),
+              "Vezozerezi Diziz V1.0");
     EXPECT_EQ(w.rightPanel()->webLabel()->cursor().shape(), Qt::ArrowCursor);
-    for (std::string_view absent : {"BitBtn12", "BitBtn13", "BitBtn14", "BitBtn15", "Edit32",
-                                    "Edit91", "Edit92", "Edit96", "GroupBox3"})
-        EXPECT_EQ(h.control(absent), nullptr) << absent;
+    for (Command absent :
+         {Command::GetTorque, Command::ContinuousGet, Command::ReadTorque, Command::WriteTorque})
+        EXPECT_EQ(h.button(absent), nullptr) << commandName(absent);
+    for (const char* absent : {"BV", "SDS100"})
+        EXPECT_EQ(h.control(Page::Torque, absent), nullptr) << absent;
+    EXPECT_EQ(h.reading(TorqueReading::SpeedSignalAcc), nullptr);
+    EXPECT_EQ(h.reading(TorqueReading::TorqueVoltage), nullptr);
+    EXPECT_EQ(h.named(NamedWidget::MonitorGroup), nullptr);
 
-    for (std::string_view name : closeDisableOrder(legacyProfile()))
-        EXPECT_FALSE(h.button(name)->isEnabled()) << name;
-    EXPECT_TRUE(h.button("BitBtn1")->isEnabled());
-    EXPECT_FALSE(w.timer2().isActive());
+    for (Command command : closeDisableOrder(legacyProfile()))
+        EXPECT_FALSE(h.button(command)->isEnabled()) << commandName(command);
+    EXPECT_TRUE(h.button(Command::Connect)->isEnabled());
+    EXPECT_FALSE(w.monitorTimer().isActive());
     EXPECT_FALSE(w.connection().scanRunning());
-    EXPECT_EQ(w.connection().PortOpened(), 0);
-    EXPECT_EQ(w.dispatcher().pendingOp(), OpIdle);
+    EXPECT_FALSE(w.connection().isPortOpen());
+    EXPECT_EQ(w.dispatcher().pendingOperation(), PendingOperation::Idle);
 
     int entries = 0;
     for (const ParameterField& field : parameterMap()) {
         if (!onLegacyPage(field)) continue;
         if (field.kind == FieldKind::Entry) {
             ++entries;
-            EXPECT_EQ(h.edit(field.control)->text(), "10") << field.control;
+            EXPECT_EQ(h.edit(field.page, field.key)->text(), "10") << field.key;
         } else if (field.valueIsText) {
-            EXPECT_EQ(h.list(field.control)->currentText(), "10") << field.control;
+            EXPECT_EQ(h.list(field.page, field.key)->currentText(), "10") << field.key;
         } else if (field.key != "WD") {
-            EXPECT_EQ(h.list(field.control)->currentIndex(), 0) << field.control;
-            EXPECT_EQ(h.list(field.control)->currentText(), QString::fromUtf8(field.items[0]))
-                << field.control;
+            EXPECT_EQ(h.list(field.page, field.key)->currentIndex(), 0) << field.key;
+            EXPECT_EQ(h.list(field.page, field.key)->currentText(),
+                      QString::fromUtf8(field.items[0]))
+                << field.key;
         }
     }
     EXPECT_EQ(entries, 31);
-    EXPECT_EQ(h.list("ComboBox4")->currentText(), "26");
-    EXPECT_EQ(h.list("ComboBox5")->currentText(), "External,Wheel Meter");
+    EXPECT_EQ(h.list(Page::Basic, "WD")->currentText(), "26");
+    EXPECT_EQ(h.list(Page::Basic, "SMM")->currentText(), "External,Wheel Meter");
     EXPECT_TRUE(h.boxes().boxes().empty());
 }
 
 // A control as start-up leaves it; a position of kAnyPosition is not looked at.
 struct Shown {
-    const char* control;
+    Page page;
+    const char* key;
     const char* text;
     int position;
 };
@@ -123,34 +130,41 @@ void PrintTo(const StartupFileRow& row, std::ostream* out) { *out << row.name; }
 const StartupFileRow kStartupFileRows[] = {
     {"wheelTwelveIs700C",
      "[Basic]\r\nWD=12\r\n",
-     {{"ComboBox4", "700C", 12}, {"Edit1", "10", kAnyPosition}}},
-    {"lowBatteryTakesAnyNumber", "[Basic]\r\nLBP=36\r\n", {{"ComboBox3", "36", kAnyPosition}}},
+     {{Page::Basic, "WD", "700C", 12}, {Page::Basic, "LC", "10", kAnyPosition}}},
+    {"lowBatteryTakesAnyNumber",
+     "[Basic]\r\nLBP=36\r\n",
+     {{Page::Basic, "LBP", "36", kAnyPosition}}},
     {"positionsOutsideTheirListsSelectNothing",
      "[Basic]\r\nSMM=3\r\n[Pedal Assist]\r\nWM=72\r\nPT=-1\r\n",
-     {{"ComboBox5", "", -1}, {"ComboBox10", "", -1}, {"ComboBox6", "", -1}, {"ComboBox9", "1", 0}}},
+     {{Page::Basic, "SMM", "", -1},
+      {Page::PedalAssist, "WM", "", -1},
+      {Page::PedalAssist, "PT", "", -1},
+      {Page::PedalAssist, "SSM", "1", 0}}},
     {"missingPedalAssistSectionTakesItsDefaults",
      "[Basic]\r\nLC=7\r\n[Throttle Handle]\r\nMODE=1\r\n",
-     {{"Edit1", "7", kAnyPosition},
-      {"Edit23", "10", kAnyPosition},
-      {"Edit24", "10", kAnyPosition},
-      {"Edit25", "10", kAnyPosition},
-      {"Edit26", "10", kAnyPosition},
-      {"Edit27", "10", kAnyPosition},
-      {"Edit31", "10", kAnyPosition},
-      {"ComboBox6", "None", 0},
-      {"ComboBox7", "By Display's Command", 0},
-      {"ComboBox8", "By Display's Command", 0},
-      {"ComboBox9", "1", 0},
-      {"ComboBox10", "Undeterminated", 0},
-      {"ComboBox11", "Current", 1}}},
+     {{Page::Basic, "LC", "7", kAnyPosition},
+      {Page::PedalAssist, "SC", "10", kAnyPosition},
+      {Page::PedalAssist, "SDN", "10", kAnyPosition},
+      {Page::PedalAssist, "TS", "10", kAnyPosition},
+      {Page::PedalAssist, "CD", "10", kAnyPosition},
+      {Page::PedalAssist, "SD", "10", kAnyPosition},
+      {Page::PedalAssist, "KC", "10", kAnyPosition},
+      {Page::PedalAssist, "PT", "None", 0},
+      {Page::PedalAssist, "DA", "By Display's Command", 0},
+      {Page::PedalAssist, "SL", "By Display's Command", 0},
+      {Page::PedalAssist, "SSM", "1", 0},
+      {Page::PedalAssist, "WM", "Undeterminated", 0},
+      {Page::ThrottleHandle, "MODE", "Current", 1}}},
     {"valuesThatAreNoNumbersTakeTheirDefault",
      "[Throttle Handle]\r\nSV=abc\r\nEV=0x1F\r\nSL=x\r\n",
-     {{"Edit28", "10", kAnyPosition},
-      {"Edit29", "31", kAnyPosition},
-      {"ComboBox13", "By Display's Command", 0}}},
+     {{Page::ThrottleHandle, "SV", "10", kAnyPosition},
+      {Page::ThrottleHandle, "EV", "31", kAnyPosition},
+      {Page::ThrottleHandle, "SL", "By Display's Command", 0}}},
     {"folderInPlaceOfTheFileReadsAsMissing",
      nullptr,
-     {{"Edit1", "10", kAnyPosition}, {"ComboBox4", "26", 10}, {"ComboBox3", "10", kAnyPosition}}},
+     {{Page::Basic, "LC", "10", kAnyPosition},
+      {Page::Basic, "WD", "26", 10},
+      {Page::Basic, "LBP", "10", kAnyPosition}}},
 };
 
 class LegacyStartupFile : public LegacyStartup,
@@ -165,16 +179,16 @@ TEST_P(LegacyStartupFile, fillsThePagesWithTheStoredValuesOrTheirDefaults) {
 
     WindowHarness h(legacyProfile());
     for (const Shown& shown : row.shown) {
-        QWidget* control = h.control(shown.control);
-        ASSERT_NE(control, nullptr) << shown.control;
+        QWidget* control = h.control(shown.page, shown.key);
+        ASSERT_NE(control, nullptr) << shown.key;
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-            EXPECT_EQ(edit->text(), shown.text) << shown.control;
+            EXPECT_EQ(edit->text(), shown.text) << shown.key;
             continue;
         }
         auto* list = qobject_cast<QComboBox*>(control);
-        EXPECT_EQ(list->currentText(), shown.text) << shown.control;
+        EXPECT_EQ(list->currentText(), shown.text) << shown.key;
         if (shown.position != kAnyPosition) {
-            EXPECT_EQ(list->currentIndex(), shown.position) << shown.control;
+            EXPECT_EQ(list->currentIndex(), shown.position) << shown.key;
         }
     }
     EXPECT_TRUE(h.boxes().boxes().empty());
@@ -184,44 +198,50 @@ TEST_P(LegacyStartupFile, fillsThePagesWithTheStoredValuesOrTheirDefaults) {
 INSTANTIATE_TEST_SUITE_P(Files, LegacyStartupFile, ::testing::ValuesIn(kStartupFileRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Records each button's change to disabled, in order.
+// Records a button's change to disabled, under its command's name.
 class DisableLog final : public QObject {
 public:
-    explicit DisableLog(std::vector<std::string>& log) : m_log(log) {}
+    DisableLog(std::vector<std::string>& log, Command command) : m_log(log), m_command(command) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::EnabledChange && !static_cast<QWidget*>(watched)->isEnabled())
-            m_log.push_back("disable " + watched->objectName().toStdString());
+            m_log.push_back("disable " + std::string(commandName(m_command)));
         return false;
     }
 
 private:
     std::vector<std::string>& m_log;
+    Command m_command;
 };
 
 TEST_F(LegacyStartup, disablesTheButtonsAroundFillingEachPage) {
-    TForm1 window(legacyProfile(), std::make_unique<RecordingBoxes>());
+    MainWindow window(legacyProfile(), std::make_unique<RecordingBoxes>());
     std::vector<std::string> log;
-    DisableLog disables(log);
-    for (const char* name : {"BitBtn5", "BitBtn4", "BitBtn3", "BitBtn2", "BitBtn7", "BitBtn6",
-                             "BitBtn8", "BitBtn9", "BitBtn11"})
-        window.fields().control(name)->installEventFilter(&disables);
+    std::vector<std::unique_ptr<DisableLog>> disables;
+    for (Command command :
+         {Command::ReadBasic, Command::WriteBasic, Command::WriteFlash, Command::ReadFlash,
+          Command::WritePedalAssist, Command::ReadPedalAssist, Command::ReadThrottleHandle,
+          Command::WriteThrottleHandle, Command::Close}) {
+        disables.push_back(std::make_unique<DisableLog>(log, command));
+        window.button(command)->installEventFilter(disables.back().get());
+    }
     // The first entry field of each page stands for its page being filled.
-    for (const auto& [name, page] :
-         {std::pair{"Edit1", "Basic"}, std::pair{"Edit23", "Pedal Assist"},
-          std::pair{"Edit28", "Throttle Handle"}}) {
-        auto* edit = qobject_cast<QLineEdit*>(window.fields().control(name));
-        QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [&log, page = std::string(page)] { log.push_back("fill " + page); });
+    for (const auto& [key, page] :
+         {std::pair{"LC", Page::Basic}, std::pair{"SC", Page::PedalAssist},
+          std::pair{"SV", Page::ThrottleHandle}}) {
+        auto* edit = qobject_cast<QLineEdit*>(window.fields().widget(page, key));
+        QObject::connect(
+            edit, &QLineEdit::textChanged, edit,
+            [&log, title = std::string(pageTitle(page))] { log.push_back("fill " + title); });
     }
 
     window.show();
     EXPECT_EQ(log, (std::vector<std::string>{
-                       "disable BitBtn5", "disable BitBtn4", "disable BitBtn3", "disable BitBtn2",
-                       "fill Basic", "disable BitBtn7", "disable BitBtn6", "fill Pedal Assist",
-                       "disable BitBtn8", "disable BitBtn9", "fill Throttle Handle",
-                       "disable BitBtn11"}));
+                       "disable ReadBasic", "disable WriteBasic", "disable WriteFlash",
+                       "disable ReadFlash", "fill Basic", "disable WritePedalAssist",
+                       "disable ReadPedalAssist", "fill Pedal Assist", "disable ReadThrottleHandle",
+                       "disable WriteThrottleHandle", "fill Throttle Handle", "disable Close"}));
 }
 
 TEST_F(LegacyStartup, fileIsReadOnceFromTheExecutablesFolderAndNeverWritten) {
@@ -237,19 +257,19 @@ TEST_F(LegacyStartup, fileIsReadOnceFromTheExecutablesFolderAndNeverWritten) {
     {
         const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
         WindowHarness h(legacyProfile());
-        EXPECT_EQ(h.edit("Edit1")->text(), "10");
+        EXPECT_EQ(h.edit(Page::Basic, "LC")->text(), "10");
     }
 
     writeStartupFile("[Basic]\r\nLC=5\r\n");
     WindowHarness h(legacyProfile());
-    EXPECT_EQ(h.edit("Edit1")->text(), "5");
+    EXPECT_EQ(h.edit(Page::Basic, "LC")->text(), "5");
 
     // Shown again later, the window does not read the file again.
     const QByteArray changed = "[Basic]\r\nLC=6\r\n";
     writeStartupFile(changed);
     h.window().hide();
     h.window().show();
-    EXPECT_EQ(h.edit("Edit1")->text(), "5");
+    EXPECT_EQ(h.edit(Page::Basic, "LC")->text(), "5");
     h.window().close();
     EXPECT_EQ(startupFileContent(), changed);
 }
@@ -258,11 +278,12 @@ TEST_F(LegacyStartup, saveRightAfterStartupWritesTheFortyTwoKeys) {
     WindowHarness h(legacyProfile());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    TForm4* save = h.window().saveDialog();
+    SaveParametersDialog* save = h.window().saveDialog();
     ASSERT_TRUE(save->changeDirectory(folder.path()));
-    h.window().Save1Click();
-    save->findChild<QLineEdit*>("Edit1")->setText("startup.el");
-    QTest::mouseClick(save->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    h.window().openSaveDialog();
+    save->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText("startup.el");
+    QTest::mouseClick(save->findChild<QPushButton*>(objectName(NamedWidget::FileActionButton)),
+                      Qt::LeftButton);
     EXPECT_FALSE(save->isVisible());
     EXPECT_TRUE(h.boxes().boxes().empty()) << h.boxes().texts().join(" | ").toStdString();
 
@@ -286,20 +307,22 @@ TEST_F(LegacyStartup, saveRightAfterStartupWritesTheFortyTwoKeys) {
 
 TEST_F(LegacyStartup, digitFilterServesTheThirtyOneEntryFields) {
     WindowHarness h(legacyProfile());
-    static const QRegularExpression entryName(QStringLiteral("^[Ee]dit\\d+$"));
-    QStringList names;
+    std::set<QLineEdit*> expected;
+    for (const ParameterField& field : parameterMap())
+        if (onLegacyPage(field) && field.kind == FieldKind::Entry)
+            expected.insert(h.edit(field.page, field.key));
+    expected.erase(nullptr);
+    EXPECT_EQ(expected.size(), 31u);
+    // Every entry field on the pages, the lists' own line edits aside.
+    std::set<QLineEdit*> entries;
     for (QLineEdit* edit : h.window().notebook()->findChildren<QLineEdit*>()) {
-        if (!entryName.match(edit->objectName()).hasMatch()) continue;
-        names << edit->objectName();
+        if (qobject_cast<QComboBox*>(edit->parentWidget())) continue;
+        entries.insert(edit);
         edit->clear();
         QTest::keyClicks(edit, "a-.5 x");
-        EXPECT_EQ(edit->text(), "5") << edit->objectName().toStdString();
+        EXPECT_EQ(edit->text(), "5") << edit->accessibleName().toStdString();
     }
-    QStringList expected{"Edit1", "edit2"};
-    for (int n = 3; n <= 31; ++n) expected << QStringLiteral("Edit%1").arg(n);
-    names.sort();
-    expected.sort();
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(entries, expected);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST(WebLink, clickHandsExactlyTheWebPageToTheShellAndIgnoresItsAnswer) {
         OpenerRecord record;
         record.succeeds = succeeds;
         const WebLink link(ambrelProfile(), boxes, record.opener());
-        link.Label3Click(webAddressLabelText());
+        link.openWebAddress(webAddressLabelText());
         ASSERT_EQ(record.urls.size(), 1);
         EXPECT_EQ(record.urls[0].toString(), "http://" + webAddressLabelText());
         EXPECT_EQ(boxes.total(), 0);
@@ -50,8 +50,8 @@ TEST(WebLink, legacyClickHandsTheLabelTextUnchangedWithoutScheme) {
     test::DialogTestBoxes boxes;
     OpenerRecord record;
     const WebLink link(legacyProfile(), boxes, record.opener());
-    link.Label3Click(webAddressLabelText());
-    link.Label3Click(webAddressLabelText());
+    link.openWebAddress(webAddressLabelText());
+    link.openWebAddress(webAddressLabelText());
     ASSERT_EQ(record.urls.size(), 2);  // every click is a navigation of its own
     for (const QUrl& url : record.urls) {
         EXPECT_EQ(url.toString(), webAddressLabelText());
@@ -65,7 +65,7 @@ TEST(WebLink, legacyClickReportsABrowserThatCannotBeStarted) {
     OpenerRecord record;
     record.succeeds = false;
     const WebLink link(legacyProfile(), boxes, record.opener());
-    link.Label3Click(webAddressLabelText());
+    link.openWebAddress(webAddressLabelText());
     EXPECT_EQ(record.urls.size(), 1);
     ASSERT_EQ(boxes.errors.size(), 1);
     EXPECT_TRUE(boxes.errors[0].contains(webAddressLabelText()));

@@ -6,11 +6,13 @@
 #include <memory>
 #include <string_view>
 
+#include "MainWindow.h"
+#include "ObjectNames.h"
 #include "PageFields.h"
 #include "Profiles.h"
 #include "QtText.h"
 #include "RecordingBoxes.h"
-#include "TForm1.h"
+#include "RightPanel.h"
 
 namespace ambrel::test {
 
@@ -20,20 +22,35 @@ public:
     explicit WindowHarness(const BuildProfile& profile = ambrelProfile()) {
         auto boxes = std::make_unique<RecordingBoxes>();
         m_boxes = boxes.get();
-        m_window = std::make_unique<TForm1>(profile, std::move(boxes));
+        m_window = std::make_unique<MainWindow>(profile, std::move(boxes));
         m_window->show();
     }
 
-    TForm1& window() { return *m_window; }
+    MainWindow& window() { return *m_window; }
     RecordingBoxes& boxes() { return *m_boxes; }
 
-    QWidget* control(std::string_view name) { return m_window->fields().control(name); }
-    QPushButton* button(std::string_view name) { return qobject_cast<QPushButton*>(control(name)); }
-    QLineEdit* edit(std::string_view name) { return qobject_cast<QLineEdit*>(control(name)); }
-    QComboBox* list(std::string_view name) { return qobject_cast<QComboBox*>(control(name)); }
+    // A parameter field; nullptr when the program lacks its page.
+    QWidget* control(Page page, std::string_view key) {
+        return m_window->fields().widget(page, key);
+    }
+    QLineEdit* edit(Page page, std::string_view key) {
+        return qobject_cast<QLineEdit*>(control(page, key));
+    }
+    QComboBox* list(Page page, std::string_view key) {
+        return qobject_cast<QComboBox*>(control(page, key));
+    }
+    QPushButton* button(Command command) { return m_window->button(command); }
+    QLineEdit* reading(TorqueReading reading) { return m_window->fields().reading(reading); }
+    QComboBox* portList() { return m_window->rightPanel()->portList(); }
+    QComboBox* speedList() { return m_window->rightPanel()->speedList(); }
+    // Any other named widget of the window; nullptr when absent.
+    template <typename T = QWidget>
+    T* named(NamedWidget widget) {
+        return m_window->findChild<T*>(objectName(widget));
+    }
 
 private:
-    std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<MainWindow> m_window;
     RecordingBoxes* m_boxes = nullptr;
 };
 

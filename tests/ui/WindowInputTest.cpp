@@ -59,17 +59,22 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"shift", Qt::Key_Shift, Qt::ShiftModifier, "", true}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
-// Every one of the 96 entry fields, the read-only monitor fields included.
-std::vector<std::string> allEntryFields() {
-    std::vector<std::string> names;
-    for (int n = 1; n <= 96; ++n) names.push_back(n == 2 ? "edit2" : "Edit" + std::to_string(n));
-    return names;
+// Every one of the 96 entry fields, the read-only monitor fields included, by name.
+std::vector<std::pair<std::string, QLineEdit*>> allEntryFields(WindowHarness& h) {
+    std::vector<std::pair<std::string, QLineEdit*>> entries;
+    for (const ParameterField& field : parameterMap())
+        if (field.kind == FieldKind::Entry)
+            entries.emplace_back(std::string(field.key), h.edit(field.page, field.key));
+    for (const MonitorField& field : kMonitorFields)
+        entries.emplace_back(std::string(field.label), h.reading(field.reading));
+    return entries;
 }
 
 TEST(DigitFilter, everyEntryFieldTakesDigitsOnly) {
     WindowHarness h;
-    for (const std::string& name : allEntryFields()) {
-        QLineEdit* edit = h.edit(name);
+    const auto entries = allEntryFields(h);
+    ASSERT_EQ(entries.size(), 96u);
+    for (const auto& [name, edit] : entries) {
         ASSERT_NE(edit, nullptr) << name;
         edit->setCursorPosition(edit->text().size());
         QTest::keyClicks(edit, "a-.5 x");
@@ -81,13 +86,13 @@ TEST(DigitFilter, everyEntryFieldTakesDigitsOnly) {
         QTest::keyClick(edit, Qt::Key_Backspace);
         EXPECT_EQ(edit->text(), "0") << name;
     }
-    EXPECT_EQ(h.edit("Edit92")->isReadOnly(), true);
-    EXPECT_EQ(h.edit("Edit96")->isReadOnly(), true);
+    EXPECT_EQ(h.reading(TorqueReading::SpeedSignalAcc)->isReadOnly(), true);
+    EXPECT_EQ(h.reading(TorqueReading::TorqueVoltage)->isReadOnly(), true);
 }
 
 TEST(DigitFilter, navigationAndDeleteStillWork) {
     WindowHarness h;
-    QLineEdit* edit = h.edit("Edit1");
+    QLineEdit* edit = h.edit(Page::Basic, "LC");
     edit->setText("12");
     QTest::keyClick(edit, Qt::Key_Left);
     QTest::keyClick(edit, Qt::Key_3);
@@ -101,7 +106,7 @@ TEST(DigitFilter, navigationAndDeleteStillWork) {
 
 TEST(DigitFilter, ctrlVPastesNothingByKeyboard) {
     WindowHarness h;
-    QLineEdit* edit = h.edit("Edit23");
+    QLineEdit* edit = h.edit(Page::PedalAssist, "SC");
     QGuiApplication::clipboard()->setText("77");
     if (QGuiApplication::clipboard()->text() != "77")
         GTEST_SKIP() << "this platform has no clipboard";
@@ -115,14 +120,14 @@ TEST(DigitFilter, ctrlVPastesNothingByKeyboard) {
 
 TEST(DigitFilter, listsTakeAnyText) {
     WindowHarness h;
-    QComboBox* wheel = h.list("ComboBox4");
+    QComboBox* wheel = h.list(Page::Basic, "WD");
     QTest::keyClicks(wheel->lineEdit(), "26x");
     EXPECT_EQ(wheel->currentText(), "26x");
 }
 
 TEST(EditableList, positionFollowsTypedText) {
     WindowHarness h;
-    QComboBox* wheel = h.list("ComboBox4");
+    QComboBox* wheel = h.list(Page::Basic, "WD");
     wheel->setCurrentIndex(12);  // "700C"
     wheel->lineEdit()->selectAll();
     QTest::keyClicks(wheel->lineEdit(), "26");
@@ -137,43 +142,44 @@ TEST(EditableList, positionFollowsTypedText) {
 TEST(AccessibleNames, everyFieldIsNamedByItsLabel) {
     WindowHarness h;
     for (const ParameterField& field : parameterMap()) {
-        QWidget* control = h.control(field.control);
-        ASSERT_NE(control, nullptr) << field.control;
-        EXPECT_EQ(control->objectName(), toQString(field.control));
+        QWidget* control = h.control(field.page, field.key);
+        ASSERT_NE(control, nullptr) << field.key;
+        EXPECT_EQ(control->objectName(), objectName(field));
         EXPECT_EQ(control->accessibleName(), QString::fromStdString(accessibleName(field)))
-            << field.control;
+            << field.key;
     }
-    EXPECT_EQ(h.control("Edit1")->accessibleName(), "Limited Current(A):");
-    EXPECT_EQ(h.control("edit2")->accessibleName(), "Assit0: Limit Current(%)");
-    EXPECT_EQ(h.control("Edit21")->accessibleName(), "Assit9: Limit Spd(%)");
-    EXPECT_EQ(h.control("Edit33")->accessibleName(), "Error Voltage: Min");
-    EXPECT_EQ(h.control("Edit46")->accessibleName(), "Start(Kg): Spd40");
-    EXPECT_EQ(h.control("ComboBox4")->accessibleName(), "Wheel Diameler(Inch):");
+    EXPECT_EQ(h.control(Page::Basic, "LC")->accessibleName(), "Limited Current(A):");
+    EXPECT_EQ(h.control(Page::Basic, "ALC0")->accessibleName(), "Assit0: Limit Current(%)");
+    EXPECT_EQ(h.control(Page::Basic, "ALBP9")->accessibleName(), "Assit9: Limit Spd(%)");
+    EXPECT_EQ(h.control(Page::Torque, "EV0")->accessibleName(), "Error Voltage: Min");
+    EXPECT_EQ(h.control(Page::Torque, "SS40")->accessibleName(), "Start(Kg): Spd40");
+    EXPECT_EQ(h.control(Page::Basic, "WD")->accessibleName(), "Wheel Diameler(Inch):");
     for (const MonitorField& field : kMonitorFields)
-        EXPECT_EQ(h.control(field.control)->accessibleName(), toQString(field.label));
-    EXPECT_EQ(h.control("ComboBox1")->accessibleName(), "Port:");
-    EXPECT_EQ(h.control("ComboBox2")->accessibleName(), "Bandrate:");
+        EXPECT_EQ(h.reading(field.reading)->accessibleName(), toQString(field.label));
+    EXPECT_EQ(h.portList()->accessibleName(), "Port:");
+    EXPECT_EQ(h.speedList()->accessibleName(), "Bandrate:");
 }
 
 TEST(AccessibleNames, everyButtonIsNamedByItsCaption) {
     WindowHarness h;
-    const std::pair<std::string_view, QString> buttons[] = {
-        {"BitBtn1", "Connect"},    {"BitBtn11", "Close"},
-        {"BitBtn2", "Read Flash"}, {"BitBtn3", "Write Flash"},
-        {"BitBtn5", "Read"},       {"BitBtn4", "Write"},
-        {"BitBtn6", "Read"},       {"BitBtn7", "Write"},
-        {"BitBtn8", "Read"},       {"BitBtn9", "Write"},
-        {"BitBtn14", "Read"},      {"BitBtn15", "Write"},
-        {"BitBtn12", "Get"},       {"BitBtn13", "Continuous Get"},
+    const std::pair<Command, QString> buttons[] = {
+        {Command::Connect, "Connect"},         {Command::Close, "Close"},
+        {Command::ReadFlash, "Read Flash"},    {Command::WriteFlash, "Write Flash"},
+        {Command::ReadBasic, "Read"},          {Command::WriteBasic, "Write"},
+        {Command::ReadPedalAssist, "Read"},    {Command::WritePedalAssist, "Write"},
+        {Command::ReadThrottleHandle, "Read"}, {Command::WriteThrottleHandle, "Write"},
+        {Command::ReadTorque, "Read"},         {Command::WriteTorque, "Write"},
+        {Command::GetTorque, "Get"},           {Command::ContinuousGet, "Continuous Get"},
     };
-    for (const auto& [name, caption] : buttons) {
-        ASSERT_NE(h.button(name), nullptr) << name;
-        EXPECT_EQ(h.button(name)->text(), caption) << name;
-        EXPECT_EQ(h.button(name)->accessibleName(), caption) << name;
+    for (const auto& [command, caption] : buttons) {
+        const std::string_view name = commandName(command);
+        ASSERT_NE(h.button(command), nullptr) << name;
+        EXPECT_EQ(h.button(command)->text(), caption) << name;
+        EXPECT_EQ(h.button(command)->accessibleName(), caption) << name;
     }
     // The blinking caption does not take the name with it.
-    h.button("BitBtn13")->setText(QString());
-    EXPECT_EQ(h.button("BitBtn13")->accessibleName(), "Continuous Get");
+    h.button(Command::ContinuousGet)->setText(QString());
+    EXPECT_EQ(h.button(Command::ContinuousGet)->accessibleName(), "Continuous Get");
 }
 
 class TabChange : public ::testing::Test {
@@ -184,30 +190,30 @@ protected:
 };
 
 TEST_F(TabChange, mouseClickOnAnyTabGivesUpThePendingOperation) {
-    dispatcher().setPendingOp(OpRead);
+    dispatcher().setPendingOperation(PendingOperation::Read);
     QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(0).center());
     EXPECT_EQ(h.window().notebook()->currentIndex(), 0);
-    EXPECT_EQ(dispatcher().pendingOp(), OpIdle);
+    EXPECT_EQ(dispatcher().pendingOperation(), PendingOperation::Idle);
 
     // The tab already in front counts as well.
-    dispatcher().setPendingOp(OpFlashWrite);
+    dispatcher().setPendingOperation(PendingOperation::FlashWrite);
     QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(0).center());
-    EXPECT_EQ(dispatcher().pendingOp(), OpIdle);
+    EXPECT_EQ(dispatcher().pendingOperation(), PendingOperation::Idle);
 }
 
 TEST_F(TabChange, arrowKeyOnTheTabsGivesUpThePendingOperation) {
-    dispatcher().setPendingOp(OpFlashRead);
+    dispatcher().setPendingOperation(PendingOperation::FlashRead);
     tabBar()->setFocus();
     QTest::keyClick(tabBar(), Qt::Key_Left);
     EXPECT_EQ(h.window().notebook()->currentIndex(), 2);
-    EXPECT_EQ(dispatcher().pendingOp(), OpIdle);
+    EXPECT_EQ(dispatcher().pendingOperation(), PendingOperation::Idle);
 }
 
 TEST_F(TabChange, pageBroughtToFrontByTheProgramKeepsIt) {
-    dispatcher().setPendingOp(OpWrite);
+    dispatcher().setPendingOperation(PendingOperation::Write);
     h.window().showPage(Page::PedalAssist);
     EXPECT_EQ(h.window().notebook()->currentIndex(), 1);
-    EXPECT_EQ(dispatcher().pendingOp(), OpWrite);
+    EXPECT_EQ(dispatcher().pendingOperation(), PendingOperation::Write);
 }
 
 }  // namespace

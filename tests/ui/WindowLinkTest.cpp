@@ -42,25 +42,26 @@ protected:
 
     void SetUp() override {
         ASSERT_EQ(sim.start(), "");
-        h.list("ComboBox1")->setEditText(sim.devicePath());
+        h.portList()->setEditText(sim.devicePath());
     }
 
     void connect() {
-        QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
-        ASSERT_TRUE(waitFor([&] { return h.button("BitBtn2")->isEnabled(); }, 5s)) << "no identity";
+        QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
+        ASSERT_TRUE(waitFor([&] { return h.button(Command::ReadFlash)->isEnabled(); }, 5s))
+            << "no identity";
     }
 
     // "Close" and every command button of the program.
     bool allEnabled(bool enabled) {
-        for (std::string_view name : closeDisableOrder(profile))
-            if (h.button(name)->isEnabled() != enabled) return false;
+        for (Command command : closeDisableOrder(profile))
+            if (h.button(command)->isEnabled() != enabled) return false;
         return true;
     }
 
     std::size_t monitorReadsHeard() {
         std::size_t reads = 0;
         for (const auto& heard : sim->requests())
-            if (heard.request.code == BlockTqMonitor) ++reads;
+            if (heard.request.code == BlockTorqueMonitor) ++reads;
         return reads;
     }
 
@@ -95,13 +96,13 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowLink,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ProgramWindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
-    QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
-    EXPECT_TRUE(h.button("BitBtn11")->isEnabled());
-    EXPECT_EQ(h.window().connection().PortOpened(), 1);
+    QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
+    EXPECT_TRUE(h.button(Command::Close)->isEnabled());
+    EXPECT_TRUE(h.window().connection().isPortOpen());
 
     ASSERT_TRUE(waitFor([&] { return allEnabled(true); }, 5s));
-    EXPECT_TRUE(h.button("BitBtn1")->isEnabled());
-    EXPECT_EQ(h.list("ComboBox2")->currentText(), GetParam().speedShownWhenConnected);
+    EXPECT_TRUE(h.button(Command::Connect)->isEnabled());
+    EXPECT_EQ(h.speedList()->currentText(), GetParam().speedShownWhenConnected);
     EXPECT_FALSE(h.window().connection().scanRunning());
 
     RightPanel* panel = h.window().rightPanel();
@@ -113,7 +114,7 @@ TEST_P(ProgramWindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
     EXPECT_EQ(panel->infoLabel(RightPanel::MaxCurrent)->text(),
               QStringLiteral("Max.Current: %1A").arg(identity.maxCurrent));
     // The offered low-battery voltages follow the nominal voltage; the list has no selection.
-    QComboBox* lowBattery = h.list("ComboBox3");
+    QComboBox* lowBattery = h.list(Page::Basic, "LBP");
     EXPECT_GT(lowBattery->count(), 0);
     EXPECT_EQ(lowBattery->currentText(), "");
     EXPECT_TRUE(h.boxes().boxes().empty()) << h.boxes().texts().join(" | ").toStdString();
@@ -121,13 +122,13 @@ TEST_P(ProgramWindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
 
 TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped) {
     connect();
-    QPushButton* continuous = h.button("BitBtn13");
+    QPushButton* continuous = h.button(Command::ContinuousGet);
     QTest::mouseClick(continuous, Qt::LeftButton);
 
-    for (std::string_view name : monitorToggleOrder(ambrelProfile()))
-        EXPECT_FALSE(h.button(name)->isEnabled()) << name;
+    for (Command command : monitorToggleOrder(ambrelProfile()))
+        EXPECT_FALSE(h.button(command)->isEnabled()) << commandName(command);
     EXPECT_TRUE(continuous->isEnabled());
-    EXPECT_TRUE(h.window().timer2().isActive());
+    EXPECT_TRUE(h.window().monitorTimer().isActive());
 
     // Ticks every 500 ms: each sends a monitor read and the caption shows and hides in turn.
     const std::size_t before = monitorReadsHeard();
@@ -144,10 +145,10 @@ TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped)
     EXPECT_TRUE(captions.contains("Continuous Get")) << captions.join("|").toStdString();
 
     QTest::mouseClick(continuous, Qt::LeftButton);
-    EXPECT_FALSE(h.window().timer2().isActive());
+    EXPECT_FALSE(h.window().monitorTimer().isActive());
     EXPECT_EQ(continuous->text(), "Continuous Get");
-    for (std::string_view name : monitorToggleOrder(ambrelProfile()))
-        EXPECT_TRUE(h.button(name)->isEnabled()) << name;
+    for (Command command : monitorToggleOrder(ambrelProfile()))
+        EXPECT_TRUE(h.button(command)->isEnabled()) << commandName(command);
 
     // A request written just before the stop may still be on its way to the controller.
     runEventLoopFor(200ms);
@@ -158,27 +159,27 @@ TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped)
 
 TEST_P(ProgramWindowLink, closeDisablesTheCommandsAndLeavesConnect) {
     connect();
-    QTest::mouseClick(h.button("BitBtn11"), Qt::LeftButton);
+    QTest::mouseClick(h.button(Command::Close), Qt::LeftButton);
 
     EXPECT_TRUE(allEnabled(false));
-    EXPECT_FALSE(h.button("BitBtn11")->isEnabled());
-    EXPECT_TRUE(h.button("BitBtn1")->isEnabled());
-    EXPECT_EQ(h.window().connection().PortOpened(), 0);
+    EXPECT_FALSE(h.button(Command::Close)->isEnabled());
+    EXPECT_TRUE(h.button(Command::Connect)->isEnabled());
+    EXPECT_FALSE(h.window().connection().isPortOpen());
     EXPECT_FALSE(h.window().connection().port().isOpen());
 
     // A command after Close finds the port closed.
-    h.window().commands().BitBtn5Click();
+    h.window().commands().readPage(Page::Basic);
     EXPECT_TRUE(h.boxes().shown(RecordingBoxes::Kind::Plain, "Error sending!"));
 }
 
 TEST_P(ProgramWindowLink, connectWithAPortThatDoesNotOpenShowsTheErrorBox) {
-    h.list("ComboBox1")->setEditText("/nonexistent/ttyNothing");
-    QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
+    h.portList()->setEditText("/nonexistent/ttyNothing");
+    QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
     ASSERT_EQ(h.boxes().count(), 1u);
     EXPECT_EQ(h.boxes().boxes()[0].kind, RecordingBoxes::Kind::Error);
     EXPECT_EQ(h.boxes().boxes()[0].text, "Error opening serial port.");
-    EXPECT_FALSE(h.button("BitBtn11")->isEnabled());
-    EXPECT_EQ(h.list("ComboBox2")->currentText(), "1200");
+    EXPECT_FALSE(h.button(Command::Close)->isEnabled());
+    EXPECT_EQ(h.speedList()->currentText(), "1200");
 }
 
 // How "make run" offers the virtual controller: a link in the user's serial-port map folder is the
@@ -209,10 +210,10 @@ TEST(VirtualPortInTheMap, isOfferedFirstAndConnects) {
     ASSERT_EQ(sim.start(), "");
 
     WindowHarness h;
-    EXPECT_EQ(h.list("ComboBox1")->currentIndex(), 0);
-    EXPECT_EQ(h.list("ComboBox1")->currentText(), link);
-    QTest::mouseClick(h.button("BitBtn1"), Qt::LeftButton);
-    EXPECT_TRUE(waitFor([&] { return h.button("BitBtn2")->isEnabled(); }, 5s));
+    EXPECT_EQ(h.portList()->currentIndex(), 0);
+    EXPECT_EQ(h.portList()->currentText(), link);
+    QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
+    EXPECT_TRUE(waitFor([&] { return h.button(Command::ReadFlash)->isEnabled(); }, 5s));
     EXPECT_TRUE(h.boxes().boxes().empty()) << h.boxes().texts().join(" | ").toStdString();
 }
 

@@ -7,13 +7,13 @@
 #include <QMenuBar>
 #include <QTabWidget>
 
+#include "AboutDialog.h"
 #include "CommandButtons.h"
 #include "Connection.h"
+#include "LoadParametersDialog.h"
 #include "ResponseDispatcher.h"
 #include "RightPanel.h"
-#include "TForm3.h"
-#include "TForm4.h"
-#include "TForm5.h"
+#include "SaveParametersDialog.h"
 #include "WebLink.h"
 #include "WindowHarness.h"
 
@@ -21,9 +21,11 @@ namespace ambrel::test {
 namespace {
 
 // The 12 command buttons of the four-page program.
-constexpr std::string_view kCommandButtons[] = {"BitBtn5", "BitBtn4", "BitBtn6",  "BitBtn7",
-                                                "BitBtn8", "BitBtn9", "BitBtn14", "BitBtn15",
-                                                "BitBtn2", "BitBtn3", "BitBtn12", "BitBtn13"};
+constexpr Command kCommandButtons[] = {
+    Command::ReadBasic,        Command::WriteBasic,         Command::ReadPedalAssist,
+    Command::WritePedalAssist, Command::ReadThrottleHandle, Command::WriteThrottleHandle,
+    Command::ReadTorque,       Command::WriteTorque,        Command::ReadFlash,
+    Command::WriteFlash,       Command::GetTorque,          Command::ContinuousGet};
 
 QStringList tabTitles(const QTabWidget* notebook) {
     QStringList titles;
@@ -39,36 +41,36 @@ QStringList items(const QComboBox* list) {
 
 TEST(WindowStartup, showsTorqueWithEveryCommandAndCloseDisabled) {
     WindowHarness h;
-    TForm1& w = h.window();
+    MainWindow& w = h.window();
 
     EXPECT_EQ(w.windowTitle(), "Controller System");
     EXPECT_EQ(tabTitles(w.notebook()),
               QStringList({"Basic", "Pedal Assist", "Throttle Handle", "Torque"}));
     EXPECT_EQ(w.notebook()->tabText(w.notebook()->currentIndex()), "Torque");
 
-    for (std::string_view name : kCommandButtons) {
-        ASSERT_NE(h.button(name), nullptr) << name;
-        EXPECT_FALSE(h.button(name)->isEnabled()) << name;
+    for (Command command : kCommandButtons) {
+        ASSERT_NE(h.button(command), nullptr) << commandName(command);
+        EXPECT_FALSE(h.button(command)->isEnabled()) << commandName(command);
     }
-    EXPECT_FALSE(h.button("BitBtn11")->isEnabled());
-    EXPECT_TRUE(h.button("BitBtn1")->isEnabled());
+    EXPECT_FALSE(h.button(Command::Close)->isEnabled());
+    EXPECT_TRUE(h.button(Command::Connect)->isEnabled());
 
-    EXPECT_FALSE(w.timer2().isActive());
+    EXPECT_FALSE(w.monitorTimer().isActive());
     EXPECT_FALSE(w.connection().scanRunning());
-    EXPECT_EQ(w.connection().PortOpened(), 0);
-    EXPECT_EQ(w.dispatcher().pendingOp(), OpIdle);
+    EXPECT_FALSE(w.connection().isPortOpen());
+    EXPECT_EQ(w.dispatcher().pendingOperation(), PendingOperation::Idle);
     EXPECT_TRUE(h.boxes().boxes().empty());
 }
 
 TEST(WindowStartup, fillsTheListsAndLeavesWheelAndSpeedMeterUnselected) {
     WindowHarness h;
 
-    QComboBox* speeds = h.list("ComboBox2");
+    QComboBox* speeds = h.speedList();
     EXPECT_EQ(items(speeds), QStringList({"1200", "9600", "19200", "38400", "115200"}));
     EXPECT_EQ(speeds->currentIndex(), 0);
     EXPECT_EQ(speeds->currentText(), "1200");
 
-    QComboBox* wheel = h.list("ComboBox4");
+    QComboBox* wheel = h.list(Page::Basic, "WD");
     ASSERT_EQ(wheel->count(), 16);
     EXPECT_EQ(wheel->itemText(0), "16");
     EXPECT_EQ(wheel->itemText(11), "27");
@@ -78,24 +80,24 @@ TEST(WindowStartup, fillsTheListsAndLeavesWheelAndSpeedMeterUnselected) {
     EXPECT_EQ(wheel->currentIndex(), -1);
     EXPECT_EQ(wheel->currentText(), "");
 
-    QComboBox* meter = h.list("ComboBox5");
+    QComboBox* meter = h.list(Page::Basic, "SMM");
     EXPECT_EQ(items(meter),
               QStringList({"External,Wheel Meter", "Internal,Motor Meter", "By Motor Phase"}));
     EXPECT_EQ(meter->currentIndex(), -1);
     EXPECT_FALSE(meter->isEditable());
 
     // "Disignated Assist: " shows the first item's text without selecting it.
-    QComboBox* assist = h.list("ComboBox7");
+    QComboBox* assist = h.list(Page::PedalAssist, "DA");
     EXPECT_EQ(assist->currentIndex(), -1);
     EXPECT_EQ(assist->currentText(), "By Display's Command");
     EXPECT_EQ(assist->count(), 11);
 
-    QComboBox* lowBattery = h.list("ComboBox3");
+    QComboBox* lowBattery = h.list(Page::Basic, "LBP");
     EXPECT_EQ(items(lowBattery), QStringList({"18", "19", "20", "21", "22"}));
     EXPECT_EQ(lowBattery->currentText(), "");
 
-    EXPECT_EQ(h.list("ComboBox10")->count(), 72);
-    EXPECT_EQ(h.list("ComboBox8")->currentText(), "By Display's Command");
+    EXPECT_EQ(h.list(Page::PedalAssist, "WM")->count(), 72);
+    EXPECT_EQ(h.list(Page::PedalAssist, "SL")->currentText(), "By Display's Command");
 
     // The window holds the start-up values of every field.
     EXPECT_EQ(h.window().fields().values(), ParameterSet());
@@ -103,20 +105,22 @@ TEST(WindowStartup, fillsTheListsAndLeavesWheelAndSpeedMeterUnselected) {
 
 TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     WindowHarness h;
-    TForm1& w = h.window();
+    MainWindow& w = h.window();
     RightPanel* panel = w.rightPanel();
 
-    EXPECT_EQ(panel->findChild<QLabel*>("Label1")->text(), "Kelvor Motor");
-    EXPECT_EQ(panel->findChild<QLabel*>("Label2")->text(), "Vezozerezi Diziz V2.0");
-    QLabel* web = panel->findChild<QLabel*>("Label3");
+    EXPECT_EQ(panel->findChild<QLabel*>(objectName(NamedWidget::MakerLabel))->text(),
+              "Kelvor Motor");
+    EXPECT_EQ(panel->findChild<QLabel*>(objectName(NamedWidget::VersionLabel))->text(),
+              "Vezozerezi Diziz V2.0");
+    QLabel* web = panel->findChild<QLabel*>(objectName(NamedWidget::WebLabel));
     EXPECT_EQ(web->text(), webAddressLabelText());
     EXPECT_EQ(web->cursor().shape(), Qt::PointingHandCursor);
     const QStringList captions{"Manufacturer:", "Model:",           "Harware Ver:",
                                "Firmware Ver:", "Nominal Voltage:", "Max.Current:"};
     for (int line = 0; line < RightPanel::kInfoLines; ++line)
         EXPECT_EQ(panel->infoLabel(RightPanel::InfoLine(line))->text(), captions[line]);
-    EXPECT_TRUE(h.list("ComboBox1")->isEditable());
-    EXPECT_TRUE(h.list("ComboBox2")->isEditable());
+    EXPECT_TRUE(h.portList()->isEditable());
+    EXPECT_TRUE(h.speedList()->isEditable());
 
     // A minimise button and no maximise button.
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -135,16 +139,16 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
 
 TEST(WindowStartup, menuShowsTheSecondaryWindowsWithoutModality) {
     WindowHarness h;
-    TForm1& w = h.window();
+    MainWindow& w = h.window();
     QList<QAction*> top = w.menuBar()->actions();
 
     top[1]->trigger();
-    ASSERT_TRUE(w.aboutBox()->isVisible());
+    ASSERT_TRUE(w.aboutDialog()->isVisible());
     top[0]->menu()->actions()[0]->trigger();
     top[0]->menu()->actions()[1]->trigger();
     top[1]->trigger();  // a second "Help" raises the one box
     for (QWidget* secondary :
-         {static_cast<QWidget*>(w.aboutBox()), static_cast<QWidget*>(w.saveDialog()),
+         {static_cast<QWidget*>(w.aboutDialog()), static_cast<QWidget*>(w.saveDialog()),
           static_cast<QWidget*>(w.loadDialog())}) {
         EXPECT_TRUE(secondary->isVisible());
         EXPECT_FALSE(secondary->isModal());

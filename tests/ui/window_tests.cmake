@@ -2,6 +2,7 @@
 # on a pseudo-terminal and need the test support library.
 set(_window_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/WindowTestMain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ObjectNamesTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordingBoxes.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowHarness.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowStartupTest.cpp

@@ -18,7 +18,7 @@ class QPushButton;
 
 namespace ambrel {
 
-class FileDialogBase : public QWidget {
+class ParameterFileDialog : public QWidget {
     Q_OBJECT
 public:
     // The folder the folder list is in and the file list shows.
@@ -31,14 +31,15 @@ public:
     // file is selected; otherwise empty.
     QString selectedFileName() const;
 
-    // Save1Click / Load1Click: shows the dialog without making it modal and brings it to the front.
+    // openSaveDialog / openLoadDialog: shows the dialog without making it modal and brings it to
+    // the front.
     void showInFront();
 
 protected:
     enum class NameEntry { Editable, ReadOnly };
 
-    FileDialogBase(const QString& caption, const QString& actionCaption, NameEntry nameEntry,
-                   MessageBoxes& boxes, QWidget* parent);
+    ParameterFileDialog(const QString& caption, const QString& actionCaption, NameEntry nameEntry,
+                        MessageBoxes& boxes, QWidget* parent);
 
     // The folder, the platform's separator and the name entry's text unchanged; empty when the
     // name entry is empty.
@@ -46,16 +47,16 @@ protected:
     MessageBoxes& boxes() const { return m_boxes; }
 
     // The action button ("Save" or "Load").
-    virtual void BitBtn1Click() = 0;
+    virtual void performAction() = 0;
 
     void showEvent(QShowEvent* event) override;
 
 private:
-    void DriveComboBox1Change(int index);
-    void DirectoryListBox1Change(QListWidgetItem* item);
-    void FilterComboBox1Change(int index);
-    void FileListBox1DblClick(QListWidgetItem* item);
-    void BitBtn2Click();
+    void onDriveActivated(int index);
+    void onFolderActivated(QListWidgetItem* item);
+    void onFilterChanged(int index);
+    void onFileDoubleClicked(QListWidgetItem* item);
+    void cancel();
 
     void fillDrives();
     void selectDriveOf(const QString& folder);
@@ -68,13 +69,13 @@ private:
     QString m_directory;
     QHash<QString, QString> m_driveFolders;  // drive root -> the folder last shown on that drive
 
-    QLineEdit* m_edit1;
-    QListWidget* m_directoryListBox1;
-    QListWidget* m_fileListBox1;
-    QComboBox* m_filterComboBox1;
-    QComboBox* m_driveComboBox1;
-    QPushButton* m_bitBtn1;
-    QPushButton* m_bitBtn2;
+    QLineEdit* m_nameEdit;
+    QListWidget* m_folderList;
+    QListWidget* m_fileList;
+    QComboBox* m_filterList;
+    QComboBox* m_driveList;
+    QPushButton* m_actionButton;
+    QPushButton* m_cancelButton;
 };
 
 }  // namespace ambrel

@@ -1,8 +1,9 @@
-#include "TForm3.h"
+#include "AboutDialog.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ObjectNames.h"
 #include "ShowInFront.h"
 
 namespace ambrel {
@@ -21,21 +22,22 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName(QStringLiteral("Form3"));
+AboutDialog::AboutDialog(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(ambrel::objectName(NamedWidget::AboutDialog));
     setWindowTitle(QStringLiteral("About"));
 
-    m_label1 = makeLabel(QStringLiteral("Label1"), QString(), this);
-    m_label2 = makeLabel(QStringLiteral("Label2"), QString::fromLatin1(kCompanyName), this);
+    m_blankLabel = makeLabel(ambrel::objectName(NamedWidget::AboutBlankLabel), QString(), this);
+    m_companyLabel = makeLabel(ambrel::objectName(NamedWidget::AboutCompanyLabel),
+                               QString::fromLatin1(kCompanyName), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(32, 24, 32, 24);
     layout->setSpacing(12);
-    layout->addWidget(m_label1);
-    layout->addWidget(m_label2);
+    layout->addWidget(m_blankLabel);
+    layout->addWidget(m_companyLabel);
     setMinimumSize(320, 160);
 }
 
-void TForm3::showInFront() { ambrel::showInFront(*this); }
+void AboutDialog::showInFront() { ambrel::showInFront(*this); }
 
 }  // namespace ambrel

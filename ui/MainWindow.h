@@ -6,9 +6,13 @@
 
 #include "BlockCodec.h"
 #include "BuildProfile.h"
+#include "Command.h"
+#include "ControllerResponses.h"
 #include "MessageBoxes.h"
 
 class QAction;
+class QMenu;
+class QPushButton;
 class QTabWidget;
 
 namespace ambrel {
@@ -19,34 +23,34 @@ class PageCommands;
 class PageFields;
 class ResponseDispatcher;
 class RightPanel;
-class TForm3;
-class TForm4;
-class TForm5;
+class AboutDialog;
+class SaveParametersDialog;
+class LoadParametersDialog;
 class WebLink;
-class WindowBridge;
+class MainWindowView;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It owns the serial link, both timers, the page fields (the only store of the parameter values)
 // and the three secondary windows for the whole run. What differs between the two programs comes
 // from the profile.
-class TForm1 final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
     // boxes: where the window's message boxes go; modal QMessageBoxes when null.
-    explicit TForm1(const BuildProfile& profile, std::unique_ptr<MessageBoxes> boxes = nullptr,
-                    QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes> boxes = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up, run once when the window is first shown.
-    void FormShow();
-    void BitBtn1Click();          // "Connect"
-    void BitBtn11Click();         // "Close"
-    void TabbedNotebook1Click();  // a page change by the user: the pending operation is given up
-    void Save1Click();
-    void Load1Click();
-    void Help1Click();
-    void Label3Click();
+    void applyStartupState();
+    void connectToController();      // "Connect"
+    void closeConnection();          // "Close"
+    void abandonPendingOperation();  // a page change by the user: the pending operation is given up
+    void openSaveDialog();           // "File" > "Save"
+    void openLoadDialog();           // "File" > "Load"
+    void showAboutDialog();          // "Help"
+    void openWebAddress();           // a click on the web address
 
     const BuildProfile& profile() const { return m_profile; }
     MessageBoxes& boxes() { return *m_boxes; }
@@ -56,15 +60,22 @@ public:
     PageCommands& commands() { return *m_commands; }
     QTabWidget* notebook() const { return m_notebook; }
     RightPanel* rightPanel() const { return m_panel; }
-    QTimer& timer2() { return m_timer2; }
-    TForm3* aboutBox() const { return m_form3; }
-    TForm4* saveDialog() const { return m_form4; }
-    TForm5* loadDialog() const { return m_form5; }
+    QTimer& monitorTimer() { return m_monitorTimer; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    // A command's button; nullptr when the program lacks it.
+    QPushButton* button(Command command) const;
+    AboutDialog* aboutDialog() const { return m_aboutDialog; }
+    SaveParametersDialog* saveDialog() const { return m_saveDialog; }
+    LoadParametersDialog* loadDialog() const { return m_loadDialog; }
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
     // The notebook's tab of a page, -1 when the program has no such page.
     int tabOf(Page page) const;
+
+signals:
+    // A torque sample has been written into the "About Tq" fields.
+    void torqueSampleReceived(const ambrel::TorqueSample& sample);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -82,19 +93,20 @@ private:
     const BuildProfile& m_profile;
     std::unique_ptr<MessageBoxes> m_boxes;
     DigitFilter* m_digitFilter;
+    QMenu* m_fileMenu = nullptr;
     QTabWidget* m_notebook = nullptr;
     RightPanel* m_panel = nullptr;
     QWidget* m_content = nullptr;
-    QTimer m_timer2;
+    QTimer m_monitorTimer;
     std::unique_ptr<PageFields> m_fields;
     Connection* m_connection;
-    std::unique_ptr<WindowBridge> m_bridge;
+    std::unique_ptr<MainWindowView> m_view;
     std::unique_ptr<ResponseDispatcher> m_dispatcher;
     std::unique_ptr<PageCommands> m_commands;
     std::unique_ptr<WebLink> m_webLink;
-    TForm3* m_form3 = nullptr;
-    TForm4* m_form4 = nullptr;
-    TForm5* m_form5 = nullptr;
+    AboutDialog* m_aboutDialog = nullptr;
+    SaveParametersDialog* m_saveDialog = nullptr;
+    LoadParametersDialog* m_loadDialog = nullptr;
     bool m_shown = false;
     bool m_pageChangeInCode = false;
 };

@@ -5,26 +5,26 @@
 #include <functional>
 
 #include "BuildProfile.h"
-#include "FileDialogBase.h"
+#include "ParameterFileDialog.h"
 #include "ParameterSet.h"
 
 namespace ambrel {
 
-class TForm4 final : public FileDialogBase {
+class SaveParametersDialog final : public ParameterFileDialog {
     Q_OBJECT
 public:
     // The page values as they stand when "Save" is pressed.
     using PagesReader = std::function<ParameterSet()>;
 
-    TForm4(const BuildProfile& profile, PagesReader readPages, MessageBoxes& boxes,
-           QWidget* parent = nullptr);
+    SaveParametersDialog(const BuildProfile& profile, PagesReader readPages, MessageBoxes& boxes,
+                         QWidget* parent = nullptr);
 
 protected:
     // "Save": nothing happens while the name entry is empty. Otherwise the pages are written to
     // the chosen path (an existing file is updated without a question) and the dialog hides; a
     // value that is no integer or a file that cannot be written goes to the error box, and the
     // dialog stays open with its name entry as it was.
-    void BitBtn1Click() override;
+    void performAction() override;
 
 private:
     const BuildProfile& m_profile;

@@ -12,18 +12,18 @@ namespace ambrel {
 // The maker's company name, as the main window's right panel shows it.
 inline constexpr char kCompanyName[] = "Kelvor Motor";
 
-class TForm3 : public QWidget {
+class AboutDialog : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 
-    // Help1Click: shows the box without making it modal and brings it to the front; a box that is
-    // already open is raised, never doubled.
+    // showAboutDialog: shows the box without making it modal and brings it to the front; a box that
+    // is already open is raised, never doubled.
     void showInFront();
 
 private:
-    QLabel* m_label1;  // carries no text: the box has never had one for it
-    QLabel* m_label2;
+    QLabel* m_blankLabel;  // carries no text: the box has never had one for it
+    QLabel* m_companyLabel;
 };
 
 }  // namespace ambrel

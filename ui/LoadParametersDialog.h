@@ -6,24 +6,24 @@
 
 #include "BlockCodec.h"
 #include "BuildProfile.h"
-#include "FileDialogBase.h"
+#include "ParameterFileDialog.h"
 
 namespace ambrel {
 
-class TForm5 final : public FileDialogBase {
+class LoadParametersDialog final : public ParameterFileDialog {
     Q_OBJECT
 public:
     // Writes loaded values into their fields, in file order.
     using PagesFiller = std::function<void(const FieldUpdates&)>;
 
-    TForm5(const BuildProfile& profile, PagesFiller fillPages, MessageBoxes& boxes,
-           QWidget* parent = nullptr);
+    LoadParametersDialog(const BuildProfile& profile, PagesFiller fillPages, MessageBoxes& boxes,
+                         QWidget* parent = nullptr);
 
 protected:
     // "Load": nothing happens while the name entry is empty. Otherwise every field of the
     // build's pages receives the file's value (its default where the file has none) and the
     // dialog hides. Loading cannot fail, sends nothing and shows no message.
-    void BitBtn1Click() override;
+    void performAction() override;
 
 private:
     const BuildProfile& m_profile;

@@ -1,4 +1,4 @@
-#include "FileDialogBase.h"
+#include "ParameterFileDialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ObjectNames.h"
 #include "ShowInFront.h"
 
 namespace ambrel {
@@ -55,59 +56,58 @@ QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 
 }  // namespace
 
-FileDialogBase::FileDialogBase(const QString& caption, const QString& actionCaption,
-                               NameEntry nameEntry, MessageBoxes& boxes, QWidget* parent)
+ParameterFileDialog::ParameterFileDialog(const QString& caption, const QString& actionCaption,
+                                         NameEntry nameEntry, MessageBoxes& boxes, QWidget* parent)
     : QWidget(parent, Qt::Window), m_boxes(boxes) {
     setWindowTitle(caption);
 
-    m_edit1 = new QLineEdit(this);
-    m_edit1->setObjectName(QStringLiteral("Edit1"));
-    m_edit1->setReadOnly(nameEntry == NameEntry::ReadOnly);
+    m_nameEdit = new QLineEdit(this);
+    m_nameEdit->setObjectName(ambrel::objectName(NamedWidget::FileNameEntry));
+    m_nameEdit->setReadOnly(nameEntry == NameEntry::ReadOnly);
 
-    m_directoryListBox1 = new QListWidget(this);
-    m_directoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    m_folderList = new QListWidget(this);
+    m_folderList->setObjectName(ambrel::objectName(NamedWidget::FolderList));
 
-    m_fileListBox1 = new QListWidget(this);
-    m_fileListBox1->setObjectName(QStringLiteral("FileListBox1"));
-    m_fileListBox1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_fileList = new QListWidget(this);
+    m_fileList->setObjectName(ambrel::objectName(NamedWidget::FileList));
+    m_fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
-    m_filterComboBox1 = new QComboBox(this);
-    m_filterComboBox1->setObjectName(QStringLiteral("FilterComboBox1"));
-    m_filterComboBox1->setAccessibleName(QStringLiteral("Filter"));
+    m_filterList = new QComboBox(this);
+    m_filterList->setObjectName(ambrel::objectName(NamedWidget::FilterList));
+    m_filterList->setAccessibleName(QStringLiteral("Filter"));
     for (const FilterEntry& filter : kFilters)
-        m_filterComboBox1->addItem(QString::fromLatin1(filter.text),
-                                   QString::fromLatin1(filter.mask));
-    m_filterComboBox1->setCurrentIndex(0);
+        m_filterList->addItem(QString::fromLatin1(filter.text), QString::fromLatin1(filter.mask));
+    m_filterList->setCurrentIndex(0);
 
-    m_driveComboBox1 = new QComboBox(this);
-    m_driveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    m_driveList = new QComboBox(this);
+    m_driveList->setObjectName(ambrel::objectName(NamedWidget::DriveList));
 
-    m_bitBtn1 = new QPushButton(
+    m_actionButton = new QPushButton(
         style()->standardIcon(nameEntry == NameEntry::Editable ? QStyle::SP_DialogSaveButton
                                                                : QStyle::SP_DialogOpenButton),
         actionCaption, this);
-    m_bitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    m_bitBtn1->setAccessibleName(actionCaption);
-    m_bitBtn1->setDefault(true);
-    m_bitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                QStringLiteral("Cancel"), this);
-    m_bitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    m_bitBtn2->setAccessibleName(QStringLiteral("Cancel"));
+    m_actionButton->setObjectName(ambrel::objectName(NamedWidget::FileActionButton));
+    m_actionButton->setAccessibleName(actionCaption);
+    m_actionButton->setDefault(true);
+    m_cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                     QStringLiteral("Cancel"), this);
+    m_cancelButton->setObjectName(ambrel::objectName(NamedWidget::FileCancelButton));
+    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(makeLabel(QStringLiteral("Directory Name: "), m_edit1, this), 0, 0);
-    grid->addWidget(m_edit1, 1, 0);
-    grid->addWidget(makeLabel(QStringLiteral("Files: "), m_fileListBox1, this), 2, 0);
-    grid->addWidget(m_fileListBox1, 3, 0);
-    grid->addWidget(m_filterComboBox1, 4, 0);
-    grid->addWidget(makeLabel(QStringLiteral("Directories: "), m_directoryListBox1, this), 2, 1);
-    grid->addWidget(m_directoryListBox1, 3, 1);
-    grid->addWidget(makeLabel(QStringLiteral("Drives: "), m_driveComboBox1, this), 5, 1);
-    grid->addWidget(m_driveComboBox1, 6, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Directory Name: "), m_nameEdit, this), 0, 0);
+    grid->addWidget(m_nameEdit, 1, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Files: "), m_fileList, this), 2, 0);
+    grid->addWidget(m_fileList, 3, 0);
+    grid->addWidget(m_filterList, 4, 0);
+    grid->addWidget(makeLabel(QStringLiteral("Directories: "), m_folderList, this), 2, 1);
+    grid->addWidget(m_folderList, 3, 1);
+    grid->addWidget(makeLabel(QStringLiteral("Drives: "), m_driveList, this), 5, 1);
+    grid->addWidget(m_driveList, 6, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_bitBtn1);
-    buttons->addWidget(m_bitBtn2);
+    buttons->addWidget(m_actionButton);
+    buttons->addWidget(m_cancelButton);
     grid->addLayout(buttons, 7, 0, 1, 2);
     grid->setRowStretch(3, 1);
     resize(520, 380);
@@ -118,18 +118,18 @@ FileDialogBase::FileDialogBase(const QString& caption, const QString& actionCapt
     fillDirectoryList();
     fillFileList(false);
 
-    connect(m_driveComboBox1, &QComboBox::activated, this, &FileDialogBase::DriveComboBox1Change);
-    connect(m_directoryListBox1, &QListWidget::itemActivated, this,
-            &FileDialogBase::DirectoryListBox1Change);
-    connect(m_filterComboBox1, &QComboBox::currentIndexChanged, this,
-            &FileDialogBase::FilterComboBox1Change);
-    connect(m_fileListBox1, &QListWidget::itemDoubleClicked, this,
-            &FileDialogBase::FileListBox1DblClick);
-    connect(m_bitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(m_bitBtn2, &QPushButton::clicked, this, &FileDialogBase::BitBtn2Click);
+    connect(m_driveList, &QComboBox::activated, this, &ParameterFileDialog::onDriveActivated);
+    connect(m_folderList, &QListWidget::itemActivated, this,
+            &ParameterFileDialog::onFolderActivated);
+    connect(m_filterList, &QComboBox::currentIndexChanged, this,
+            &ParameterFileDialog::onFilterChanged);
+    connect(m_fileList, &QListWidget::itemDoubleClicked, this,
+            &ParameterFileDialog::onFileDoubleClicked);
+    connect(m_actionButton, &QPushButton::clicked, this, [this] { performAction(); });
+    connect(m_cancelButton, &QPushButton::clicked, this, &ParameterFileDialog::cancel);
 }
 
-bool FileDialogBase::changeDirectory(const QString& path) {
+bool ParameterFileDialog::changeDirectory(const QString& path) {
     const QString folder = cleanFolder(path);
     if (const int error = folderError(folder)) {
         m_boxes.error(QStringLiteral("I/O error %1").arg(error));
@@ -145,16 +145,16 @@ bool FileDialogBase::changeDirectory(const QString& path) {
     return true;
 }
 
-QString FileDialogBase::selectedFileName() const {
-    const QListWidgetItem* focused = m_fileListBox1->currentItem();
+QString ParameterFileDialog::selectedFileName() const {
+    const QListWidgetItem* focused = m_fileList->currentItem();
     if (focused == nullptr || !focused->isSelected()) return {};
     return focused->text();
 }
 
-void FileDialogBase::showInFront() { ambrel::showInFront(*this); }
+void ParameterFileDialog::showInFront() { ambrel::showInFront(*this); }
 
-QString FileDialogBase::chosenPath() const {
-    const QString name = m_edit1->text();
+QString ParameterFileDialog::chosenPath() const {
+    const QString name = m_nameEdit->text();
     if (name.isEmpty()) return {};
     QString folder = QDir::toNativeSeparators(m_directory);
     // A drive's root already ends in the separator; a second one would name the same file twice
@@ -163,7 +163,7 @@ QString FileDialogBase::chosenPath() const {
     return folder + name;
 }
 
-void FileDialogBase::showEvent(QShowEvent* event) {
+void ParameterFileDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
     // Refilled on every opening so that a file saved (or a folder made, a medium mounted) in the
@@ -174,52 +174,52 @@ void FileDialogBase::showEvent(QShowEvent* event) {
     takeSelectedFileName();
 }
 
-void FileDialogBase::DriveComboBox1Change(int index) {
-    const QString root = m_driveComboBox1->itemData(index, kPathRole).toString();
+void ParameterFileDialog::onDriveActivated(int index) {
+    const QString root = m_driveList->itemData(index, kPathRole).toString();
     if (root.isEmpty() || QStorageInfo(m_directory).rootPath() == root) return;
     changeDirectory(m_driveFolders.value(root, root));
 }
 
-void FileDialogBase::DirectoryListBox1Change(QListWidgetItem* item) {
+void ParameterFileDialog::onFolderActivated(QListWidgetItem* item) {
     const QString folder = item->data(kPathRole).toString();
     if (folder != m_directory) changeDirectory(folder);
 }
 
-void FileDialogBase::FilterComboBox1Change(int) { fillFileList(true); }
+void ParameterFileDialog::onFilterChanged(int) { fillFileList(true); }
 
-void FileDialogBase::FileListBox1DblClick(QListWidgetItem*) { takeSelectedFileName(); }
+void ParameterFileDialog::onFileDoubleClicked(QListWidgetItem*) { takeSelectedFileName(); }
 
-void FileDialogBase::BitBtn2Click() { hide(); }
+void ParameterFileDialog::cancel() { hide(); }
 
-void FileDialogBase::fillDrives() {
-    const QSignalBlocker blocker(m_driveComboBox1);
-    m_driveComboBox1->clear();
+void ParameterFileDialog::fillDrives() {
+    const QSignalBlocker blocker(m_driveList);
+    m_driveList->clear();
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (volume.isValid() && volume.isReady())
-            m_driveComboBox1->addItem(volume.rootPath(), volume.rootPath());
+            m_driveList->addItem(volume.rootPath(), volume.rootPath());
     }
     selectDriveOf(m_directory);
 }
 
-void FileDialogBase::selectDriveOf(const QString& folder) {
+void ParameterFileDialog::selectDriveOf(const QString& folder) {
     const QString root = QStorageInfo(folder).rootPath();
-    const QSignalBlocker blocker(m_driveComboBox1);
-    int index = m_driveComboBox1->findData(root, kPathRole);
+    const QSignalBlocker blocker(m_driveList);
+    int index = m_driveList->findData(root, kPathRole);
     if (index < 0 && !root.isEmpty()) {
-        m_driveComboBox1->addItem(root, root);
-        index = m_driveComboBox1->count() - 1;
+        m_driveList->addItem(root, root);
+        index = m_driveList->count() - 1;
     }
-    m_driveComboBox1->setCurrentIndex(index);
+    m_driveList->setCurrentIndex(index);
 }
 
-void FileDialogBase::fillDirectoryList() {
-    m_directoryListBox1->clear();
+void ParameterFileDialog::fillDirectoryList() {
+    m_folderList->clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     const auto addFolder = [this](const QIcon& icon, int depth, const QString& name,
                                   const QString& path) {
-        auto* item = new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + name,
-                                         m_directoryListBox1);
+        auto* item =
+            new QListWidgetItem(icon, QString(depth * 2, QLatin1Char(' ')) + name, m_folderList);
         item->setData(kPathRole, path);
         return item;
     };
@@ -243,32 +243,31 @@ void FileDialogBase::fillDirectoryList() {
     for (const QString& child : children)
         addFolder(closedIcon, int(chain.size()), child, here.absoluteFilePath(child));
 
-    m_directoryListBox1->setCurrentItem(current);
+    m_folderList->setCurrentItem(current);
 }
 
-void FileDialogBase::fillFileList(bool keepSelection) {
+void ParameterFileDialog::fillFileList(bool keepSelection) {
     QString focused;
     QStringList selected;
     if (keepSelection) {
-        if (const QListWidgetItem* item = m_fileListBox1->currentItem()) focused = item->text();
-        for (const QListWidgetItem* item : m_fileListBox1->selectedItems())
-            selected << item->text();
+        if (const QListWidgetItem* item = m_fileList->currentItem()) focused = item->text();
+        for (const QListWidgetItem* item : m_fileList->selectedItems()) selected << item->text();
     }
 
-    m_fileListBox1->clear();
-    const QString mask = m_filterComboBox1->currentData().toString();
+    m_fileList->clear();
+    const QString mask = m_filterList->currentData().toString();
     const QStringList names =
         QDir(m_directory).entryList(nameFilters(mask), QDir::Files, QDir::Name | QDir::IgnoreCase);
-    m_fileListBox1->addItems(names);
+    m_fileList->addItems(names);
 
-    for (int row = 0; row < m_fileListBox1->count(); ++row) {
-        QListWidgetItem* item = m_fileListBox1->item(row);
+    for (int row = 0; row < m_fileList->count(); ++row) {
+        QListWidgetItem* item = m_fileList->item(row);
         if (item->text() == focused)
-            m_fileListBox1->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+            m_fileList->setCurrentItem(item, QItemSelectionModel::NoUpdate);
         if (selected.contains(item->text())) item->setSelected(true);
     }
 }
 
-void FileDialogBase::takeSelectedFileName() { m_edit1->setText(selectedFileName()); }
+void ParameterFileDialog::takeSelectedFileName() { m_nameEdit->setText(selectedFileName()); }
 
 }  // namespace ambrel

@@ -1,0 +1,497 @@
+// Start-up of the Ambrel window next to a plain Qt window of the same size: the time from process
+// start to the window mapped and to its first paint, the processor time the process used until
+// that paint, and the peak memory, each the median (and the best) of several starts. Every start is
+// a fresh process (this program run again with --child), the two kinds alternating, so that neither
+// inherits warm caches or a grown heap from the other.
+//
+// The reference window is a QMainWindow with the same menu and, tab by tab and in the panel
+// beside the tabs, as many entries, lists (editable or not, with as many items), buttons, labels
+// and group boxes as the Ambrel window has; those counts are taken from a built Ambrel window at
+// the start of the run, never written down here.
+//
+// Runs under X: on $DISPLAY when set, else on a virtual display of xvfb-run when it is installed,
+// else on Qt's offscreen platform (printed with the figures). --offscreen chooses the latter.
+//
+//   bench_startup [--starts N] [--offscreen]
+
+#include <time.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "MainWindow.h"
+#include "Profiles.h"
+
+using namespace ambrel;
+
+namespace {
+
+constexpr int kDefaultStarts = 15;
+constexpr double kGoalRatio = 1.1;
+constexpr double kGoalExtraMiB = 2.0;
+constexpr char kUnderXvfb[] = "AMBREL_BENCH_UNDER_XVFB";
+
+qint64 monotonicNs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// Processor time this process has used so far, all threads, in milliseconds: the start's own
+// work, which other programs on a busy machine do not stretch the way they stretch wall time.
+double processCpuMs() {
+    timespec used{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
+}
+
+// Peak resident memory of this process so far, in KiB.
+long peakResidentKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    return -1;
+}
+
+// What one tab page, or the panel beside the tabs, holds.
+struct Census {
+    int entries = 0;
+    int lists = 0;
+    int editableLists = 0;
+    int listItems = 0;
+    int buttons = 0;
+    int labels = 0;
+    int groups = 0;
+
+    QString toText() const {
+        return QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
+            .arg(entries)
+            .arg(lists)
+            .arg(editableLists)
+            .arg(listItems)
+            .arg(buttons)
+            .arg(labels)
+            .arg(groups);
+    }
+    static Census fromText(const QString& text) {
+        const QStringList n = text.split(QLatin1Char(','));
+        Census c;
+        if (n.size() != 7) return c;
+        c.entries = n[0].toInt();
+        c.lists = n[1].toInt();
+        c.editableLists = n[2].toInt();
+        c.listItems = n[3].toInt();
+        c.buttons = n[4].toInt();
+        c.labels = n[5].toInt();
+        c.groups = n[6].toInt();
+        return c;
+    }
+};
+
+// Counts the controls under root, leaving out those under any of the excluded widgets and the
+// entry inside an editable list (it belongs to the list).
+Census countControls(const QWidget* root, const std::vector<const QWidget*>& excluded) {
+    auto counted = [&](const QWidget* w) {
+        for (const QWidget* e : excluded)
+            if (e == w || e->isAncestorOf(w)) return false;
+        return true;
+    };
+    Census c;
+    for (const QLineEdit* edit : root->findChildren<QLineEdit*>())
+        if (counted(edit) && !qobject_cast<QComboBox*>(edit->parentWidget())) ++c.entries;
+    for (const QComboBox* list : root->findChildren<QComboBox*>()) {
+        if (!counted(list)) continue;
+        ++c.lists;
+        c.editableLists += list->isEditable() ? 1 : 0;
+        c.listItems += list->count();
+    }
+    for (const QPushButton* button : root->findChildren<QPushButton*>())
+        if (counted(button)) ++c.buttons;
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        if (counted(label)) ++c.labels;
+    for (const QGroupBox* group : root->findChildren<QGroupBox*>())
+        if (counted(group)) ++c.groups;
+    return c;
+}
+
+// Tab titles with their census, then the panel's, one per line: "tab<TAB>title<TAB>counts".
+int printCensus() {
+    MainWindow window(ambrelProfile());
+    const auto* notebook = window.findChild<QTabWidget*>();
+    if (!notebook) return 1;
+    for (int i = 0; i < notebook->count(); ++i)
+        std::printf("tab\t%s\t%s\n", qPrintable(notebook->tabText(i)),
+                    qPrintable(countControls(notebook->widget(i), {}).toText()));
+    std::printf("panel\t-\t%s\n",
+                qPrintable(countControls(window.centralWidget(), {notebook}).toText()));
+    return 0;
+}
+
+// Fills a widget with the counted controls: rows of label and control in a grid, spread over
+// as many group boxes as counted.
+void fillWith(QWidget* page, const Census& c) {
+    auto* outer = new QVBoxLayout(page);
+    std::vector<QGridLayout*> grids;
+    for (int g = 0; g < c.groups; ++g) {
+        auto* group = new QGroupBox(QStringLiteral("Group %1").arg(g + 1), page);
+        grids.push_back(new QGridLayout(group));
+        outer->addWidget(group);
+    }
+    if (grids.empty()) {
+        grids.push_back(new QGridLayout);
+        outer->addLayout(grids.back());
+    }
+    outer->addStretch(1);
+
+    int placed = 0;
+    auto place = [&](QWidget* control) {
+        QGridLayout* grid = grids[std::size_t(placed) % grids.size()];
+        const int row = grid->rowCount();
+        grid->addWidget(control, row, 1);
+        ++placed;
+    };
+    int labelsLeft = c.labels;
+    auto placeLabelled = [&](QWidget* control) {
+        QGridLayout* grid = grids[std::size_t(placed) % grids.size()];
+        const int row = grid->rowCount();
+        if (labelsLeft > 0) {
+            grid->addWidget(new QLabel(QStringLiteral("Setting %1:").arg(placed + 1), page), row,
+                            0);
+            --labelsLeft;
+        }
+        grid->addWidget(control, row, 1);
+        ++placed;
+    };
+
+    for (int i = 0; i < c.entries; ++i) {
+        auto* edit = new QLineEdit(QStringLiteral("0"), page);
+        edit->setMaximumWidth(64);
+        placeLabelled(edit);
+    }
+    int itemsLeft = c.listItems;
+    for (int i = 0; i < c.lists; ++i) {
+        auto* list = new QComboBox(page);
+        list->setEditable(i < c.editableLists);
+        const int items = itemsLeft / (c.lists - i);
+        for (int k = 0; k < items; ++k) list->addItem(QString::number(k + 1));
+        itemsLeft -= items;
+        placeLabelled(list);
+    }
+    for (int i = 0; i < c.buttons; ++i)
+        place(new QPushButton(QStringLiteral("Button %1").arg(i + 1), page));
+    for (; labelsLeft > 0; --labelsLeft) place(new QLabel(QStringLiteral("Text"), page));
+}
+
+std::unique_ptr<QMainWindow> buildReference(const QStringList& censusLines) {
+    auto window = std::make_unique<QMainWindow>();
+    window->setWindowTitle(QStringLiteral("Reference"));
+    QMenu* file = window->menuBar()->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("Save"));
+    file->addAction(QStringLiteral("Load"));
+    window->menuBar()->addAction(QStringLiteral("Help"));
+
+    auto* content = new QWidget(window.get());
+    auto* layout = new QHBoxLayout(content);
+    auto* tabs = new QTabWidget(content);
+    layout->addWidget(tabs);
+    for (const QString& line : censusLines) {
+        const QStringList parts = line.split(QLatin1Char('\t'));
+        if (parts.size() != 3) continue;
+        const Census census = Census::fromText(parts[2]);
+        if (parts[0] == QLatin1String("tab")) {
+            auto* page = new QWidget;
+            fillWith(page, census);
+            tabs->addTab(page, parts[1]);
+        } else {
+            auto* panel = new QWidget(content);
+            fillWith(panel, census);
+            layout->addWidget(panel);
+        }
+    }
+    window->setCentralWidget(content);
+    return window;
+}
+
+// One start: builds the window, shows it and prints when it was mapped and first painted,
+// counted from startNs (taken by the parent just before it started this process), and the peak
+// memory at that moment.
+class StartWatch : public QObject {
+public:
+    explicit StartWatch(qint64 startNs) : m_startNs(startNs) {}
+
+    void watch(QWidget* window) { m_window = window; }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && m_mappedNs < 0) {
+            auto* handle = qobject_cast<QWindow*>(watched);
+            if (handle && handle->isExposed()) m_mappedNs = monotonicNs();
+        }
+        if (event->type() == QEvent::Paint && watched == m_window && !m_paintSeen) {
+            m_paintSeen = true;
+            // The first paint pass ends (painted and flushed) before the event loop takes the
+            // next queued call.
+            QTimer::singleShot(0, this, [this] { report(); });
+        }
+        return false;
+    }
+
+private:
+    void report() {
+        const qint64 paintedNs = monotonicNs();
+        std::printf("result\t%.3f\t%.3f\t%.3f\t%ld\t%s\n", double(m_mappedNs - m_startNs) / 1e6,
+                    double(paintedNs - m_startNs) / 1e6, processCpuMs(), peakResidentKiB(),
+                    qPrintable(QGuiApplication::platformName()));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    qint64 m_startNs;
+    QWidget* m_window = nullptr;
+    qint64 m_mappedNs = -1;
+    bool m_paintSeen = false;
+};
+
+int runChild(int argc, char* argv[], const QString& kind, qint64 startNs,
+             const QStringList& censusLines) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ambrel"));
+    StartWatch watch(startNs);
+    app.installEventFilter(&watch);
+
+    std::unique_ptr<QWidget> window;
+    if (kind == QLatin1String("ambrel"))
+        window = std::make_unique<MainWindow>(ambrelProfile());
+    else
+        window = buildReference(censusLines);
+    watch.watch(window.get());
+    window->show();
+    QTimer::singleShot(30'000, &app, [] {
+        std::fprintf(stderr, "bench_startup: the window was not painted within 30 s\n");
+        QCoreApplication::exit(1);
+    });
+    return app.exec();
+}
+
+struct Start {
+    double mappedMs = 0;
+    double paintedMs = 0;
+    double cpuMs = 0;
+    long peakKiB = 0;
+    QString platform;
+};
+
+QString childPlatform(bool offscreen) {
+    if (offscreen) return QStringLiteral("offscreen");
+    return qEnvironmentVariableIsEmpty("DISPLAY") ? QStringLiteral("offscreen")
+                                                  : QStringLiteral("xcb");
+}
+
+std::optional<Start> startOnce(const QString& program, const QString& kind, const QString& platform,
+                               const QString& censusFile) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    child.setProcessEnvironment(env);
+    const qint64 startNs = monotonicNs();
+    child.start(program, {QStringLiteral("--child"), kind, QString::number(startNs), censusFile});
+    // What a start says on its error channel is shown only when it fails.
+    if (!child.waitForFinished(60'000) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
+        std::fputs(child.readAllStandardError().constData(), stderr);
+        return std::nullopt;
+    }
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 6 && f[0] == "result")
+            return Start{f[1].toDouble(), f[2].toDouble(), f[3].toDouble(), f[4].toLong(),
+                         QString::fromLatin1(f[5])};
+    }
+    return std::nullopt;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+int runParent(int argc, char* argv[], int starts, bool offscreen) {
+    QCoreApplication app(argc, argv);
+    const QString program = QCoreApplication::applicationFilePath();
+    const QString platform = childPlatform(offscreen);
+
+    QProcess census;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    census.setProcessEnvironment(env);
+    census.start(program, {QStringLiteral("--census")});
+    if (!census.waitForFinished(60'000) || census.exitStatus() != QProcess::NormalExit ||
+        census.exitCode() != 0) {
+        std::fputs(census.readAllStandardError().constData(), stderr);
+        std::fprintf(stderr, "bench_startup: could not count the Ambrel window's controls\n");
+        return 1;
+    }
+    const QByteArray censusText = census.readAllStandardOutput();
+    const QString censusFile =
+        QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
+        QStringLiteral("/bench_startup_census_%1.txt").arg(QCoreApplication::applicationPid());
+    {
+        QFile out(censusFile);
+        if (!out.open(QIODevice::WriteOnly) || out.write(censusText) != censusText.size()) {
+            std::fprintf(stderr, "bench_startup: cannot write %s\n", qPrintable(censusFile));
+            return 1;
+        }
+    }
+
+    std::map<QString, std::vector<Start>> results;
+    const QString kinds[] = {QStringLiteral("ambrel"), QStringLiteral("reference")};
+    for (int round = 0; round < starts; ++round) {
+        // Alternating which kind goes first, so that neither always follows the other.
+        for (int k = 0; k < 2; ++k) {
+            const QString& kind = kinds[(round + k) % 2];
+            const std::optional<Start> start = startOnce(program, kind, platform, censusFile);
+            if (!start) {
+                std::fprintf(stderr, "bench_startup: a start of the %s window failed\n",
+                             qPrintable(kind));
+                QFile::remove(censusFile);
+                return 1;
+            }
+            results[kind].push_back(*start);
+        }
+    }
+    QFile::remove(censusFile);
+
+    auto medianOf = [&](const QString& kind, auto member) {
+        std::vector<double> values;
+        for (const Start& s : results[kind]) values.push_back(double(s.*member));
+        return median(values);
+    };
+    const QString shownPlatform = results[kinds[0]].front().platform;
+    const bool underXvfb = qEnvironmentVariableIsSet(kUnderXvfb);
+    std::printf(
+        "bench_startup: %d starts of each window, alternating, each in a fresh process, on the %s "
+        "platform%s\n",
+        starts, qPrintable(shownPlatform),
+        underXvfb                                     ? " (a virtual display of xvfb-run)"
+        : shownPlatform == QLatin1String("offscreen") ? " (no X display: Qt's offscreen platform)"
+                                                      : "");
+    std::printf("reference: a QMainWindow with the same menu and, per tab and panel:\n");
+    for (const QByteArray& line : censusText.split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() != 3) continue;
+        const Census c = Census::fromText(QString::fromLatin1(f[2]));
+        std::printf(
+            "  %-16s %3d entries, %2d lists (%d editable, %3d items), %2d buttons, %3d labels, "
+            "%d group boxes\n",
+            f[0] == "tab" ? f[1].constData() : "(panel)", c.entries, c.lists, c.editableLists,
+            c.listItems, c.buttons, c.labels, c.groups);
+    }
+    auto bestOf = [&](const QString& kind, auto member) {
+        double best = double(results[kind].front().*member);
+        for (const Start& s : results[kind]) best = std::min(best, double(s.*member));
+        return best;
+    };
+    std::printf("%-10s %20s %20s %20s %10s\n", "", "mapped (ms)", "first paint (ms)",
+                "CPU to paint (ms)", "VmHWM");
+    std::printf("%-10s %9s %10s %9s %10s %9s %10s %10s\n", "", "median", "best", "median", "best",
+                "median", "best", "(MiB)");
+    for (const QString& kind : kinds)
+        std::printf("%-10s %9.1f %10.1f %9.1f %10.1f %9.1f %10.1f %10.1f\n", qPrintable(kind),
+                    medianOf(kind, &Start::mappedMs), bestOf(kind, &Start::mappedMs),
+                    medianOf(kind, &Start::paintedMs), bestOf(kind, &Start::paintedMs),
+                    medianOf(kind, &Start::cpuMs), bestOf(kind, &Start::cpuMs),
+                    medianOf(kind, &Start::peakKiB) / 1024.0);
+
+    auto ratio = [&](auto of, auto member) { return of(kinds[0], member) / of(kinds[1], member); };
+    const double extraMiB =
+        (medianOf(kinds[0], &Start::peakKiB) - medianOf(kinds[1], &Start::peakKiB)) / 1024.0;
+    std::printf(
+        "Ambrel / reference, medians: mapped %.2fx, first paint %.2fx, CPU %.2fx (best starts: "
+        "%.2fx, %.2fx, %.2fx); goal %.1fx or less\n",
+        ratio(medianOf, &Start::mappedMs), ratio(medianOf, &Start::paintedMs),
+        ratio(medianOf, &Start::cpuMs), ratio(bestOf, &Start::mappedMs),
+        ratio(bestOf, &Start::paintedMs), ratio(bestOf, &Start::cpuMs), kGoalRatio);
+    std::printf("Ambrel - reference, peak memory: %+.1f MiB; goal at most %.0f MiB more\n",
+                extraMiB, kGoalExtraMiB);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc >= 5 && QByteArray(argv[1]) == "--child") {
+        QStringList censusLines;
+        QFile census(QString::fromLocal8Bit(argv[4]));
+        if (census.open(QIODevice::ReadOnly))
+            censusLines = QString::fromUtf8(census.readAll()).split(QLatin1Char('\n'));
+        const QString kind = QString::fromLatin1(argv[2]);
+        const qint64 startNs = QByteArray(argv[3]).toLongLong();
+        int childArgc = 1;
+        return runChild(childArgc, argv, kind, startNs, censusLines);
+    }
+    if (argc >= 2 && QByteArray(argv[1]) == "--census") {
+        int childArgc = 1;
+        QApplication app(childArgc, argv);
+        return printCensus();
+    }
+
+    int starts = kDefaultStarts;
+    bool offscreen = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--starts" && i + 1 < argc)
+            starts = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--offscreen")
+            offscreen = true;
+        else {
+            std::fprintf(stderr, "usage: bench_startup [--starts N] [--offscreen]\n");
+            return 2;
+        }
+    }
+
+    // No display of our own: the whole run moves to one virtual display, started once, so that
+    // no start pays for starting a display server.
+    if (!offscreen && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        !qEnvironmentVariableIsSet(kUnderXvfb)) {
+        const QString xvfbRun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (!xvfbRun.isEmpty()) {
+            qputenv(kUnderXvfb, "1");
+            QStringList args{QStringLiteral("-a"), QStringLiteral("-s"),
+                             QStringLiteral("-screen 0 1280x1024x24")};
+            for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+            args[3] = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            run.start(xvfbRun, args);
+            if (run.waitForFinished(-1) && run.exitStatus() == QProcess::NormalExit)
+                return run.exitCode();
+            std::fprintf(stderr, "bench_startup: xvfb-run failed; on the offscreen platform\n");
+            qunsetenv(kUnderXvfb);
+        }
+    }
+    return runParent(argc, argv, starts, offscreen);
+}

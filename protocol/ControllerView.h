@@ -1,0 +1,52 @@
+#pragma once
+
+// What the protocol layer asks the window to show. The Qt window implements it; tests implement
+// it with a recorder. Fields are named by page and parameter-file key, buttons by their command.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "BlockCodec.h"
+#include "Command.h"
+#include "ControllerResponses.h"
+#include "ParameterMap.h"
+#include "ParameterSet.h"
+
+namespace ambrel {
+
+class ControllerView {
+public:
+    virtual ~ControllerView() = default;
+
+    // Message boxes. All are modal; events (received chunks, timer ticks) go on while one is open.
+    virtual void prompt(const std::string& text) = 0;  // caption "prompt message", information icon
+    virtual void plainBox(
+        const std::string& text) = 0;  // no icon, the program's title ("Error sending!")
+    virtual void errorBox(
+        const std::string& text) = 0;  // error icon; "." appended unless text ends in a blank
+
+    // The page values as they stand now.
+    virtual ParameterSet parameters() const = 0;
+    // Writes decoded values into their fields, in the order given.
+    virtual void fillFields(const FieldUpdates& updates) = 0;
+    // Brings a page to the front and puts the keyboard focus into the field of that key.
+    virtual void showPageAndFocus(Page page, std::string_view key) = 0;
+    // Enables or disables the commands' buttons, in the order given.
+    virtual void setCommandsEnabled(std::span<const Command> commands, bool enabled) = 0;
+
+    // The controller's identity: the "Controller Info" labels, the "Low Battery Protect(V):" items.
+    virtual void showControllerInfo(const ControllerInfo& info) = 0;
+    // The five read-only fields of the "About Tq" group.
+    virtual void showTorqueSample(const TorqueSample& sample) = 0;
+    // Selects a position in the "Bandrate:" list.
+    virtual void selectSpeedPosition(int position) = 0;
+    // Replaces a command button's caption ("Continuous Get" blinks while the monitor polls).
+    virtual void setCommandCaption(Command command, const std::string& caption) = 0;
+
+    // The 500 ms torque-monitor timer; each tick is handed to PageCommands::onMonitorTick.
+    virtual void setMonitorTimer(bool on) = 0;
+    virtual bool monitorTimerActive() const = 0;
+};
+
+}  // namespace ambrel

@@ -1,0 +1,57 @@
+// The widgets' objectNames: every field has one of its own, and the generated runs of entries keep
+// the numbering they have always had.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ObjectNames.h"
+#include "ParameterMap.h"
+
+namespace ambrel {
+namespace {
+
+TEST(ObjectNames, everyFieldHasItsOwnName) {
+    std::set<QString> names;
+    for (const ParameterField& field : parameterMap()) {
+        const QString name = objectName(field);
+        EXPECT_FALSE(name.isEmpty()) << field.key;
+        EXPECT_TRUE(names.insert(name).second) << name.toStdString();
+    }
+    // The monitor's display fields and the command buttons are not parameters.
+    EXPECT_FALSE(names.contains(objectName(TorqueReading::SpeedSignalAcc)));
+    for (Command command : kAllCommands) EXPECT_FALSE(names.contains(objectName(command)));
+    EXPECT_TRUE(objectName(Page::Torque, "LBP").isEmpty());
+}
+
+TEST(ObjectNames, commandButtonsHaveDistinctNames) {
+    std::set<QString> names;
+    for (Command command : kAllCommands)
+        EXPECT_TRUE(names.insert(objectName(command)).second) << commandName(command);
+}
+
+struct NameLandmark {
+    Page page;
+    const char* key;
+    const char* name;
+};
+
+// Where one rule generates many names or the numbering breaks a pattern.
+TEST(ObjectNames, generatedRunsKeepTheirNumbering) {
+    const NameLandmark landmarks[] = {
+        {Page::Basic, "ALC0", "edit2"},         {Page::Basic, "ALC9", "Edit11"},
+        {Page::Basic, "ALBP0", "Edit12"},       {Page::Basic, "ALBP9", "Edit21"},
+        {Page::Basic, "WD", "ComboBox4"},       {Page::Basic, "SMS", "Edit22"},
+        {Page::PedalAssist, "KC", "Edit31"},    {Page::PedalAssist, "WM", "ComboBox10"},
+        {Page::ThrottleHandle, "SC", "Edit30"}, {Page::Torque, "EV1", "Edit34"},
+        {Page::Torque, "DV1", "Edit36"},        {Page::Torque, "DV4", "Edit39"},
+        {Page::Torque, "DV7", "Edit42"},        {Page::Torque, "SBT", "Edit43"},
+        {Page::Torque, "SS0", "Edit44"},        {Page::Torque, "FS40", "Edit52"},
+        {Page::Torque, "MAS40", "Edit70"},      {Page::Torque, "SDS100", "Edit91"},
+    };
+    for (const NameLandmark& l : landmarks)
+        EXPECT_EQ(objectName(l.page, l.key), QString::fromLatin1(l.name)) << l.key;
+}
+
+}  // namespace
+}  // namespace ambrel

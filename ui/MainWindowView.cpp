@@ -1,0 +1,108 @@
+#include "MainWindowView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ControllerInfoLabels.h"
+#include "MessageBoxes.h"
+#include "ObjectNames.h"
+#include "PageBuilder.h"
+#include "PageFields.h"
+#include "QtText.h"
+#include "RightPanel.h"
+
+namespace ambrel {
+
+MainWindowView::MainWindowView(PageFields& fields, RightPanel& panel, MessageBoxes& boxes,
+                               QTimer& monitorTimer, PageSwitcher showPage, SampleShown sampleShown)
+    : m_fields(fields),
+      m_panel(panel),
+      m_boxes(boxes),
+      m_monitorTimer(monitorTimer),
+      m_showPage(std::move(showPage)),
+      m_sampleShown(std::move(sampleShown)) {}
+
+void MainWindowView::prompt(const std::string& text) {
+    m_boxes.prompt(QString::fromStdString(text));
+}
+
+void MainWindowView::plainBox(const std::string& text) {
+    m_boxes.plain(QString::fromStdString(text));
+}
+
+void MainWindowView::errorBox(const std::string& text) {
+    m_boxes.error(QString::fromStdString(text));
+}
+
+ParameterSet MainWindowView::parameters() const { return m_fields.values(); }
+
+void MainWindowView::fillFields(const FieldUpdates& updates) { m_fields.apply(updates); }
+
+void MainWindowView::showPageAndFocus(Page page, std::string_view key) {
+    m_showPage(page);
+    if (QWidget* widget = m_fields.widget(page, key)) widget->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindowView::setCommandsEnabled(std::span<const Command> commands, bool enabled) {
+    for (Command command : commands)
+        if (QWidget* button = m_fields.button(command)) button->setEnabled(enabled);
+}
+
+void MainWindowView::showControllerInfo(const ControllerInfo& info) {
+    const ControllerInfoLabels labels = controllerInfoLabels(info);
+    m_panel.infoLabel(RightPanel::Manufacturer)
+        ->setText(QString::fromStdString(labels.manufacturer));
+    m_panel.infoLabel(RightPanel::Model)->setText(QString::fromStdString(labels.model));
+    m_panel.infoLabel(RightPanel::HardwareVersion)
+        ->setText(QString::fromStdString(labels.hardwareVersion));
+    m_panel.infoLabel(RightPanel::FirmwareVersion)
+        ->setText(QString::fromStdString(labels.firmwareVersion));
+    m_panel.infoLabel(RightPanel::NominalVoltage)
+        ->setText(QString::fromStdString(labels.nominalVoltage));
+    m_panel.infoLabel(RightPanel::MaxCurrent)->setText(QString::fromStdString(labels.maxCurrent));
+
+    // Emptying the list empties its text too; the refilled list has no selection.
+    if (auto* lowBattery = qobject_cast<QComboBox*>(m_fields.widget(Page::Basic, "LBP"))) {
+        lowBattery->clear();
+        for (const std::string& item : labels.lowBatteryItems)
+            lowBattery->addItem(QString::fromStdString(item));
+        lowBattery->setCurrentIndex(-1);
+        lowBattery->setEditText(QString());
+    }
+}
+
+void MainWindowView::showTorqueSample(const TorqueSample& sample) {
+    const int values[] = {sample.speedSignalAcc, sample.speedSignalLevel, sample.levelHighTime,
+                          sample.levelLowTime, sample.torqueVoltage};
+    int i = 0;
+    for (const MonitorField& field : kMonitorFields) {
+        if (auto* edit = m_fields.reading(field.reading)) edit->setText(QString::number(values[i]));
+        ++i;
+    }
+    if (m_sampleShown) m_sampleShown(sample);
+}
+
+void MainWindowView::selectSpeedPosition(int position) {
+    // The earlier program's one-item list has no second position; it keeps showing "1200".
+    QComboBox* speeds = m_panel.speedList();
+    if (position >= -1 && position < speeds->count()) speeds->setCurrentIndex(position);
+}
+
+void MainWindowView::setCommandCaption(Command command, const std::string& caption) {
+    if (QPushButton* button = m_fields.button(command))
+        button->setText(QString::fromStdString(caption));
+}
+
+void MainWindowView::setMonitorTimer(bool on) {
+    if (on)
+        m_monitorTimer.start();
+    else
+        m_monitorTimer.stop();
+}
+
+bool MainWindowView::monitorTimerActive() const { return m_monitorTimer.isActive(); }
+
+}  // namespace ambrel

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+
+#include "ControllerView.h"
+
+class QTimer;
+
+namespace ambrel {
+
+class MessageBoxes;
+class PageFields;
+class RightPanel;
+
+// The protocol layer's view of the main window: its fields, labels, buttons and boxes and the
+// monitor timer. Holds references only; the window owns everything.
+class MainWindowView final : public ControllerView {
+public:
+    using PageSwitcher = std::function<void(Page)>;
+    using SampleShown = std::function<void(const TorqueSample&)>;
+
+    // sampleShown runs after every torque sample has been written into its fields.
+    MainWindowView(PageFields& fields, RightPanel& panel, MessageBoxes& boxes, QTimer& monitorTimer,
+                   PageSwitcher showPage, SampleShown sampleShown);
+
+    void prompt(const std::string& text) override;
+    void plainBox(const std::string& text) override;
+    void errorBox(const std::string& text) override;
+
+    ParameterSet parameters() const override;
+    void fillFields(const FieldUpdates& updates) override;
+    void showPageAndFocus(Page page, std::string_view key) override;
+    void setCommandsEnabled(std::span<const Command> commands, bool enabled) override;
+
+    void showControllerInfo(const ControllerInfo& info) override;
+    void showTorqueSample(const TorqueSample& sample) override;
+    void selectSpeedPosition(int position) override;
+    void setCommandCaption(Command command, const std::string& caption) override;
+
+    void setMonitorTimer(bool on) override;
+    bool monitorTimerActive() const override;
+
+private:
+    PageFields& m_fields;
+    RightPanel& m_panel;
+    MessageBoxes& m_boxes;
+    QTimer& m_monitorTimer;
+    PageSwitcher m_showPage;
+    SampleShown m_sampleShown;
+};
+
+}  // namespace ambrel

@@ -1,0 +1,195 @@
+#include "ObjectNames.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+#include "QtText.h"
+
+namespace ambrel {
+
+namespace {
+
+// Fields with a name of their own; the numbered runs of entries are added by fieldNames().
+struct FieldName {
+    Page page;
+    std::string_view key;
+    const char* name;
+};
+constexpr FieldName kFieldNames[] = {
+    {Page::Basic, "LBP", "ComboBox3"},
+    {Page::Basic, "LC", "Edit1"},
+    {Page::Basic, "WD", "ComboBox4"},
+    {Page::Basic, "SMM", "ComboBox5"},
+    {Page::Basic, "SMS", "Edit22"},
+    {Page::PedalAssist, "PT", "ComboBox6"},
+    {Page::PedalAssist, "DA", "ComboBox7"},
+    {Page::PedalAssist, "SL", "ComboBox8"},
+    {Page::PedalAssist, "SSM", "ComboBox9"},
+    {Page::PedalAssist, "WM", "ComboBox10"},
+    {Page::PedalAssist, "SC", "Edit23"},
+    {Page::PedalAssist, "SDN", "Edit24"},
+    {Page::PedalAssist, "TS", "Edit25"},
+    {Page::PedalAssist, "CD", "Edit26"},
+    {Page::PedalAssist, "SD", "Edit27"},
+    {Page::PedalAssist, "KC", "Edit31"},
+    {Page::ThrottleHandle, "SV", "Edit28"},
+    {Page::ThrottleHandle, "EV", "Edit29"},
+    {Page::ThrottleHandle, "MODE", "ComboBox11"},
+    {Page::ThrottleHandle, "DA", "ComboBox12"},
+    {Page::ThrottleHandle, "SL", "ComboBox13"},
+    {Page::ThrottleHandle, "SC", "Edit30"},
+    {Page::Torque, "BV", "Edit32"},
+    {Page::Torque, "EV0", "Edit33"},
+    {Page::Torque, "EV1", "Edit34"},
+    {Page::Torque, "SBT", "Edit43"},
+};
+
+constexpr int kSpeedGridFirstRow = 7;  // the Torque page's row of "Start(Kg):"
+constexpr int kSpeedGridFirstEntry = 44;
+constexpr int kSpeedGridColumns = 6;
+
+QString entryName(int number) { return QStringLiteral("Edit%1").arg(number); }
+
+using FieldNames = std::map<std::pair<Page, std::string>, QString>;
+
+FieldNames fieldNames() {
+    FieldNames names;
+    for (const FieldName& field : kFieldNames)
+        names[{field.page, std::string(field.key)}] = QString::fromLatin1(field.name);
+    // The assist levels: "Limit Current(%)" from edit2 (the first entry is named in lower case),
+    // "Limit Spd(%)" from Edit12.
+    for (int i = 0; i < 10; ++i) {
+        names[{Page::Basic, "ALC" + std::to_string(i)}] =
+            i == 0 ? QStringLiteral("edit2") : entryName(2 + i);
+        names[{Page::Basic, "ALBP" + std::to_string(i)}] = entryName(12 + i);
+    }
+    // The delta voltages: the left column from Edit35, the right one from Edit39.
+    for (int i = 0; i < 8; ++i) names[{Page::Torque, "DV" + std::to_string(i)}] = entryName(35 + i);
+    // The speed grid, numbered row by row from its top-left cell.
+    for (const ParameterField& field : pageFields(Page::Torque)) {
+        if (field.row < kSpeedGridFirstRow) continue;
+        names[{Page::Torque, std::string(field.key)}] =
+            entryName(kSpeedGridFirstEntry + kSpeedGridColumns * (field.row - kSpeedGridFirstRow) +
+                      field.column);
+    }
+    return names;
+}
+
+}  // namespace
+
+QString objectName(NamedWidget widget) {
+    switch (widget) {
+        case NamedWidget::MainWindow:
+            return QStringLiteral("Form1");
+        case NamedWidget::Content:
+            return QStringLiteral("Panel0");
+        case NamedWidget::Notebook:
+            return QStringLiteral("TabbedNotebook1");
+        case NamedWidget::RightPanel:
+            return QStringLiteral("Panel2");
+        case NamedWidget::MakerLabel:
+            return QStringLiteral("Label1");
+        case NamedWidget::VersionLabel:
+            return QStringLiteral("Label2");
+        case NamedWidget::WebLabel:
+            return QStringLiteral("Label3");
+        case NamedWidget::NetworkGroup:
+            return QStringLiteral("GroupBox1");
+        case NamedWidget::PortList:
+            return QStringLiteral("ComboBox1");
+        case NamedWidget::SpeedList:
+            return QStringLiteral("ComboBox2");
+        case NamedWidget::InfoGroup:
+            return QStringLiteral("GroupBox2");
+        case NamedWidget::MonitorGroup:
+            return QStringLiteral("GroupBox3");
+        case NamedWidget::FileMenu:
+            return QStringLiteral("File1");
+        case NamedWidget::SaveAction:
+            return QStringLiteral("Save1");
+        case NamedWidget::LoadAction:
+            return QStringLiteral("Load1");
+        case NamedWidget::HelpAction:
+            return QStringLiteral("Help1");
+        case NamedWidget::AboutDialog:
+            return QStringLiteral("Form3");
+        case NamedWidget::AboutBlankLabel:
+            return QStringLiteral("Label1");
+        case NamedWidget::AboutCompanyLabel:
+            return QStringLiteral("Label2");
+        case NamedWidget::SaveDialog:
+            return QStringLiteral("Form4");
+        case NamedWidget::LoadDialog:
+            return QStringLiteral("Form5");
+        case NamedWidget::FileNameEntry:
+            return QStringLiteral("Edit1");
+        case NamedWidget::FolderList:
+            return QStringLiteral("DirectoryListBox1");
+        case NamedWidget::FileList:
+            return QStringLiteral("FileListBox1");
+        case NamedWidget::FilterList:
+            return QStringLiteral("FilterComboBox1");
+        case NamedWidget::DriveList:
+            return QStringLiteral("DriveComboBox1");
+        case NamedWidget::FileActionButton:
+            return QStringLiteral("BitBtn1");
+        case NamedWidget::FileCancelButton:
+            return QStringLiteral("BitBtn2");
+    }
+    return {};
+}
+
+QString objectName(Command command) {
+    switch (command) {
+        case Command::Connect:
+            return QStringLiteral("BitBtn1");
+        case Command::Close:
+            return QStringLiteral("BitBtn11");
+        case Command::ReadFlash:
+            return QStringLiteral("BitBtn2");
+        case Command::WriteFlash:
+            return QStringLiteral("BitBtn3");
+        case Command::ReadBasic:
+            return QStringLiteral("BitBtn5");
+        case Command::WriteBasic:
+            return QStringLiteral("BitBtn4");
+        case Command::ReadPedalAssist:
+            return QStringLiteral("BitBtn6");
+        case Command::WritePedalAssist:
+            return QStringLiteral("BitBtn7");
+        case Command::ReadThrottleHandle:
+            return QStringLiteral("BitBtn8");
+        case Command::WriteThrottleHandle:
+            return QStringLiteral("BitBtn9");
+        case Command::GetTorque:
+            return QStringLiteral("BitBtn12");
+        case Command::ContinuousGet:
+            return QStringLiteral("BitBtn13");
+        case Command::ReadTorque:
+            return QStringLiteral("BitBtn14");
+        case Command::WriteTorque:
+            return QStringLiteral("BitBtn15");
+    }
+    return {};
+}
+
+QString objectName(TorqueReading reading) {
+    constexpr int kFirstReading = 92;
+    return entryName(kFirstReading + static_cast<int>(reading));
+}
+
+QString infoLineObjectName(int line) {
+    constexpr int kFirstInfoLabel = 4;
+    return QStringLiteral("Label%1").arg(kFirstInfoLabel + line);
+}
+
+QString objectName(Page page, std::string_view key) {
+    static const FieldNames names = fieldNames();
+    const auto it = names.find({page, std::string(key)});
+    return it == names.end() ? QString() : it->second;
+}
+
+QString objectName(const ParameterField& field) { return objectName(field.page, field.key); }
+
+}  // namespace ambrel

@@ -1,0 +1,66 @@
+#pragma once
+
+// The one table of the window's objectNames. Each widget keeps the name it has always had
+// ("Edit84", "BitBtn13", "ComboBox7"): style sheets, screen-reader scripts and automation refer
+// to them. Code reaches a widget through a typed name and looks its objectName up here.
+
+#include <QString>
+#include <string_view>
+
+#include "Command.h"
+#include "ParameterMap.h"
+
+namespace ambrel {
+
+// Named widgets that are neither a parameter field nor a command button.
+enum class NamedWidget {
+    MainWindow,
+    Content,
+    Notebook,
+    RightPanel,
+    MakerLabel,
+    VersionLabel,
+    WebLabel,
+    NetworkGroup,
+    PortList,
+    SpeedList,
+    InfoGroup,
+    MonitorGroup,
+    FileMenu,
+    SaveAction,
+    LoadAction,
+    HelpAction,
+    AboutDialog,
+    AboutBlankLabel,
+    AboutCompanyLabel,
+    SaveDialog,
+    LoadDialog,
+    // The Save and Load dialogs' own controls; each dialog has one of each.
+    FileNameEntry,
+    FolderList,
+    FileList,
+    FilterList,
+    DriveList,
+    FileActionButton,
+    FileCancelButton,
+};
+
+// The torque monitor's read-only display fields ("About Tq"), top to bottom.
+enum class TorqueReading {
+    SpeedSignalAcc,
+    SpeedSignalLevel,
+    LevelHighTime,
+    LevelLowTime,
+    TorqueVoltage
+};
+
+QString objectName(NamedWidget widget);
+QString objectName(Command command);
+QString objectName(TorqueReading reading);
+// The "Controller Info" labels, top to bottom from 0.
+QString infoLineObjectName(int line);
+// Every field of the parameter map; empty for a key the page does not have.
+QString objectName(Page page, std::string_view key);
+QString objectName(const ParameterField& field);
+
+}  // namespace ambrel
