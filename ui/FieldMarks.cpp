@@ -52,6 +52,9 @@ FieldMarks::FieldMarks(const BuildProfile& profile, WidgetOf widgetOf, ValuesRea
       m_notebook(notebook),
       m_tabOf(std::move(tabOf)),
       m_markIcon(makeMarkIcon()) {
+    // No taller than the tab's text, so that a tab with the icon keeps its height and the pages
+    // keep theirs.
+    m_notebook->setIconSize(QSize(kIconSize, kIconSize));
     for (const ParameterField& field : parameterMap()) {
         if (!hasPage(m_profile, field.page)) continue;
         if (QWidget* widget = m_widgetOf(field)) watch(field, widget);
@@ -156,13 +159,22 @@ void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked,
     // coming back here through a list's signals.
     m_updating = true;
     if (marked) {
-        if (!m_plainLook[index])
-            m_plainLook[index] = Look{target->palette(), target->font(), widget->toolTip()};
+        const bool markedBefore = m_plainLook[index].has_value();
+        if (!markedBefore)
+            m_plainLook[index] =
+                Look{target->palette(), target->font(), widget->toolTip(), widget->maximumWidth()};
         QPalette palette = m_plainLook[index]->palette;
         palette.setColor(QPalette::Base, kTint);
         palette.setColor(QPalette::Button, kTint);
         QFont font = m_plainLook[index]->font;
         font.setBold(true);
+        // A widget that sizes itself to its text in its own font would widen with the bold one;
+        // held at the width it has (on a page not shown, the width its plain font asks for), it
+        // takes no room from its neighbours.
+        if (target == widget && !markedBefore) {
+            const int held = widget->isVisible() ? widget->width() : widget->sizeHint().width();
+            widget->setMaximumWidth(std::min(held, m_plainLook[index]->maximumWidth));
+        }
         target->setPalette(palette);
         target->setFont(font);
         widget->setToolTip(tip);
@@ -170,6 +182,7 @@ void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked,
         target->setPalette(m_plainLook[index]->palette);
         target->setFont(m_plainLook[index]->font);
         widget->setToolTip(m_plainLook[index]->toolTip);
+        widget->setMaximumWidth(m_plainLook[index]->maximumWidth);
         m_plainLook[index].reset();
     }
     m_updating = false;

@@ -61,6 +61,7 @@ private:
         QPalette palette;
         QFont font;
         QString toolTip;
+        int maximumWidth;
     };
 
     void watch(const ParameterField& field, QWidget* widget);

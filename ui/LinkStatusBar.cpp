@@ -14,7 +14,7 @@ constexpr int kTickMs = 100;
 }  // namespace
 
 LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
-    : QStatusBar(parent), m_profile(profile), m_line(new QLabel(this)) {
+    : QStatusBar(parent), m_line(new QLabel(this)) {
     setObjectName(QStringLiteral("LinkStatus"));
     setAccessibleName(QStringLiteral("Link status"));
     setSizeGripEnabled(false);
@@ -23,8 +23,8 @@ LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
     addWidget(m_line, 1);
 
     m_status.requestsPerCycle =
-        m_profile.scanAdvancesSpeed ? static_cast<int>(m_profile.speedItems.size()) : 1;
-    m_status.lineSpeed = m_profile.switchSpeed;
+        profile.scanAdvancesSpeed ? static_cast<int>(profile.speedItems.size()) : 1;
+    m_status.lineSpeed = profile.switchSpeed;
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, &LinkStatusBar::update);
     update();

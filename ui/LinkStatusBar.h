@@ -21,6 +21,7 @@ class LinkStatusBar final : public QStatusBar {
 public:
     static constexpr int kMessageMs = 15000;
 
+    // The profile gives the candidate speeds of one scan cycle and the line speed after the scan.
     explicit LinkStatusBar(const BuildProfile& profile, QWidget* parent = nullptr);
 
     // The link's line as it stands now.
@@ -52,7 +53,6 @@ signals:
 private:
     void update();
 
-    const BuildProfile& m_profile;
     QLabel* m_line;
     LinkStatus m_status;
     QString m_command;

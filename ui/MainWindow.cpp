@@ -4,19 +4,27 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <iterator>
 
 #include "AboutDialog.h"
+#include "BackupStore.h"
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
 #include "Connection.h"
+#include "DifferencesDialog.h"
 #include "DigitFilter.h"
+#include "FieldMarks.h"
+#include "LinkStatusBar.h"
 #include "LoadParametersDialog.h"
 #include "MainWindowView.h"
 #include "ModalMessageBoxes.h"
@@ -25,11 +33,15 @@
 #include "PageCommands.h"
 #include "PageFields.h"
 #include "ParameterFile.h"
+#include "ParameterFileDrop.h"
 #include "PortList.h"
 #include "QtText.h"
+#include "RecentFiles.h"
 #include "ResponseDispatcher.h"
+#include "RestoreBackupDialog.h"
 #include "RightPanel.h"
 #include "SaveParametersDialog.h"
+#include "ValueMeaning.h"
 #include "WebLink.h"
 
 namespace ambrel {
@@ -67,6 +79,47 @@ constexpr Command kPageCommands[] = {
 // The lists the start-up empties and fills from the parameter map.
 constexpr std::string_view kStartupLists[] = {"WD", "SMM"};
 
+// The name under which the status bar shows a command while it waits for its answer; empty for
+// the commands that wait for nothing.
+QString waitingName(Command command) {
+    switch (command) {
+        case Command::ReadFlash:
+            return QStringLiteral("Read Flash");
+        case Command::WriteFlash:
+            return QStringLiteral("Write Flash");
+        case Command::ReadBasic:
+            return QStringLiteral("Read Basic");
+        case Command::WriteBasic:
+            return QStringLiteral("Write Basic");
+        case Command::ReadPedalAssist:
+            return QStringLiteral("Read Pedal Assist");
+        case Command::WritePedalAssist:
+            return QStringLiteral("Write Pedal Assist");
+        case Command::ReadThrottleHandle:
+            return QStringLiteral("Read Throttle Handle");
+        case Command::WriteThrottleHandle:
+            return QStringLiteral("Write Throttle Handle");
+        case Command::ReadTorque:
+            return QStringLiteral("Read Torque");
+        case Command::WriteTorque:
+            return QStringLiteral("Write Torque");
+        case Command::GetTorque:
+        case Command::ContinuousGet:
+            return QStringLiteral("Read the torque sensor");
+        case Command::Connect:
+        case Command::Close:
+            break;
+    }
+    return {};
+}
+
+// The chains keep one name for the whole chain, whatever command came before.
+QString chainName(PendingOperation operation) {
+    if (operation == PendingOperation::FlashRead) return QStringLiteral("Read Flash");
+    if (operation == PendingOperation::FlashWrite) return QStringLiteral("Write Flash");
+    return {};
+}
+
 std::span<const std::uint8_t> bytesOf(const QByteArray& chunk) {
     return {reinterpret_cast<const std::uint8_t*>(chunk.constData()),
             static_cast<std::size_t>(chunk.size())};
@@ -90,6 +143,8 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     m_content = buildContent();
     setCentralWidget(m_content);
     m_fields = std::make_unique<PageFields>(m_content);
+    m_linkStatus = new LinkStatusBar(m_profile, this);
+    setStatusBar(m_linkStatus);
 
     m_view = std::make_unique<MainWindowView>(
         *m_fields, *m_panel, *m_boxes, m_monitorTimer, [this](Page page) { showPage(page); },
@@ -130,6 +185,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
         secondary->setAttribute(Qt::WA_QuitOnClose, false);
         secondary->hide();
     }
+    wireExtras();
 
     showPage(m_profile.startPage);
 }
@@ -152,6 +208,16 @@ void MainWindow::buildMenu() {
     QAction* load =
         m_fileMenu->addAction(QStringLiteral("Load"), this, &MainWindow::openLoadDialog);
     load->setObjectName(ambrel::objectName(NamedWidget::LoadAction));
+    m_fileMenu->addSeparator();
+    QAction* restore = m_fileMenu->addAction(QStringLiteral("Restore Backup…"), this,
+                                             &MainWindow::openRestoreDialog);
+    restore->setObjectName(QStringLiteral("RestoreBackupAction"));
+    QAction* compare = m_fileMenu->addAction(QStringLiteral("Compare With File…"), this,
+                                             &MainWindow::openCompareDialog);
+    compare->setObjectName(QStringLiteral("CompareWithFileAction"));
+    m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent Files"));
+    m_recentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
     QAction* help =
         menuBar()->addAction(QStringLiteral("Help"), this, &MainWindow::showAboutDialog);
@@ -188,8 +254,11 @@ QWidget* MainWindow::buildContent() {
 void MainWindow::wireButtons() {
     for (Command command : kPageCommands)
         if (QPushButton* commandButton = button(command))
-            connect(commandButton, &QPushButton::clicked, this,
-                    [this, command] { m_commands->run(command); });
+            connect(commandButton, &QPushButton::clicked, this, [this, command] {
+                if (const QString name = waitingName(command); !name.isEmpty())
+                    m_linkStatus->commandStarted(name);
+                m_commands->run(command);
+            });
     connect(m_panel->connectButton(), &QPushButton::clicked, this,
             &MainWindow::connectToController);
     connect(m_panel->closeButton(), &QPushButton::clicked, this, &MainWindow::closeConnection);
@@ -275,6 +344,120 @@ void MainWindow::openLoadDialog() { m_loadDialog->showInFront(); }
 void MainWindow::showAboutDialog() { m_aboutDialog->showInFront(); }
 
 void MainWindow::openWebAddress() { m_webLink->openWebAddress(m_panel->webLabel()->text()); }
+
+void MainWindow::wireExtras() {
+    m_marks = new FieldMarks(
+        m_profile, [this](const ParameterField& field) { return m_fields->widget(field); },
+        [this] { return m_fields->values(); }, m_notebook,
+        [this](Page page) { return tabOf(page); }, this);
+
+    m_view->setObservers(MainWindowView::Observers{
+        .controllerReported =
+            [this](const FieldUpdates& values) { m_marks->controllerReported(values); },
+        .readFlashCompleted = [this] { backUpController(); },
+        .identityShown =
+            [this](const ControllerInfo& info) {
+                m_manufacturer = toQString(info.manufacturer);
+                m_model = toQString(info.model);
+                m_linkStatus->identified(m_manufacturer, m_model);
+            },
+        .monitorTimerSet =
+            [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
+    });
+    m_dispatcher->observePendingOperation([this](PendingOperation operation) {
+        m_linkStatus->waitingChanged(operation != PendingOperation::Idle, chainName(operation));
+    });
+    connect(m_connection, &Connection::scanRequestSent, m_linkStatus,
+            &LinkStatusBar::scanRequestSent);
+    connect(m_connection, &Connection::scanAnswered, m_linkStatus, &LinkStatusBar::scanAnswered);
+    connect(m_connection, &Connection::scanEnded, m_linkStatus, &LinkStatusBar::linkDown);
+    connect(m_connection, &Connection::linkClosed, m_linkStatus, &LinkStatusBar::linkDown);
+
+    // Shortcuts of their own rather than on the menu items, so that the menu reads as before.
+    auto* saveShortcut = new QShortcut(QKeySequence::Save, this);
+    connect(saveShortcut, &QShortcut::activated, this, &MainWindow::openSaveDialog);
+    auto* loadShortcut = new QShortcut(QKeySequence::Open, this);
+    connect(loadShortcut, &QShortcut::activated, this, &MainWindow::openLoadDialog);
+
+    auto* drop = new ParameterFileDrop(this);
+    connect(drop, &ParameterFileDrop::fileDropped, this, &MainWindow::loadParameterFile);
+    const RecentFiles recent(toQString(m_profile.programName));
+    for (ParameterFileDialog* dialog : {static_cast<ParameterFileDialog*>(m_saveDialog),
+                                        static_cast<ParameterFileDialog*>(m_loadDialog)})
+        connect(dialog, &ParameterFileDialog::fileUsed, this,
+                [recent](const QString& path) { recent.add(path); });
+}
+
+void MainWindow::fillRecentFilesMenu() {
+    m_recentFilesMenu->clear();
+    const QStringList paths = RecentFiles(toQString(m_profile.programName)).paths();
+    if (paths.isEmpty()) {
+        m_recentFilesMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        return;
+    }
+    for (const QString& path : paths)
+        m_recentFilesMenu->addAction(QDir::toNativeSeparators(path), this,
+                                     [this, path] { loadParameterFile(path); });
+}
+
+void MainWindow::loadParameterFile(const QString& path) {
+    const RecentFiles recent(toQString(m_profile.programName));
+    // Load reads a missing file as every default; a recent file that is gone is no such choice.
+    if (!QFileInfo(path).isFile()) {
+        recent.remove(path);
+        m_linkStatus->showProblem(QStringLiteral("File not found: ") +
+                                  QDir::toNativeSeparators(path));
+        return;
+    }
+    m_fields->apply(readParameterFile(path, m_profile));
+    recent.add(path);
+}
+
+void MainWindow::openRestoreDialog() {
+    if (!m_restoreDialog) {
+        m_restoreDialog = new RestoreBackupDialog(this);
+        connect(m_restoreDialog, &RestoreBackupDialog::restoreChosen, this,
+                &MainWindow::restoreBackup);
+    }
+    m_restoreDialog->setBackups(BackupStore().list());
+    m_restoreDialog->open();
+}
+
+void MainWindow::restoreBackup(const QString& path) {
+    m_fields->apply(readParameterFile(path, m_profile));
+}
+
+void MainWindow::openCompareDialog() {
+    if (!m_compareChooser) {
+        m_compareChooser = new QFileDialog(this, QStringLiteral("Compare With File"));
+        m_compareChooser->setFileMode(QFileDialog::ExistingFile);
+        m_compareChooser->setNameFilters({QStringLiteral("*.el"), QStringLiteral("All files (*)")});
+        m_compareChooser->setOption(QFileDialog::DontUseNativeDialog);
+        connect(m_compareChooser, &QFileDialog::fileSelected, this, &MainWindow::compareWithFile);
+    }
+    // Where Load last looked.
+    m_compareChooser->setDirectory(m_loadDialog->directory());
+    m_compareChooser->open();
+}
+
+void MainWindow::compareWithFile(const QString& path) {
+    const ParameterSet pages = m_fields->values();
+    const FieldUpdates file = readParameterFile(path, m_profile);
+    ParameterSet fileValues = pages;
+    for (const auto& [field, value] : file) fileValues[*field] = value;
+    m_marks->markFileDifferences(file);
+    if (!m_differencesDialog) m_differencesDialog = new DifferencesDialog(this);
+    m_differencesDialog->setDifferences(path, differences(pages, fileValues, m_profile.pages));
+    m_differencesDialog->show();
+    m_differencesDialog->raise();
+}
+
+void MainWindow::backUpController() {
+    const BackupResult result = BackupStore().save(
+        m_manufacturer, m_model, m_marks->controllerValues(m_fields->values()), m_profile);
+    if (!result.ok())
+        m_linkStatus->showProblem(QStringLiteral("Backup not saved: ") + result.error);
+}
 
 int MainWindow::tabOf(Page page) const {
     for (std::size_t i = 0; i < m_profile.pages.size(); ++i)

@@ -23,6 +23,7 @@ void SaveParametersDialog::performAction() {
         return;
     }
     hide();
+    emit fileUsed(path);
 }
 
 }  // namespace ambrel

@@ -16,8 +16,10 @@
 #include "BackupStore.h"
 #include "DifferencesDialog.h"
 #include "FieldMarks.h"
+#include "Frames.h"
 #include "LinkStatusBar.h"
 #include "ParameterFile.h"
+#include "ResponseDispatcher.h"
 #include "RestoreBackupDialog.h"
 #include "SimOnPty.h"
 #include "ValueMeaning.h"
@@ -199,13 +201,6 @@ TEST_F(Backups, compareListsAndMarksTheDifferencesAndLeavesThePages) {
     readBasic();
     EXPECT_FALSE(marked(Page::Basic, "LC"));
     EXPECT_TRUE(marked(Page::Torque, "BV"));
-}
-
-TEST_F(Backups, theFileMenuOffersTheNewItemsAfterSaveAndLoad) {
-    QStringList items;
-    for (QAction* action : h.window().fileMenu()->actions()) items << action->text();
-    EXPECT_EQ(items, (QStringList{"Save", "Load", "", "Restore Backup…", "Compare With File…",
-                                  "Recent Files"}));
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include "DifferencesDialog.h"
 #include "FieldMarks.h"
 #include "Frames.h"
 #include "LoadParametersDialog.h"
@@ -214,6 +217,63 @@ TEST_F(ChangeMarks, loadingAFileMarksWhatDiffersFromTheController) {
     EXPECT_TRUE(tabMarked(Page::Basic));
     for (Page page : {Page::PedalAssist, Page::ThrottleHandle, Page::Torque})
         EXPECT_FALSE(tabMarked(page)) << "not reported, so not marked";
+}
+
+// Marks change how a field looks, never where anything stands: every field of both programs
+// marked at once moves no widget, and the tabs with their icons still fit the notebook.
+TEST(ChangeMarksLayout, markingEveryFieldMovesNothing) {
+    for (const BuildProfile* profile : {&ambrelProfile(), &legacyProfile()}) {
+        WindowHarness h(*profile);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window()));
+        // The tabs themselves widen by their icons; everything else stays put. Each page is laid
+        // out while it is in front.
+        QTabBar* tabs = h.window().notebook()->tabBar();
+        QList<QWidget*> widgets = h.window().findChildren<QWidget*>();
+        widgets.removeIf([&](QWidget* w) { return w == tabs || w->parentWidget() == tabs; });
+        const auto geometries = [&] {
+            std::vector<QRect> rects(static_cast<std::size_t>(widgets.size()));
+            for (Page page : profile->pages) {
+                h.window().showPage(page);
+                QCoreApplication::processEvents();
+                for (qsizetype i = 0; i < widgets.size(); ++i)
+                    if (widgets[i]->isVisible())
+                        rects[static_cast<std::size_t>(i)] = widgets[i]->geometry();
+            }
+            return rects;
+        };
+        const std::vector<QRect> before = geometries();
+        const int tabHeight = tabs->height();
+
+        ParameterSet other = h.window().fields().values();
+        for (const ParameterField& field : parameterMap()) {
+            FieldValue& value = other[field];
+            if (field.kind == FieldKind::Entry || field.valueIsText) {
+                value = {value.text == "1" ? "2" : "1", -1};
+            } else {
+                const int position = (value.position + 1) % static_cast<int>(field.items.size());
+                value = {std::string(field.items[static_cast<std::size_t>(position)]), position};
+            }
+        }
+        const QTemporaryDir folder;
+        ASSERT_TRUE(writeParameterFile(folder.filePath("all.el"), other, *profile).ok());
+        h.window().showPage(profile->startPage);
+        h.window().compareWithFile(folder.filePath("all.el"));
+        h.window().differencesDialog()->hide();
+        for (const ParameterField& field : parameterMap())
+            EXPECT_EQ(h.window().marks().isMarked(field), profile->hasPage(field.page))
+                << field.key;
+
+        const std::vector<QRect> after = geometries();
+        for (qsizetype i = 0; i < widgets.size(); ++i)
+            EXPECT_EQ(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])
+                << profile->programName << " " << widgets[i]->objectName().toStdString();
+        QTabWidget* notebook = h.window().notebook();
+        for (int tab = 0; tab < notebook->count(); ++tab)
+            EXPECT_FALSE(notebook->tabIcon(tab).isNull());
+        EXPECT_EQ(tabs->height(), tabHeight);
+        EXPECT_LE(tabs->sizeHint().width(), notebook->width())
+            << profile->programName << ": the tabs need no scrolling";
+    }
 }
 
 }  // namespace

@@ -13,11 +13,13 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include "Connection.h"
 #include "DifferencesDialog.h"
 #include "LinkStatusBar.h"
 #include "LoadParametersDialog.h"
 #include "ParameterFile.h"
 #include "SaveParametersDialog.h"
+#include "WaitFor.h"
 #include "WindowHarness.h"
 
 namespace ambrel::test {
@@ -69,7 +71,7 @@ protected:
 };
 
 TEST_F(Desktop, ctrlSAndCtrlOOpenTheSaveAndLoadWindows) {
-    QTest::qWaitForWindowActive(&h.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&h.window()));
     QTest::keyClick(&h.window(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_NE(h.window().saveDialog(), nullptr);
     EXPECT_TRUE(h.window().saveDialog()->isVisible());
@@ -90,7 +92,7 @@ TEST_F(Desktop, aDroppedParameterFileLoadsAsLoadDoesAndOtherDropsAreRefused) {
     EXPECT_EQ(h.edit(Page::Basic, "LC")->text(), "42");
     EXPECT_EQ(h.list(Page::Basic, "LBP")->currentText(), "20");
     EXPECT_TRUE(h.boxes().texts().isEmpty());
-    EXPECT_FALSE(h.window().connection().port().isOpen()) << "nothing is sent";
+    EXPECT_FALSE(h.window().connection().isPortOpen()) << "nothing is sent";
 }
 
 TEST_F(Desktop, recentFilesListsWhatWasSavedOrLoadedAndLoadsIt) {

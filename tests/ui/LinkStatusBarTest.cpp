@@ -92,8 +92,8 @@ TEST_F(StatusLineWithoutAnswer, addsWhatToCheckAfterTwoFullCyclesAndScansOn) {
     EXPECT_TRUE(line().contains("this is the controller's port"));
     EXPECT_TRUE(line().contains("no other program holds the port"));
 
-    const std::size_t heard = sim->bytesHeard();
-    ASSERT_TRUE(waitFor([&] { return sim->bytesHeard() > heard; }, 5s)) << "the scan goes on";
+    const std::size_t heard = sim.bytesHeard();
+    ASSERT_TRUE(waitFor([&] { return sim.bytesHeard() > heard; }, 5s)) << "the scan goes on";
     click(Command::Close);
     EXPECT_EQ(line(), "Not connected");
 }
@@ -141,19 +141,24 @@ TEST_F(StatusLine, countsTheSecondsACommandWaitsAndShowsThePoll) {
 
 class LegacyStatusLine : public StatusLine {
 protected:
-    LegacyStatusLine() : StatusLine(1200, legacyProfile()) {}
+    LegacyStatusLine() : StatusLine(9600, legacyProfile()) {}  // not where the program scans
 };
 
-TEST_F(LegacyStatusLine, scansAtItsOneSpeedAndConnects) {
-    sim->injectFault({sim::Fault::NoAnswer});
-    sim->injectFault({sim::Fault::NoAnswer});
+TEST_F(LegacyStatusLine, countsACycleAsOneRequestAtItsOneSpeed) {
     click(Command::Connect);
-    ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 1200 bit/s", 10s)) << line().toStdString();
-    EXPECT_EQ(lines.first(), "Scanning: trying 1200 bit/s");
-    EXPECT_TRUE(lines.contains(lines.first() +
-                               " - no answer yet: check that the controller is powered, that "
-                               "transmit and receive are crossed in the wiring, that this is the "
-                               "controller's port, and that no other program holds the port"));
+    const QString scanning = "Scanning: trying 1200 bit/s";
+    const QString advice =
+        scanning +
+        " - no answer yet: check that the controller is powered, that transmit and receive are "
+        "crossed in the wiring, that this is the controller's port, and that no other program "
+        "holds the port";
+    ASSERT_TRUE(lineBecomes(advice, 5s)) << line().toStdString();
+    EXPECT_EQ(lines, (QStringList{scanning, advice}));
+    // The third request carried the advice: two went unanswered before it.
+    EXPECT_EQ(sim.framesOf(5).size(), 3u);
+
+    sim->setListeningSpeed(1200);
+    ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 1200 bit/s", 5s)) << line().toStdString();
 }
 
 }  // namespace
