@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -25,66 +24,15 @@
 #include "RightPanel.h"
 #include "SimOnPty.h"
 #include "WaitFor.h"
+#include "WindowTiming.h"
 
 using namespace ambrel;
+using namespace ambrel::bench;
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int kRuns = 5;
-constexpr int kRequestPauseMs = 50;
-constexpr int kChunkEndMs = 100;
-constexpr double kBitsPerByte = 10.0;
-constexpr double kLineSpeed = 9600.0;
-
-struct ChainFloor {
-    const char* name;
-    int steps;      // requests, answers and reopens
-    int wireBytes;  // requests and answers together
-};
-// Read Flash: reads of 0x52..0x56 (2 bytes each); answers of 27, 14, 9, 74 and 12 bytes.
-constexpr ChainFloor kReadFlash{"Read Flash", 5, 5 * 2 + 27 + 14 + 9 + 74 + 12};
-// Write Flash: writes of 28, 15, 10 and 75 bytes; four 3-byte acknowledgements.
-constexpr ChainFloor kWriteFlash{"Write Flash", 4, 28 + 15 + 10 + 75 + 4 * 3};
-
-double msSince(const QElapsedTimer& clock) {
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
-}
-
-// Milliseconds from the button to the chain's closing message; -1 when it did not come.
-double timeChain(MainWindow& window, test::RecordingBoxes& boxes, Command command,
-                 const QString& done) {
-    boxes.clear();
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(window.button(command), Qt::LeftButton);
-    if (!testing::waitFor([&] { return boxes.count() > 0; }, 10s) ||
-        boxes.boxes().front().text != done)
-        return -1;
-    return msSince(clock);
-}
-
-// One reopen of the connected port, averaged.
-double reopenMs(MainWindow& window) {
-    constexpr int kReopens = 20;
-    QElapsedTimer clock;
-    clock.start();
-    for (int i = 0; i < kReopens; ++i)
-        if (!window.connection().port().reopen().isEmpty()) return -1;
-    return msSince(clock) / kReopens;
-}
-
-void printChain(const ChainFloor& chain, std::vector<double> runs, double reopen) {
-    std::sort(runs.begin(), runs.end());
-    const double protocol = chain.steps * (kRequestPauseMs + kChunkEndMs) + chain.steps * reopen;
-    const double wire = chain.wireBytes * kBitsPerByte * 1000.0 / kLineSpeed;
-    std::printf(
-        "%-12s best %7.1f ms  median %7.1f ms  worst %7.1f ms | floor on this pty %7.1f ms "
-        "(%d x (%d ms pause + %d ms chunk end + %.2f ms reopen)); on a 9600 bit/s line %7.1f ms "
-        "(+ %d bytes, %.1f ms)\n",
-        chain.name, runs.front(), runs[runs.size() / 2], runs.back(), protocol, chain.steps,
-        kRequestPauseMs, kChunkEndMs, reopen, protocol + wire, chain.wireBytes, wire);
-}
 
 }  // namespace
 
@@ -114,15 +62,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     window.rightPanel()->portList()->setEditText(sim.devicePath());
-    QElapsedTimer connectClock;
-    connectClock.start();
-    QTest::mouseClick(window.button(Command::Connect), Qt::LeftButton);
-    auto* readFlash = window.button(Command::ReadFlash);
-    if (!testing::waitFor([&] { return readFlash->isEnabled(); }, 10s)) {
+    const double connectMs = timeConnect(window);
+    if (connectMs < 0) {
         std::fprintf(stderr, "bench_window: no identity from the virtual controller\n");
         return 1;
     }
-    const double connectMs = msSince(connectClock);
     testing::runEventLoopFor(300ms);
 
     std::vector<double> reads, writes;

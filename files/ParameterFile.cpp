@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "BlockCodec.h"
+#include "FieldWrites.h"
 #include "IniFile.h"
 
 namespace ambrel {
@@ -49,8 +50,9 @@ FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile)
         if (!profile.hasPage(field.page)) continue;
         const int fallback = profile.useLegacyFileDefaults ? field.legacyDefault : 0;
         const int number = file.readInteger(pageTitle(field.page), field.key, fallback);
-        updates.emplace_back(&field, storesNumber(field) ? FieldValue{std::to_string(number), -1}
-                                                         : listValue(field, number));
+        updates.emplace_back(&field, storesNumber(field)
+                                         ? FieldValue{std::to_string(number), -1}
+                                         : writtenValue(field, FieldValue{"", number}));
     }
     return updates;
 }

@@ -18,6 +18,11 @@ using Faults = std::vector<std::string>;
 // between. Input: a set-up byte, then records of chunks and commands (DispatcherScript.h).
 Faults fuzzDispatcher(std::span<const std::uint8_t> data);
 
+// The response reader of the command-line tool with its time-out and single retry, over any bytes
+// in any pieces with time passing between them. Input: set-up, time-out, records
+// (ResponseReaderFuzz.cpp).
+Faults fuzzResponseReader(std::span<const std::uint8_t> data);
+
 // The INI layer: read, write some keys, read again. Input: the writes, then the file's bytes
 // (IniScript.h).
 Faults fuzzIniRoundTrip(std::span<const std::uint8_t> data);

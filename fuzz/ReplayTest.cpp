@@ -28,6 +28,7 @@ struct Target {
 
 constexpr Target kTargets[] = {
     {"fuzz_dispatcher", fuzzDispatcher},
+    {"fuzz_response_reader", fuzzResponseReader},
     {"fuzz_ini_roundtrip", fuzzIniRoundTrip},
     {"fuzz_parameter_file", fuzzParameterFile},
 };

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the three fuzz targets into corpus/<target>/.
+"""Writes the seed inputs of the four fuzz targets into corpus/<target>/.
 
 The seeds are committed; run this again only to change them. The dispatcher inputs follow the
 layout in DispatcherScript.h: a set-up byte, then records (receive events and commands).
@@ -183,6 +183,55 @@ INI = {
 }
 
 
+# --- fuzz_response_reader --------------------------------------------------------------------
+# Set-up byte: the expected response (0 identity, 1 monitor, 2-5 the blocks, 6-9 their
+# acknowledgements), 0x80 for no checksum verification; then the time-out in 10 ms; then pieces
+# (tag < 0x80: tag + 1 bytes follow) and time steps (tag >= 0x80: (tag - 0x80) x 5 ms).
+
+MONITOR = bytes([0x56, 0x09, 0x01, 0x2C, 0x01, 0x00, 0x14, 0x00, 0x19, 0x05, 0xDC, 0x9B])
+
+
+def pieces(data, size):
+    out = b""
+    for at in range(0, len(data), size):
+        part = data[at:at + size]
+        out += bytes([len(part) - 1]) + part
+    return out
+
+
+def wait(ms):
+    return bytes([0x80 + ms // 5])
+
+
+def reader(expected, timeout_ms, *records, verify=True):
+    return bytes([expected | (0 if verify else 0x80), timeout_ms // 10]) + b"".join(records)
+
+
+BASIC = read_response(0x52, bytes(range(24)))
+TORQUE = read_response(0x55, bytes([0x13, 0x88] + [0] * 69))
+
+RESPONSE_READER = {
+    "identity_in_one_piece": reader(0, 200, pieces(IDENTITY, 128)),
+    "identity_byte_by_byte": reader(0, 200, pieces(IDENTITY, 1)),
+    "monitor_after_a_wait": reader(1, 500, wait(100), pieces(MONITOR, 5)),
+    "basic_then_trailing_bytes": reader(2, 200, pieces(BASIC + bytes([0x52, 0x18]), 7)),
+    "torque_split_by_time": reader(5, 300, pieces(TORQUE[:40], 40), wait(150), pieces(TORQUE[40:], 40)),
+    "bad_checksum_then_good": reader(1, 200, pieces(MONITOR[:-1] + bytes([0x9C]), 12), pieces(MONITOR, 12)),
+    "bad_checksum_twice": reader(0, 200, pieces(IDENTITY_BAD, 19), pieces(IDENTITY_BAD, 19)),
+    "bad_checksum_unverified": reader(0, 200, pieces(IDENTITY_BAD, 19), verify=False),
+    "garbage_before_the_response": reader(3, 200, pieces(bytes([0xFF, 0x00, 0x55]) + read_response(0x53, bytes(11)), 16),
+                                          pieces(read_response(0x53, bytes(11)), 14)),
+    "wrong_length_byte": reader(4, 200, pieces(read_response(0x54, bytes(6), length=7), 10)),
+    "short_then_time_out": reader(1, 100, pieces(MONITOR[:5], 5), wait(120), pieces(MONITOR[:5], 5), wait(120)),
+    "silent": reader(2, 250, wait(200), wait(60)),
+    "ack_accepted": reader(6, 200, pieces(ack(0x52, 0x18), 3)),
+    "ack_refused": reader(7, 200, pieces(ack(0x53, 0x03), 1)),
+    "ack_status_beyond_block": reader(8, 200, pieces(ack(0x54, 0x30), 3), pieces(ack(0x54, 0x06), 3)),
+    "ack_bad_checksum": reader(9, 200, pieces(ack(0x55, 0x47, good=False), 3), wait(250)),
+    "zero_time_out": reader(1, 0, wait(0), pieces(MONITOR, 12)),
+}
+
+
 def write(target, name, data):
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)
@@ -195,6 +244,8 @@ def write(target, name, data):
 def main():
     for name, data in DISPATCHER.items():
         write("fuzz_dispatcher", name, data)
+    for name, data in RESPONSE_READER.items():
+        write("fuzz_response_reader", name, data)
     for name, text in PARAMETER_FILES.items():
         write("fuzz_parameter_file", name, text)
     for name, (writes, text) in INI.items():

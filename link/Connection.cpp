@@ -6,15 +6,9 @@
 #include "Frames.h"
 #include "LinkTexts.h"
 #include "PortList.h"
+#include "SendOperations.h"
 
 namespace ambrel {
-
-namespace {
-
-// Around the baud switch the controller needs a quiet line.
-constexpr int kBaudSwitchPauseMs = 80;
-
-}  // namespace
 
 Connection::Connection(const BuildProfile& profile, QObject* parent)
     : QObject(parent), m_profile(profile), m_pause([](int ms) { QThread::msleep(ms); }) {

@@ -77,7 +77,7 @@ PortListSources systemPortListSources() {
     PortListSources sources{serialPortMapFolder(), QString::fromLatin1(kStableNameFolder), {}};
     const auto available = QSerialPortInfo::availablePorts();
     for (const QSerialPortInfo& info : available)
-        sources.enumerated.append({info.portName(), info.systemLocation()});
+        sources.enumerated.append({info.portName(), info.systemLocation(), info.description()});
     return sources;
 }
 
@@ -91,6 +91,20 @@ QStringList listPorts(const PortListSources& sources) {
         const auto found =
             characterDevice(port.device, &device) ? stable.constFind(device) : stable.constEnd();
         ports.append(found != stable.constEnd() ? *found : port.portName);
+    }
+    return ports;
+}
+
+QList<PortDescription> describePorts(const PortListSources& sources) {
+    QList<PortDescription> ports;
+    for (const QString& path : mappedPorts(sources.mapFolder))
+        ports.append({path, QString(), QStringLiteral("virtual port")});
+    const QHash<dev_t, QString> stable = stableNames(sources.stableNameFolder);
+    for (const EnumeratedPort& port : sources.enumerated) {
+        dev_t device = 0;
+        const QString stableName =
+            characterDevice(port.device, &device) ? stable.value(device) : QString();
+        ports.append({port.device, stableName, port.description});
     }
     return ports;
 }

@@ -29,8 +29,9 @@ QString serialPortMapFolder();
 
 // One port as the system enumerates it.
 struct EnumeratedPort {
-    QString portName;  // "ttyUSB0"
-    QString device;    // "/dev/ttyUSB0"
+    QString portName;     // "ttyUSB0"
+    QString device;       // "/dev/ttyUSB0"
+    QString description;  // the system's description of the adapter, often empty
 };
 
 // Where availablePorts looks. An empty folder name means "no such folder".
@@ -42,6 +43,15 @@ struct PortListSources {
 
 PortListSources systemPortListSources();
 QStringList listPorts(const PortListSources& sources);
+
+// One entry of listPorts() with what is known about it.
+struct PortDescription {
+    QString device;       // "/dev/ttyUSB0"; a map-folder port by its link's full path
+    QString stableName;   // its name under kStableNameFolder; empty when it has none
+    QString description;  // the system's description ("virtual port" for the map folder's)
+};
+// The ports of listPorts(), in its order, described.
+QList<PortDescription> describePorts(const PortListSources& sources);
 
 // The device name handed to the serial port for a port text. With lookUpUnderDev a text that is not
 // a full path names a device under /dev ("ttyUSB0" -> "/dev/ttyUSB0") and a full path is used as

@@ -176,7 +176,16 @@ void SerialPort::drain() {
     if (m_port.isOpen()) ::tcdrain(static_cast<int>(m_port.handle()));
 }
 
-void SerialPort::onReadyRead() { m_chunker.append(m_port.readAll()); }
+void SerialPort::discardReceived() {
+    m_chunker.discard();
+    if (m_port.isOpen()) m_port.clear(QSerialPort::Input);
+}
+
+void SerialPort::onReadyRead() {
+    const QByteArray bytes = m_port.readAll();
+    emit bytesArrived(bytes);
+    m_chunker.append(bytes);
+}
 
 void SerialPort::onError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;

@@ -54,8 +54,14 @@ public:
     // transmission is not reported.
     bool write(std::span<const std::uint8_t> bytes);
     bool write(const QByteArray& bytes);
+    // Drops every received byte not yet handed over, in the driver and in the chunk being
+    // collected, so that what comes next answers the next request only.
+    void discardReceived();
 
 signals:
+    // Every read off the line as it came, before it is cut into chunks: for callers that frame
+    // responses themselves and need not wait for the line to fall silent.
+    void bytesArrived(const QByteArray& bytes);
     // One received chunk (1 to 1024 bytes), on the owning thread, in arrival order.
     void chunkReceived(const QByteArray& chunk);
     // The device went away while open (unplugged, far end closed); the port has been closed.

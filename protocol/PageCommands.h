@@ -8,6 +8,7 @@
 #include "Command.h"
 #include "ControllerLink.h"
 #include "ControllerView.h"
+#include "EntryChecks.h"
 #include "ResponseDispatcher.h"
 
 namespace ambrel {
@@ -33,12 +34,10 @@ public:
     int blinkFlag() const { return m_blinkFlag; }
 
 private:
-    // The entry checks of a write command, run in a fixed order before anything is stored.
-    enum class Checks { Basic, PedalAssist, ThrottleHandle, Torque, WriteFlash };
-
     void readMonitor();
-    void write(Checks checks, PendingOperation operation, Page page);
-    bool passes(Checks checks);
+    void write(EntryCheckList checks, PendingOperation operation, Page page);
+    // The entry checks of a write command, run before anything is stored.
+    bool passes(EntryCheckList checks);
 
     ControllerView& m_view;
     ControllerLink& m_link;

@@ -17,6 +17,9 @@
 namespace ambrel {
 
 inline constexpr int kRequestPauseMs = 50;
+// Around the baud switch the controller needs a quiet line: this pause before the request and
+// again before the line moves to the switch speed.
+inline constexpr int kBaudSwitchPauseMs = 80;
 // The plain box's text for a frame the link refused.
 inline constexpr const char* kErrorSending = "Error sending!";
 

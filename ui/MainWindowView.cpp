@@ -76,13 +76,9 @@ void MainWindowView::showControllerInfo(const ControllerInfo& info) {
 }
 
 void MainWindowView::showTorqueSample(const TorqueSample& sample) {
-    const int values[] = {sample.speedSignalAcc, sample.speedSignalLevel, sample.levelHighTime,
-                          sample.levelLowTime, sample.torqueVoltage};
-    int i = 0;
-    for (const MonitorField& field : kMonitorFields) {
-        if (auto* edit = m_fields.reading(field.reading)) edit->setText(QString::number(values[i]));
-        ++i;
-    }
+    for (const MonitorField& field : kMonitorFields)
+        if (auto* edit = m_fields.reading(field.reading))
+            edit->setText(QString::number(sample.*field.sample.value));
     if (m_sampleShown) m_sampleShown(sample);
 }
 

@@ -183,10 +183,10 @@ QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
     auto* grid = new QGridLayout(group);
     int row = 0;
     for (const MonitorField& field : kMonitorFields) {
-        QLabel* label = makeLabel(field.label, group);
+        QLabel* label = makeLabel(field.sample.label, group);
         QLineEdit* edit = makeEntry(objectName(field.reading), "0", digitFilter, group);
         edit->setReadOnly(true);
-        edit->setAccessibleName(toQString(field.label));
+        edit->setAccessibleName(toQString(field.sample.label));
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1, 1, 2);

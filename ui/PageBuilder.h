@@ -1,11 +1,13 @@
 #pragma once
 
+#include <iterator>
 #include <string_view>
 
 #include "BuildProfile.h"
 #include "Command.h"
 #include "ObjectNames.h"
 #include "ParameterMap.h"
+#include "TorqueSampleFields.h"
 
 class QObject;
 class QWidget;
@@ -19,18 +21,20 @@ struct PageCommandPair {
 };
 PageCommandPair pageCommands(Page page);
 
-// The torque monitor's read-only display fields ("About Tq"), top to bottom.
+// The torque monitor's read-only display fields ("About Tq"), top to bottom: each reading's
+// widget beside its label and place in the sample.
 struct MonitorField {
     TorqueReading reading;
-    std::string_view label;
+    TorqueSampleField sample;
 };
 inline constexpr MonitorField kMonitorFields[] = {
-    {TorqueReading::SpeedSignalAcc, "SpeedSignalACC:"},
-    {TorqueReading::SpeedSignalLevel, "SpeedSigLevel:"},
-    {TorqueReading::LevelHighTime, "LevelHTime(ms):"},
-    {TorqueReading::LevelLowTime, "LevelLTime(ms):"},
-    {TorqueReading::TorqueVoltage, "TqVoltate(mV):"},
+    {TorqueReading::SpeedSignalAcc, kTorqueSampleFields[0]},
+    {TorqueReading::SpeedSignalLevel, kTorqueSampleFields[1]},
+    {TorqueReading::LevelHighTime, kTorqueSampleFields[2]},
+    {TorqueReading::LevelLowTime, kTorqueSampleFields[3]},
+    {TorqueReading::TorqueVoltage, kTorqueSampleFields[4]},
 };
+static_assert(std::size(kMonitorFields) == std::size(kTorqueSampleFields));
 
 // Builds one parameter page from the parameter map: every field with its label, column headings,
 // units, the page's own headings, its "Read" and "Write" buttons and, on the Torque page, the

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "FieldWrites.h"
 #include "QtText.h"
 
 namespace ambrel {
@@ -57,18 +58,17 @@ void PageFields::write(const ParameterField& field, const FieldValue& value) {
     }
     auto* list = qobject_cast<QComboBox*>(widget);
     if (!list) return;
+    std::vector<std::string> items;
+    for (int i = 0; i < list->count(); ++i) items.push_back(toStdString(list->itemText(i)));
+    const FieldValue held = writtenValue(field, value, items);
+    list->setCurrentIndex(held.position);
+    // The list's text is the value; it need not be one of the offered items.
     if (field.valueIsText) {
-        // The list's text is the value; it need not be one of the offered items.
-        const int position =
-            list->findText(toQString(value.text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        list->setCurrentIndex(position);
-        list->setEditText(toQString(value.text));
+        list->setEditText(toQString(held.text));
         return;
     }
     // A position outside the list leaves it without a selection and without text.
-    const bool inList = value.position >= 0 && value.position < list->count();
-    list->setCurrentIndex(inList ? value.position : -1);
-    if (!inList && list->isEditable()) list->setEditText(QString());
+    if (held.position < 0 && list->isEditable()) list->setEditText(QString());
 }
 
 void PageFields::apply(const FieldUpdates& updates) {

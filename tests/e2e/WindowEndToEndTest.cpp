@@ -53,7 +53,7 @@ protected:
         int i = 0;
         for (const MonitorField& field : kMonitorFields)
             EXPECT_EQ(e.h.reading(field.reading)->text(), QString::number(values[i++]))
-                << field.label;
+                << field.sample.label;
     }
 
     EndToEnd e;

@@ -52,8 +52,8 @@ protected:
             const QString shown = line->e.h.reading(field.reading)->text();
             if (shown != QString::number(values[i]))
                 return ::testing::AssertionFailure()
-                       << field.label << " shows " << shown.toStdString() << ", the sample gives "
-                       << values[i];
+                       << field.sample.label << " shows " << shown.toStdString()
+                       << ", the sample gives " << values[i];
             ++i;
         }
         return ::testing::AssertionSuccess();

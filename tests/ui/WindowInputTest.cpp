@@ -66,7 +66,7 @@ std::vector<std::pair<std::string, QLineEdit*>> allEntryFields(WindowHarness& h)
         if (field.kind == FieldKind::Entry)
             entries.emplace_back(std::string(field.key), h.edit(field.page, field.key));
     for (const MonitorField& field : kMonitorFields)
-        entries.emplace_back(std::string(field.label), h.reading(field.reading));
+        entries.emplace_back(std::string(field.sample.label), h.reading(field.reading));
     return entries;
 }
 
@@ -155,7 +155,7 @@ TEST(AccessibleNames, everyFieldIsNamedByItsLabel) {
     EXPECT_EQ(h.control(Page::Torque, "SS40")->accessibleName(), "Start(Kg): Spd40");
     EXPECT_EQ(h.control(Page::Basic, "WD")->accessibleName(), "Wheel Diameler(Inch):");
     for (const MonitorField& field : kMonitorFields)
-        EXPECT_EQ(h.reading(field.reading)->accessibleName(), toQString(field.label));
+        EXPECT_EQ(h.reading(field.reading)->accessibleName(), toQString(field.sample.label));
     EXPECT_EQ(h.portList()->accessibleName(), "Port:");
     EXPECT_EQ(h.speedList()->accessibleName(), "Bandrate:");
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+// Timing of the Ambrel window's own work against the virtual controller, for the benchmarks that
+// print it (the window's figures, and the window's time next to ambrel-cli's for the same work).
+
+#include <QElapsedTimer>
+#include <QString>
+#include <vector>
+
+#include "Command.h"
+#include "MainWindow.h"
+#include "RecordingBoxes.h"
+
+namespace ambrel::bench {
+
+inline constexpr int kRequestPauseMs = 50;
+inline constexpr int kChunkEndMs = 100;
+inline constexpr double kBitsPerByte = 10.0;
+inline constexpr double kLineSpeed = 9600.0;
+
+struct ChainFloor {
+    const char* name;
+    int steps;      // requests, answers and reopens
+    int wireBytes;  // requests and answers together
+};
+// Read Flash: reads of 0x52..0x56 (2 bytes each); answers of 27, 14, 9, 74 and 12 bytes.
+inline constexpr ChainFloor kReadFlash{"Read Flash", 5, 5 * 2 + 27 + 14 + 9 + 74 + 12};
+// Write Flash: writes of 28, 15, 10 and 75 bytes; four 3-byte acknowledgements.
+inline constexpr ChainFloor kWriteFlash{"Write Flash", 4, 28 + 15 + 10 + 75 + 4 * 3};
+
+double msSince(const QElapsedTimer& clock);
+
+// Milliseconds from Connect (on the port in the port field) to the enabled command buttons; -1
+// when the identity did not come.
+double timeConnect(MainWindow& window);
+// Milliseconds from the button to the chain's closing message; -1 when it did not come.
+double timeChain(MainWindow& window, test::RecordingBoxes& boxes, Command command,
+                 const QString& done);
+// One reopen of the connected port, averaged.
+double reopenMs(MainWindow& window);
+
+void printChain(const ChainFloor& chain, std::vector<double> runs, double reopen);
+
+// Best, median and worst of the runs (sorted in place).
+struct Spread {
+    double best;
+    double median;
+    double worst;
+};
+Spread spreadOf(std::vector<double> runs);
+
+}  // namespace ambrel::bench

@@ -1,0 +1,244 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "Profiles.h"
+
+namespace ambrel::cli {
+
+namespace {
+
+struct CommandName {
+    std::string_view name;
+    Command command;
+};
+
+constexpr CommandName kCommands[] = {
+    {"ports", Command::Ports}, {"identify", Command::Identify}, {"read", Command::Read},
+    {"write", Command::Write}, {"diff", Command::Diff},         {"monitor", Command::Monitor},
+};
+
+constexpr Page kPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque};
+
+// A decimal number from 1 to the limit, nothing else.
+std::optional<long> positiveNumber(std::string_view text, long limit) {
+    long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value < 1 ||
+        value > limit)
+        return std::nullopt;
+    return value;
+}
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& arguments) : m_arguments(arguments) {}
+
+    ParsedCommandLine run() {
+        ParsedCommandLine parsed;
+        parsed.error = parse();
+        parsed.commandLine = m_line;
+        if (m_line.help || m_line.version) parsed.error.clear();
+        return parsed;
+    }
+
+private:
+    std::string parse() {
+        std::vector<std::string> positional;
+        bool optionsEnded = false;
+        std::string error;
+        for (m_at = 0; m_at < m_arguments.size(); ++m_at) {
+            const std::string& argument = m_arguments[m_at];
+            if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+                positional.push_back(argument);
+                continue;
+            }
+            if (argument == "--") {
+                optionsEnded = true;
+                continue;
+            }
+            if (const std::string refusal = option(argument); !refusal.empty() && error.empty())
+                error = refusal;
+        }
+        if (m_line.help || m_line.version || !error.empty()) return error;
+        return commandAndArguments(positional);
+    }
+
+    // One option and, where it takes one, its value ("--port X" or "--port=X").
+    std::string option(const std::string& argument) {
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        std::optional<std::string> inlineValue;
+        if (equals != std::string::npos) inlineValue = argument.substr(equals + 1);
+
+        auto flag = [&](bool& target) -> std::string {
+            if (inlineValue) return name + " takes no value";
+            target = true;
+            return {};
+        };
+        auto value = [&](std::string& target) -> std::string {
+            if (inlineValue) {
+                target = *inlineValue;
+                return {};
+            }
+            if (m_at + 1 >= m_arguments.size()) return name + " needs a value";
+            target = m_arguments[++m_at];
+            return {};
+        };
+
+        if (name == "--help" || name == "-h") return flag(m_line.help);
+        if (name == "--version") return flag(m_line.version);
+        if (name == "--legacy") return flag(m_line.legacy);
+        if (name == "--json") return flag(m_line.json);
+        if (name == "--quiet") return flag(m_line.quiet);
+        if (name == "--verify") {
+            m_commandOptions.push_back(name);
+            return flag(m_line.verify);
+        }
+        std::string text;
+        if (name == "--port") {
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            if (text.empty()) return "--port needs a device";
+            m_line.port = text;
+            return {};
+        }
+        if (name == "--baud") {
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            m_baudText = text;
+            return {};
+        }
+        if (name == "--timeout") {
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            const auto number = positiveNumber(text, 3'600'000);
+            if (!number)
+                return "--timeout needs milliseconds from 1 to 3600000, not '" + text + "'";
+            m_line.timeoutMs = static_cast<int>(*number);
+            return {};
+        }
+        if (name == "--page") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            m_pageNames.push_back(text);
+            return {};
+        }
+        if (name == "--interval") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            const auto number = positiveNumber(text, 3'600'000);
+            if (!number)
+                return "--interval needs milliseconds from 1 to 3600000, not '" + text + "'";
+            m_line.intervalMs = static_cast<int>(*number);
+            return {};
+        }
+        if (name == "--count") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            const auto number = positiveNumber(text, 1'000'000'000);
+            if (!number) return "--count needs a number from 1 to 1000000000, not '" + text + "'";
+            m_line.count = *number;
+            return {};
+        }
+        return "unknown option '" + name + "'";
+    }
+
+    std::string commandAndArguments(const std::vector<std::string>& positional) {
+        if (positional.empty()) return "no command given";
+        const auto found =
+            std::find_if(std::begin(kCommands), std::end(kCommands),
+                         [&](const CommandName& c) { return c.name == positional[0]; });
+        if (found == std::end(kCommands)) return "unknown command '" + positional[0] + "'";
+        m_line.command = found->command;
+        const std::vector<std::string> rest(positional.begin() + 1, positional.end());
+        const std::string name(found->name);
+
+        if (std::string refusal = speed(); !refusal.empty()) return refusal;
+        for (const std::string& option : m_commandOptions)
+            if (!takes(m_line.command, option)) return option + " is no option of " + name;
+
+        switch (m_line.command) {
+            case Command::Ports:
+            case Command::Identify:
+            case Command::Monitor:
+                if (!rest.empty()) return name + " takes no argument";
+                if (m_line.command == Command::Monitor && !profile().hasTorqueMonitor)
+                    return "monitor needs the torque sensor, which --legacy controllers lack";
+                return {};
+            case Command::Read:
+                if (rest.size() > 1) return "read takes at most one file";
+                if (!rest.empty()) m_line.file = rest[0];
+                return {};
+            case Command::Write:
+            case Command::Diff:
+                if (rest.empty()) return name + " needs a parameter file";
+                if (rest.size() > 1) return name + " takes one file";
+                m_line.file = rest[0];
+                return m_line.command == Command::Write ? pages() : std::string();
+        }
+        return {};
+    }
+
+    static bool takes(Command command, const std::string& option) {
+        if (option == "--page" || option == "--verify") return command == Command::Write;
+        return command == Command::Monitor;  // --interval, --count
+    }
+
+    const BuildProfile& profile() const {
+        return m_line.legacy ? legacyProfile() : ambrelProfile();
+    }
+
+    std::string speed() {
+        if (m_baudText.empty() || m_baudText == "auto") return {};
+        const auto& items = profile().speedItems;
+        if (std::find(items.begin(), items.end(), m_baudText) == items.end()) {
+            std::string accepted = "auto";
+            for (std::string_view item : items) accepted += ", " + std::string(item);
+            return "--baud takes " + accepted + "; not '" + m_baudText + "'";
+        }
+        m_line.baud = static_cast<int>(*positiveNumber(m_baudText, 1'000'000));
+        return {};
+    }
+
+    std::string pages() {
+        const auto& available = profile().pages;
+        for (const std::string& name : m_pageNames) {
+            const auto page = std::find_if(std::begin(kPages), std::end(kPages),
+                                           [&](Page p) { return pageOptionName(p) == name; });
+            if (page == std::end(kPages) ||
+                std::find(available.begin(), available.end(), *page) == available.end()) {
+                std::string accepted;
+                for (Page p : available)
+                    accepted += (accepted.empty() ? "" : ", ") + pageOptionName(p);
+                return "--page takes " + accepted + "; not '" + name + "'";
+            }
+            if (std::find(m_line.pages.begin(), m_line.pages.end(), *page) == m_line.pages.end())
+                m_line.pages.push_back(*page);
+        }
+        std::sort(m_line.pages.begin(), m_line.pages.end());
+        return {};
+    }
+
+    const std::vector<std::string>& m_arguments;
+    std::size_t m_at = 0;
+    CommandLine m_line;
+    std::string m_baudText;
+    std::vector<std::string> m_pageNames;
+    std::vector<std::string> m_commandOptions;
+};
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    return Parser(arguments).run();
+}
+
+std::string pageOptionName(Page page) {
+    std::string name(pageTitle(page));
+    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+        return c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return name;
+}
+
+}  // namespace ambrel::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+// The command line of ambrel-cli taken apart: global options anywhere, one command, its
+// arguments and its own options. Plain C++; a refusal is a message, never an exception.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ParameterMap.h"
+
+namespace ambrel::cli {
+
+enum class Command { Ports, Identify, Read, Write, Diff, Monitor };
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+
+    std::string port;         // empty: the only serial port there is
+    std::optional<int> baud;  // none: the scan over every candidate speed
+    bool legacy = false;      // the earlier controllers' protocol
+    int timeoutMs = 2000;     // one request's wait for its response
+    bool json = false;
+    bool quiet = false;
+
+    Command command = Command::Ports;
+    std::string file;           // read: empty or "-" for standard output; write, diff
+    std::vector<Page> pages;    // write: in page order, no repeats; empty for all
+    bool verify = false;        // write
+    int intervalMs = 500;       // monitor
+    std::optional<long> count;  // monitor; none: until stopped
+};
+
+struct ParsedCommandLine {
+    CommandLine commandLine;
+    std::string error;  // empty when the command line is good
+
+    bool ok() const { return error.empty(); }
+};
+
+// arguments: without the program's name. --help or --version anywhere wins over everything else.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// "pedal-assist" for Page::PedalAssist: the names --page takes.
+std::string pageOptionName(Page page);
+
+}  // namespace ambrel::cli

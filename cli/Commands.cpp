@@ -1,0 +1,228 @@
+#include "Commands.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QThread>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+
+#include "ControllerInfoLabels.h"
+#include "ControllerSession.h"
+#include "FieldWrites.h"
+#include "OutputFormat.h"
+#include "PageValues.h"
+#include "PortList.h"
+#include "Profiles.h"
+#include "RejectionMessages.h"
+#include "StopSignal.h"
+
+namespace ambrel::cli {
+
+namespace {
+
+void print(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+ExitCode fail(const Messages& messages, const Failure& failure) {
+    messages.error(failure.message);
+    return failure.code;
+}
+
+// The device for --port, or the only serial port there is.
+std::optional<Failure> chooseDevice(const CommandLine& line, const BuildProfile& profile,
+                                    QString& device) {
+    QString text = QString::fromStdString(line.port);
+    if (text.isEmpty()) {
+        const QStringList ports = listPorts(systemPortListSources());
+        if (ports.isEmpty())
+            return Failure{ExitCode::PortUnusable, "no serial port found; name one with --port"};
+        if (ports.size() > 1)
+            return Failure{ExitCode::UsageError,
+                           "more than one serial port; choose one with "
+                           "--port: " +
+                               ports.join(QStringLiteral(", ")).toStdString()};
+        text = ports.front();
+    }
+    device = deviceNameFor(text, profile.prefixDeviceName);
+    return std::nullopt;
+}
+
+// The command's controller: the port open and the identity in.
+class Controller {
+public:
+    Controller(const CommandLine& line, const Messages& messages)
+        : m_line(line),
+          m_profile(line.legacy ? legacyProfile() : ambrelProfile()),
+          m_session(m_profile, line.timeoutMs, messages) {}
+
+    std::optional<Failure> connect() {
+        QString device;
+        if (auto failure = chooseDevice(m_line, m_profile, device)) return failure;
+        if (auto failure = m_session.open(device, m_line.baud)) return failure;
+        return m_session.connect(m_line.baud, m_info);
+    }
+
+    // Every page of the program read into values, as Read Flash fills the window's pages.
+    std::optional<Failure> readPages(const std::vector<Page>& pages, ParameterSet& values) {
+        const std::vector<std::string> lowBatteryItems =
+            controllerInfoLabels(m_info).lowBatteryItems;
+        for (Page page : pages) {
+            Bytes payload;
+            if (auto failure = m_session.readPage(page, payload)) return failure;
+            writeValues(values, decodeBlock(page, payload), lowBatteryItems);
+        }
+        return std::nullopt;
+    }
+
+    const BuildProfile& profile() const { return m_profile; }
+    const ControllerInfo& info() const { return m_info; }
+    ControllerSession& session() { return m_session; }
+
+private:
+    const CommandLine& m_line;
+    const BuildProfile& m_profile;
+    ControllerSession m_session;
+    ControllerInfo m_info;
+};
+
+ExitCode runPorts(const CommandLine& line) {
+    std::vector<PortLine> lines;
+    for (const PortDescription& port : describePorts(systemPortListSources()))
+        lines.push_back({port.device.toStdString(), port.stableName.toStdString(),
+                         port.description.toStdString()});
+    print(portsText(lines, line.json));
+    return ExitCode::Success;
+}
+
+ExitCode runIdentify(const CommandLine& line, const Messages& messages) {
+    Controller controller(line, messages);
+    if (auto failure = controller.connect()) return fail(messages, *failure);
+    print(identityText(controller.info(), line.json));
+    return ExitCode::Success;
+}
+
+ExitCode runRead(const CommandLine& line, const Messages& messages) {
+    Controller controller(line, messages);
+    ParameterSet values;
+    if (auto failure = controller.connect()) return fail(messages, *failure);
+    if (auto failure = controller.readPages(controller.profile().pages, values))
+        return fail(messages, *failure);
+    controller.session().close();
+    if (auto failure =
+            saveParameterFile(QString::fromStdString(line.file), values, controller.profile()))
+        return fail(messages, *failure);
+    return ExitCode::Success;
+}
+
+ExitCode runWrite(const CommandLine& line, const Messages& messages) {
+    Controller controller(line, messages);
+    const BuildProfile& profile = controller.profile();
+    const std::vector<Page> pages = line.pages.empty() ? profile.pages : line.pages;
+    ParameterSet values;
+    if (auto failure = loadParameterFile(QString::fromStdString(line.file), profile, values))
+        return fail(messages, *failure);
+    // Everything but the maximum current is known before the port opens.
+    std::vector<Bytes> payloads;
+    if (auto failure = checkAndEncode(pages, values, std::numeric_limits<int>::max(), payloads))
+        return fail(messages, *failure);
+    if (auto failure = controller.connect()) return fail(messages, *failure);
+    if (auto failure = checkAndEncode(pages, values, controller.info().maxCurrent, payloads))
+        return fail(messages, *failure);
+
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const Page page = pages[i];
+        int status = 0;
+        if (auto failure = controller.session().writePage(page, payloads[i], status))
+            return fail(messages, *failure);
+        if (const auto rejection = rejectionFor(page, status))
+            return fail(messages, Failure{ExitCode::Refused, "the controller refused " +
+                                                                 fieldPrefix(*rejection->field) +
+                                                                 rejection->message});
+        if (!line.verify) continue;
+        Bytes readBack;
+        if (auto failure = controller.session().readPage(page, readBack))
+            return fail(messages, *failure);
+        ParameterSet written;
+        ParameterSet stored;
+        writeValues(written, decodeBlock(page, payloads[i]));
+        writeValues(stored, decodeBlock(page, readBack));
+        const auto found = differences({page}, stored, written);
+        if (!found.empty()) {
+            print(differencesText(found, line.json));
+            return fail(messages, Failure{ExitCode::Refused,
+                                          "--verify: " + std::string(pageTitle(page)) +
+                                              " reads back differently from what was written"});
+        }
+    }
+    messages.progress("written: " + std::to_string(pages.size()) + " pages");
+    return ExitCode::Success;
+}
+
+ExitCode runDiff(const CommandLine& line, const Messages& messages) {
+    Controller controller(line, messages);
+    const BuildProfile& profile = controller.profile();
+    ParameterSet fromFile;
+    if (auto failure = loadParameterFile(QString::fromStdString(line.file), profile, fromFile))
+        return fail(messages, *failure);
+    ParameterSet fromController;
+    if (auto failure = controller.connect()) return fail(messages, *failure);
+    if (auto failure = controller.readPages(profile.pages, fromController))
+        return fail(messages, *failure);
+    const auto found = differences(profile.pages, fromController, fromFile);
+    print(differencesText(found, line.json));
+    return found.empty() ? ExitCode::Success : ExitCode::Differences;
+}
+
+ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
+    Controller controller(line, messages);
+    // A signal is the usual end of an endless monitor.
+    if (auto failure = controller.connect())
+        return failure->code == ExitCode::Interrupted ? ExitCode::Success
+                                                      : fail(messages, *failure);
+    if (!line.json) print(monitorHeader());
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::milliseconds(line.intervalMs);
+    auto next = Clock::now();
+    for (long sample = 0; !line.count || sample < *line.count; ++sample) {
+        Bytes payload;
+        if (auto failure = controller.session().readMonitor(payload)) {
+            if (failure->code == ExitCode::Interrupted) return ExitCode::Success;
+            return fail(messages, *failure);
+        }
+        const QString time = QDateTime::currentDateTime()
+                                 .toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
+                                 .toString(Qt::ISODateWithMs);
+        print(monitorLine(time.toStdString(), decodeTorqueSample(payload), line.json));
+        if (line.count && sample + 1 >= *line.count) break;
+        // Samples at a steady pace; a late one is followed at once by the next.
+        next += interval;
+        while (Clock::now() < next && !stopRequested()) QThread::msleep(10);
+        if (stopRequested()) return ExitCode::Success;
+    }
+    return ExitCode::Success;
+}
+
+}  // namespace
+
+ExitCode runCommand(const CommandLine& line, const Messages& messages) {
+    switch (line.command) {
+        case Command::Ports:
+            return runPorts(line);
+        case Command::Identify:
+            return runIdentify(line, messages);
+        case Command::Read:
+            return runRead(line, messages);
+        case Command::Write:
+            return runWrite(line, messages);
+        case Command::Diff:
+            return runDiff(line, messages);
+        case Command::Monitor:
+            return runMonitor(line, messages);
+    }
+    return ExitCode::UsageError;
+}
+
+}  // namespace ambrel::cli

@@ -1,0 +1,14 @@
+#pragma once
+
+// The commands of ambrel-cli, each from its command line to its exit code: data on standard
+// output, messages through Messages.
+
+#include "CommandLine.h"
+#include "ExitCode.h"
+#include "Messages.h"
+
+namespace ambrel::cli {
+
+ExitCode runCommand(const CommandLine& line, const Messages& messages);
+
+}  // namespace ambrel::cli

@@ -1,0 +1,119 @@
+#include "OutputFormat.h"
+
+#include <QString>
+#include <array>
+#include <cstdio>
+#include <string_view>
+
+#include "ControllerInfoLabels.h"
+#include "TorqueSampleFields.h"
+
+namespace ambrel::cli {
+
+namespace {
+
+// JSON keys of the torque readings, in the order of kTorqueSampleFields.
+constexpr std::array<std::string_view, 5> kTorqueSampleKeys{"speed_signal_acc",
+                                                            "speed_signal_level", "level_high_time",
+                                                            "level_low_time", "torque_voltage"};
+static_assert(kTorqueSampleKeys.size() == std::size(kTorqueSampleFields));
+
+constexpr std::string_view kNominalVoltagePrefix = "Nominal Voltage: ";
+
+// The controller's texts as the window shows them: read as UTF-8, a byte that is none shown as
+// the replacement character. This also keeps the JSON output valid UTF-8.
+std::string asShown(const std::string& text) { return QString::fromStdString(text).toStdString(); }
+
+std::string withoutPrefix(const std::string& text, std::string_view prefix) {
+    return text.starts_with(prefix) ? text.substr(prefix.size()) : text;
+}
+
+}  // namespace
+
+std::string jsonString(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string identityText(const ControllerInfo& info, bool json) {
+    const ControllerInfoLabels labels = controllerInfoLabels(info);
+    if (!json)
+        return asShown(labels.manufacturer) + "\n" + asShown(labels.model) + "\n" +
+               asShown(labels.hardwareVersion) + "\n" + asShown(labels.firmwareVersion) + "\n" +
+               labels.nominalVoltage + "\n" + labels.maxCurrent + "\n";
+    return "{\"manufacturer\":" + jsonString(asShown(info.manufacturer)) +
+           ",\"model\":" + jsonString(asShown(info.model)) +
+           ",\"hardware_version\":" + jsonString(asShown(info.hardwareVersion)) +
+           ",\"firmware_version\":" + jsonString(asShown(info.firmwareVersion)) +
+           ",\"nominal_voltage\":" +
+           jsonString(withoutPrefix(labels.nominalVoltage, kNominalVoltagePrefix)) +
+           ",\"max_current\":" + std::to_string(info.maxCurrent) + "}\n";
+}
+
+std::string portsText(const std::vector<PortLine>& ports, bool json) {
+    std::string out = json ? "[" : "";
+    for (std::size_t i = 0; i < ports.size(); ++i) {
+        const PortLine& port = ports[i];
+        if (json)
+            out += std::string(i ? "," : "") + "{\"device\":" + jsonString(port.device) +
+                   ",\"by_id\":" + jsonString(port.stableName) +
+                   ",\"description\":" + jsonString(port.description) + "}";
+        else
+            out += port.device + "\t" + port.stableName + "\t" + port.description + "\n";
+    }
+    return json ? out + "]\n" : out;
+}
+
+std::string differencesText(const std::vector<FieldDifference>& differences, bool json) {
+    std::string out = json ? "[" : "";
+    for (std::size_t i = 0; i < differences.size(); ++i) {
+        const FieldDifference& difference = differences[i];
+        const std::string page(pageTitle(difference.field->page));
+        const std::string label = accessibleName(*difference.field);
+        if (json)
+            out += std::string(i ? "," : "") + "{\"page\":" + jsonString(page) +
+                   ",\"label\":" + jsonString(label) +
+                   ",\"key\":" + jsonString(std::string(difference.field->key)) +
+                   ",\"controller\":" + jsonString(difference.controller) +
+                   ",\"file\":" + jsonString(difference.file) + "}";
+        else
+            out +=
+                page + "\t" + label + "\t" + difference.controller + "\t" + difference.file + "\n";
+    }
+    return json ? out + "]\n" : out;
+}
+
+std::string monitorHeader() {
+    std::string header = "time";
+    for (const TorqueSampleField& field : kTorqueSampleFields)
+        header += "," + std::string(field.label);
+    return header + "\n";
+}
+
+std::string monitorLine(const std::string& isoTime, const TorqueSample& sample, bool json) {
+    std::string line = json ? "{\"time\":" + jsonString(isoTime) : isoTime;
+    for (std::size_t i = 0; i < std::size(kTorqueSampleFields); ++i) {
+        const std::string value = std::to_string(sample.*kTorqueSampleFields[i].value);
+        line += json ? ",\"" + std::string(kTorqueSampleKeys[i]) + "\":" + value : "," + value;
+    }
+    return line + (json ? "}\n" : "\n");
+}
+
+}  // namespace ambrel::cli

@@ -1,0 +1,42 @@
+#pragma once
+
+// The page values that ambrel-cli reads, compares and writes, held the way the window holds
+// them: a ParameterSet filled through the same rules as the window's fields, loaded and saved
+// with the window's parameter-file code, and checked with the window's entry checks and encoder.
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "BlockCodec.h"
+#include "BuildProfile.h"
+#include "ExitCode.h"
+#include "OutputFormat.h"
+#include "ParameterSet.h"
+
+namespace ambrel::cli {
+
+// Loads a parameter file with the window's reading rules into values; fails (exit 6) when the
+// file cannot be read at all, where the window's Load would have nothing to offer.
+std::optional<Failure> loadParameterFile(const QString& path, const BuildProfile& profile,
+                                         ParameterSet& values);
+// Saves the values as the window's Save does; "-" or an empty path writes the file's bytes to
+// standard output.
+std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet& values,
+                                         const BuildProfile& profile);
+
+// The window's entry checks for a write of each page, then its encoder, before anything is sent.
+// The payloads come back in the order of pages. The failure names the page, the field and what
+// it accepts.
+std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const ParameterSet& values,
+                                      int maxCurrent, std::vector<Bytes>& payloads);
+
+// The value as the page shows it: an entry's text, a list's item text ("(none)" without one).
+std::string shownValue(const ParameterField& field, const FieldValue& value);
+// "Basic, Limited Current(A): " before a message about the field.
+std::string fieldPrefix(const ParameterField& field);
+// Fields of the pages whose stored value (number, or list position) differs, in page order.
+std::vector<FieldDifference> differences(const std::vector<Page>& pages,
+                                         const ParameterSet& controller, const ParameterSet& file);
+
+}  // namespace ambrel::cli

@@ -1,0 +1,43 @@
+// ambrel-cli: the controller from a shell or a script (see UsageText.h).
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "Commands.h"
+#include "Messages.h"
+#include "StopSignal.h"
+#include "UsageText.h"
+
+int main(int argc, char* argv[]) {
+    using namespace ambrel::cli;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "ambrel-cli: %s\n%sTry 'ambrel-cli --help' for more.\n",
+                     parsed.error.c_str(), kUsageLine);
+        return static_cast<int>(ExitCode::UsageError);
+    }
+    if (parsed.commandLine.help) {
+        std::fputs(kHelpText, stdout);
+        return 0;
+    }
+    if (parsed.commandLine.version) {
+        std::printf("ambrel-cli %s\n", AMBREL_VERSION);
+        return 0;
+    }
+
+    installStopHandlers();
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ambrel-cli"));
+    static const Messages messages(parsed.commandLine.quiet, ::isatty(STDERR_FILENO) == 1);
+    // Qt's own diagnostics (a missing runtime folder under cron, say) are progress, not errors.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        messages.note(text.toStdString());
+    });
+    return static_cast<int>(runCommand(parsed.commandLine, messages));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The entry checks that run before a write: a few entries must lie within bounds that are
+// narrower than their wire field. Each write command has its own list of checks, run in a fixed
+// order; the first failure stops the write before anything is stored or sent.
+
+#include <optional>
+#include <string>
+
+#include "ParameterMap.h"
+#include "ParameterSet.h"
+
+namespace ambrel {
+
+// The lists of checks, one per write command.
+enum class EntryCheckList {
+    Basic,
+    PedalAssist,
+    ThrottleHandle,
+    Torque,
+    WriteFlash,  // Basic, Pedal Assist and Throttle Handle entries; nothing of the Torque page
+};
+
+struct EntryCheckFailure {
+    enum class Kind {
+        NotAnInteger,  // "'%s' is not a valid integer value": the application's error box
+        OutOfRange,    // "The ... is out of range,Please input again.": the prompt box
+    };
+    Kind kind;
+    std::string message;
+    const ParameterField* field;  // the entry that failed
+    std::optional<int> lowest;    // the accepted range, inclusive; none: no lower bound
+    int highest;
+};
+
+// The checks of a list over the values as they stand. An entry's text must be a signed 32-bit
+// decimal within its bounds; the Limited Current's upper bound is the connected controller's
+// maximum current (0 before the first identity). Nothing when every check passes.
+std::optional<EntryCheckFailure> checkEntries(EntryCheckList list, const ParameterSet& values,
+                                              int maxCurrent);
+
+// The list that guards a single write of the page.
+EntryCheckList entryCheckListFor(Page page);
+
+}  // namespace ambrel

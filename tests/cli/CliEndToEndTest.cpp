@@ -1,0 +1,624 @@
+// ambrel-cli as a real process against the virtual controller on a pseudo-terminal: every
+// command, every exit code, both protocols, and the controller's faults.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "BlockCodec.h"
+#include "CliProcess.h"
+#include "FieldWrites.h"
+#include "Frames.h"
+#include "ParameterFile.h"
+#include "Profiles.h"
+#include "SimOnPty.h"
+
+namespace ambrel::test {
+namespace {
+
+using ambrel::testing::SimOnPty;
+using ambrel::testing::waitFor;
+using sim::Fault;
+using sim::FaultRequest;
+using sim::Request;
+
+sim::SimOptions listeningAt(int speed) {
+    sim::SimOptions options;
+    options.baud = speed;
+    return options;
+}
+
+class CliEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        ASSERT_TRUE(QDir().mkpath(runtimeFolder()));
+        // A runtime folder that others may enter is refused by Qt.
+        QFile::setPermissions(runtimeFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void startSim(sim::SimOptions options = {}) {
+        m_sim = std::make_unique<SimOnPty>(std::move(options));
+        ASSERT_EQ(m_sim->start(), "");
+    }
+    SimOnPty& sim() { return *m_sim; }
+
+    QStringList onPort(const QStringList& arguments) const {
+        return QStringList{QStringLiteral("--port"), m_sim->devicePath()} + arguments;
+    }
+
+    // A runtime folder of the test's own, so that the ports offered are the system's and the
+    // test's only.
+    QString runtimeFolder() const { return m_folder.filePath(QStringLiteral("run")); }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        return environment;
+    }
+    CliResult run(const QStringList& arguments, std::chrono::milliseconds deadline = 20s) {
+        return runCli(arguments, deadline, environment());
+    }
+
+    QString path(const QString& name) const { return m_folder.filePath(name); }
+    QByteArray contentOf(const QString& file) const {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    // The pages as the controller holds them.
+    ParameterSet controllerPages(const BuildProfile& profile) {
+        ParameterSet values;
+        for (Page page : profile.pages)
+            writeValues(values, decodeBlock(page, m_sim->controller().block(
+                                                      static_cast<std::uint8_t>(blockCode(page)))));
+        return values;
+    }
+    // A parameter file with the controller's pages and a few edits, saved as the window saves.
+    QString editedFile(const BuildProfile& profile,
+                       const QString& name = QStringLiteral("bike.el")) {
+        ParameterSet values = controllerPages(profile);
+        values.at(Page::Basic, "LC").text = "17";
+        values.at(Page::Basic, "ALC3").text = "55";
+        values.at(Page::PedalAssist, "SDN").text = "7";
+        values.at(Page::ThrottleHandle, "EV").text = "42";
+        if (profile.hasTorqueMonitor) values.at(Page::Torque, "BV").text = "1234";
+        EXPECT_TRUE(writeParameterFile(path(name), values, profile).ok());
+        return path(name);
+    }
+
+    std::vector<Request> heard(Request::Kind kind) const {
+        std::vector<Request> found;
+        for (const auto& request : m_sim->controller().requests())
+            if (request.request.kind == kind) found.push_back(request.request);
+        return found;
+    }
+    // Waits for the controller to have answered the identity, then has it misbehave on the
+    // answers that follow, one fault each (an answer is made when its request is heard).
+    void afterIdentity(const std::vector<FaultRequest>& faults) {
+        ASSERT_TRUE(waitFor([&] { return !heard(Request::Kind::BaudSwitch).empty(); }, 10s));
+        const std::size_t before = m_sim->controller().requests().size();
+        for (std::size_t i = 0; i < faults.size(); ++i) {
+            ASSERT_TRUE(
+                waitFor([&] { return m_sim->controller().requests().size() >= before + i; }, 10s));
+            m_sim->controller().injectFault(faults[i]);
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+    std::unique_ptr<SimOnPty> m_sim;
+};
+
+constexpr char kIdentityLines[] =
+    "Manufacturer:VCTL\nModel:SIM1\nHarware Ver: V1.2\nFirmware Ver: V1.0.0.3\n"
+    "Nominal Voltage: 48V\nMax.Current: 25A\n";
+
+TEST_F(CliEndToEnd, identifyPrintsTheControllerInfoPanelOrItsJson) {
+    startSim();
+    const CliResult lines = run(onPort({"identify"}));
+    EXPECT_EQ(lines.exitCode, 0) << lines.err.toStdString();
+    EXPECT_EQ(lines.out, kIdentityLines);
+    // Standard error is no terminal here: no progress.
+    EXPECT_TRUE(lines.err.isEmpty()) << lines.err.toStdString();
+    const CliResult json = run(onPort({"--json", "identify"}));
+    EXPECT_EQ(json.exitCode, 0);
+    EXPECT_EQ(json.out,
+              "{\"manufacturer\":\"VCTL\",\"model\":\"SIM1\",\"hardware_version\":\"1.2\","
+              "\"firmware_version\":\"1.0.0.3\",\"nominal_voltage\":\"48V\",\"max_current\":25}\n");
+}
+
+TEST_F(CliEndToEnd, controllerTextThatIsNoUtf8IsShownAsTheWindowShowsIt) {
+    sim::SimOptions options;
+    options.identity.manufacturer = "A\xff\"B";
+    startSim(options);
+    const CliResult json = run(onPort({"--json", "identify"}));
+    ASSERT_EQ(json.exitCode, 0);
+    EXPECT_TRUE(json.out.startsWith("{\"manufacturer\":\"A\xef\xbf\xbd\\\"B\","))
+        << json.out.toStdString();
+    const CliResult lines = run(onPort({"identify"}));
+    EXPECT_TRUE(lines.out.startsWith("Manufacturer:A\xef\xbf\xbd\"B\n"));
+}
+
+// Which speed-switch requests go out, at which line speeds, and whether the controller is found.
+struct ScanCase {
+    const char* name;
+    int controllerSpeed;
+    QStringList arguments;
+    int exitCode;
+    std::vector<int> requestSpeeds;  // the line speed of each switch request, in order
+    Bytes request;                   // every switch request
+};
+
+class CliScan : public CliEndToEnd, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(CliScan, switchRequestsGoOutAtTheCandidateSpeedsInTurn) {
+    const ScanCase& c = GetParam();
+    startSim(listeningAt(c.controllerSpeed));
+    const CliResult result = run(onPort(c.arguments + QStringList{"identify"}));
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
+    std::vector<int> speeds;
+    for (const auto& frame : sim().framesOf(5)) {
+        speeds.push_back(frame.lineSpeed);
+        EXPECT_EQ(frame.bytes, c.request);
+    }
+    EXPECT_EQ(speeds, c.requestSpeeds);
+    if (c.exitCode == 0) {
+        EXPECT_EQ(result.out, kIdentityLines);
+    } else {
+        EXPECT_TRUE(result.err.contains("no controller answered"));
+    }
+}
+
+const Bytes kSwitchTo9600{0x11, 0x51, 0x25, 0x80, 0xF6};
+const Bytes kSwitchTo1200{0x11, 0x51, 0x04, 0xB0, 0x05};
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, CliScan,
+    ::testing::Values(
+        ScanCase{"autoFindsTheControllerAtTheFourthCandidate",
+                 38400,
+                 {},
+                 0,
+                 {1200, 9600, 19200, 38400},
+                 kSwitchTo9600},
+        ScanCase{
+            "oneSpeedIsTheOnlyOneTried", 19200, {"--baud", "19200"}, 0, {19200}, kSwitchTo9600},
+        ScanCase{"oneSpeedRepeatsUntilTheTimeOut",
+                 19200,
+                 {"--baud", "115200", "--timeout", "700"},
+                 4,
+                 {115200, 115200},
+                 kSwitchTo9600},
+        ScanCase{"autoGivesUpAfterTwoCycles",
+                 4800,
+                 {},
+                 4,
+                 {1200, 9600, 19200, 38400, 115200, 1200, 9600, 19200, 38400, 115200},
+                 kSwitchTo9600},
+        ScanCase{"legacyAsksFor1200At1200", 1200, {"--legacy"}, 0, {1200}, kSwitchTo1200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged identity is asked for again at the same speed; the earlier controllers' identity
+// carries a checksum that nobody checks.
+TEST_F(CliEndToEnd, damagedIdentityIsAskedForAgainAtTheSameSpeed) {
+    startSim();
+    sim().controller().injectFault({Fault::BadChecksum});
+    const CliResult result = run(onPort({"identify"}));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    std::vector<int> speeds;
+    for (const auto& frame : sim().framesOf(5)) speeds.push_back(frame.lineSpeed);
+    EXPECT_EQ(speeds, (std::vector<int>{1200, 9600, 9600}));
+
+    startSim(listeningAt(1200));
+    sim().controller().injectFault({Fault::BadChecksum});
+    const CliResult legacy = run(onPort({"--legacy", "identify"}));
+    EXPECT_EQ(legacy.exitCode, 0) << legacy.err.toStdString();
+    EXPECT_EQ(sim().framesOf(5).size(), 1u);
+}
+
+TEST_F(CliEndToEnd, readWritesEveryPageToTheFileOrStandardOutput) {
+    startSim();
+    const QString file = path(QStringLiteral("read.el"));
+    const CliResult toFile = run(onPort({"read", file}));
+    ASSERT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
+    EXPECT_TRUE(toFile.out.isEmpty());
+    const CliResult toOutput = run(onPort({"read"}));
+    ASSERT_EQ(toOutput.exitCode, 0);
+    EXPECT_EQ(toOutput.out, contentOf(file));
+    ParameterSet loaded;
+    readParameterFile(file, ambrelProfile(), loaded);
+    EXPECT_EQ(loaded.at(Page::Torque, "BV"),
+              controllerPages(ambrelProfile()).at(Page::Torque, "BV"));
+    EXPECT_EQ(heard(Request::Kind::Read).size(), 2u * 4u);
+}
+
+TEST_F(CliEndToEnd, legacyReadHasThreeSectionsAndNeverAsksForTorque) {
+    startSim(listeningAt(1200));
+    const CliResult result = run(onPort({"--legacy", "read", "-"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.startsWith("[Basic]"));
+    EXPECT_TRUE(result.out.contains("[Pedal Assist]"));
+    EXPECT_TRUE(result.out.contains("[Throttle Handle]"));
+    EXPECT_FALSE(result.out.contains("[Torque]"));
+    for (const Request& request : heard(Request::Kind::Read)) EXPECT_NE(request.code, 0x55);
+}
+
+TEST_F(CliEndToEnd, writeVerifyLeavesTheControllerHoldingTheFile) {
+    startSim();
+    const QString file = editedFile(ambrelProfile());
+    const CliResult result = run(onPort({"write", file, "--verify"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    ParameterSet expected;
+    readParameterFile(file, ambrelProfile(), expected);
+    for (Page page : ambrelProfile().pages)
+        EXPECT_EQ(sim().controller().block(static_cast<std::uint8_t>(blockCode(page))),
+                  encodeBlock(page, expected).payload)
+            << pageTitle(page);
+    // Each page written, then read back.
+    EXPECT_EQ(heard(Request::Kind::Write).size(), 4u);
+    EXPECT_EQ(heard(Request::Kind::Read).size(), 4u);
+}
+
+TEST_F(CliEndToEnd, writeOfNamedPagesSendsThoseOnly) {
+    startSim();
+    const QString file = editedFile(ambrelProfile());
+    const CliResult result =
+        run(onPort({"write", file, "--page", "throttle-handle", "--page", "pedal-assist"}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const auto writes = heard(Request::Kind::Write);
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_EQ(writes[0].code, 0x53);
+    EXPECT_EQ(writes[1].code, 0x54);
+}
+
+TEST_F(CliEndToEnd, legacyWriteSendsThreePagesAt1200) {
+    startSim(listeningAt(1200));
+    const CliResult result = run(onPort({"--legacy", "write", editedFile(legacyProfile())}));
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(heard(Request::Kind::Write).size(), 3u);
+    for (const auto& request : sim().controller().requests()) EXPECT_EQ(request.lineSpeed, 1200);
+}
+
+TEST_F(CliEndToEnd, refusedFieldIsNamedByItsLabelAndTheControllersMessage) {
+    startSim();
+    sim().controller().injectFault({Fault::RefuseField, 1});
+    const CliResult result = run(onPort({"write", editedFile(ambrelProfile())}));
+    EXPECT_EQ(result.exitCode, 5);
+    EXPECT_TRUE(
+        result.err.contains("the controller refused Basic, Limited Current(A): The Limited "
+                            "Current setting error,Please reset."))
+        << result.err.toStdString();
+    // The write ends at the refusal.
+    EXPECT_EQ(heard(Request::Kind::Write).size(), 1u);
+}
+
+TEST_F(CliEndToEnd, damagedResponseIsAskedForOnceMore) {
+    startSim();
+    CliProcess cli(environment());
+    cli.start(onPort({"read", "-"}));
+    afterIdentity({{Fault::BadChecksum}});
+    ASSERT_TRUE(cli.waitForEnd());
+    EXPECT_EQ(cli.exitCode(), 0) << cli.err().toStdString();
+    EXPECT_TRUE(cli.out().contains("[Torque]"));
+    const auto reads = heard(Request::Kind::Read);
+    ASSERT_EQ(reads.size(), 5u);
+    EXPECT_EQ(reads[0].code, 0x52);
+    EXPECT_EQ(reads[1].code, 0x52);
+}
+
+struct DamageCase {
+    const char* name;
+    std::vector<FaultRequest> faults;
+    const char* message;
+};
+
+class CliDamage : public CliEndToEnd, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(CliDamage, twiceDamagedResponseEndsWithItsReason) {
+    startSim();
+    CliProcess cli(environment());
+    cli.start(onPort({"read", "-"}));
+    afterIdentity(GetParam().faults);
+    ASSERT_TRUE(cli.waitForEnd());
+    EXPECT_EQ(cli.exitCode(), 5);
+    EXPECT_TRUE(cli.err().contains(GetParam().message)) << cli.err().toStdString();
+    EXPECT_TRUE(cli.out().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, CliDamage,
+                         ::testing::Values(DamageCase{"badChecksum",
+                                                      {{Fault::BadChecksum}, {Fault::BadChecksum}},
+                                                      "Read The Basic Info CheckSum Error"},
+                                           DamageCase{
+                                               "garbageBefore",
+                                               {{Fault::GarbageBefore}, {Fault::GarbageBefore}},
+                                               "the response begins with"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliEndToEnd, legacyDoesNotCheckResponseChecksums) {
+    startSim(listeningAt(1200));
+    CliProcess cli(environment());
+    cli.start(onPort({"--legacy", "read", "-"}));
+    afterIdentity({{Fault::BadChecksum}});
+    ASSERT_TRUE(cli.waitForEnd());
+    EXPECT_EQ(cli.exitCode(), 0) << cli.err().toStdString();
+    EXPECT_EQ(heard(Request::Kind::Read).size(), 3u);
+}
+
+TEST_F(CliEndToEnd, silentControllerEndsWithNoAnswerAfterTheTimeOut) {
+    startSim();
+    CliProcess cli(environment());
+    cli.start(onPort({"--timeout", "300", "read", "-"}));
+    afterIdentity({{Fault::NoAnswer}});
+    ASSERT_TRUE(cli.waitForEnd(5s));
+    EXPECT_EQ(cli.exitCode(), 4);
+    EXPECT_TRUE(cli.err().contains("no answer to the Basic read within 300 ms"))
+        << cli.err().toStdString();
+    // Silence is not asked for again.
+    EXPECT_EQ(heard(Request::Kind::Read).size(), 1u);
+}
+
+TEST_F(CliEndToEnd, verifyFindsAPageThatReadsBackDifferently) {
+    startSim();
+    const QString file = editedFile(ambrelProfile());
+    CliProcess cli(environment());
+    cli.start(onPort({"write", file, "--page", "basic", "--verify"}));
+    afterIdentity({{Fault::SplitResponse}});
+    // The acknowledgement comes in two parts 150 ms apart: time enough to change the block
+    // before the read-back.
+    ASSERT_TRUE(waitFor([&] { return !heard(Request::Kind::Write).empty(); }, 10s));
+    Bytes changed = sim().controller().block(0x52);
+    changed.at(static_cast<std::size_t>(findField(Page::Basic, "LC")->wireOffset)) = 3;
+    sim().controller().setBlock(0x52, changed);
+    ASSERT_TRUE(cli.waitForEnd());
+    EXPECT_EQ(cli.exitCode(), 5);
+    EXPECT_EQ(cli.out(), "Basic\tLimited Current(A):\t3\t17\n");
+    EXPECT_TRUE(cli.err().contains("--verify: Basic reads back differently"));
+}
+
+TEST_F(CliEndToEnd, diffPrintsEachDifferingFieldAndExitsWithOne) {
+    startSim();
+    const QString same = path(QStringLiteral("same.el"));
+    ASSERT_EQ(run(onPort({"read", same})).exitCode, 0);
+    const CliResult none = run(onPort({"diff", same}));
+    EXPECT_EQ(none.exitCode, 0) << none.err.toStdString();
+    EXPECT_TRUE(none.out.isEmpty());
+
+    const QString edited = editedFile(ambrelProfile());
+    const ParameterSet held = controllerPages(ambrelProfile());
+    const CliResult lines = run(onPort({"diff", edited}));
+    EXPECT_EQ(lines.exitCode, 1);
+    EXPECT_EQ(lines.out, QStringLiteral("Basic\tLimited Current(A):\t%1\t17\n"
+                                        "Basic\tAssit3: Limit Current(%)\t%2\t55\n"
+                                        "Pedal Assist\tStartup Dgree(Signal No.):\t%3\t7\n"
+                                        "Throttle Handle\tEnd Voltage(x100mV):\t%4\t42\n"
+                                        "Torque\tBase Voltage:\t%5\t1234\n")
+                             .arg(QString::fromStdString(held.at(Page::Basic, "LC").text),
+                                  QString::fromStdString(held.at(Page::Basic, "ALC3").text),
+                                  QString::fromStdString(held.at(Page::PedalAssist, "SDN").text),
+                                  QString::fromStdString(held.at(Page::ThrottleHandle, "EV").text),
+                                  QString::fromStdString(held.at(Page::Torque, "BV").text))
+                             .toUtf8());
+    const CliResult json = run(onPort({"--json", "diff", edited}));
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_TRUE(
+        json.out.startsWith("[{\"page\":\"Basic\",\"label\":\"Limited Current(A):\","
+                            "\"key\":\"LC\",\"controller\":"));
+    EXPECT_TRUE(json.out.endsWith("}]\n"));
+}
+
+TEST_F(CliEndToEnd, monitorPrintsAHeaderThenOneTimedSampleALine) {
+    startSim();
+    const CliResult csv = run(onPort({"monitor", "--count", "3", "--interval", "50"}));
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const QStringList lines = QString::fromUtf8(csv.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0],
+              "time,SpeedSignalACC:,SpeedSigLevel:,LevelHTime(ms):,LevelLTime(ms):,TqVoltate(mV):");
+    const QRegularExpression sample(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d\d:\d\d)(,\d+){5}$)"));
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(sample.match(lines[i]).hasMatch()) << lines[i].toStdString();
+
+    const CliResult json = run(onPort({"--json", "monitor", "--count", "2"}));
+    ASSERT_EQ(json.exitCode, 0);
+    const QStringList objects = QString::fromUtf8(json.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objects.size(), 2);
+    for (const QString& object : objects)
+        EXPECT_TRUE(
+            QRegularExpression(
+                QStringLiteral(
+                    R"(^\{"time":"[^"]+","speed_signal_acc":\d+,"speed_signal_level":\d+,)"
+                    R"("level_high_time":\d+,"level_low_time":\d+,"torque_voltage":\d+\}$)"))
+                .match(object)
+                .hasMatch())
+            << object.toStdString();
+}
+
+struct StopCase {
+    const char* name;
+    QStringList arguments;
+    int controllerSpeed;
+    int exitCode;
+    int linesBefore;  // lines of output to wait for before the signal
+};
+
+class CliStop : public CliEndToEnd, public ::testing::WithParamInterface<StopCase> {};
+
+// A stop signal ends the program through its own exit, which closes the port.
+TEST_P(CliStop, signalEndsTheCommandWithoutACrash) {
+    startSim(listeningAt(GetParam().controllerSpeed));
+    for (int number : {SIGINT, SIGTERM}) {
+        sim().controller().clearLogs();
+        CliProcess cli(environment());
+        cli.start(onPort(GetParam().arguments));
+        ASSERT_TRUE(waitFor([&] { return sim().bytesHeard() > 0; }, 10s));
+        ASSERT_TRUE(waitFor([&] { return cli.out().count('\n') >= GetParam().linesBefore; }, 10s));
+        cli.signal(number);
+        ASSERT_TRUE(cli.waitForEnd(5s));
+        EXPECT_FALSE(cli.crashed());
+        EXPECT_EQ(cli.exitCode(), GetParam().exitCode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, CliStop,
+    ::testing::Values(StopCase{"monitorEndsWithSuccess", {"monitor"}, 9600, 0, 2},
+                      StopCase{"scanEndsAsInterrupted", {"identify"}, 4800, 130}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliEndToEnd, portThatCannotBeOpenedSaysWhy) {
+    const CliResult missing = run({"--port", path(QStringLiteral("no-such-tty")), "identify"});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_TRUE(missing.err.contains("Error opening serial port")) << missing.err.toStdString();
+    const CliResult notATerminal = run({"--port", "/dev/null", "identify"});
+    EXPECT_EQ(notATerminal.exitCode, 3);
+    EXPECT_TRUE(notATerminal.err.contains("File handle is not a comm handle"));
+}
+
+TEST_F(CliEndToEnd, fileAndEntryCheckFailuresSendNoWrite) {
+    startSim();
+    const CliResult missing = run(onPort({"write", path(QStringLiteral("missing.el"))}));
+    EXPECT_EQ(missing.exitCode, 6);
+    EXPECT_TRUE(missing.err.contains("cannot read"));
+    const CliResult unwritable = run(onPort({"read", path(QStringLiteral("no-folder/x.el"))}));
+    EXPECT_EQ(unwritable.exitCode, 6);
+    EXPECT_TRUE(unwritable.err.contains("Unable to write to")) << unwritable.err.toStdString();
+
+    // Above the controller's maximum current of 25 A: the window's check, after the identity.
+    ParameterSet values = controllerPages(ambrelProfile());
+    values.at(Page::Basic, "LC").text = "26";
+    ASSERT_TRUE(writeParameterFile(path(QStringLiteral("lc26.el")), values, ambrelProfile()).ok());
+    const CliResult check = run(onPort({"write", path(QStringLiteral("lc26.el"))}));
+    EXPECT_EQ(check.exitCode, 6);
+    EXPECT_TRUE(
+        check.err.contains("Basic, Limited Current(A): The Limited Current is out of "
+                           "range,Please input again. (accepted up to 25)"))
+        << check.err.toStdString();
+    // Beyond what the wire field carries: refused before the port is even opened.
+    values.at(Page::Basic, "LC").text = "300";
+    ASSERT_TRUE(writeParameterFile(path(QStringLiteral("lc300.el")), values, ambrelProfile()).ok());
+    const std::size_t heardBefore = sim().bytesHeard();
+    const CliResult codec = run(onPort({"write", path(QStringLiteral("lc300.el"))}));
+    EXPECT_EQ(codec.exitCode, 6);
+    EXPECT_TRUE(codec.err.contains("Limited Current(A): 300 is out of range; accepted 0 to 255."));
+    EXPECT_EQ(sim().bytesHeard(), heardBefore);
+    EXPECT_TRUE(heard(Request::Kind::Write).empty());
+}
+
+TEST_F(CliEndToEnd, portsListsTheAnnouncedVirtualPortAndIsUsedWhenItIsTheOnlyOne) {
+    startSim();
+    const QString map = runtimeFolder() + QStringLiteral("/ambrel-serialcomm");
+    ASSERT_TRUE(QDir().mkpath(map));
+    QFile::setPermissions(map, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::link(sim().devicePath(), map + QStringLiteral("/sim")));
+
+    const CliResult ports = run({"ports"});
+    ASSERT_EQ(ports.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(ports.out).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines[0], map + QStringLiteral("/sim\t\tvirtual port"));
+    const CliResult json = run({"--json", "ports"});
+    EXPECT_TRUE(json.out.startsWith("[{\"device\":\"" + (map + "/sim").toUtf8() +
+                                    "\",\"by_id\":\"\",\"description\":\"virtual port\"}"));
+
+    // Without --port: the only port, or a usage error that lists them all.
+    const CliResult identify = run({"identify"});
+    if (lines.size() == 1) {
+        EXPECT_EQ(identify.exitCode, 0) << identify.err.toStdString();
+        EXPECT_EQ(identify.out, kIdentityLines);
+    } else {
+        EXPECT_EQ(identify.exitCode, 2);
+        EXPECT_TRUE(identify.err.contains(map + QStringLiteral("/sim")));
+    }
+}
+
+// Progress goes to standard error only when a person may watch it there.
+TEST_F(CliEndToEnd, progressIsShownOnATerminalUnlessQuiet) {
+    startSim();
+    for (const bool quiet : {false, true}) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setStandardErrorFile(QString::fromLatin1(::ptsname(master)));
+        process.start(CliProcess::programPath(), onPort(quiet ? QStringList{"--quiet", "read", "-"}
+                                                              : QStringList{"read", "-"}));
+        QByteArray shown;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                char buffer[512];
+                for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+                    shown.append(buffer, n);
+                return process.state() == QProcess::NotRunning;
+            },
+            20s));
+        ::close(master);
+        EXPECT_EQ(process.exitCode(), 0);
+        if (quiet) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+        } else {
+            EXPECT_TRUE(shown.contains("speed-switch request at 1200 bit/s"))
+                << shown.toStdString();
+            EXPECT_TRUE(shown.contains("reading Torque"));
+        }
+    }
+}
+
+struct BadArguments {
+    const char* name;
+    QStringList arguments;
+};
+
+class CliUsage : public CliEndToEnd, public ::testing::WithParamInterface<BadArguments> {};
+
+TEST_P(CliUsage, badArgumentsEndWithTwoAndTheUsageLine) {
+    const CliResult result = run(GetParam().arguments, 5s);
+    ASSERT_TRUE(result.ended);
+    EXPECT_FALSE(result.crashed);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.contains("Usage: ambrel-cli [--port DEVICE]"))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliUsage,
+    ::testing::Values(BadArguments{"nothing", {}}, BadArguments{"unknownCommand", {"erase"}},
+                      BadArguments{"unknownOption", {"-x", "identify"}},
+                      BadArguments{"missingValue", {"identify", "--timeout"}},
+                      BadArguments{"badSpeed", {"--baud", "300", "identify"}},
+                      BadArguments{"emptyArgument", {"", "identify"}},
+                      BadArguments{"binaryArgument", {QString::fromLatin1("\x01\xff"), "read"}},
+                      BadArguments{"legacyTorque",
+                                   {"--legacy", "write", "f.el", "--page", "torque"}},
+                      BadArguments{"writeWithoutFile", {"write", "--verify"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliEndToEnd, helpListsCommandsOptionsAndExitCodes) {
+    const CliResult help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"ports", "identify", "read [FILE|-]", "write FILE", "diff FILE",
+                             "monitor [--interval MS] [--count N]", "--port DEVICE", "--legacy",
+                             "--timeout MS", "--json", "--quiet", "--version", "Exit status:"})
+        EXPECT_TRUE(help.out.contains(part)) << part;
+    const CliResult version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("ambrel-cli "));
+}
+
+}  // namespace
+}  // namespace ambrel::test

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace ambrel::cli {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(CommandLine, globalOptionsGoAnywhereAndCommandOptionsFollowTheirCommand) {
+    const auto parsed = parseCommandLine({"write", "--port=/dev/ttyUSB1", "bike.el", "--page",
+                                          "torque", "--page", "basic", "--page", "basic",
+                                          "--verify", "--baud", "19200", "--timeout", "300"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const CommandLine& line = parsed.commandLine;
+    EXPECT_EQ(line.command, Command::Write);
+    EXPECT_EQ(line.file, "bike.el");
+    EXPECT_EQ(line.port, "/dev/ttyUSB1");
+    EXPECT_EQ(line.baud, 19200);
+    EXPECT_EQ(line.timeoutMs, 300);
+    EXPECT_TRUE(line.verify);
+    // Page order, whatever the order given, and each page once.
+    EXPECT_EQ(line.pages, (std::vector<Page>{Page::Basic, Page::Torque}));
+}
+
+TEST(CommandLine, defaultsAreTheScanAllPagesAndAnEndlessMonitor) {
+    const auto monitor = parseCommandLine({"monitor"});
+    ASSERT_TRUE(monitor.ok());
+    EXPECT_FALSE(monitor.commandLine.baud);
+    EXPECT_EQ(monitor.commandLine.timeoutMs, 2000);
+    EXPECT_EQ(monitor.commandLine.intervalMs, 500);
+    EXPECT_FALSE(monitor.commandLine.count);
+    const auto read = parseCommandLine({"--legacy", "read", "--", "-"});
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.commandLine.file, "-");
+    EXPECT_TRUE(read.commandLine.legacy);
+}
+
+TEST(CommandLine, helpAndVersionWinOverEverythingElse) {
+    EXPECT_TRUE(parseCommandLine({"--bogus", "write", "--help"}).commandLine.help);
+    EXPECT_TRUE(parseCommandLine({"--bogus", "write", "--help"}).ok());
+    EXPECT_TRUE(parseCommandLine({"--version"}).commandLine.version);
+}
+
+struct Refusal {
+    Arguments arguments;
+    const char* says;  // a part of the message
+};
+
+class CommandLineRefusals : public testing::TestWithParam<Refusal> {};
+
+TEST_P(CommandLineRefusals, nameWhatIsWrong) {
+    const auto parsed = parseCommandLine(GetParam().arguments);
+    EXPECT_FALSE(parsed.ok());
+    EXPECT_NE(parsed.error.find(GetParam().says), std::string::npos) << parsed.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CommandLineRefusals,
+    testing::Values(Refusal{{}, "no command"}, Refusal{{"flash"}, "unknown command 'flash'"},
+                    Refusal{{"identify", "--bogus"}, "unknown option '--bogus'"},
+                    Refusal{{"identify", "--port"}, "--port needs a value"},
+                    Refusal{{"identify", "--port="}, "--port needs a device"},
+                    Refusal{{"identify", "--json=yes"}, "--json takes no value"},
+                    Refusal{{"identify", "--baud", "4800"}, "--baud takes auto, 1200, 9600"},
+                    Refusal{{"--legacy", "identify", "--baud", "9600"}, "--baud takes auto, 1200;"},
+                    Refusal{{"identify", "--timeout", "0"}, "--timeout needs milliseconds"},
+                    Refusal{{"identify", "--timeout", "12x"}, "--timeout needs milliseconds"},
+                    Refusal{{"identify", "--timeout", "99999999999999999999"}, "--timeout needs"},
+                    Refusal{{"identify", "extra"}, "identify takes no argument"},
+                    Refusal{{"read", "a.el", "b.el"}, "read takes at most one file"},
+                    Refusal{{"write"}, "write needs a parameter file"},
+                    Refusal{{"diff", "a.el", "b.el"}, "diff takes one file"},
+                    Refusal{{"write", "a.el", "--page", "brakes"},
+                            "--page takes basic, pedal-assist"},
+                    Refusal{{"--legacy", "write", "a.el", "--page", "torque"},
+                            "--page takes basic, pedal-assist, throttle-handle; not 'torque'"},
+                    Refusal{{"read", "--verify"}, "--verify is no option of read"},
+                    Refusal{{"diff", "a.el", "--page", "basic"}, "--page is no option of diff"},
+                    Refusal{{"identify", "--count", "3"}, "--count is no option of identify"},
+                    Refusal{{"monitor", "--count", "-1"}, "--count needs a number"},
+                    Refusal{{"monitor", "--interval"}, "--interval needs a value"},
+                    Refusal{{"--legacy", "monitor"}, "monitor needs the torque sensor"}));
+
+}  // namespace
+}  // namespace ambrel::cli
