@@ -41,6 +41,8 @@
 #include "RestoreBackupDialog.h"
 #include "RightPanel.h"
 #include "SaveParametersDialog.h"
+#include "TorqueLog.h"
+#include "TorqueTools.h"
 #include "ValueMeaning.h"
 #include "WebLink.h"
 
@@ -222,6 +224,12 @@ void MainWindow::buildMenu() {
     QAction* help =
         menuBar()->addAction(QStringLiteral("Help"), this, &MainWindow::showAboutDialog);
     help->setObjectName(ambrel::objectName(NamedWidget::HelpAction));
+    // "Tools" stands between "File" and "Help"; its log takes every torque sample the window
+    // shows from the start, whether or not the chart is ever opened.
+    if (m_profile.hasTorqueMonitor) {
+        m_torqueTools = new TorqueTools(*this, m_fileMenu);
+        connect(this, &MainWindow::torqueSampleReceived, &m_torqueTools->log(), &TorqueLog::add);
+    }
 }
 
 QWidget* MainWindow::buildContent() {

@@ -33,6 +33,7 @@ class DifferencesDialog;
 class FieldMarks;
 class LinkStatusBar;
 class RestoreBackupDialog;
+class TorqueTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It owns the serial link, both timers, the page fields (the only store of the parameter values)
@@ -87,6 +88,8 @@ public:
     // Built on first use; nullptr until then.
     RestoreBackupDialog* restoreDialog() const { return m_restoreDialog; }
     DifferencesDialog* differencesDialog() const { return m_differencesDialog; }
+    // "Tools" with the torque chart and the log of torque samples; null without a torque monitor.
+    TorqueTools* torqueTools() const { return m_torqueTools; }
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
@@ -142,6 +145,7 @@ private:
     QFileDialog* m_compareChooser = nullptr;
     QString m_manufacturer;  // of the latest identity, for the backups' names
     QString m_model;
+    TorqueTools* m_torqueTools = nullptr;
     bool m_shown = false;
     bool m_pageChangeInCode = false;
 };

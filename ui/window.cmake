@@ -37,6 +37,6 @@ target_include_directories(ui_window PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 # The dialogs' library is defined after this file, so it is named by a generator expression,
 # which is resolved once every target exists.
 target_link_libraries(ui_window PUBLIC
-  Qt6::Widgets protocol profiles link files
+  Qt6::Widgets protocol profiles link files ui_torque
   $<TARGET_NAME_IF_EXISTS:ui_dialogs>
 )

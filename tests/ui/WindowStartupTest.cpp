@@ -127,7 +127,7 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
 
     const QList<QAction*> top = w.menuBar()->actions();
-    ASSERT_EQ(top.size(), 2);
+    ASSERT_EQ(top.size(), 3);
     EXPECT_EQ(top[0]->text(), "File");
     ASSERT_NE(top[0]->menu(), nullptr);
     QStringList fileItems;
@@ -135,20 +135,24 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     // Save and Load as ever, then the backups, the comparison and the recent files.
     EXPECT_EQ(fileItems, QStringList({"Save", "Load", "", "Restore Backup…", "Compare With File…",
                                       "Recent Files"}));
-    EXPECT_EQ(top[1]->text(), "Help");
-    EXPECT_EQ(top[1]->menu(), nullptr);
+    EXPECT_EQ(top[1]->text(), "Tools");
+    ASSERT_NE(top[1]->menu(), nullptr);
+    EXPECT_EQ(top[1]->menu()->actions().size(), 1);
+    EXPECT_EQ(top[2]->text(), "Help");
+    EXPECT_EQ(top[2]->menu(), nullptr);
 }
 
 TEST(WindowStartup, menuShowsTheSecondaryWindowsWithoutModality) {
     WindowHarness h;
     MainWindow& w = h.window();
     QList<QAction*> top = w.menuBar()->actions();
+    QAction* help = top.back();
 
-    top[1]->trigger();
+    help->trigger();
     ASSERT_TRUE(w.aboutDialog()->isVisible());
     top[0]->menu()->actions()[0]->trigger();
     top[0]->menu()->actions()[1]->trigger();
-    top[1]->trigger();  // a second "Help" raises the one box
+    help->trigger();  // a second "Help" raises the one box
     for (QWidget* secondary :
          {static_cast<QWidget*>(w.aboutDialog()), static_cast<QWidget*>(w.saveDialog()),
           static_cast<QWidget*>(w.loadDialog())}) {

@@ -7,6 +7,7 @@ set(_window_test_sources
   ${CMAKE_CURRENT_LIST_DIR}/WindowHarness.h
   ${CMAKE_CURRENT_LIST_DIR}/WindowStartupTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/WindowInputTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/WindowTorqueToolsTest.cpp
 )
 if(TARGET testsupport)
   list(APPEND _window_test_sources ${CMAKE_CURRENT_LIST_DIR}/WindowLinkTest.cpp)

@@ -1,0 +1,157 @@
+#include "TorqueChartDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ShowInFront.h"
+#include "TorqueChart.h"
+#include "TorqueFigures.h"
+#include "TorqueLog.h"
+
+namespace ambrel {
+
+namespace {
+
+QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString samplesText(qint64 count) {
+    return count == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(count);
+}
+
+}  // namespace
+
+TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
+    : QDialog(parent), m_log(log) {
+    setObjectName(QStringLiteral("TorqueChartDialog"));
+    setWindowTitle(QStringLiteral("Torque Chart"));
+    setModal(false);
+    setSizeGripEnabled(true);
+    // Closing the main window ends the program, whether or not the chart is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_chart = new TorqueChart(this);
+    m_chart->setMinimumSize(640, 400);
+    m_figures = new TorqueFigures(this);
+
+    auto* shown = new QGroupBox(QStringLiteral("Shown"), this);
+    auto* shownLayout = new QVBoxLayout(shown);
+    shownLayout->addWidget(m_figures);
+
+    auto* recording = new QGroupBox(QStringLiteral("Recording"), this);
+    auto* recordingLayout = new QVBoxLayout(recording);
+    m_recordingStatus = new QLabel(recording);
+    m_recordingStatus->setObjectName(QStringLiteral("RecordingStatus"));
+    m_recordingStatus->setWordWrap(true);
+    m_record = new QPushButton(QStringLiteral("Record…"), recording);
+    m_stop = new QPushButton(QStringLiteral("Stop Recording"), recording);
+    auto* recordButtons = new QHBoxLayout();
+    recordButtons->addWidget(m_record);
+    recordButtons->addWidget(m_stop);
+    recordingLayout->addWidget(m_recordingStatus);
+    recordingLayout->addLayout(recordButtons);
+
+    m_saveImage = new QPushButton(QStringLiteral("Save Image…"), this);
+    m_imageStatus = new QLabel(this);
+    m_imageStatus->setObjectName(QStringLiteral("ImageStatus"));
+    m_imageStatus->setWordWrap(true);
+
+    // The side panel is as wide as the figures need; the chart takes the rest.
+    auto* sidePanel = new QWidget(this);
+    auto* side = new QVBoxLayout(sidePanel);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->addWidget(shown);
+    side->addWidget(recording);
+    side->addWidget(m_saveImage);
+    side->addWidget(m_imageStatus);
+    side->addStretch(1);
+    sidePanel->setFixedWidth(shown->sizeHint().width());
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_chart, 1);
+    layout->addWidget(sidePanel);
+
+    resize(1100, 560);
+
+    m_chooseFile = [this](FileKind kind) { return askForFile(kind); };
+    connect(m_record, &QPushButton::clicked, this, &TorqueChartDialog::record);
+    connect(m_stop, &QPushButton::clicked, this, &TorqueChartDialog::stopRecording);
+    connect(m_saveImage, &QPushButton::clicked, this, &TorqueChartDialog::saveImage);
+    // A hidden dialog is brought up to date when it is shown again.
+    connect(&m_log, &TorqueLog::sampleAdded, this, [this] {
+        if (isVisible()) showLog();
+    });
+    connect(&m_log, &TorqueLog::recordingChanged, this, &TorqueChartDialog::showRecording);
+    showRecording();
+}
+
+void TorqueChartDialog::showInFront() { ambrel::showInFront(*this); }
+
+void TorqueChartDialog::showEvent(QShowEvent* event) {
+    showLog();
+    QDialog::showEvent(event);
+}
+
+void TorqueChartDialog::showLog() {
+    const TorqueHistory& history = m_log.history();
+    const QDateTime end = history.empty() ? m_log.now() : history.samples().back().time;
+    const TorqueSampleRange shown(history.firstFrom(end.addSecs(-TorqueChart::kShownSpan.count())),
+                                  history.samples().end());
+    m_chart->showSamples(shown, end);
+    m_figures->showSamples(shown);
+}
+
+void TorqueChartDialog::showRecording() {
+    const bool recording = m_log.isRecording();
+    m_record->setEnabled(!recording);
+    m_stop->setEnabled(recording);
+    const QString path = m_log.recordingPath();
+    const QString name = fileNameOf(path);
+    m_recordingStatus->setToolTip(path);
+    if (path.isEmpty())
+        m_recordingStatus->setText(QStringLiteral("Not recording."));
+    else if (!m_log.recordingError().isEmpty())
+        m_recordingStatus->setText(
+            QStringLiteral("Could not write %1: %2. Recording stopped; "
+                           "the file holds %3.")
+                .arg(name, m_log.recordingError(), samplesText(m_log.recordedSamples())));
+    else if (recording)
+        m_recordingStatus->setText(
+            QStringLiteral("Recording to %1: %2.").arg(name, samplesText(m_log.recordedSamples())));
+    else
+        m_recordingStatus->setText(
+            QStringLiteral("Recorded %1 to %2.").arg(samplesText(m_log.recordedSamples()), name));
+}
+
+void TorqueChartDialog::record() {
+    const QString path = m_chooseFile(FileKind::Recording);
+    if (!path.isEmpty()) m_log.startRecording(path);
+}
+
+void TorqueChartDialog::stopRecording() { m_log.stopRecording(); }
+
+void TorqueChartDialog::saveImage() {
+    const QString path = m_chooseFile(FileKind::Image);
+    if (path.isEmpty()) return;
+    QImageWriter writer(path, "png");
+    if (writer.write(m_chart->grab().toImage()))
+        m_imageStatus->setText(QStringLiteral("Saved %1.").arg(fileNameOf(path)));
+    else
+        m_imageStatus->setText(
+            QStringLiteral("Could not save %1: %2.").arg(fileNameOf(path), writer.errorString()));
+}
+
+QString TorqueChartDialog::askForFile(FileKind kind) {
+    if (kind == FileKind::Recording)
+        return QFileDialog::getSaveFileName(this, QStringLiteral("Record Torque Samples"),
+                                            QString(), QStringLiteral("CSV files (*.csv)"));
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart Image"), QString(),
+                                        QStringLiteral("PNG images (*.png)"));
+}
+
+}  // namespace ambrel

@@ -1,0 +1,83 @@
+#include "TorqueFigures.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <algorithm>
+
+#include "TorqueChart.h"
+
+namespace ambrel {
+
+namespace {
+
+constexpr char kNoFigure[] = "–";
+// Room for the widest figure: a 16-bit value's mean.
+constexpr char kWidestFigure[] = "65535.0";
+
+}  // namespace
+
+TorqueFigures::TorqueFigures(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TorqueFigures"));
+    auto* grid = new QGridLayout(this);
+    const QString headings[ColumnCount] = {QStringLiteral("Now"), QStringLiteral("Min"),
+                                           QStringLiteral("Max"), QStringLiteral("Mean")};
+    for (int column = 0; column < ColumnCount; ++column) {
+        auto* heading = new QLabel(headings[column], this);
+        heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(heading, 0, column + 1);
+    }
+    for (int value = 0; value < kTorqueValueCount; ++value) {
+        grid->addWidget(new QLabel(torqueValueLabel(value), this), value + 1, 0);
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* label = new QLabel(this);
+            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            label->setMinimumWidth(
+                label->fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)));
+            label->setAccessibleName(torqueValueLabel(value) + QLatin1Char(' ') + headings[column]);
+            grid->addWidget(label, value + 1, column + 1);
+            m_labels[static_cast<std::size_t>(value)][static_cast<std::size_t>(column)] = label;
+        }
+    }
+    m_count = new QLabel(this);
+    grid->addWidget(m_count, kTorqueValueCount + 1, 0, 1, ColumnCount + 1);
+    showSamples({});
+}
+
+void TorqueFigures::showSamples(TorqueSampleRange samples) {
+    std::array<int, kTorqueValueCount> low{}, high{};
+    std::array<double, kTorqueValueCount> sum{};
+    TorqueValues current{};
+    qsizetype count = 0;
+    for (const TimedTorqueSample& entry : samples) {
+        current = torqueValues(entry.sample);
+        for (std::size_t value = 0; value < current.size(); ++value) {
+            low[value] = count == 0 ? current[value] : std::min(low[value], current[value]);
+            high[value] = count == 0 ? current[value] : std::max(high[value], current[value]);
+            sum[value] += current[value];
+        }
+        ++count;
+    }
+    for (std::size_t value = 0; value < m_labels.size(); ++value) {
+        auto& row = m_labels[value];
+        if (count == 0) {
+            for (QLabel* label : row) label->setText(QString::fromUtf8(kNoFigure));
+            continue;
+        }
+        row[Current]->setText(QString::number(current[value]));
+        row[Minimum]->setText(QString::number(low[value]));
+        row[Maximum]->setText(QString::number(high[value]));
+        row[Mean]->setText(QString::number(sum[value] / static_cast<double>(count), 'f', 1));
+    }
+    m_count->setText((count == 1 ? QStringLiteral("%1 sample in the last %2 s")
+                                 : QStringLiteral("%1 samples in the last %2 s"))
+                         .arg(count)
+                         .arg(TorqueChart::kShownSpan.count()));
+}
+
+QString TorqueFigures::text(int value, Column column) const {
+    return m_labels[static_cast<std::size_t>(value)][static_cast<std::size_t>(column)]->text();
+}
+
+QString TorqueFigures::countText() const { return m_count->text(); }
+
+}  // namespace ambrel

@@ -1,0 +1,34 @@
+#include "TorqueTools.h"
+
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "TorqueChartDialog.h"
+#include "TorqueLog.h"
+
+namespace ambrel {
+
+TorqueTools::TorqueTools(QMainWindow& window, QMenu* after)
+    : QObject(&window), m_window(window), m_log(new TorqueLog(this)) {
+    QMenuBar* bar = window.menuBar();
+    m_menu = new QMenu(QStringLiteral("Tools"), bar);
+    m_menu->setObjectName(QStringLiteral("ToolsMenu"));
+    const QList<QAction*> items = bar->actions();
+    const qsizetype at = items.indexOf(after->menuAction());
+    bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, m_menu);
+    m_chartAction =
+        m_menu->addAction(QStringLiteral("Torque Chart…"), this, &TorqueTools::openChart);
+    m_chartAction->setObjectName(QStringLiteral("TorqueChartAction"));
+}
+
+TorqueTools::~TorqueTools() { delete m_chartDialog; }
+
+TorqueChartDialog* TorqueTools::chartDialog() const { return m_chartDialog; }
+
+void TorqueTools::openChart() {
+    if (!m_chartDialog) m_chartDialog = new TorqueChartDialog(*m_log, &m_window);
+    m_chartDialog->showInFront();
+}
+
+}  // namespace ambrel
