@@ -47,6 +47,7 @@ void Connection::connectToController(const QString& portText) {
     selectSpeedPosition(0);
     m_port.setBaudRate(speedAt(0));
     if (const QString error = m_port.open(); !error.isEmpty()) {
+        emit scanEnded();
         emit errorBox(error);
         return;
     }
@@ -58,11 +59,14 @@ void Connection::connectToController(const QString& portText) {
 
 void Connection::sendBaudSwitch() {
     const Bytes request = BaudSwitchRequest(m_profile.switchSpeed);
+    const qint32 candidate = m_port.baudRate();
     m_pause(kBaudSwitchPauseMs);
     if (!m_port.write(request)) {
+        emit scanEnded();
         emit plainBox(QString::fromLatin1(kErrorSending));
         return;
     }
+    emit scanRequestSent(candidate);
     m_pause(kBaudSwitchPauseMs);
     // setBaudRate lets the request leave at the candidate speed before it switches.
     m_port.setBaudRate(m_profile.switchSpeed);
@@ -88,7 +92,11 @@ void Connection::closeConnection() {
     emit linkClosed();
 }
 
-void Connection::stopScan() { m_scanTimer.stop(); }
+void Connection::stopScan() {
+    const bool scanning = m_scanTimer.isActive();
+    m_scanTimer.stop();
+    if (scanning) emit scanAnswered();
+}
 
 bool Connection::send(std::span<const std::uint8_t> bytes) { return m_port.write(bytes); }
 

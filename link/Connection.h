@@ -75,6 +75,13 @@ signals:
     void closeButtonEnabled(bool enabled);
     // Close has run: the window disables the "Close" button and the command buttons.
     void linkClosed();
+    // A baud-switch request has gone out at this candidate speed.
+    void scanRequestSent(qint32 speed);
+    // The scan was running and the receive handler ended it: the controller answered.
+    void scanAnswered();
+    // Connect or the scan stopped without an answer: the port did not open, or a request could
+    // not be sent.
+    void scanEnded();
 
 private:
     void selectSpeedPosition(int position);

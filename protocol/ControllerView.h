@@ -44,6 +44,14 @@ public:
     // Replaces a command button's caption ("Continuous Get" blinks while the monitor polls).
     virtual void setCommandCaption(Command command, const std::string& caption) = 0;
 
+    // The controller holds these values now: a read response filled them into their fields, or
+    // the controller accepted a write of them. A view that keeps no account of the controller's
+    // values ignores it.
+    virtual void controllerReported(const FieldUpdates& values) { (void)values; }
+    // A Read Flash completed: every page of the chain has been read and filled. Called before the
+    // closing box.
+    virtual void readFlashCompleted() {}
+
     // The 500 ms torque-monitor timer; each tick is handed to PageCommands::onMonitorTick.
     virtual void setMonitorTimer(bool on) = 0;
     virtual bool monitorTimerActive() const = 0;

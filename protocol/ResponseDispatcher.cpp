@@ -49,6 +49,16 @@ ResponseDispatcher::ResponseDispatcher(ControllerView& view, ControllerLink& lin
                                        const BuildProfile& profile)
     : m_view(view), m_link(link), m_profile(profile) {}
 
+void ResponseDispatcher::setPendingOperation(PendingOperation operation) {
+    if (operation == m_pendingOperation) return;
+    m_pendingOperation = operation;
+    if (m_observer) m_observer(operation);
+}
+
+void ResponseDispatcher::observePendingOperation(PendingOperationObserver observer) {
+    m_observer = std::move(observer);
+}
+
 void ResponseDispatcher::handleChunk(std::span<const std::uint8_t> chunk) {
     // Fresh for every event and local, so that an event handled while a box of this one is open
     // cannot change what this one reads.
@@ -87,16 +97,18 @@ void ResponseDispatcher::handleIdentity(const Frame& frame) {
         m_view.selectSpeedPosition(kSwitchedSpeedPosition);
     const auto commands = identityEnableOrder(m_profile);
     m_view.setCommandsEnabled(commands, true);
-    m_pendingOperation = PendingOperation::Idle;
+    setPendingOperation(PendingOperation::Idle);
     reopenPort();
 }
 
 void ResponseDispatcher::handleBlockRead(Page page, const Frame& frame) {
     if (!readChecksumHolds(frame)) return;
-    m_view.fillFields(decodeBlock(page, payload(frame, blockLength(page))));
+    const FieldUpdates values = decodeBlock(page, payload(frame, blockLength(page)));
+    m_view.fillFields(values);
+    m_view.controllerReported(values);
     if (!reopenPort()) return;
     if (m_pendingOperation != PendingOperation::FlashRead) {
-        m_pendingOperation = PendingOperation::Idle;
+        setPendingOperation(PendingOperation::Idle);
         return;
     }
     if (!isLastChainPage(page)) {
@@ -108,8 +120,9 @@ void ResponseDispatcher::handleBlockRead(Page page, const Frame& frame) {
         sendReadRequest(m_view, m_link, BlockTorqueMonitor);
         return;
     }
+    m_view.readFlashCompleted();
     m_view.prompt(std::string(kReadFlashSuccessfully));
-    m_pendingOperation = PendingOperation::Idle;
+    setPendingOperation(PendingOperation::Idle);
 }
 
 void ResponseDispatcher::handleMonitor(const Frame& frame) {
@@ -117,16 +130,18 @@ void ResponseDispatcher::handleMonitor(const Frame& frame) {
     m_view.showTorqueSample(decodeTorqueSample(payload(frame, kTorqueSampleLength)));
     if (m_pendingOperation == PendingOperation::FlashRead) {
         if (!reopenPort()) return;
+        m_view.readFlashCompleted();
         m_view.prompt(std::string(kReadFlashSuccessfully));
     }
     // The continuous poll reopens nothing: the next tick follows in 500 ms.
-    m_pendingOperation = PendingOperation::Idle;
+    setPendingOperation(PendingOperation::Idle);
 }
 
 void ResponseDispatcher::handleAcknowledgement(Page page, const Frame& frame) {
     if (!acknowledgementChecksumHolds(page, frame)) return;
     const int status = frame[1];
     const bool accepted = status == blockLength(page);
+    if (accepted) reportWritten(page);
 
     if (auto rejection = rejectionFor(page, status)) {
         m_view.prompt(rejection->message);
@@ -142,7 +157,7 @@ void ResponseDispatcher::handleAcknowledgement(Page page, const Frame& frame) {
             if (accepted && m_pendingOperation == PendingOperation::Write)
                 m_view.prompt(setSuccessfullyMessage(page));
             if (m_pendingOperation == PendingOperation::Write) {
-                m_pendingOperation = PendingOperation::Idle;
+                setPendingOperation(PendingOperation::Idle);
                 reopenPort();
             }
             return;
@@ -151,7 +166,7 @@ void ResponseDispatcher::handleAcknowledgement(Page page, const Frame& frame) {
                 !continueWriteFlash(page))
                 return;
             if (m_pendingOperation == PendingOperation::Write) {
-                m_pendingOperation = PendingOperation::Idle;
+                setPendingOperation(PendingOperation::Idle);
                 if (!reopenPort()) return;
                 if (accepted) m_view.prompt(setSuccessfullyMessage(page));
             }
@@ -161,7 +176,7 @@ void ResponseDispatcher::handleAcknowledgement(Page page, const Frame& frame) {
             if (m_pendingOperation == PendingOperation::Write) {
                 if (!reopenPort()) return;
                 m_view.prompt(setSuccessfullyMessage(page));
-                m_pendingOperation = PendingOperation::Idle;
+                setPendingOperation(PendingOperation::Idle);
             } else if (m_pendingOperation == PendingOperation::FlashWrite) {
                 continueWriteFlash(page);
             }
@@ -173,13 +188,20 @@ bool ResponseDispatcher::continueWriteFlash(Page accepted) {
     if (!reopenPort()) return false;
     if (isLastChainPage(accepted)) {
         m_view.prompt(std::string(kWriteFlashSuccessfully));
-        m_pendingOperation = PendingOperation::Idle;
+        setPendingOperation(PendingOperation::Idle);
         return true;
     }
     // The page is encoded now, so an entry changed while the chain runs goes out as it stands.
     if (auto error = sendBlock(m_view, m_link, nextChainPage(accepted)))
         showFieldError(m_view, *error);
     return true;
+}
+
+void ResponseDispatcher::reportWritten(Page page) {
+    // The block was encoded from these values when it went out; a page changed since then would
+    // encode differently or not at all, and only a clean encoding is reported.
+    const EncodeResult encoded = encodeBlock(page, m_view.parameters());
+    if (encoded.ok()) m_view.controllerReported(decodeBlock(page, encoded.payload));
 }
 
 bool ResponseDispatcher::readChecksumHolds(const Frame& frame) {

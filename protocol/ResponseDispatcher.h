@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "BuildProfile.h"
@@ -31,9 +32,13 @@ public:
 
     PendingOperation pendingOperation() const { return m_pendingOperation; }
     // Stored by a command before it sends, or put back when it sent nothing.
-    void setPendingOperation(PendingOperation operation) { m_pendingOperation = operation; }
+    void setPendingOperation(PendingOperation operation);
     // A page tab clicked: whatever was awaited, later responses are ignored.
-    void abandonPendingOperation() { m_pendingOperation = PendingOperation::Idle; }
+    void abandonPendingOperation() { setPendingOperation(PendingOperation::Idle); }
+    // Called with the new value whenever the pending operation changes, by a command or by a
+    // response.
+    using PendingOperationObserver = std::function<void(PendingOperation)>;
+    void observePendingOperation(PendingOperationObserver observer);
     // From the latest good identity response; 0 before the first.
     int maxCurrent() const { return m_maxCurrent; }
 
@@ -47,6 +52,10 @@ private:
     // false when the port did not reopen: the handler stops there.
     bool continueWriteFlash(Page accepted);
 
+    // An accepted write: the page's values, as the block that went out carries them, are the
+    // controller's now.
+    void reportWritten(Page page);
+
     bool readChecksumHolds(const Frame& frame);
     bool acknowledgementChecksumHolds(Page page, const Frame& frame);
     bool reopenPort();
@@ -57,6 +66,7 @@ private:
     ControllerLink& m_link;
     const BuildProfile& m_profile;
     PendingOperation m_pendingOperation = PendingOperation::Idle;
+    PendingOperationObserver m_observer;
     int m_maxCurrent = 0;
 };
 

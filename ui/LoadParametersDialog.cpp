@@ -20,6 +20,7 @@ void LoadParametersDialog::performAction() {
     if (path.isEmpty()) return;
     m_fillPages(readParameterFile(path, m_profile));
     hide();
+    emit fileUsed(path);
 }
 
 }  // namespace ambrel

@@ -4,19 +4,27 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
 #include <iterator>
 
 #include "AboutDialog.h"
+#include "BackupStore.h"
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
 #include "Connection.h"
+#include "DifferencesDialog.h"
 #include "DigitFilter.h"
+#include "FieldMarks.h"
+#include "LinkStatusBar.h"
 #include "LoadParametersDialog.h"
 #include "MainWindowView.h"
 #include "ModalMessageBoxes.h"
@@ -25,13 +33,17 @@
 #include "PageCommands.h"
 #include "PageFields.h"
 #include "ParameterFile.h"
+#include "ParameterFileDrop.h"
 #include "PortList.h"
 #include "QtText.h"
+#include "RecentFiles.h"
 #include "ResponseDispatcher.h"
+#include "RestoreBackupDialog.h"
 #include "RightPanel.h"
 #include "SaveParametersDialog.h"
 #include "TorqueLog.h"
 #include "TorqueTools.h"
+#include "ValueMeaning.h"
 #include "WebLink.h"
 
 namespace ambrel {
@@ -77,6 +89,47 @@ Dialog* keptSecondary(Dialog* dialog) {
     return dialog;
 }
 
+// The name under which the status bar shows a command while it waits for its answer; empty for
+// the commands that wait for nothing.
+QString waitingName(Command command) {
+    switch (command) {
+        case Command::ReadFlash:
+            return QStringLiteral("Read Flash");
+        case Command::WriteFlash:
+            return QStringLiteral("Write Flash");
+        case Command::ReadBasic:
+            return QStringLiteral("Read Basic");
+        case Command::WriteBasic:
+            return QStringLiteral("Write Basic");
+        case Command::ReadPedalAssist:
+            return QStringLiteral("Read Pedal Assist");
+        case Command::WritePedalAssist:
+            return QStringLiteral("Write Pedal Assist");
+        case Command::ReadThrottleHandle:
+            return QStringLiteral("Read Throttle Handle");
+        case Command::WriteThrottleHandle:
+            return QStringLiteral("Write Throttle Handle");
+        case Command::ReadTorque:
+            return QStringLiteral("Read Torque");
+        case Command::WriteTorque:
+            return QStringLiteral("Write Torque");
+        case Command::GetTorque:
+        case Command::ContinuousGet:
+            return QStringLiteral("Read the torque sensor");
+        case Command::Connect:
+        case Command::Close:
+            break;
+    }
+    return {};
+}
+
+// The chains keep one name for the whole chain, whatever command came before.
+QString chainName(PendingOperation operation) {
+    if (operation == PendingOperation::FlashRead) return QStringLiteral("Read Flash");
+    if (operation == PendingOperation::FlashWrite) return QStringLiteral("Write Flash");
+    return {};
+}
+
 std::span<const std::uint8_t> bytesOf(const QByteArray& chunk) {
     return {reinterpret_cast<const std::uint8_t*>(chunk.constData()),
             static_cast<std::size_t>(chunk.size())};
@@ -100,6 +153,8 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     m_content = buildContent();
     setCentralWidget(m_content);
     m_fields = std::make_unique<PageFields>(m_content);
+    m_linkStatus = new LinkStatusBar(m_profile, this);
+    setStatusBar(m_linkStatus);
 
     m_view = std::make_unique<MainWindowView>(
         *m_fields, *m_panel, *m_boxes, m_monitorTimer, [this](Page page) { showPage(page); },
@@ -129,6 +184,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     // The secondary windows are built on first use; the file dialogs begin where the program
     // started, wherever the process's folder is by then.
     m_startFolder = QDir::currentPath();
+    wireExtras();
 
     showPage(m_profile.startPage);
 }
@@ -151,6 +207,16 @@ void MainWindow::buildMenu() {
     QAction* load =
         m_fileMenu->addAction(QStringLiteral("Load"), this, &MainWindow::openLoadDialog);
     load->setObjectName(ambrel::objectName(NamedWidget::LoadAction));
+    m_fileMenu->addSeparator();
+    QAction* restore = m_fileMenu->addAction(QStringLiteral("Restore Backup…"), this,
+                                             &MainWindow::openRestoreDialog);
+    restore->setObjectName(QStringLiteral("RestoreBackupAction"));
+    QAction* compare = m_fileMenu->addAction(QStringLiteral("Compare With File…"), this,
+                                             &MainWindow::openCompareDialog);
+    compare->setObjectName(QStringLiteral("CompareWithFileAction"));
+    m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent Files"));
+    m_recentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
     QAction* help =
         menuBar()->addAction(QStringLiteral("Help"), this, &MainWindow::showAboutDialog);
@@ -193,8 +259,11 @@ QWidget* MainWindow::buildContent() {
 void MainWindow::wireButtons() {
     for (Command command : kPageCommands)
         if (QPushButton* commandButton = button(command))
-            connect(commandButton, &QPushButton::clicked, this,
-                    [this, command] { m_commands->run(command); });
+            connect(commandButton, &QPushButton::clicked, this, [this, command] {
+                if (const QString name = waitingName(command); !name.isEmpty())
+                    m_linkStatus->commandStarted(name);
+                m_commands->run(command);
+            });
     connect(m_panel->connectButton(), &QPushButton::clicked, this,
             &MainWindow::connectToController);
     connect(m_panel->closeButton(), &QPushButton::clicked, this, &MainWindow::closeConnection);
@@ -208,17 +277,21 @@ AboutDialog* MainWindow::aboutDialog() {
 }
 
 SaveParametersDialog* MainWindow::saveDialog() {
-    if (!m_saveDialog)
+    if (!m_saveDialog) {
         m_saveDialog = keptSecondary(new SaveParametersDialog(
             m_profile, [this] { return m_fields->values(); }, *m_boxes, this, m_startFolder));
+        rememberFilesUsedIn(m_saveDialog);
+    }
     return m_saveDialog;
 }
 
 LoadParametersDialog* MainWindow::loadDialog() {
-    if (!m_loadDialog)
+    if (!m_loadDialog) {
         m_loadDialog = keptSecondary(new LoadParametersDialog(
             m_profile, [this](const FieldUpdates& updates) { m_fields->apply(updates); }, *m_boxes,
             this, m_startFolder));
+        rememberFilesUsedIn(m_loadDialog);
+    }
     return m_loadDialog;
 }
 
@@ -317,6 +390,121 @@ void MainWindow::openLoadDialog() { loadDialog()->showInFront(); }
 void MainWindow::showAboutDialog() { aboutDialog()->showInFront(); }
 
 void MainWindow::openWebAddress() { m_webLink->openWebAddress(m_panel->webLabel()->text()); }
+
+void MainWindow::wireExtras() {
+    m_marks = new FieldMarks(
+        m_profile, [this](const ParameterField& field) { return m_fields->widget(field); },
+        [this] { return m_fields->values(); }, m_notebook,
+        [this](Page page) { return tabOf(page); }, this);
+
+    m_view->setObservers(MainWindowView::Observers{
+        .controllerReported =
+            [this](const FieldUpdates& values) { m_marks->controllerReported(values); },
+        .readFlashCompleted = [this] { backUpController(); },
+        .identityShown =
+            [this](const ControllerInfo& info) {
+                m_manufacturer = toQString(info.manufacturer);
+                m_model = toQString(info.model);
+                m_linkStatus->identified(m_manufacturer, m_model);
+            },
+        .monitorTimerSet =
+            [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
+    });
+    m_dispatcher->observePendingOperation([this](PendingOperation operation) {
+        m_linkStatus->waitingChanged(operation != PendingOperation::Idle, chainName(operation));
+    });
+    connect(m_connection, &Connection::scanRequestSent, m_linkStatus,
+            &LinkStatusBar::scanRequestSent);
+    connect(m_connection, &Connection::scanAnswered, m_linkStatus, &LinkStatusBar::scanAnswered);
+    connect(m_connection, &Connection::scanEnded, m_linkStatus, &LinkStatusBar::linkDown);
+    connect(m_connection, &Connection::linkClosed, m_linkStatus, &LinkStatusBar::linkDown);
+
+    // Shortcuts of their own rather than on the menu items, so that the menu reads as before.
+    auto* saveShortcut = new QShortcut(QKeySequence::Save, this);
+    connect(saveShortcut, &QShortcut::activated, this, &MainWindow::openSaveDialog);
+    auto* loadShortcut = new QShortcut(QKeySequence::Open, this);
+    connect(loadShortcut, &QShortcut::activated, this, &MainWindow::openLoadDialog);
+
+    auto* drop = new ParameterFileDrop(this);
+    connect(drop, &ParameterFileDrop::fileDropped, this, &MainWindow::loadParameterFile);
+}
+
+void MainWindow::rememberFilesUsedIn(ParameterFileDialog* dialog) {
+    const RecentFiles recent(toQString(m_profile.programName));
+    connect(dialog, &ParameterFileDialog::fileUsed, this,
+            [recent](const QString& path) { recent.add(path); });
+}
+
+void MainWindow::fillRecentFilesMenu() {
+    m_recentFilesMenu->clear();
+    const QStringList paths = RecentFiles(toQString(m_profile.programName)).paths();
+    if (paths.isEmpty()) {
+        m_recentFilesMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        return;
+    }
+    for (const QString& path : paths)
+        m_recentFilesMenu->addAction(QDir::toNativeSeparators(path), this,
+                                     [this, path] { loadParameterFile(path); });
+}
+
+void MainWindow::loadParameterFile(const QString& path) {
+    const RecentFiles recent(toQString(m_profile.programName));
+    // Load reads a missing file as every default; a recent file that is gone is no such choice.
+    if (!QFileInfo(path).isFile()) {
+        recent.remove(path);
+        m_linkStatus->showProblem(QStringLiteral("File not found: ") +
+                                  QDir::toNativeSeparators(path));
+        return;
+    }
+    m_fields->apply(readParameterFile(path, m_profile));
+    recent.add(path);
+}
+
+void MainWindow::openRestoreDialog() {
+    if (!m_restoreDialog) {
+        m_restoreDialog = new RestoreBackupDialog(this);
+        connect(m_restoreDialog, &RestoreBackupDialog::restoreChosen, this,
+                &MainWindow::restoreBackup);
+    }
+    m_restoreDialog->setBackups(BackupStore().list());
+    m_restoreDialog->open();
+}
+
+void MainWindow::restoreBackup(const QString& path) {
+    m_fields->apply(readParameterFile(path, m_profile));
+}
+
+void MainWindow::openCompareDialog() {
+    if (!m_compareChooser) {
+        m_compareChooser = new QFileDialog(this, QStringLiteral("Compare With File"));
+        m_compareChooser->setFileMode(QFileDialog::ExistingFile);
+        m_compareChooser->setNameFilters({QStringLiteral("*.el"), QStringLiteral("All files (*)")});
+        m_compareChooser->setOption(QFileDialog::DontUseNativeDialog);
+        connect(m_compareChooser, &QFileDialog::fileSelected, this, &MainWindow::compareWithFile);
+    }
+    // Where Load last looked; where it would begin while it has not been opened.
+    m_compareChooser->setDirectory(m_loadDialog ? m_loadDialog->directory() : m_startFolder);
+    m_compareChooser->open();
+}
+
+void MainWindow::compareWithFile(const QString& path) {
+    const ParameterSet pages = m_fields->values();
+    const FieldUpdates file = readParameterFile(path, m_profile);
+    ParameterSet fileValues = pages;
+    for (const auto& [field, value] : file) fileValues[*field] = value;
+    m_marks->markFileDifferences(file);
+    if (!m_differencesDialog) m_differencesDialog = new DifferencesDialog(this);
+    m_differencesDialog->setDifferences(path, differences(pages, fileValues, m_profile.pages));
+    m_differencesDialog->show();
+    m_differencesDialog->raise();
+}
+
+void MainWindow::backUpController() {
+    const BackupResult result = BackupStore().save(
+        m_manufacturer, m_model, m_marks->controllerValues(m_fields->values()), m_profile);
+    if (!result.ok())
+        m_linkStatus->showProblem(QStringLiteral("Backup not saved: ") + result.error);
+}
 
 int MainWindow::tabOf(Page page) const {
     for (std::size_t i = 0; i < m_profile.pages.size(); ++i)

@@ -11,6 +11,7 @@
 #include "MessageBoxes.h"
 
 class QAction;
+class QFileDialog;
 class QMenu;
 class QPushButton;
 class QTabWidget;
@@ -26,8 +27,13 @@ class RightPanel;
 class AboutDialog;
 class SaveParametersDialog;
 class LoadParametersDialog;
+class ParameterFileDialog;
 class WebLink;
 class MainWindowView;
+class DifferencesDialog;
+class FieldMarks;
+class LinkStatusBar;
+class RestoreBackupDialog;
 class TorqueTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
@@ -57,6 +63,15 @@ public:
     void openLoadDialog();           // "File" > "Load"
     void showAboutDialog();          // "Help"
     void openWebAddress();           // a click on the web address
+    void openRestoreDialog();        // "File" > "Restore Backup…"
+    void openCompareDialog();        // "File" > "Compare With File…": chooses the file first
+
+    // Loads a parameter file into the pages as Load does (nothing is sent) and lists it among the
+    // recent files. A file that is gone is reported in the status bar and leaves that list.
+    void loadParameterFile(const QString& path);
+    // Marks the fields whose value in the file differs from the pages and lists the differences;
+    // the pages stay as they are.
+    void compareWithFile(const QString& path);
 
     const BuildProfile& profile() const { return m_profile; }
     MessageBoxes& boxes() { return *m_boxes; }
@@ -74,6 +89,12 @@ public:
     AboutDialog* aboutDialog();
     SaveParametersDialog* saveDialog();
     LoadParametersDialog* loadDialog();
+    FieldMarks& marks() { return *m_marks; }
+    LinkStatusBar* linkStatus() const { return m_linkStatus; }
+    QMenu* recentFilesMenu() const { return m_recentFilesMenu; }
+    // Built on first use; nullptr until then.
+    RestoreBackupDialog* restoreDialog() const { return m_restoreDialog; }
+    DifferencesDialog* differencesDialog() const { return m_differencesDialog; }
     // "Tools" with the torque chart and the log of torque samples; null without a torque monitor.
     TorqueTools* torqueTools() const { return m_torqueTools; }
 
@@ -95,6 +116,15 @@ private:
     void buildMenu();
     QWidget* buildContent();
     void wireButtons();
+    // The marks, the status bar, the backups and the desktop conveniences.
+    void wireExtras();
+    // A file saved or loaded through the dialog joins the recent files.
+    void rememberFilesUsedIn(ParameterFileDialog* dialog);
+    void fillRecentFilesMenu();
+    // After a completed Read Flash: the controller's values as a backup; a failure goes to the
+    // status bar only.
+    void backUpController();
+    void restoreBackup(const QString& path);
     // The pages' values stored in "system.el" beside the executable, in file order.
     FieldUpdates readStartupFile() const;
     // Writes the stored values of one page, in file order.
@@ -119,6 +149,14 @@ private:
     AboutDialog* m_aboutDialog = nullptr;
     SaveParametersDialog* m_saveDialog = nullptr;
     LoadParametersDialog* m_loadDialog = nullptr;
+    FieldMarks* m_marks = nullptr;
+    LinkStatusBar* m_linkStatus = nullptr;
+    QMenu* m_recentFilesMenu = nullptr;
+    RestoreBackupDialog* m_restoreDialog = nullptr;
+    DifferencesDialog* m_differencesDialog = nullptr;
+    QFileDialog* m_compareChooser = nullptr;
+    QString m_manufacturer;  // of the latest identity, for the backups' names
+    QString m_model;
     TorqueTools* m_torqueTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;

@@ -72,6 +72,7 @@ void MainWindowView::showControllerInfo(const ControllerInfo& info) {
         lowBattery->setCurrentIndex(-1);
         lowBattery->setEditText(QString());
     }
+    if (m_observers.identityShown) m_observers.identityShown(info);
 }
 
 void MainWindowView::showTorqueSample(const TorqueSample& sample) {
@@ -97,8 +98,19 @@ void MainWindowView::setMonitorTimer(bool on) {
         m_monitorTimer.start();
     else
         m_monitorTimer.stop();
+    if (m_observers.monitorTimerSet) m_observers.monitorTimerSet(on);
 }
 
 bool MainWindowView::monitorTimerActive() const { return m_monitorTimer.isActive(); }
+
+void MainWindowView::controllerReported(const FieldUpdates& values) {
+    if (m_observers.controllerReported) m_observers.controllerReported(values);
+}
+
+void MainWindowView::readFlashCompleted() {
+    if (m_observers.readFlashCompleted) m_observers.readFlashCompleted();
+}
+
+void MainWindowView::setObservers(Observers observers) { m_observers = std::move(observers); }
 
 }  // namespace ambrel

@@ -40,6 +40,18 @@ public:
     void setMonitorTimer(bool on) override;
     bool monitorTimerActive() const override;
 
+    void controllerReported(const FieldUpdates& values) override;
+    void readFlashCompleted() override;
+
+    // What the window follows beyond the widgets: each runs after the view has done its part.
+    struct Observers {
+        std::function<void(const FieldUpdates&)> controllerReported;
+        std::function<void()> readFlashCompleted;
+        std::function<void(const ControllerInfo&)> identityShown;
+        std::function<void(bool on)> monitorTimerSet;
+    };
+    void setObservers(Observers observers);
+
 private:
     PageFields& m_fields;
     RightPanel& m_panel;
@@ -47,6 +59,7 @@ private:
     QTimer& m_monitorTimer;
     PageSwitcher m_showPage;
     SampleShown m_sampleShown;
+    Observers m_observers;
 };
 
 }  // namespace ambrel

@@ -36,6 +36,10 @@ public:
     // the front.
     void showInFront();
 
+signals:
+    // The action button has saved the pages to this file, or loaded them from it.
+    void fileUsed(const QString& path);
+
 protected:
     enum class NameEntry { Editable, ReadOnly };
 

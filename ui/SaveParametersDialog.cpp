@@ -24,6 +24,7 @@ void SaveParametersDialog::performAction() {
         return;
     }
     hide();
+    emit fileUsed(path);
 }
 
 }  // namespace ambrel

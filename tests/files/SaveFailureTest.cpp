@@ -1,17 +1,14 @@
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <functional>
 #include <ostream>
 #include <string>
 
+#include "ChildProcess.h"
 #include "ParameterFile.h"
 #include "Profiles.h"
 #include "TempFolder.h"
@@ -21,39 +18,9 @@ namespace {
 
 using test::TempFolder;
 
-constexpr std::string_view kSkipped = "skipped: cannot drop privileges";
-
-// Runs job in a forked child and hands back the text it returned, so that a lowered limit or a
-// dropped privilege never reaches the test process.
-std::string inChild(const std::function<std::string()>& job) {
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return "pipe failed";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        const std::string text = job();
-        const ssize_t written = ::write(pipeEnds[1], text.data(), text.size());
-        ::_exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::string text;
-    char buffer[512];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed";
-    return text;
-}
-
-// File permissions do not stop root: become nobody for the cases that rely on them.
-bool dropPrivileges() {
-    if (::geteuid() != 0) return true;
-    const passwd* nobody = ::getpwnam("nobody");
-    return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
-           ::setuid(nobody->pw_uid) == 0;
-}
+using test::dropPrivileges;
+using test::inChild;
+constexpr std::string_view kSkipped = test::kCannotDropPrivileges;
 
 enum class Obstacle { ReadOnlyFile, ReadOnlyFolder, MissingFolder, FullDisk };
 

@@ -137,7 +137,9 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     ASSERT_NE(top[0]->menu(), nullptr);
     QStringList fileItems;
     for (QAction* item : top[0]->menu()->actions()) fileItems << item->text();
-    EXPECT_EQ(fileItems, QStringList({"Save", "Load"}));
+    // Save and Load as ever, then the backups, the comparison and the recent files.
+    EXPECT_EQ(fileItems, QStringList({"Save", "Load", "", "Restore Backup…", "Compare With File…",
+                                      "Recent Files"}));
     EXPECT_EQ(top[1]->text(), "Tools");
     ASSERT_NE(top[1]->menu(), nullptr);
     EXPECT_EQ(top[1]->menu()->actions().size(), 1);

@@ -1,0 +1,46 @@
+#pragma once
+
+// The one line that tells what the link is doing: built from a plain description of the link's
+// state, so that the window's status bar only gathers that state and shows the text.
+
+#include <string>
+
+namespace ambrel {
+
+struct LinkStatus {
+    enum class Phase {
+        NotConnected,  // no port open, or the scan gave up
+        Scanning,      // baud-switch requests go out at the candidate speeds in turn
+        Connected,     // the controller answered the scan
+    };
+    Phase phase = Phase::NotConnected;
+
+    // Scanning: the speed the latest request left at, how many requests have gone unanswered
+    // since Connect, and how many make one pass over the candidate speeds.
+    int candidateSpeed = 0;
+    int scanRequests = 0;
+    int requestsPerCycle = 1;
+
+    // Connected: the identity (empty parts are left out) and the line speed.
+    std::string manufacturer;
+    std::string model;
+    int lineSpeed = 0;
+
+    // A command waits for its answer: its name ("Read Basic") and for how long it has waited.
+    std::string waitingFor;
+    int waitedMs = 0;
+
+    // The torque sensor is polled; the poll takes precedence over a single command's wait.
+    bool polling = false;
+    int pollIntervalMs = 0;
+};
+
+// Full scan cycles without an answer after which the line adds what to check.
+inline constexpr int kUnansweredCyclesBeforeAdvice = 2;
+
+// "Not connected"; "Scanning: trying 19200 bit/s" (with the advice once two full cycles went
+// unanswered); "Reading the torque sensor every 500 ms"; "Waiting for the controller: Read Basic
+// (1.2 s)"; "Connected to ABCD M001 at 9600 bit/s".
+std::string linkStatusText(const LinkStatus& status);
+
+}  // namespace ambrel

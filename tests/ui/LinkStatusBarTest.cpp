@@ -1,0 +1,165 @@
+// The status bar's line over a whole scan, a command that waits for its answer and the torque
+// poll, against the virtual controller on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest/QTest>
+
+#include "LinkStatusBar.h"
+#include "SimOnPty.h"
+#include "WindowHarness.h"
+
+namespace ambrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ambrel::testing::waitFor;
+
+sim::SimOptions listeningAt(int speed) {
+    sim::SimOptions options;
+    options.baud = speed;
+    options.identity.manufacturer = "ABCD";
+    options.identity.model = "M001";
+    return options;
+}
+
+class StatusLine : public ::testing::Test {
+protected:
+    explicit StatusLine(int controllerSpeed = 9600, const BuildProfile& profile = ambrelProfile())
+        : sim(listeningAt(controllerSpeed)), h(profile) {
+        QObject::connect(status(), &LinkStatusBar::lineChanged,
+                         [this](const QString& text) { lines << text; });
+    }
+
+    void SetUp() override {
+        ASSERT_EQ(sim.start(), "");
+        h.portList()->setEditText(sim.devicePath());
+    }
+
+    LinkStatusBar* status() { return h.window().linkStatus(); }
+    QString line() { return status()->lineText(); }
+    void click(Command command) { QTest::mouseClick(h.button(command), Qt::LeftButton); }
+    bool lineBecomes(const QString& text, std::chrono::milliseconds deadline = 5s) {
+        return waitFor([&] { return line() == text; }, deadline);
+    }
+
+    ambrel::testing::SimOnPty sim;
+    WindowHarness h;
+    QStringList lines;
+};
+
+class StatusLineAtAnotherSpeed : public StatusLine {
+protected:
+    StatusLineAtAnotherSpeed() : StatusLine(38400) {}
+};
+
+TEST_F(StatusLineAtAnotherSpeed, followsTheScanThroughTheSpeedsToTheController) {
+    EXPECT_EQ(line(), "Not connected");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(status());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::StatusBar);
+
+    click(Command::Connect);
+    ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 9600 bit/s", 10s)) << line().toStdString();
+    EXPECT_EQ(lines, (QStringList{"Scanning: trying 1200 bit/s", "Scanning: trying 9600 bit/s",
+                                  "Scanning: trying 19200 bit/s", "Scanning: trying 38400 bit/s",
+                                  "Connected to ABCD M001 at 9600 bit/s"}));
+
+    click(Command::Close);
+    EXPECT_EQ(line(), "Not connected");
+}
+
+class StatusLineWithoutAnswer : public StatusLine {
+protected:
+    StatusLineWithoutAnswer() : StatusLine(57600) {}  // a speed no candidate reaches
+};
+
+TEST_F(StatusLineWithoutAnswer, addsWhatToCheckAfterTwoFullCyclesAndScansOn) {
+    click(Command::Connect);
+    const QString advice = " - no answer yet: check that the controller is powered";
+    ASSERT_TRUE(waitFor([&] { return line().contains(advice); }, 10s)) << line().toStdString();
+    // Ten requests, two at each of the five speeds, went unanswered before the advice.
+    const qsizetype firstAdvice =
+        std::find_if(lines.begin(), lines.end(),
+                     [&](const QString& text) { return text.contains(advice); }) -
+        lines.begin();
+    EXPECT_EQ(firstAdvice, 10);
+    EXPECT_TRUE(line().startsWith("Scanning: trying 1200 bit/s"));
+    EXPECT_TRUE(line().contains("transmit and receive are crossed"));
+    EXPECT_TRUE(line().contains("this is the controller's port"));
+    EXPECT_TRUE(line().contains("no other program holds the port"));
+
+    const std::size_t heard = sim.bytesHeard();
+    ASSERT_TRUE(waitFor([&] { return sim.bytesHeard() > heard; }, 5s)) << "the scan goes on";
+    click(Command::Close);
+    EXPECT_EQ(line(), "Not connected");
+}
+
+TEST_F(StatusLine, countsTheSecondsACommandWaitsAndShowsThePoll) {
+    click(Command::Connect);
+    ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 9600 bit/s", 10s));
+
+    sim->injectFault({sim::Fault::NoAnswer});
+    click(Command::ReadBasic);
+    // The seconds of the wait, or -1 when the line shows no wait for Read Basic.
+    const auto waited = [&] {
+        static const QRegularExpression pattern(
+            R"(^Waiting for the controller: Read Basic \((\d+\.\d) s\)$)");
+        const QRegularExpressionMatch match = pattern.match(line());
+        return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
+    };
+    const double first = waited();
+    EXPECT_GE(first, 0.0) << line().toStdString();
+    EXPECT_LT(first, 0.5);
+    ASSERT_TRUE(waitFor([&] { return waited() >= 1.0; }, 3s)) << line().toStdString();
+    double previous = -1;
+    for (const QString& text : lines) {
+        if (!text.contains("Read Basic")) continue;
+        const double seconds = text.section('(', 1).section(' ', 0, 0).toDouble();
+        EXPECT_GT(seconds, previous) << "the count only goes up";
+        previous = seconds;
+    }
+    // A page change gives the wait up.
+    h.window().notebook()->tabBar()->tabBarClicked(0);
+    EXPECT_EQ(line(), "Connected to ABCD M001 at 9600 bit/s");
+
+    click(Command::ReadFlash);
+    ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 9600 bit/s", 5s));
+    EXPECT_TRUE(lines.contains("Waiting for the controller: Read Flash (0.0 s)"));
+
+    click(Command::ContinuousGet);
+    EXPECT_EQ(line(), "Reading the torque sensor every 500 ms");
+    const std::size_t polls = sim->requests().size();
+    ASSERT_TRUE(waitFor([&] { return sim->requests().size() >= polls + 3; }, 5s));
+    EXPECT_EQ(line(), "Reading the torque sensor every 500 ms");
+    click(Command::ContinuousGet);
+    ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 9600 bit/s", 2s)) << line().toStdString();
+}
+
+class LegacyStatusLine : public StatusLine {
+protected:
+    LegacyStatusLine() : StatusLine(9600, legacyProfile()) {}  // not where the program scans
+};
+
+TEST_F(LegacyStatusLine, countsACycleAsOneRequestAtItsOneSpeed) {
+    click(Command::Connect);
+    const QString scanning = "Scanning: trying 1200 bit/s";
+    const QString advice =
+        scanning +
+        " - no answer yet: check that the controller is powered, that transmit and receive are "
+        "crossed in the wiring, that this is the controller's port, and that no other program "
+        "holds the port";
+    ASSERT_TRUE(lineBecomes(advice, 5s)) << line().toStdString();
+    EXPECT_EQ(lines, (QStringList{scanning, advice}));
+    // The third request carried the advice: two went unanswered before it.
+    EXPECT_EQ(sim.framesOf(5).size(), 3u);
+
+    sim->setListeningSpeed(1200);
+    ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 1200 bit/s", 5s)) << line().toStdString();
+}
+
+}  // namespace
+}  // namespace ambrel::test
