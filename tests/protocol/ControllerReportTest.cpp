@@ -105,7 +105,9 @@ TEST_P(AcceptedWrites, reportThePageAsItWentOutAndRefusalsReportNothing) {
     EXPECT_EQ(s.window.reports[0].size(), pageFields(row.page).size());
     if (entry.kind == FieldKind::Entry) {
         for (const auto& [field, value] : s.window.reports[0])
-            if (field == &entry) EXPECT_EQ(value.text, "12");
+            if (field == &entry) {
+                EXPECT_EQ(value.text, "12");
+            }
     }
     // Reported before the success box.
     const Events reportedAndAfter = s.lines("reported");
@@ -158,7 +160,7 @@ TEST_P(ReadFlashEnd, isReportedOnceJustBeforeItsBoxAndNotWhenTheChainStops) {
     ReportSession stopped(profile);
     stopped.commands.run(Command::ReadFlash);
     const std::uint8_t lastStep = profile.hasTorqueMonitor
-                                      ? BlockTorqueMonitor
+                                      ? static_cast<std::uint8_t>(BlockTorqueMonitor)
                                       : static_cast<std::uint8_t>(blockCode(profile.lastChainPage));
     for (std::size_t i = 0; i < stopped.window.sent.size() && i < 10; ++i) {
         const std::uint8_t code = stopped.window.sent[i][1];
