@@ -8,6 +8,7 @@
 
 #include "Connection.h"
 #include "WaitFor.h"
+#include "WindowProbe.h"
 
 namespace ambrel::bench {
 
@@ -20,8 +21,8 @@ double msSince(const QElapsedTimer& clock) {
 double timeConnect(MainWindow& window) {
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(window.button(Command::Connect), Qt::LeftButton);
-    auto* readFlash = window.button(Command::ReadFlash);
+    QTest::mouseClick(WindowProbe(window).button(Command::Connect), Qt::LeftButton);
+    auto* readFlash = WindowProbe(window).button(Command::ReadFlash);
     if (!testing::waitFor([&] { return readFlash->isEnabled(); }, 10s)) return -1;
     return msSince(clock);
 }
@@ -31,7 +32,7 @@ double timeChain(MainWindow& window, test::RecordingBoxes& boxes, Command comman
     boxes.clear();
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(window.button(command), Qt::LeftButton);
+    QTest::mouseClick(WindowProbe(window).button(command), Qt::LeftButton);
     if (!testing::waitFor([&] { return boxes.count() > 0; }, 10s) ||
         boxes.boxes().front().text != done)
         return -1;
@@ -43,7 +44,7 @@ double reopenMs(MainWindow& window) {
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < kReopens; ++i)
-        if (!window.connection().port().reopen().isEmpty()) return -1;
+        if (!WindowProbe(window).connection().port().reopen().isEmpty()) return -1;
     return msSince(clock) / kReopens;
 }
 

@@ -27,6 +27,7 @@
 #include "RightPanel.h"
 #include "SimOnPty.h"
 #include "WaitFor.h"
+#include "WindowProbe.h"
 #include "WindowTiming.h"
 
 using namespace ambrel;
@@ -97,17 +98,18 @@ int main(int argc, char* argv[]) {
         auto recorder = std::make_unique<test::RecordingBoxes>();
         test::RecordingBoxes& boxes = *recorder;
         MainWindow window(ambrelProfile(), std::move(recorder));
+        const WindowProbe probe(window);
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             std::fprintf(stderr, "bench_cli: the window was not shown\n");
             return 1;
         }
-        if (!testing::waitFor([&] { return window.portsListed(); }, 10s)) {
+        if (!testing::waitFor([&] { return probe.portsListed(); }, 10s)) {
             std::fprintf(stderr, "bench_cli: the port list was not filled\n");
             return 1;
         }
-        window.rightPanel()->portList()->setEditText(device);
-        QPushButton* close = window.button(Command::Close);
+        probe.rightPanel()->portList()->setEditText(device);
+        QPushButton* close = probe.button(Command::Close);
         for (int run = 0; run < kRuns; ++run) {
             const double connect = timeConnect(window);
             const double read = timeChain(window, boxes, Command::ReadFlash,

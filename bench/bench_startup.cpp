@@ -47,6 +47,7 @@
 
 #include "MainWindow.h"
 #include "Profiles.h"
+#include "WindowProbe.h"
 
 using namespace ambrel;
 
@@ -315,7 +316,7 @@ int runChild(int argc, char* argv[], const QString& kind, qint64 startNs,
     std::function<bool()> ready = [] { return true; };
     if (kind == QLatin1String("ambrel")) {
         auto ambrel = std::make_unique<MainWindow>(ambrelProfile());
-        ready = [w = ambrel.get()] { return w->portsListed(); };
+        ready = [w = ambrel.get()] { return WindowProbe(*w).portsListed(); };
         window = std::move(ambrel);
     } else {
         window = buildReference(censusLines);

@@ -22,6 +22,7 @@
 #include "TorqueHistory.h"
 #include "TorqueLog.h"
 #include "TorqueTools.h"
+#include "WindowProbe.h"
 
 using namespace ambrel;
 
@@ -63,7 +64,7 @@ int main(int argc, char* argv[]) {
     QTest::qWait(200);
     const long windowAlone = peakKiB();
 
-    TorqueTools* tools = window.torqueTools();
+    TorqueTools* tools = WindowProbe(window).torqueTools();
     QDateTime now = QDateTime::currentDateTime();
     tools->log().setClock([&now] { return now; });
     int n = 0;

@@ -24,6 +24,7 @@
 #include "RightPanel.h"
 #include "SimOnPty.h"
 #include "WaitFor.h"
+#include "WindowProbe.h"
 #include "WindowTiming.h"
 
 using namespace ambrel;
@@ -49,13 +50,14 @@ int main(int argc, char* argv[]) {
     auto recorder = std::make_unique<test::RecordingBoxes>();
     test::RecordingBoxes& boxes = *recorder;
     MainWindow window(ambrelProfile(), std::move(recorder));
+    const WindowProbe probe(window);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "bench_window: the window was not shown\n");
         return 1;
     }
     const double shownMs = msSince(sinceStart);
-    if (!testing::waitFor([&] { return window.portsListed(); }, 10s)) {
+    if (!testing::waitFor([&] { return probe.portsListed(); }, 10s)) {
         std::fprintf(stderr, "bench_window: the port list was not filled\n");
         return 1;
     }
@@ -65,7 +67,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_window: virtual controller: %s\n", error.c_str());
         return 1;
     }
-    window.rightPanel()->portList()->setEditText(sim.devicePath());
+    probe.rightPanel()->portList()->setEditText(sim.devicePath());
     const double connectMs = timeConnect(window);
     if (connectMs < 0) {
         std::fprintf(stderr, "bench_window: no identity from the virtual controller\n");

@@ -1,5 +1,7 @@
 #include "ParameterFile.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -59,6 +61,12 @@ FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile)
 
 void readParameterFile(const QString& path, const BuildProfile& profile, ParameterSet& values) {
     for (auto& [field, value] : readParameterFile(path, profile)) values[*field] = std::move(value);
+}
+
+FieldUpdates readStartupFile(const BuildProfile& profile) {
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("system.el"));
+    return readParameterFile(path, profile);
 }
 
 }  // namespace ambrel

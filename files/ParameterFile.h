@@ -41,4 +41,9 @@ FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile)
 // The same, written into values; the fields of other pages are left alone.
 void readParameterFile(const QString& path, const BuildProfile& profile, ParameterSet& values);
 
+// The values of "system.el" beside the executable, in file order: read once, whole, and released
+// at once. A missing, unreadable or partial file is no error: every missing value takes its
+// default.
+FieldUpdates readStartupFile(const BuildProfile& profile);
+
 }  // namespace ambrel

@@ -36,6 +36,8 @@ struct BuildProfile {
 
     // Whether the program's notebook has the page.
     bool hasPage(Page page) const;
+    // The page's tab in the notebook, -1 when the program has no such page.
+    int tabOf(Page page) const;
 };
 
 }  // namespace ambrel

@@ -1,32 +1,34 @@
 #include "CommandButtons.h"
 
-#include <optional>
 #include <span>
+
+#include "PageTable.h"
 
 namespace ambrel {
 
 namespace {
 
+// A page's buttons are left out with the page (the page table says whose they are), the
+// monitor's without the torque monitor.
 struct Button {
     Command command;
-    std::optional<Page> page = std::nullopt;  // the page the button belongs to, if any
-    bool monitor = false;                     // "Get" and "Continuous Get"
+    bool monitor = false;  // "Get" and "Continuous Get"
 };
 
 constexpr Button kConnect{Command::Connect};
 constexpr Button kClose{Command::Close};
 constexpr Button kReadFlash{Command::ReadFlash};
 constexpr Button kWriteFlash{Command::WriteFlash};
-constexpr Button kBasicWrite{Command::WriteBasic, Page::Basic};
-constexpr Button kBasicRead{Command::ReadBasic, Page::Basic};
-constexpr Button kPedalRead{Command::ReadPedalAssist, Page::PedalAssist};
-constexpr Button kPedalWrite{Command::WritePedalAssist, Page::PedalAssist};
-constexpr Button kThrottleRead{Command::ReadThrottleHandle, Page::ThrottleHandle};
-constexpr Button kThrottleWrite{Command::WriteThrottleHandle, Page::ThrottleHandle};
-constexpr Button kGet{Command::GetTorque, Page::Torque, true};
-constexpr Button kContinuousGet{Command::ContinuousGet, Page::Torque, true};
-constexpr Button kTorqueRead{Command::ReadTorque, Page::Torque};
-constexpr Button kTorqueWrite{Command::WriteTorque, Page::Torque};
+constexpr Button kBasicWrite{Command::WriteBasic};
+constexpr Button kBasicRead{Command::ReadBasic};
+constexpr Button kPedalRead{Command::ReadPedalAssist};
+constexpr Button kPedalWrite{Command::WritePedalAssist};
+constexpr Button kThrottleRead{Command::ReadThrottleHandle};
+constexpr Button kThrottleWrite{Command::WriteThrottleHandle};
+constexpr Button kGet{Command::GetTorque, true};
+constexpr Button kContinuousGet{Command::ContinuousGet, true};
+constexpr Button kTorqueRead{Command::ReadTorque};
+constexpr Button kTorqueWrite{Command::WriteTorque};
 
 // The identity response enables and "Close" disables the same buttons in the same order.
 constexpr Button kIdentityOrder[] = {kClose,      kThrottleWrite, kThrottleRead,  kPedalWrite,
@@ -39,9 +41,21 @@ constexpr Button kMonitorOrder[] = {
     kClose,      kThrottleWrite, kThrottleRead, kPedalWrite,  kPedalRead, kBasicRead, kBasicWrite,
     kWriteFlash, kReadFlash,     kTorqueRead,   kTorqueWrite, kConnect,   kGet};
 
+// The programs have always disabled the buttons at start-up in these groups, with the pages
+// filled in between: a start-up file's values reach each page while its buttons are off.
+constexpr Command kStartupFirst[] = {Command::ReadBasic, Command::WriteBasic, Command::WriteFlash,
+                                     Command::ReadFlash};
+constexpr Command kStartupBeforePedalAssist[] = {Command::WritePedalAssist,
+                                                 Command::ReadPedalAssist};
+constexpr Command kStartupBeforeThrottleHandle[] = {Command::ReadThrottleHandle,
+                                                    Command::WriteThrottleHandle};
+constexpr Command kStartupLast[] = {Command::GetTorque, Command::ContinuousGet, Command::ReadTorque,
+                                    Command::WriteTorque, Command::Close};
+
 bool present(const Button& button, const BuildProfile& profile) {
     if (button.monitor && !profile.hasTorqueMonitor) return false;
-    if (button.page && !profile.hasPage(*button.page)) return false;
+    const PageRow* row = pageRowOf(button.command);
+    if (row && !profile.hasPage(row->page)) return false;
     return true;
 }
 
@@ -60,6 +74,12 @@ std::vector<Command> identityEnableOrder(const BuildProfile& profile) {
 
 std::vector<Command> closeDisableOrder(const BuildProfile& profile) {
     return filtered(kIdentityOrder, profile);
+}
+
+std::span<const Command> startupDisableGroup(int group) {
+    static constexpr std::span<const Command> kGroups[] = {
+        kStartupFirst, kStartupBeforePedalAssist, kStartupBeforeThrottleHandle, kStartupLast};
+    return kGroups[group];
 }
 
 std::vector<Command> monitorToggleOrder(const BuildProfile& profile) {

@@ -4,6 +4,7 @@
 // by the program's description: buttons of a page the program lacks, and the monitor's buttons
 // when it has no torque monitor, are left out.
 
+#include <span>
 #include <vector>
 
 #include "BuildProfile.h"
@@ -15,6 +16,10 @@ namespace ambrel {
 std::vector<Command> identityEnableOrder(const BuildProfile& profile);
 // Disabled, in this order, by "Close".
 std::vector<Command> closeDisableOrder(const BuildProfile& profile);
+// Disabled by the start-up, in four groups in this order (0 to 3); the start-up file's pages are
+// filled between them: Basic after the first group, Pedal Assist after the second, Throttle
+// Handle after the third. Unlike the lists above, not filtered: the window skips buttons it lacks.
+std::span<const Command> startupDisableGroup(int group);
 // Disabled when "Continuous Get" starts polling and enabled when it stops, in this order.
 std::vector<Command> monitorToggleOrder(const BuildProfile& profile);
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "BlockCodec.h"
+#include "PageTable.h"
 
 namespace ambrel {
 
@@ -92,18 +93,6 @@ std::optional<EntryCheckFailure> checkEntries(EntryCheckList list, const Paramet
     return std::nullopt;
 }
 
-EntryCheckList entryCheckListFor(Page page) {
-    switch (page) {
-        case Page::Basic:
-            return EntryCheckList::Basic;
-        case Page::PedalAssist:
-            return EntryCheckList::PedalAssist;
-        case Page::ThrottleHandle:
-            return EntryCheckList::ThrottleHandle;
-        case Page::Torque:
-            break;
-    }
-    return EntryCheckList::Torque;
-}
+EntryCheckList entryCheckListFor(Page page) { return pageRow(page).checks; }
 
 }  // namespace ambrel

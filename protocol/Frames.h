@@ -30,6 +30,8 @@ std::uint8_t Checksum8(std::span<const std::uint8_t> bytes);
 Bytes ReadRequest(std::uint8_t code);
 // 0x16, code, n, payload, Checksum8 over code, n and payload (the lead byte is never covered).
 Bytes WriteRequest(std::uint8_t code, std::span<const std::uint8_t> payload);
+// The controller's read response: code, n, payload, Checksum8 over all of them.
+Bytes ReadResponse(std::uint8_t code, std::span<const std::uint8_t> payload);
 // 0x11, 0x51, speed high, speed low, Checksum8 over the last three before it.
 Bytes BaudSwitchRequest(std::uint16_t bitsPerSecond);
 

@@ -1,5 +1,7 @@
 #include "LinkStatusText.h"
 
+#include "PageTable.h"
+
 namespace ambrel {
 
 namespace {
@@ -42,6 +44,28 @@ std::string linkStatusText(const LinkStatus& status) {
     if (!status.model.empty()) identity += (identity.empty() ? "" : " ") + status.model;
     return "Connected " + (identity.empty() ? std::string() : "to " + identity + " ") + "at " +
            std::to_string(status.lineSpeed) + " bit/s";
+}
+
+std::string_view waitingName(Command command) {
+    if (const PageRow* row = pageRowOf(command))
+        return command == row->read ? row->readWaiting : row->writeWaiting;
+    switch (command) {
+        case Command::ReadFlash:
+            return "Read Flash";
+        case Command::WriteFlash:
+            return "Write Flash";
+        case Command::GetTorque:
+        case Command::ContinuousGet:
+            return "Read the torque sensor";
+        default:  // Connect and Close wait for no answer
+            return {};
+    }
+}
+
+std::string_view chainWaitingName(PendingOperation operation) {
+    if (operation == PendingOperation::FlashRead) return waitingName(Command::ReadFlash);
+    if (operation == PendingOperation::FlashWrite) return waitingName(Command::WriteFlash);
+    return {};
 }
 
 }  // namespace ambrel

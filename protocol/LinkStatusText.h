@@ -4,6 +4,10 @@
 // state, so that the window's status bar only gathers that state and shows the text.
 
 #include <string>
+#include <string_view>
+
+#include "Command.h"
+#include "PendingOperation.h"
 
 namespace ambrel {
 
@@ -42,5 +46,12 @@ inline constexpr int kUnansweredCyclesBeforeAdvice = 2;
 // unanswered); "Reading the torque sensor every 500 ms"; "Waiting for the controller: Read Basic
 // (1.2 s)"; "Connected to ABCD M001 at 9600 bit/s".
 std::string linkStatusText(const LinkStatus& status);
+
+// The name under which the status bar shows a command while it waits for its answer ("Read
+// Basic"); empty for the commands that wait for nothing.
+std::string_view waitingName(Command command);
+// A flash chain keeps one name for the whole chain, whatever command came before; empty for the
+// other operations.
+std::string_view chainWaitingName(PendingOperation operation);
 
 }  // namespace ambrel

@@ -6,6 +6,7 @@
 #include "CommandButtons.h"
 #include "EntryChecks.h"
 #include "Frames.h"
+#include "PageTable.h"
 #include "SendOperations.h"
 
 namespace ambrel {
@@ -21,34 +22,19 @@ PageCommands::PageCommands(ControllerView& view, ControllerLink& link,
     : m_view(view), m_link(link), m_dispatcher(dispatcher), m_profile(profile) {}
 
 void PageCommands::run(Command command) {
+    if (const PageRow* row = pageRowOf(command))
+        return command == row->read ? readPage(row->page) : writePage(row->page);
     switch (command) {
-        case Command::Connect:
-        case Command::Close:
-            return;
         case Command::ReadFlash:
             return readAllPages();
         case Command::WriteFlash:
             return writeAllPages();
-        case Command::ReadBasic:
-            return readPage(Page::Basic);
-        case Command::WriteBasic:
-            return writePage(Page::Basic);
-        case Command::ReadPedalAssist:
-            return readPage(Page::PedalAssist);
-        case Command::WritePedalAssist:
-            return writePage(Page::PedalAssist);
-        case Command::ReadThrottleHandle:
-            return readPage(Page::ThrottleHandle);
-        case Command::WriteThrottleHandle:
-            return writePage(Page::ThrottleHandle);
         case Command::GetTorque:
             return readTorqueOnce();
         case Command::ContinuousGet:
             return toggleTorquePolling();
-        case Command::ReadTorque:
-            return readPage(Page::Torque);
-        case Command::WriteTorque:
-            return writePage(Page::Torque);
+        default:  // Connect and Close belong to the link
+            return;
     }
 }
 
@@ -59,16 +45,7 @@ void PageCommands::readPage(Page page) {
 }
 
 void PageCommands::writePage(Page page) {
-    switch (page) {
-        case Page::Basic:
-            return write(EntryCheckList::Basic, PendingOperation::Write, page);
-        case Page::PedalAssist:
-            return write(EntryCheckList::PedalAssist, PendingOperation::Write, page);
-        case Page::ThrottleHandle:
-            return write(EntryCheckList::ThrottleHandle, PendingOperation::Write, page);
-        case Page::Torque:
-            return write(EntryCheckList::Torque, PendingOperation::Write, page);
-    }
+    write(pageRow(page).checks, PendingOperation::Write, page);
 }
 
 void PageCommands::readAllPages() {

@@ -285,19 +285,6 @@ const Map& theMap() {
 
 }  // namespace
 
-std::string_view pageTitle(Page page) {
-    static constexpr std::array<std::string_view, kPageCount> kTitles{"Basic", "Pedal Assist",
-                                                                      "Throttle Handle", "Torque"};
-    return kTitles[static_cast<std::size_t>(page)];
-}
-
-int blockLength(Page page) {
-    static constexpr std::array<int, kPageCount> kLengths{24, 11, 6, 71};
-    return kLengths[static_cast<std::size_t>(page)];
-}
-
-int blockCode(Page page) { return 0x52 + static_cast<int>(page); }
-
 std::span<const ParameterField> parameterMap() { return theMap().builder.rows; }
 
 std::span<const ParameterField> pageFields(Page page) {

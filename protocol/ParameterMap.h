@@ -14,6 +14,7 @@ namespace ambrel {
 enum class Page : int { Basic = 0, PedalAssist = 1, ThrottleHandle = 2, Torque = 3 };
 inline constexpr int kPageCount = 4;
 
+// Read from the page's row (PageTable.h).
 // Tab caption and parameter-file section of a page: "Basic", "Pedal Assist", "Throttle Handle",
 // "Torque".
 std::string_view pageTitle(Page page);

@@ -30,6 +30,8 @@ enum class SingleWriteClosing {
     ReopenBoxThenIdle,     // on acceptance only: the port reopened, the box, then Idle
 };
 
+// Each page's write has always closed in its own order; it stays per page so that what can run
+// while the box is open stays what it was.
 SingleWriteClosing singleWriteClosing(Page page) {
     switch (page) {
         case Page::Basic:

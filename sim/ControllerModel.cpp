@@ -32,13 +32,6 @@ Bytes ControllerIdentity::payload() const {
     return bytes;
 }
 
-Bytes readResponse(std::uint8_t code, const Bytes& payload) {
-    Bytes frame{code, static_cast<std::uint8_t>(payload.size())};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    frame.push_back(Checksum8(frame));
-    return frame;
-}
-
 Bytes writeAck(std::uint8_t code, std::uint8_t status) {
     Bytes frame{code, status};
     frame.push_back(Checksum8(frame));
@@ -79,12 +72,12 @@ std::optional<Bytes> ControllerModel::respond(const Request& request, double now
     switch (request.kind) {
         case Request::Kind::BaudSwitch:
             if (!request.checksumOk) return std::nullopt;
-            return readResponse(BlockInfo, m_identity.payload());
+            return ReadResponse(BlockInfo, m_identity.payload());
         case Request::Kind::Read:
             if (request.code == BlockTorqueMonitor)
-                return readResponse(BlockTorqueMonitor, tqSample(nowMs));
+                return ReadResponse(BlockTorqueMonitor, tqSample(nowMs));
             if (const auto found = m_blocks.find(request.code); found != m_blocks.end())
-                return readResponse(request.code, found->second);
+                return ReadResponse(request.code, found->second);
             return std::nullopt;
         case Request::Kind::Write: {
             const BlockRules* rules = blockRules(request.code);

@@ -9,16 +9,16 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include "ClassicFileWindow.h"
+#include "ClassicLoadWindow.h"
+#include "ClassicSaveWindow.h"
 #include "CliProcess.h"
 #include "EndToEnd.h"
 #include "FieldWrites.h"
-#include "LoadParametersDialog.h"
 #include "ObjectNames.h"
 #include "ParameterFile.h"
-#include "ParameterFileDialog.h"
 #include "Profiles.h"
 #include "RejectionMessages.h"
-#include "SaveParametersDialog.h"
 
 namespace ambrel::test {
 namespace {
@@ -81,7 +81,7 @@ protected:
 
     // The window's Save or Load dialog on the test's folder, with the name entered and the
     // action pressed.
-    void useDialog(ParameterFileDialog* dialog, const QString& name) {
+    void useDialog(ClassicFileWindow* dialog, const QString& name) {
         ASSERT_TRUE(dialog->changeDirectory(m_folder.path()));
         dialog->showInFront();
         dialog->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText(name);
@@ -104,7 +104,7 @@ private:
 
 TEST_P(WindowInterop, readWritesTheBytesTheWindowsSaveWrites) {
     windowReadsFlash();
-    useDialog(e.h.window().saveDialog(), QStringLiteral("window.el"));
+    useDialog(e.h.probe().saveWindow(), QStringLiteral("window.el"));
     windowCloses();
     const CliResult read = cli({"read", path(QStringLiteral("cli.el"))});
     ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
@@ -117,8 +117,8 @@ TEST_P(WindowInterop, writeTakesAFileTheWindowSaved) {
     windowReadsFlash();
     e.type(Page::Basic, "LC", QStringLiteral("19"));
     e.type(Page::PedalAssist, "KC", QStringLiteral("77"));
-    useDialog(e.h.window().saveDialog(), QStringLiteral("edited.el"));
-    const ParameterSet window = e.h.window().fields().values();
+    useDialog(e.h.probe().saveWindow(), QStringLiteral("edited.el"));
+    const ParameterSet window = e.h.probe().fields().values();
     windowCloses();
     const CliResult write = cli({"write", path(QStringLiteral("edited.el")), "--verify"});
     ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
@@ -131,8 +131,8 @@ TEST_P(WindowInterop, writeTakesAFileTheWindowSaved) {
 TEST_P(WindowInterop, readOutputLoadsIntoTheWindowAsTheControllersPages) {
     const CliResult read = cli({"read", path(QStringLiteral("cli.el"))});
     ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
-    useDialog(e.h.window().loadDialog(), QStringLiteral("cli.el"));
-    const ParameterSet window = e.h.window().fields().values();
+    useDialog(e.h.probe().loadWindow(), QStringLiteral("cli.el"));
+    const ParameterSet window = e.h.probe().fields().values();
     for (Page page : profile().pages) {
         const EncodeResult encoded = encodeBlock(page, window);
         ASSERT_TRUE(encoded.ok()) << encoded.error->message;

@@ -83,7 +83,7 @@ TEST_F(LegacyEndToEnd, flashChainsPutThreeReadsAndThreeWritesOnTheLineAt1200) {
 
     e.click(Command::ReadFlash);
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
-    const ParameterSet shown = e.h.window().fields().values();
+    const ParameterSet shown = e.h.probe().fields().values();
     for (Page page : legacyProfile().pages)
         for (const auto& [field, value] :
              decodeBlock(page, e.sim->block(static_cast<std::uint8_t>(blockCode(page)))))
@@ -93,7 +93,7 @@ TEST_F(LegacyEndToEnd, flashChainsPutThreeReadsAndThreeWritesOnTheLineAt1200) {
     e.click(Command::WriteFlash);
     ASSERT_EQ(e.nextBox(), "Write Flash successfully.");
     EXPECT_EQ(e.sim->block(BlockThrottle)[0], 7);
-    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Idle);
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Idle);
 
     // Nothing follows the end of either chain.
     runEventLoopFor(300ms);
@@ -114,18 +114,17 @@ TEST_F(LegacyEndToEnd, responsesWithBadChecksumsStillConnectAndFillThePage) {
     ASSERT_TRUE(identity.has_value());
     EXPECT_FALSE(checksumHolds(*identity));
     EXPECT_TRUE(commandsEnabled(true));
-    EXPECT_EQ(e.h.window().rightPanel()->infoLabel(RightPanel::Manufacturer)->text(),
+    EXPECT_EQ(e.h.probe().rightPanel()->infoLabel(RightPanel::Manufacturer)->text(),
               "Manufacturer:" + QString::fromStdString(e.sim->identity().manufacturer));
 
     e.sim->injectFault({sim::Fault::BadChecksum});
     e.click(Command::ReadBasic);
     ASSERT_TRUE(waitFor(
-        [&] { return e.h.window().dispatcher().pendingOperation() == PendingOperation::Idle; },
-        5s));
+        [&] { return e.h.probe().dispatcher().pendingOperation() == PendingOperation::Idle; }, 5s));
     const std::optional<Bytes> basic = lastSent(e.sim, BlockBasic);
     ASSERT_TRUE(basic.has_value());
     EXPECT_FALSE(checksumHolds(*basic));
-    const ParameterSet shown = e.h.window().fields().values();
+    const ParameterSet shown = e.h.probe().fields().values();
     for (const auto& [field, value] : decodeBlock(Page::Basic, e.sim->block(BlockBasic)))
         EXPECT_EQ(shown[*field].text, value.text) << field->key;
     EXPECT_TRUE(e.h.boxes().boxes().empty()) << e.h.boxes().texts().join(" | ").toStdString();
@@ -153,7 +152,7 @@ TEST_F(LegacyAgainstA9600Controller, requestRepeatsAt1200UntilCloseOrTheAnswer) 
     EXPECT_TRUE(commandsEnabled(false));
     EXPECT_TRUE(e.h.button(Command::Close)->isEnabled());
     EXPECT_EQ(e.h.speedList()->currentText(), "1200");
-    EXPECT_EQ(e.h.window().connection().port().baudRate(), 1200);
+    EXPECT_EQ(e.h.probe().connection().port().baudRate(), 1200);
 
     e.click(Command::Close);
     EXPECT_FALSE(e.h.button(Command::Close)->isEnabled());

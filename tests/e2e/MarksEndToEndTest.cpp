@@ -50,10 +50,10 @@ TEST_F(MarksEndToEnd, readFlashBacksUpTheControllerAndAnAcceptedWriteClearsTheMa
                 << value.text;
     }
 
-    FieldMarks& marks = e.h.window().marks();
+    FieldMarks& marks = e.h.probe().marks();
     const ParameterField& field = *findField(Page::Torque, "CS80");
-    QTabWidget* notebook = e.h.window().notebook();
-    const int torqueTab = e.h.window().tabOf(Page::Torque);
+    QTabWidget* notebook = e.h.probe().notebook();
+    const int torqueTab = e.h.probe().tabOf(Page::Torque);
     const int held = std::stoi(backup[field].text);
     const QString changed = QString::number(held == 7 ? 8 : 7);
     e.type(Page::Torque, "CS80", changed);

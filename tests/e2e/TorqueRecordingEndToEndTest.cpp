@@ -27,7 +27,7 @@ protected:
         ASSERT_NE(tools(), nullptr);
     }
 
-    TorqueTools* tools() { return e.h.window().torqueTools(); }
+    TorqueTools* tools() { return e.h.probe().torqueTools(); }
     TorqueLog& log() { return tools()->log(); }
 
     // Opens the chart window from the menu; "Record…" then records into `path`.
@@ -144,7 +144,7 @@ TEST_F(TorqueRecordingEndToEnd, aFileThatCannotBeWrittenIsSaidWhilePollingGoesOn
     const std::size_t before = samplesSent().size();
     AMBREL_EXPECT_WITHIN(samplesSent().size() >= before + 2, 5s);
     AMBREL_EXPECT_WITHIN(samplesLogged() == samplesSent(), 2s);
-    EXPECT_TRUE(e.h.window().monitorTimer().isActive());
+    EXPECT_TRUE(e.h.probe().monitorTimer().isActive());
     EXPECT_TRUE(e.h.button(Command::ContinuousGet)->isEnabled());
     EXPECT_FALSE(e.h.button(Command::GetTorque)->isEnabled());
     EXPECT_TRUE(e.h.boxes().boxes().empty()) << e.h.boxes().texts().join(" | ").toStdString();

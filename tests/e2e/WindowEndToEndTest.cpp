@@ -30,7 +30,7 @@ protected:
     void expectPageShowsBlock(Page page) {
         const Bytes block = e.sim->block(static_cast<std::uint8_t>(blockCode(page)));
         ASSERT_EQ(block.size(), static_cast<std::size_t>(blockLength(page)));
-        const ParameterSet shown = e.h.window().fields().values();
+        const ParameterSet shown = e.h.probe().fields().values();
         for (const auto& [field, value] : decodeBlock(page, block)) {
             const FieldValue& actual = shown[*field];
             EXPECT_EQ(actual.text, value.text) << field->key;
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(AmbrelAtAnotherSpeed, scanFindsTheControllerAndThePanelShowsItsIdentity) {
-    RightPanel* panel = e.h.window().rightPanel();
+    RightPanel* panel = e.h.probe().rightPanel();
     EXPECT_EQ(panel->infoLabel(RightPanel::Manufacturer)->text(), "Manufacturer:ABCD");
     EXPECT_EQ(panel->infoLabel(RightPanel::Model)->text(), "Model:M001");
     EXPECT_EQ(panel->infoLabel(RightPanel::HardwareVersion)->text(), "Harware Ver: V1.2");
@@ -84,7 +84,7 @@ TEST_F(AmbrelAtAnotherSpeed, scanFindsTheControllerAndThePanelShowsItsIdentity) 
     for (int i = 0; i < lowBattery->count(); ++i) offered << lowBattery->itemText(i);
     EXPECT_EQ(offered, QStringList({"38", "39", "40", "41", "42", "43"}));
     EXPECT_EQ(e.h.speedList()->currentText(), "9600");
-    EXPECT_EQ(e.h.window().dispatcher().maxCurrent(), 25);
+    EXPECT_EQ(e.h.probe().dispatcher().maxCurrent(), 25);
 
     // The switch request went out at each candidate until the one the controller understood.
     std::vector<int> speeds;
@@ -100,7 +100,7 @@ TEST_F(AmbrelEndToEnd, readFlashFillsEveryPageAndTheMonitor) {
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(*box, "Read Flash successfully.");
     EXPECT_EQ(e.h.boxes().count(), 1u);
-    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Idle);
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Idle);
 
     for (Page page : ambrelProfile().pages) expectPageShowsBlock(page);
     expectMonitorShowsLastSample();
@@ -125,9 +125,9 @@ TEST_F(AmbrelEndToEnd, writeFlashLeavesTheControllerHoldingTheEditedPages) {
     runEventLoopFor(200ms);
     EXPECT_EQ(e.h.boxes().texts(),
               QStringList({"Read Flash successfully.", "Write Flash successfully."}));
-    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Idle);
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Idle);
 
-    const ParameterSet shown = e.h.window().fields().values();
+    const ParameterSet shown = e.h.probe().fields().values();
     for (Page page : ambrelProfile().pages) {
         const EncodeResult encoded = encodeBlock(page, shown);
         ASSERT_TRUE(encoded.ok()) << encoded.error->message;
@@ -169,7 +169,7 @@ TEST_P(RefusedField, isNamedItsPageComesToTheFrontAndItsEntryHasTheFocus) {
     const Refusal& r = GetParam();
     e.click(Command::ReadFlash);
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
-    e.h.window().showPage(Page::Basic);
+    e.h.probe().showPage(Page::Basic);
 
     e.sim->injectFault({sim::Fault::RefuseField, r.status});
     e.click(r.write);
@@ -177,9 +177,9 @@ TEST_P(RefusedField, isNamedItsPageComesToTheFrontAndItsEntryHasTheFocus) {
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(*box, r.message);
     EXPECT_EQ(e.h.boxes().boxes().back().kind, Kind::Prompt);
-    EXPECT_EQ(e.h.window().notebook()->currentIndex(), e.h.window().tabOf(r.page));
+    EXPECT_EQ(e.h.probe().notebook()->currentIndex(), e.h.probe().tabOf(r.page));
     EXPECT_EQ(e.h.window().focusWidget(), e.h.control(r.page, r.focusedKey));
-    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), r.after);
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), r.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -219,7 +219,7 @@ TEST_P(BadChecksum, stopsTheChainWithItsMessage) {
     e.sim->injectFault({sim::Fault::BadChecksum});
     e.click(c.command);
     ASSERT_EQ(e.nextBox(), c.message);
-    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), c.after);
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), c.after);
 
     // Nothing follows the stopped step.
     runEventLoopFor(600ms);

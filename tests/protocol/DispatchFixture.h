@@ -14,6 +14,7 @@
 
 #include "BuildProfile.h"
 #include "CodecFixtures.h"
+#include "Frames.h"
 #include "PageCommands.h"
 #include "RecordingWindow.h"
 #include "ResponseDispatcher.h"
@@ -53,10 +54,7 @@ inline Bytes bytes(std::initializer_list<int> values) {
 
 // A read response: code, length, payload, checksum over all of them.
 inline Bytes readResponse(std::uint8_t code, const Bytes& payload) {
-    Bytes frame{code, static_cast<std::uint8_t>(payload.size())};
-    frame.insert(frame.end(), payload.begin(), payload.end());
-    frame.push_back(static_cast<std::uint8_t>(std::accumulate(frame.begin(), frame.end(), 0u)));
-    return frame;
+    return ReadResponse(code, payload);
 }
 
 // A good read response of the page's block with every payload byte set to `fill`.

@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "ClassicLoadWindow.h"
+#include "ClassicSaveWindow.h"
 #include "LineScenario.h"
-#include "LoadParametersDialog.h"
 #include "ObjectNames.h"
-#include "SaveParametersDialog.h"
 #include "ScenarioFigures.h"
 #include "WindowHarness.h"
 
@@ -154,7 +154,7 @@ protected:
     // start with values no default has: 7, the second item, 36.
     void fillPages(const char* entry, int position, const char* lowBattery) {
         FieldUpdates updates;
-        for (Page page : h->window().profile().pages) {
+        for (Page page : h->probe().profile().pages) {
             for (const ParameterField& field : pageFields(page)) {
                 if (field.kind == FieldKind::Entry)
                     updates.push_back({&field, {entry, -1}});
@@ -166,7 +166,7 @@ protected:
                          {std::string(field.items[static_cast<std::size_t>(position)]), position}});
             }
         }
-        h->window().fields().apply(updates);
+        h->probe().fields().apply(updates);
     }
 
     // The value a missing key reads as: 0, or in the earlier program the key's own default.
@@ -177,8 +177,8 @@ protected:
     }
 
     ::testing::AssertionResult pagesHoldDefaults(const char* sevenKey) {
-        const BuildProfile& profile = h->window().profile();
-        const ParameterSet shown = h->window().fields().values();
+        const BuildProfile& profile = h->probe().profile();
+        const ParameterSet shown = h->probe().fields().values();
         for (Page page : profile.pages) {
             for (const ParameterField& field : pageFields(page)) {
                 FieldValue expected = defaultOf(field, profile);
@@ -196,7 +196,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    void choose(ParameterFileDialog* dialog) {
+    void choose(ClassicFileWindow* dialog) {
         dialog->showInFront();
         // The dialog's folder is shown before the bad file is made (or the folder goes).
         ASSERT_TRUE(dialog->changeDirectory(m_folder));
@@ -206,7 +206,7 @@ protected:
         dialog->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText(kName);
     }
 
-    void press(ParameterFileDialog* dialog) {
+    void press(ClassicFileWindow* dialog) {
         QTest::mouseClick(
             dialog->findChild<QPushButton*>(objectName(NamedWidget::FileActionButton)),
             Qt::LeftButton);
@@ -221,7 +221,7 @@ class BadFileLoad : public BadFile {};
 class BadFileSave : public BadFile {};
 
 TEST_P(BadFileLoad, fillsTheDefaultsWithoutReadingItWhole) {
-    LoadParametersDialog* dialog = h->window().loadDialog();
+    ClassicLoadWindow* dialog = h->probe().loadWindow();
     choose(dialog);
     ScenarioFigures figures;
     QElapsedTimer clock;
@@ -237,7 +237,7 @@ TEST_P(BadFileLoad, fillsTheDefaultsWithoutReadingItWhole) {
 }
 
 TEST_P(BadFileSave, keepsWhatIsThereOrRefuses) {
-    SaveParametersDialog* dialog = h->window().saveDialog();
+    ClassicSaveWindow* dialog = h->probe().saveWindow();
     choose(dialog);
     const QByteArray before = fingerprint(path());
     QByteArray oldBytes;
@@ -271,14 +271,14 @@ TEST_P(BadFileSave, keepsWhatIsThereOrRefuses) {
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_TRUE(saved.readAll().startsWith(oldBytes)) << "the file's own bytes were not kept";
         // What was stored loads back: the pages as they were.
-        const ParameterSet stored = h->window().fields().values();
+        const ParameterSet stored = h->probe().fields().values();
         fillPages("8", 0, "37");
-        LoadParametersDialog* load = h->window().loadDialog();
+        ClassicLoadWindow* load = h->probe().loadWindow();
         load->showInFront();
         ASSERT_TRUE(load->changeDirectory(m_folder));
         load->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText(kName);
         press(load);
-        EXPECT_TRUE(h->window().fields().values() == stored);
+        EXPECT_TRUE(h->probe().fields().values() == stored);
     }
 }
 

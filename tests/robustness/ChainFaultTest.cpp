@@ -148,7 +148,7 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
         e.type(Page::Basic, "SMS", "12");
         e.type(Page::PedalAssist, "TS", "200");
         e.type(Page::ThrottleHandle, "EV", "45");
-        if (e.h.window().tabOf(Page::Torque) >= 0) e.type(Page::Torque, "BV", "3300");
+        if (e.h.probe().tabOf(Page::Torque) >= 0) e.type(Page::Torque, "BV", "3300");
     }
     const ParameterSet before = line.pages();
     std::map<std::uint8_t, Bytes> blocksBefore;
@@ -209,7 +209,7 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
 
     // Nothing more came in the quiet second.
     EXPECT_EQ(line.boxesFrom(boxesMark), expected.boxes);
-    EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), expected.pendingOp);
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), expected.pendingOp);
     std::vector<int> heard;
     for (std::size_t i = heardMark; i < e.sim->requests().size(); ++i)
         heard.push_back(e.sim->requests()[i].request.code);
@@ -242,7 +242,7 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
         EXPECT_EQ(line.boxesFrom(boxesBeforeRead),
                   QStringList{QStringLiteral("plain: Error sending!")});
     } else {
-        AMBREL_ASSERT_WITHIN(e.h.window().dispatcher().pendingOperation() == PendingOperation::Idle,
+        AMBREL_ASSERT_WITHIN(e.h.probe().dispatcher().pendingOperation() == PendingOperation::Idle,
                              5s);
         EXPECT_TRUE(line.pageShows(Page::ThrottleHandle,
                                    line.decodedControllerBlock(Page::ThrottleHandle)));

@@ -81,7 +81,7 @@ std::string LineScenario::connect() {
     if (std::string error = e.start(); !error.empty()) return error;
     if (!e.connect()) return "no identity";
     // Every request from here on passes this pause; the baud switch (80 ms) no longer runs.
-    e.h.window().connection().setPauseFunction([this](int ms) {
+    e.h.probe().connection().setPauseFunction([this](int ms) {
         if (ms == kRequestPauseMs) {
             const bool strikes =
                 m_strikeOnwards ? m_requestsSent >= m_strikeAt : m_requestsSent == m_strikeAt;

@@ -64,7 +64,7 @@ public:
 
     // Boxes recorded after the first `from` ones.
     QStringList boxesFrom(std::size_t from);
-    ParameterSet pages() { return e.h.window().fields().values(); }
+    ParameterSet pages() { return e.h.probe().fields().values(); }
     // The page shows exactly what the block decodes to / exactly these values.
     ::testing::AssertionResult pageShows(Page page, const FieldUpdates& decoded);
     ::testing::AssertionResult pageHolds(Page page, const ParameterSet& values);

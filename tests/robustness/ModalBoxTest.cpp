@@ -15,6 +15,7 @@
 #include "MainWindow.h"
 #include "RightPanel.h"
 #include "SendOperations.h"
+#include "WindowProbe.h"
 
 namespace ambrel::test {
 namespace {
@@ -78,27 +79,28 @@ TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
     }());
     ASSERT_EQ(sim.start(), "");
     MainWindow window(ambrelProfile());  // the modal boxes a technician sees
+    const WindowProbe probe(window);
     window.show();
-    ASSERT_TRUE(waitFor([&] { return window.portsListed(); }, 5s)) << "the port list stays empty";
-    window.rightPanel()->portList()->setEditText(sim.devicePath());
-    QTest::mouseClick(window.rightPanel()->connectButton(), Qt::LeftButton);
-    auto* readFlash = window.button(Command::ReadFlash);
+    ASSERT_TRUE(waitFor([&] { return probe.portsListed(); }, 5s)) << "the port list stays empty";
+    probe.rightPanel()->portList()->setEditText(sim.devicePath());
+    QTest::mouseClick(probe.rightPanel()->connectButton(), Qt::LeftButton);
+    auto* readFlash = probe.button(Command::ReadFlash);
     ASSERT_TRUE(waitFor([&] { return readFlash->isEnabled(); }, 10s)) << "no identity";
 
     // The device goes away before the second poll leaves.
     int polls = 0;
-    window.connection().setPauseFunction([&](int ms) {
+    probe.connection().setPauseFunction([&](int ms) {
         if (ms == kRequestPauseMs && polls++ == 1) sim->hangUp();
         QThread::msleep(static_cast<unsigned long>(ms));
     });
     ScenarioFigures figures;
     Technician technician(1500);
-    QTest::mouseClick(window.button(Command::ContinuousGet), Qt::LeftButton);
+    QTest::mouseClick(probe.button(Command::ContinuousGet), Qt::LeftButton);
 
     // Three seconds of a dead device while polling goes on (it does not stop by itself), then the
     // technician stops the polling and closes what is open.
     QTimer::singleShot(3500, &window, [&] {
-        window.monitorTimer().stop();
+        probe.monitorTimer().stop();
         technician.closeAll();
     });
     runEventLoopFor(4s);

@@ -98,7 +98,7 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
     EXPECT_LT(figures.quietSecond(), kQuietCpuLimit)
         << "CPU time over a quiet second of polling after the fault";
     EXPECT_GE(line->requestsSent(), pollsBefore + 1) << "polling stopped by itself";
-    EXPECT_TRUE(e.h.window().monitorTimer().isActive());
+    EXPECT_TRUE(e.h.probe().monitorTimer().isActive());
 
     // Polling goes on: one more box per poll after the device went, the same boxes otherwise.
     const QStringList seen = line->boxesFrom(0);
@@ -110,7 +110,7 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
     }
 
     e.click(Command::ContinuousGet);
-    EXPECT_FALSE(e.h.window().monitorTimer().isActive());
+    EXPECT_FALSE(e.h.probe().monitorTimer().isActive());
     const std::size_t boxesAtStop = e.h.boxes().count();
     // An answer already on its way lands; then nothing more comes.
     runEventLoopFor(600ms);
@@ -130,7 +130,7 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
         EXPECT_EQ(line->boxesFrom(boxesAtStop),
                   QStringList{QStringLiteral("plain: Error sending!")});
     } else {
-        AMBREL_ASSERT_WITHIN(e.h.window().dispatcher().pendingOperation() == PendingOperation::Idle,
+        AMBREL_ASSERT_WITHIN(e.h.probe().dispatcher().pendingOperation() == PendingOperation::Idle,
                              5s);
         EXPECT_NE(*lastGoodSample(e.sim->transmissions()), *last);
         EXPECT_TRUE(monitorShows(*lastGoodSample(e.sim->transmissions())));

@@ -49,7 +49,7 @@ protected:
 
     // Puts the old values on the page and returns them.
     ParameterSet putOldValues() {
-        line->e.h.window().fields().apply(decodeBlock(Page::ThrottleHandle, kOldThrottleBlock));
+        line->e.h.probe().fields().apply(decodeBlock(Page::ThrottleHandle, kOldThrottleBlock));
         return line->pages();
     }
 
@@ -96,7 +96,7 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
         sendInParts(read ? Command::ReadThrottleHandle : Command::WriteThrottleHandle,
                     {first, rest}, kPartGapMs);
         const QStringList boxes = line->boxesFrom(boxesMark);
-        const PendingOperation op = e.h.window().dispatcher().pendingOperation();
+        const PendingOperation op = e.h.probe().dispatcher().pendingOperation();
 
         if (read) {
             // Read checksum rule on the first part: the length byte places the checksum.
@@ -146,8 +146,7 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
     AMBREL_ASSERT_WITHIN(
         line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, kThrottleBlock)),
         5s);
-    AMBREL_EXPECT_WITHIN(e.h.window().dispatcher().pendingOperation() == PendingOperation::Idle,
-                         5s);
+    AMBREL_EXPECT_WITHIN(e.h.probe().dispatcher().pendingOperation() == PendingOperation::Idle, 5s);
     EXPECT_EQ(line->boxesFrom(boxesMark), QStringList{});
 }
 
@@ -167,12 +166,12 @@ TEST_P(Trickle, ofSingleBytesIsTakenAsSingleByteFrames) {
         EXPECT_EQ(line->boxesFrom(0),
                   QStringList{"prompt: Read The Throttle Handle Info CheckSum Error"});
         EXPECT_TRUE(line->pageHolds(Page::ThrottleHandle, before));
-        EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Read);
+        EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Read);
     } else {
         EXPECT_EQ(line->boxesFrom(0), QStringList{});
         EXPECT_TRUE(
             line->pageShows(Page::ThrottleHandle, decodeBlock(Page::ThrottleHandle, Bytes{})));
-        EXPECT_EQ(e.h.window().dispatcher().pendingOperation(), PendingOperation::Idle);
+        EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Idle);
     }
     EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";
     EXPECT_LT(figures.quietSecond(), kQuietCpuLimit);

@@ -50,7 +50,7 @@ private:
 };
 
 QAction* fileMenuItem(MainWindow& window, const QString& text) {
-    for (QAction* action : window.fileMenu()->actions())
+    for (QAction* action : WindowProbe(window).fileMenu()->actions())
         if (action->text() == text) return action;
     return nullptr;
 }
@@ -75,12 +75,12 @@ protected:
     void readBasic() {
         QTest::mouseClick(h.button(Command::ReadBasic), Qt::LeftButton);
         ASSERT_TRUE(waitFor(
-            [&] { return h.window().dispatcher().pendingOperation() == PendingOperation::Idle; },
+            [&] { return h.probe().dispatcher().pendingOperation() == PendingOperation::Idle; },
             5s));
     }
 
     bool marked(Page page, std::string_view key) {
-        return h.window().marks().isMarked(fieldOf(page, key));
+        return h.probe().marks().isMarked(fieldOf(page, key));
     }
 
     DataFolder data;  // before the window, which finds its backup folder when it is built
@@ -100,10 +100,10 @@ TEST_F(Backups, aCompletedReadFlashLeavesOneBackupOfWhatWasRead) {
 
     const ParameterSet backup = [&] {
         ParameterSet values;
-        readParameterFile(backups[0].path, h.window().profile(), values);
+        readParameterFile(backups[0].path, h.probe().profile(), values);
         return values;
     }();
-    for (Page page : h.window().profile().pages)
+    for (Page page : h.probe().profile().pages)
         for (const auto& [field, value] :
              decodeBlock(page, sim->block(static_cast<std::uint8_t>(blockCode(page)))))
             EXPECT_TRUE(sameMeaning(*field, backup[*field], value)) << field->key;
@@ -118,7 +118,7 @@ TEST_F(Backups, aBackupThatCannotBeWrittenIsReportedInTheStatusBarOnly) {
     connect();
     readFlash();
     EXPECT_EQ(h.boxes().texts(), QStringList{"Read Flash successfully."});
-    const QString message = h.window().linkStatus()->currentMessage();
+    const QString message = h.probe().linkStatus()->currentMessage();
     EXPECT_TRUE(message.startsWith("Backup not saved: Unable to write to " + data.backups()))
         << message.toStdString();
     // The read went on as ever: the pages show the controller's blocks.
@@ -129,21 +129,21 @@ TEST_F(Backups, aBackupThatCannotBeWrittenIsReportedInTheStatusBarOnly) {
 TEST_F(Backups, restoreListsNewestFirstAndLoadsTheChosenOneWithoutSending) {
     connect();
     readBasic();
-    ParameterSet older = h.window().fields().values();
+    ParameterSet older = h.probe().fields().values();
     older.at(Page::Basic, "LC").text = "7";
     ParameterSet newer = older;
     newer.at(Page::Basic, "LC").text = "8";
     const QDateTime now = QDateTime::currentDateTime();
     ASSERT_TRUE(BackupStore(data.backups(), [&] { return now.addDays(-2); })
-                    .save("OLD1", "M1", older, h.window().profile())
+                    .save("OLD1", "M1", older, h.probe().profile())
                     .ok());
     ASSERT_TRUE(BackupStore(data.backups(), [&] { return now.addSecs(-5); })
-                    .save("NEW2", "M2", newer, h.window().profile())
+                    .save("NEW2", "M2", newer, h.probe().profile())
                     .ok());
     const std::size_t heard = sim->requests().size();
 
     fileMenuItem(h.window(), "Restore Backup…")->trigger();
-    RestoreBackupDialog* dialog = h.window().restoreDialog();
+    RestoreBackupDialog* dialog = h.probe().restoreDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitFor([&] { return dialog->isVisible(); }, 2s));
     QTreeWidget* list = dialog->list();
@@ -166,7 +166,7 @@ TEST_F(Backups, restoreListsNewestFirstAndLoadsTheChosenOneWithoutSending) {
 TEST_F(Backups, compareListsAndMarksTheDifferencesAndLeavesThePages) {
     connect();
     readBasic();
-    const ParameterSet before = h.window().fields().values();
+    const ParameterSet before = h.probe().fields().values();
     ParameterSet inFile = before;
     const int limit = std::stoi(before.at(Page::Basic, "LC").text);
     inFile.at(Page::Basic, "LC").text = std::to_string(limit + 2);
@@ -174,18 +174,18 @@ TEST_F(Backups, compareListsAndMarksTheDifferencesAndLeavesThePages) {
     inFile.at(Page::Torque, "BV").text = "1234";
     const QTemporaryDir folder;
     const QString file = folder.filePath("bike.el");
-    ASSERT_TRUE(writeParameterFile(file, inFile, h.window().profile()).ok());
+    ASSERT_TRUE(writeParameterFile(file, inFile, h.probe().profile()).ok());
 
-    h.window().compareWithFile(file);
+    h.probe().compareWithFile(file);
 
-    EXPECT_EQ(h.window().fields().values(), before) << "the pages do not change";
+    EXPECT_EQ(h.probe().fields().values(), before) << "the pages do not change";
     EXPECT_TRUE(marked(Page::Basic, "LC"));
     EXPECT_FALSE(marked(Page::Basic, "SMS")) << "the same number";
     EXPECT_TRUE(marked(Page::Torque, "BV")) << "marked though the controller never reported it";
     EXPECT_EQ(h.control(Page::Torque, "BV")->toolTip(), "File: 1234");
     EXPECT_EQ(h.control(Page::Basic, "LC")->toolTip(), QString("File: %1").arg(limit + 2));
 
-    DifferencesDialog* dialog = h.window().differencesDialog();
+    DifferencesDialog* dialog = h.probe().differencesDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     QTreeWidget* list = dialog->list();

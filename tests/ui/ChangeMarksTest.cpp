@@ -12,10 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
+#include "ClassicLoadWindow.h"
 #include "DifferencesDialog.h"
 #include "FieldMarks.h"
 #include "Frames.h"
-#include "LoadParametersDialog.h"
 #include "ParameterFile.h"
 #include "ResponseDispatcher.h"
 #include "SimOnPty.h"
@@ -54,10 +54,10 @@ protected:
         ASSERT_TRUE(waitFor([&] { return h.button(Command::ReadFlash)->isEnabled(); }, 10s));
     }
 
-    FieldMarks& marks() { return h.window().marks(); }
+    FieldMarks& marks() { return h.probe().marks(); }
     bool marked(Page page, std::string_view key) { return marks().isMarked(fieldOf(page, key)); }
     bool tabMarked(Page page) {
-        return !h.window().notebook()->tabIcon(h.window().tabOf(page)).isNull();
+        return !h.probe().notebook()->tabIcon(h.probe().tabOf(page)).isNull();
     }
 
     // Presses a read or write button and waits until the controller's answer was handled: a
@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(waitFor(
             [&] {
                 return isRead(command)
-                           ? h.window().dispatcher().pendingOperation() == PendingOperation::Idle
+                           ? h.probe().dispatcher().pendingOperation() == PendingOperation::Idle
                            : h.boxes().count() > boxes;
             },
             5s));
@@ -109,7 +109,7 @@ TEST_F(ChangeMarks, aFieldTheControllerHasNotReportedIsNeverMarked) {
     type(Page::Basic, "LC", "77");
     EXPECT_FALSE(marked(Page::Basic, "LC"));
     EXPECT_FALSE(lookOf(h.control(Page::Basic, "LC")).bold);
-    for (Page page : h.window().profile().pages) EXPECT_FALSE(tabMarked(page));
+    for (Page page : h.probe().profile().pages) EXPECT_FALSE(tabMarked(page));
 }
 
 TEST_F(ChangeMarks, typingMarksByMeaningAndTheTabShowsIt) {
@@ -131,7 +131,7 @@ TEST_F(ChangeMarks, typingMarksByMeaningAndTheTabShowsIt) {
     EXPECT_EQ(look.toolTip, "Controller: " + limit);
     EXPECT_TRUE(tabMarked(Page::Basic));
     EXPECT_FALSE(tabMarked(Page::PedalAssist));
-    EXPECT_EQ(h.window().notebook()->tabText(h.window().tabOf(Page::Basic)), "Basic");
+    EXPECT_EQ(h.probe().notebook()->tabText(h.probe().tabOf(Page::Basic)), "Basic");
 
     // A list compares by its item: typing the selected item's text is no change.
     QComboBox* pedal = h.list(Page::PedalAssist, "PT");
@@ -193,15 +193,15 @@ TEST_F(ChangeMarks, loadingAFileMarksWhatDiffersFromTheController) {
     run(Command::ReadBasic);
     const QTemporaryDir folder;
     const QString file = folder.filePath("other.el");
-    ParameterSet values = h.window().fields().values();
+    ParameterSet values = h.probe().fields().values();
     const int limit = std::stoi(values.at(Page::Basic, "LC").text);
     values.at(Page::Basic, "LC").text = std::to_string(limit + 3);
     values.at(Page::Basic, "SMS").text = "0" + values.at(Page::Basic, "SMS").text;
-    ASSERT_TRUE(writeParameterFile(file, values, h.window().profile()).ok());
+    ASSERT_TRUE(writeParameterFile(file, values, h.probe().profile()).ok());
 
     // Through the Load window, as a technician would.
-    h.window().openLoadDialog();
-    LoadParametersDialog* dialog = h.window().loadDialog();
+    h.probe().openLoadWindow();
+    ClassicLoadWindow* dialog = h.probe().loadWindow();
     ASSERT_TRUE(dialog->changeDirectory(folder.path()));
     auto* files = dialog->findChild<QListWidget*>(objectName(NamedWidget::FileList));
     QListWidgetItem* item = files->findItems("other.el", Qt::MatchExactly).value(0);
@@ -227,13 +227,13 @@ TEST(ChangeMarksLayout, markingEveryFieldMovesNothing) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&h.window()));
         // The tabs themselves widen by their icons; everything else stays put. Each page is laid
         // out while it is in front.
-        QTabBar* tabs = h.window().notebook()->tabBar();
+        QTabBar* tabs = h.probe().notebook()->tabBar();
         QList<QWidget*> widgets = h.window().findChildren<QWidget*>();
         widgets.removeIf([&](QWidget* w) { return w == tabs || w->parentWidget() == tabs; });
         const auto geometries = [&] {
             std::vector<QRect> rects(static_cast<std::size_t>(widgets.size()));
             for (Page page : profile->pages) {
-                h.window().showPage(page);
+                h.probe().showPage(page);
                 QCoreApplication::processEvents();
                 for (qsizetype i = 0; i < widgets.size(); ++i)
                     if (widgets[i]->isVisible())
@@ -244,7 +244,7 @@ TEST(ChangeMarksLayout, markingEveryFieldMovesNothing) {
         const std::vector<QRect> before = geometries();
         const int tabHeight = tabs->height();
 
-        ParameterSet other = h.window().fields().values();
+        ParameterSet other = h.probe().fields().values();
         for (const ParameterField& field : parameterMap()) {
             FieldValue& value = other[field];
             if (field.kind == FieldKind::Entry || field.valueIsText) {
@@ -256,18 +256,17 @@ TEST(ChangeMarksLayout, markingEveryFieldMovesNothing) {
         }
         const QTemporaryDir folder;
         ASSERT_TRUE(writeParameterFile(folder.filePath("all.el"), other, *profile).ok());
-        h.window().showPage(profile->startPage);
-        h.window().compareWithFile(folder.filePath("all.el"));
-        h.window().differencesDialog()->hide();
+        h.probe().showPage(profile->startPage);
+        h.probe().compareWithFile(folder.filePath("all.el"));
+        h.probe().differencesDialog()->hide();
         for (const ParameterField& field : parameterMap())
-            EXPECT_EQ(h.window().marks().isMarked(field), profile->hasPage(field.page))
-                << field.key;
+            EXPECT_EQ(h.probe().marks().isMarked(field), profile->hasPage(field.page)) << field.key;
 
         const std::vector<QRect> after = geometries();
         for (qsizetype i = 0; i < widgets.size(); ++i)
             EXPECT_EQ(after[static_cast<std::size_t>(i)], before[static_cast<std::size_t>(i)])
                 << profile->programName << " " << widgets[i]->objectName().toStdString();
-        QTabWidget* notebook = h.window().notebook();
+        QTabWidget* notebook = h.probe().notebook();
         for (int tab = 0; tab < notebook->count(); ++tab)
             EXPECT_FALSE(notebook->tabIcon(tab).isNull());
         EXPECT_EQ(tabs->height(), tabHeight);

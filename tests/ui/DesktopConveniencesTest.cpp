@@ -13,12 +13,12 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include "ClassicLoadWindow.h"
+#include "ClassicSaveWindow.h"
 #include "Connection.h"
 #include "DifferencesDialog.h"
 #include "LinkStatusBar.h"
-#include "LoadParametersDialog.h"
 #include "ParameterFile.h"
-#include "SaveParametersDialog.h"
 #include "WaitFor.h"
 #include "WindowHarness.h"
 
@@ -36,11 +36,11 @@ protected:
 
     // A parameter file in the test's folder whose Limited Current is the given one.
     QString fileWithLimit(const QString& name, int limit) {
-        ParameterSet values = h.window().fields().values();
+        ParameterSet values = h.probe().fields().values();
         values.at(Page::Basic, "LBP").text = "20";
         values.at(Page::Basic, "LC").text = std::to_string(limit);
         const QString path = m_files.filePath(name);
-        EXPECT_TRUE(writeParameterFile(path, values, h.window().profile()).ok());
+        EXPECT_TRUE(writeParameterFile(path, values, h.probe().profile()).ok());
         return path;
     }
 
@@ -58,7 +58,7 @@ protected:
     }
 
     QStringList recentItems() {
-        QMenu* recent = h.window().recentFilesMenu();
+        QMenu* recent = h.probe().recentFilesMenu();
         emit recent->aboutToShow();
         QStringList texts;
         for (QAction* action : recent->actions()) texts << action->text();
@@ -73,12 +73,12 @@ protected:
 TEST_F(Desktop, ctrlSAndCtrlOOpenTheSaveAndLoadWindows) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&h.window()));
     QTest::keyClick(&h.window(), Qt::Key_S, Qt::ControlModifier);
-    ASSERT_NE(h.window().saveDialog(), nullptr);
-    EXPECT_TRUE(h.window().saveDialog()->isVisible());
+    ASSERT_NE(h.probe().saveWindow(), nullptr);
+    EXPECT_TRUE(h.probe().saveWindow()->isVisible());
     h.window().activateWindow();
     QTest::keyClick(&h.window(), Qt::Key_O, Qt::ControlModifier);
-    ASSERT_NE(h.window().loadDialog(), nullptr);
-    EXPECT_TRUE(h.window().loadDialog()->isVisible());
+    ASSERT_NE(h.probe().loadWindow(), nullptr);
+    EXPECT_TRUE(h.probe().loadWindow()->isVisible());
 }
 
 TEST_F(Desktop, aDroppedParameterFileLoadsAsLoadDoesAndOtherDropsAreRefused) {
@@ -92,7 +92,7 @@ TEST_F(Desktop, aDroppedParameterFileLoadsAsLoadDoesAndOtherDropsAreRefused) {
     EXPECT_EQ(h.edit(Page::Basic, "LC")->text(), "42");
     EXPECT_EQ(h.list(Page::Basic, "LBP")->currentText(), "20");
     EXPECT_TRUE(h.boxes().texts().isEmpty());
-    EXPECT_FALSE(h.window().connection().isPortOpen()) << "nothing is sent";
+    EXPECT_FALSE(h.probe().connection().isPortOpen()) << "nothing is sent";
 }
 
 TEST_F(Desktop, recentFilesListsWhatWasSavedOrLoadedAndLoadsIt) {
@@ -101,8 +101,8 @@ TEST_F(Desktop, recentFilesListsWhatWasSavedOrLoadedAndLoadsIt) {
     // Saved through the Save window.
     h.edit(Page::Basic, "LC")->setText("11");
     h.list(Page::Basic, "LBP")->setEditText("20");
-    h.window().openSaveDialog();
-    SaveParametersDialog* save = h.window().saveDialog();
+    h.probe().openSaveWindow();
+    ClassicSaveWindow* save = h.probe().saveWindow();
     ASSERT_TRUE(save->changeDirectory(m_files.path()));
     save->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText("saved.el");
     QTest::mouseClick(save->findChild<QPushButton*>(objectName(NamedWidget::FileActionButton)),
@@ -116,30 +116,30 @@ TEST_F(Desktop, recentFilesListsWhatWasSavedOrLoadedAndLoadsIt) {
     EXPECT_EQ(recentItems(),
               (QStringList{QDir::toNativeSeparators(dropped), QDir::toNativeSeparators(saved)}));
 
-    h.window().recentFilesMenu()->actions().at(1)->trigger();
+    h.probe().recentFilesMenu()->actions().at(1)->trigger();
     EXPECT_EQ(h.edit(Page::Basic, "LC")->text(), "11");
     EXPECT_EQ(recentItems().first(), QDir::toNativeSeparators(saved));
 
     // A file gone since leaves the list and the pages alone.
     ASSERT_TRUE(QFile::remove(dropped));
-    h.window().recentFilesMenu()->actions().at(1)->trigger();
+    h.probe().recentFilesMenu()->actions().at(1)->trigger();
     EXPECT_EQ(h.edit(Page::Basic, "LC")->text(), "11");
     EXPECT_EQ(recentItems(), QStringList{QDir::toNativeSeparators(saved)});
-    EXPECT_TRUE(h.window().linkStatus()->currentMessage().contains(dropped));
+    EXPECT_TRUE(h.probe().linkStatus()->currentMessage().contains(dropped));
     EXPECT_TRUE(h.boxes().texts().isEmpty());
 }
 
 TEST_F(Desktop, compareWithFileChoosesTheFileThenListsTheDifferences) {
     const QString file = fileWithLimit("other.el", 99);
-    for (QAction* action : h.window().fileMenu()->actions())
+    for (QAction* action : h.probe().fileMenu()->actions())
         if (action->text() == "Compare With File…") action->trigger();
     auto* chooser = h.window().findChild<QFileDialog*>();
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(waitFor([&] { return chooser->isVisible(); }, 2s));
     EXPECT_TRUE(chooser->nameFilters().contains("*.el"));
     emit chooser->fileSelected(file);
-    ASSERT_NE(h.window().differencesDialog(), nullptr);
-    EXPECT_TRUE(h.window().differencesDialog()->isVisible());
+    ASSERT_NE(h.probe().differencesDialog(), nullptr);
+    EXPECT_TRUE(h.probe().differencesDialog()->isVisible());
     EXPECT_NE(h.edit(Page::Basic, "LC")->text(), "99");
 }
 

@@ -17,11 +17,11 @@
 #include <ostream>
 #include <system_error>
 
+#include "ClassicLoadWindow.h"
+#include "ClassicSaveWindow.h"
 #include "DialogTestBoxes.h"
-#include "LoadParametersDialog.h"
 #include "ObjectNames.h"
 #include "Profiles.h"
-#include "SaveParametersDialog.h"
 
 namespace ambrel {
 namespace {
@@ -39,10 +39,10 @@ protected:
         // start from pages a technician has filled.
         pages.at(Page::Basic, "LBP").text = "36";
         if (kind == Kind::Save)
-            dialog = std::make_unique<SaveParametersDialog>(
+            dialog = std::make_unique<ClassicSaveWindow>(
                 profile, [this] { return pages; }, boxes);
         else
-            dialog = std::make_unique<LoadParametersDialog>(
+            dialog = std::make_unique<ClassicLoadWindow>(
                 profile, [this](const FieldUpdates& updates) { fills.push_back(updates); }, boxes);
         ASSERT_TRUE(dialog->changeDirectory(m_folder.path()));
         dialog->showInFront();
@@ -118,7 +118,7 @@ protected:
     ParameterSet pages;
     test::DialogTestBoxes boxes;
     std::vector<FieldUpdates> fills;
-    std::unique_ptr<ParameterFileDialog> dialog;
+    std::unique_ptr<ClassicFileWindow> dialog;
 };
 
 // Rules that hold for both dialogs alike.

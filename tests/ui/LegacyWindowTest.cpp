@@ -18,12 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "ClassicSaveWindow.h"
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
 #include "Connection.h"
 #include "ResponseDispatcher.h"
 #include "RightPanel.h"
-#include "SaveParametersDialog.h"
 #include "WindowHarness.h"
 
 namespace ambrel::test {
@@ -64,15 +64,17 @@ protected:
 TEST_F(LegacyStartup, withoutTheFileEveryEntryShowsTenAndEveryListItsDefault) {
     WindowHarness h(legacyProfile());
     MainWindow& w = h.window();
+    const WindowProbe probe(w);
 
-    EXPECT_EQ(tabTitles(w.notebook()), QStringList({"Basic", "Pedal Assist", "Throttle Handle"}));
-    EXPECT_EQ(w.notebook()->tabText(w.notebook()->currentIndex()), "Basic");
+    EXPECT_EQ(tabTitles(probe.notebook()),
+              QStringList({"Basic", "Pedal Assist", "Throttle Handle"}));
+    EXPECT_EQ(probe.notebook()->tabText(probe.notebook()->currentIndex()), "Basic");
     QComboBox* speeds = h.speedList();
     ASSERT_EQ(speeds->count(), 1);
     EXPECT_EQ(speeds->currentText(), "1200");
-    EXPECT_EQ(w.rightPanel()->findChild<QLabel*>(objectName(NamedWidget::VersionLabel))->text(),
+    EXPECT_EQ(probe.rightPanel()->findChild<QLabel*>(objectName(NamedWidget::VersionLabel))->text(),
               "Vezozerezi Diziz V1.0");
-    EXPECT_EQ(w.rightPanel()->webLabel()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(probe.rightPanel()->webLabel()->cursor().shape(), Qt::ArrowCursor);
     for (Command absent :
          {Command::GetTorque, Command::ContinuousGet, Command::ReadTorque, Command::WriteTorque})
         EXPECT_EQ(h.button(absent), nullptr) << commandName(absent);
@@ -85,10 +87,10 @@ TEST_F(LegacyStartup, withoutTheFileEveryEntryShowsTenAndEveryListItsDefault) {
     for (Command command : closeDisableOrder(legacyProfile()))
         EXPECT_FALSE(h.button(command)->isEnabled()) << commandName(command);
     EXPECT_TRUE(h.button(Command::Connect)->isEnabled());
-    EXPECT_FALSE(w.monitorTimer().isActive());
-    EXPECT_FALSE(w.connection().scanRunning());
-    EXPECT_FALSE(w.connection().isPortOpen());
-    EXPECT_EQ(w.dispatcher().pendingOperation(), PendingOperation::Idle);
+    EXPECT_FALSE(probe.monitorTimer().isActive());
+    EXPECT_FALSE(probe.connection().scanRunning());
+    EXPECT_FALSE(probe.connection().isPortOpen());
+    EXPECT_EQ(probe.dispatcher().pendingOperation(), PendingOperation::Idle);
 
     int entries = 0;
     for (const ParameterField& field : parameterMap()) {
@@ -192,7 +194,7 @@ TEST_P(LegacyStartupFile, fillsThePagesWithTheStoredValuesOrTheirDefaults) {
         }
     }
     EXPECT_TRUE(h.boxes().boxes().empty());
-    EXPECT_EQ(h.window().notebook()->currentIndex(), h.window().tabOf(Page::Basic));
+    EXPECT_EQ(h.probe().notebook()->currentIndex(), h.probe().tabOf(Page::Basic));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LegacyStartupFile, ::testing::ValuesIn(kStartupFileRows),
@@ -217,6 +219,7 @@ private:
 
 TEST_F(LegacyStartup, disablesTheButtonsAroundFillingEachPage) {
     MainWindow window(legacyProfile(), std::make_unique<RecordingBoxes>());
+    const WindowProbe probe(window);
     std::vector<std::string> log;
     std::vector<std::unique_ptr<DisableLog>> disables;
     for (Command command :
@@ -224,13 +227,13 @@ TEST_F(LegacyStartup, disablesTheButtonsAroundFillingEachPage) {
           Command::WritePedalAssist, Command::ReadPedalAssist, Command::ReadThrottleHandle,
           Command::WriteThrottleHandle, Command::Close}) {
         disables.push_back(std::make_unique<DisableLog>(log, command));
-        window.button(command)->installEventFilter(disables.back().get());
+        probe.button(command)->installEventFilter(disables.back().get());
     }
     // The first entry field of each page stands for its page being filled.
     for (const auto& [key, page] :
          {std::pair{"LC", Page::Basic}, std::pair{"SC", Page::PedalAssist},
           std::pair{"SV", Page::ThrottleHandle}}) {
-        auto* edit = qobject_cast<QLineEdit*>(window.fields().widget(page, key));
+        auto* edit = qobject_cast<QLineEdit*>(probe.fields().widget(page, key));
         QObject::connect(
             edit, &QLineEdit::textChanged, edit,
             [&log, title = std::string(pageTitle(page))] { log.push_back("fill " + title); });
@@ -278,9 +281,9 @@ TEST_F(LegacyStartup, saveRightAfterStartupWritesTheFortyTwoKeys) {
     WindowHarness h(legacyProfile());
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    SaveParametersDialog* save = h.window().saveDialog();
+    ClassicSaveWindow* save = h.probe().saveWindow();
     ASSERT_TRUE(save->changeDirectory(folder.path()));
-    h.window().openSaveDialog();
+    h.probe().openSaveWindow();
     save->findChild<QLineEdit*>(objectName(NamedWidget::FileNameEntry))->setText("startup.el");
     QTest::mouseClick(save->findChild<QPushButton*>(objectName(NamedWidget::FileActionButton)),
                       Qt::LeftButton);
@@ -315,7 +318,7 @@ TEST_F(LegacyStartup, digitFilterServesTheThirtyOneEntryFields) {
     EXPECT_EQ(expected.size(), 31u);
     // Every entry field on the pages, the lists' own line edits aside.
     std::set<QLineEdit*> entries;
-    for (QLineEdit* edit : h.window().notebook()->findChildren<QLineEdit*>()) {
+    for (QLineEdit* edit : h.probe().notebook()->findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(edit->parentWidget())) continue;
         entries.insert(edit);
         edit->clear();

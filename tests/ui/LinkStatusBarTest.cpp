@@ -39,7 +39,7 @@ protected:
         h.portList()->setEditText(sim.devicePath());
     }
 
-    LinkStatusBar* status() { return h.window().linkStatus(); }
+    LinkStatusBar* status() { return h.probe().linkStatus(); }
     QString line() { return status()->lineText(); }
     void click(Command command) { QTest::mouseClick(h.button(command), Qt::LeftButton); }
     bool lineBecomes(const QString& text, std::chrono::milliseconds deadline = 5s) {
@@ -123,7 +123,7 @@ TEST_F(StatusLine, countsTheSecondsACommandWaitsAndShowsThePoll) {
         previous = seconds;
     }
     // A page change gives the wait up.
-    h.window().notebook()->tabBar()->tabBarClicked(0);
+    h.probe().notebook()->tabBar()->tabBarClicked(0);
     EXPECT_EQ(line(), "Connected to ABCD M001 at 9600 bit/s");
 
     click(Command::ReadFlash);

@@ -136,7 +136,7 @@ TEST(EditableList, positionFollowsTypedText) {
     QTest::keyClicks(wheel->lineEdit(), "5");
     EXPECT_EQ(wheel->currentText(), "265");
     EXPECT_EQ(wheel->currentIndex(), -1);
-    EXPECT_EQ(h.window().fields().values().at(Page::Basic, "WD"), (FieldValue{"265", -1}));
+    EXPECT_EQ(h.probe().fields().values().at(Page::Basic, "WD"), (FieldValue{"265", -1}));
 }
 
 TEST(AccessibleNames, everyFieldIsNamedByItsLabel) {
@@ -184,15 +184,15 @@ TEST(AccessibleNames, everyButtonIsNamedByItsCaption) {
 
 class TabChange : public ::testing::Test {
 protected:
-    QTabBar* tabBar() { return h.window().notebook()->tabBar(); }
-    ResponseDispatcher& dispatcher() { return h.window().dispatcher(); }
+    QTabBar* tabBar() { return h.probe().notebook()->tabBar(); }
+    ResponseDispatcher& dispatcher() { return h.probe().dispatcher(); }
     WindowHarness h;
 };
 
 TEST_F(TabChange, mouseClickOnAnyTabGivesUpThePendingOperation) {
     dispatcher().setPendingOperation(PendingOperation::Read);
     QTest::mouseClick(tabBar(), Qt::LeftButton, {}, tabBar()->tabRect(0).center());
-    EXPECT_EQ(h.window().notebook()->currentIndex(), 0);
+    EXPECT_EQ(h.probe().notebook()->currentIndex(), 0);
     EXPECT_EQ(dispatcher().pendingOperation(), PendingOperation::Idle);
 
     // The tab already in front counts as well.
@@ -205,14 +205,14 @@ TEST_F(TabChange, arrowKeyOnTheTabsGivesUpThePendingOperation) {
     dispatcher().setPendingOperation(PendingOperation::FlashRead);
     tabBar()->setFocus();
     QTest::keyClick(tabBar(), Qt::Key_Left);
-    EXPECT_EQ(h.window().notebook()->currentIndex(), 2);
+    EXPECT_EQ(h.probe().notebook()->currentIndex(), 2);
     EXPECT_EQ(dispatcher().pendingOperation(), PendingOperation::Idle);
 }
 
 TEST_F(TabChange, pageBroughtToFrontByTheProgramKeepsIt) {
     dispatcher().setPendingOperation(PendingOperation::Write);
-    h.window().showPage(Page::PedalAssist);
-    EXPECT_EQ(h.window().notebook()->currentIndex(), 1);
+    h.probe().showPage(Page::PedalAssist);
+    EXPECT_EQ(h.probe().notebook()->currentIndex(), 1);
     EXPECT_EQ(dispatcher().pendingOperation(), PendingOperation::Write);
 }
 

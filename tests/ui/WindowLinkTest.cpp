@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowLink,
 TEST_P(ProgramWindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
     QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
     EXPECT_TRUE(h.button(Command::Close)->isEnabled());
-    EXPECT_TRUE(h.window().connection().isPortOpen());
+    EXPECT_TRUE(h.probe().connection().isPortOpen());
 
     ASSERT_TRUE(waitFor([&] { return allEnabled(true); }, 5s));
     EXPECT_TRUE(h.button(Command::Connect)->isEnabled());
     EXPECT_EQ(h.speedList()->currentText(), GetParam().speedShownWhenConnected);
-    EXPECT_FALSE(h.window().connection().scanRunning());
+    EXPECT_FALSE(h.probe().connection().scanRunning());
 
-    RightPanel* panel = h.window().rightPanel();
+    RightPanel* panel = h.probe().rightPanel();
     const auto identity = sim->identity();
     EXPECT_EQ(panel->infoLabel(RightPanel::Manufacturer)->text(),
               "Manufacturer:" + QString::fromStdString(identity.manufacturer));
@@ -128,7 +128,7 @@ TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped)
     for (Command command : monitorToggleOrder(ambrelProfile()))
         EXPECT_FALSE(h.button(command)->isEnabled()) << commandName(command);
     EXPECT_TRUE(continuous->isEnabled());
-    EXPECT_TRUE(h.window().monitorTimer().isActive());
+    EXPECT_TRUE(h.probe().monitorTimer().isActive());
 
     // Ticks every 500 ms: each sends a monitor read and the caption shows and hides in turn.
     const std::size_t before = monitorReadsHeard();
@@ -145,7 +145,7 @@ TEST_F(WindowLink, continuousMonitorDisablesThirteenButtonsAndPollsUntilStopped)
     EXPECT_TRUE(captions.contains("Continuous Get")) << captions.join("|").toStdString();
 
     QTest::mouseClick(continuous, Qt::LeftButton);
-    EXPECT_FALSE(h.window().monitorTimer().isActive());
+    EXPECT_FALSE(h.probe().monitorTimer().isActive());
     EXPECT_EQ(continuous->text(), "Continuous Get");
     for (Command command : monitorToggleOrder(ambrelProfile()))
         EXPECT_TRUE(h.button(command)->isEnabled()) << commandName(command);
@@ -164,11 +164,11 @@ TEST_P(ProgramWindowLink, closeDisablesTheCommandsAndLeavesConnect) {
     EXPECT_TRUE(allEnabled(false));
     EXPECT_FALSE(h.button(Command::Close)->isEnabled());
     EXPECT_TRUE(h.button(Command::Connect)->isEnabled());
-    EXPECT_FALSE(h.window().connection().isPortOpen());
-    EXPECT_FALSE(h.window().connection().port().isOpen());
+    EXPECT_FALSE(h.probe().connection().isPortOpen());
+    EXPECT_FALSE(h.probe().connection().port().isOpen());
 
     // A command after Close finds the port closed.
-    h.window().commands().readPage(Page::Basic);
+    h.probe().commands().readPage(Page::Basic);
     EXPECT_TRUE(h.boxes().shown(RecordingBoxes::Kind::Plain, "Error sending!"));
 }
 

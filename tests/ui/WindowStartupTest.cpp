@@ -13,12 +13,12 @@
 #include <QWindow>
 
 #include "AboutDialog.h"
+#include "ClassicLoadWindow.h"
+#include "ClassicSaveWindow.h"
 #include "CommandButtons.h"
 #include "Connection.h"
-#include "LoadParametersDialog.h"
 #include "ResponseDispatcher.h"
 #include "RightPanel.h"
-#include "SaveParametersDialog.h"
 #include "WebLink.h"
 #include "WindowHarness.h"
 
@@ -47,11 +47,12 @@ QStringList items(const QComboBox* list) {
 TEST(WindowStartup, showsTorqueWithEveryCommandAndCloseDisabled) {
     WindowHarness h;
     MainWindow& w = h.window();
+    const WindowProbe probe(w);
 
     EXPECT_EQ(w.windowTitle(), "Controller System");
-    EXPECT_EQ(tabTitles(w.notebook()),
+    EXPECT_EQ(tabTitles(probe.notebook()),
               QStringList({"Basic", "Pedal Assist", "Throttle Handle", "Torque"}));
-    EXPECT_EQ(w.notebook()->tabText(w.notebook()->currentIndex()), "Torque");
+    EXPECT_EQ(probe.notebook()->tabText(probe.notebook()->currentIndex()), "Torque");
 
     for (Command command : kCommandButtons) {
         ASSERT_NE(h.button(command), nullptr) << commandName(command);
@@ -60,10 +61,10 @@ TEST(WindowStartup, showsTorqueWithEveryCommandAndCloseDisabled) {
     EXPECT_FALSE(h.button(Command::Close)->isEnabled());
     EXPECT_TRUE(h.button(Command::Connect)->isEnabled());
 
-    EXPECT_FALSE(w.monitorTimer().isActive());
-    EXPECT_FALSE(w.connection().scanRunning());
-    EXPECT_FALSE(w.connection().isPortOpen());
-    EXPECT_EQ(w.dispatcher().pendingOperation(), PendingOperation::Idle);
+    EXPECT_FALSE(probe.monitorTimer().isActive());
+    EXPECT_FALSE(probe.connection().scanRunning());
+    EXPECT_FALSE(probe.connection().isPortOpen());
+    EXPECT_EQ(probe.dispatcher().pendingOperation(), PendingOperation::Idle);
     EXPECT_TRUE(h.boxes().boxes().empty());
 }
 
@@ -105,13 +106,14 @@ TEST(WindowStartup, fillsTheListsAndLeavesWheelAndSpeedMeterUnselected) {
     EXPECT_EQ(h.list(Page::PedalAssist, "SL")->currentText(), "By Display's Command");
 
     // The window holds the start-up values of every field.
-    EXPECT_EQ(h.window().fields().values(), ParameterSet());
+    EXPECT_EQ(h.probe().fields().values(), ParameterSet());
 }
 
 TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     WindowHarness h;
     MainWindow& w = h.window();
-    RightPanel* panel = w.rightPanel();
+    const WindowProbe probe(w);
+    RightPanel* panel = probe.rightPanel();
 
     EXPECT_EQ(panel->findChild<QLabel*>(objectName(NamedWidget::MakerLabel))->text(),
               "Kelvor Motor");
@@ -150,17 +152,18 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
 TEST(WindowStartup, menuShowsTheSecondaryWindowsWithoutModality) {
     WindowHarness h;
     MainWindow& w = h.window();
+    const WindowProbe probe(w);
     QList<QAction*> top = w.menuBar()->actions();
     QAction* help = top.back();
 
     help->trigger();
-    ASSERT_TRUE(w.aboutDialog()->isVisible());
+    ASSERT_TRUE(probe.aboutDialog()->isVisible());
     top[0]->menu()->actions()[0]->trigger();
     top[0]->menu()->actions()[1]->trigger();
     help->trigger();  // a second "Help" raises the one box
     for (QWidget* secondary :
-         {static_cast<QWidget*>(w.aboutDialog()), static_cast<QWidget*>(w.saveDialog()),
-          static_cast<QWidget*>(w.loadDialog())}) {
+         {static_cast<QWidget*>(probe.aboutDialog()), static_cast<QWidget*>(probe.saveWindow()),
+          static_cast<QWidget*>(probe.loadWindow())}) {
         EXPECT_TRUE(secondary->isVisible());
         EXPECT_FALSE(secondary->isModal());
         EXPECT_FALSE(secondary->testAttribute(Qt::WA_QuitOnClose));
@@ -174,26 +177,27 @@ TEST(WindowStartup, secondaryWindowsAreDialogsOfTheMainWindowBuiltOnFirstUse) {
     const QString startFolder = QDir::cleanPath(QDir::currentPath());
     WindowHarness h;
     MainWindow& w = h.window();
+    const WindowProbe probe(w);
     EXPECT_TRUE(w.findChildren<QDialog*>().isEmpty());
 
     QTemporaryDir elsewhere;
     ASSERT_TRUE(elsewhere.isValid());
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     const auto back = qScopeGuard([&] { QDir::setCurrent(startFolder); });
-    w.showAboutDialog();
-    w.openSaveDialog();
-    w.openLoadDialog();
+    probe.showAboutDialog();
+    probe.openSaveWindow();
+    probe.openLoadWindow();
     for (QDialog* secondary :
-         {static_cast<QDialog*>(w.aboutDialog()), static_cast<QDialog*>(w.saveDialog()),
-          static_cast<QDialog*>(w.loadDialog())}) {
+         {static_cast<QDialog*>(probe.aboutDialog()), static_cast<QDialog*>(probe.saveWindow()),
+          static_cast<QDialog*>(probe.loadWindow())}) {
         EXPECT_EQ(secondary->parentWidget(), &w) << secondary->windowTitle().toStdString();
         EXPECT_EQ(secondary->windowType(), Qt::Dialog);
         ASSERT_NE(secondary->windowHandle(), nullptr);
         EXPECT_EQ(secondary->windowHandle()->transientParent(), w.windowHandle());
     }
     EXPECT_EQ(w.findChildren<QDialog*>().size(), 3);
-    EXPECT_EQ(w.saveDialog()->directory(), startFolder);
-    EXPECT_EQ(w.loadDialog()->directory(), startFolder);
+    EXPECT_EQ(probe.saveWindow()->directory(), startFolder);
+    EXPECT_EQ(probe.loadWindow()->directory(), startFolder);
 }
 
 }  // namespace

@@ -36,17 +36,17 @@ TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
         SCOPED_TRACE(std::string(program.profile.programName));
         WindowHarness h(program.profile);
         EXPECT_EQ(menuBarTexts(h.window()), program.menuBar);
-        EXPECT_EQ(h.window().torqueTools() != nullptr, program.profile.hasTorqueMonitor);
+        EXPECT_EQ(h.probe().torqueTools() != nullptr, program.profile.hasTorqueMonitor);
     }
     WindowHarness h;
-    const QList<QAction*> tools = h.window().torqueTools()->menu()->actions();
+    const QList<QAction*> tools = h.probe().torqueTools()->menu()->actions();
     ASSERT_EQ(tools.size(), 1);
     EXPECT_EQ(tools.front()->text(), "Torque Chart…");
 }
 
 TEST(WindowTorqueTools, theChartIsOneNonModalDialogOfTheMainWindowBroughtToTheFront) {
     WindowHarness h;
-    TorqueTools& tools = *h.window().torqueTools();
+    TorqueTools& tools = *h.probe().torqueTools();
     EXPECT_EQ(tools.chartDialog(), nullptr) << "built when first opened";
     tools.chartAction()->trigger();
     TorqueChartDialog* chart = tools.chartDialog();
@@ -71,7 +71,7 @@ TEST(WindowTorqueTools, samplesShownBeforeTheChartFirstOpensAreInIt) {
     WindowHarness h;
     emit h.window().torqueSampleReceived({300, 1, 20, 25, 1500});
     emit h.window().torqueSampleReceived({337, 0, 21, 26, 1600});
-    TorqueTools& tools = *h.window().torqueTools();
+    TorqueTools& tools = *h.probe().torqueTools();
     EXPECT_EQ(tools.log().history().samples().size(), 2u);
 
     tools.openChart();

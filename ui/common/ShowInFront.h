@@ -15,4 +15,12 @@ inline void showInFront(QWidget& window) {
     window.activateWindow();
 }
 
+// A secondary window lives as long as the main window; closing the main window ends the program
+// even while one of them is open.
+template <typename Window>
+Window* keptSecondary(Window* window) {
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    return window;
+}
+
 }  // namespace ambrel

@@ -37,26 +37,21 @@ QWidget* lookTarget(QWidget* widget) {
     return widget;
 }
 
-bool hasPage(const BuildProfile& profile, Page page) {
-    return std::find(profile.pages.begin(), profile.pages.end(), page) != profile.pages.end();
-}
-
 }  // namespace
 
 FieldMarks::FieldMarks(const BuildProfile& profile, WidgetOf widgetOf, ValuesReader values,
-                       QTabWidget* notebook, TabOf tabOf, QObject* parent)
+                       QTabWidget* notebook, QObject* parent)
     : QObject(parent),
       m_profile(profile),
       m_widgetOf(std::move(widgetOf)),
       m_values(std::move(values)),
       m_notebook(notebook),
-      m_tabOf(std::move(tabOf)),
       m_markIcon(makeMarkIcon()) {
     // No taller than the tab's text, so that a tab with the icon keeps its height and the pages
     // keep theirs.
     m_notebook->setIconSize(QSize(kIconSize, kIconSize));
     for (const ParameterField& field : parameterMap()) {
-        if (!hasPage(m_profile, field.page)) continue;
+        if (!m_profile.hasPage(field.page)) continue;
         if (QWidget* widget = m_widgetOf(field)) watch(field, widget);
     }
 }
@@ -89,12 +84,12 @@ void FieldMarks::markFileDifferences(const FieldUpdates& fileValues) {
     for (auto& difference : m_fileDifference) difference.reset();
     const ParameterSet shown = m_values();
     for (const auto& [field, value] : fileValues) {
-        if (!field || !hasPage(m_profile, field->page)) continue;
+        if (!field || !m_profile.hasPage(field->page)) continue;
         if (!sameMeaning(*field, shown[*field], value))
             m_fileDifference[fieldIndex(*field)] = value;
     }
     for (const ParameterField& field : parameterMap())
-        if (hasPage(m_profile, field.page)) refresh(field, shown);
+        if (m_profile.hasPage(field.page)) refresh(field, shown);
     refreshTabs();
 }
 
@@ -190,7 +185,7 @@ void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked,
 
 void FieldMarks::refreshTabs() {
     for (Page page : m_profile.pages) {
-        const int tab = m_tabOf(page);
+        const int tab = m_profile.tabOf(page);
         if (tab < 0) continue;
         const bool marked = pageMarked(page);
         // Only a change touches the tab, so that an unmarked tab never holds an icon at all.

@@ -32,11 +32,10 @@ class FieldMarks final : public QObject {
 public:
     using WidgetOf = std::function<QWidget*(const ParameterField&)>;
     using ValuesReader = std::function<ParameterSet()>;
-    using TabOf = std::function<int(Page)>;
 
     // Watches every field of the profile's pages for changes.
     FieldMarks(const BuildProfile& profile, WidgetOf widgetOf, ValuesReader values,
-               QTabWidget* notebook, TabOf tabOf, QObject* parent = nullptr);
+               QTabWidget* notebook, QObject* parent = nullptr);
 
     // The controller holds these values now: they are remembered, and the comparison marks of
     // these fields go.
@@ -74,7 +73,6 @@ private:
     WidgetOf m_widgetOf;
     ValuesReader m_values;
     QTabWidget* m_notebook;
-    TabOf m_tabOf;
     QIcon m_markIcon;
 
     ParameterSet m_controller;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "Connection.h"
 #include "QtText.h"
 
 namespace ambrel {
@@ -101,6 +102,13 @@ void LinkStatusBar::update() {
         counting && m_status.phase == LinkStatus::Phase::Connected && !m_status.polling;
     if (tick && !m_tick.isActive()) m_tick.start();
     if (!tick) m_tick.stop();
+}
+
+void LinkStatusBar::follow(Connection& connection) {
+    connect(&connection, &Connection::scanRequestSent, this, &LinkStatusBar::scanRequestSent);
+    connect(&connection, &Connection::scanAnswered, this, &LinkStatusBar::scanAnswered);
+    connect(&connection, &Connection::scanEnded, this, &LinkStatusBar::linkDown);
+    connect(&connection, &Connection::linkClosed, this, &LinkStatusBar::linkDown);
 }
 
 }  // namespace ambrel

@@ -15,6 +15,8 @@ class QLabel;
 
 namespace ambrel {
 
+class Connection;
+
 class LinkStatusBar final : public QStatusBar {
     Q_OBJECT
 
@@ -26,6 +28,9 @@ public:
 
     // The link's line as it stands now.
     QString lineText() const;
+
+    // Takes the scan's events and the link's end from the connection.
+    void follow(Connection& connection);
 
     // A baud-switch request went out at this speed.
     void scanRequestSent(int speed);

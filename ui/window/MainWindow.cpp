@@ -2,48 +2,33 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
-#include <algorithm>
-#include <iterator>
 
 #include "AboutDialog.h"
-#include "BackupStore.h"
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
 #include "Connection.h"
-#include "DifferencesDialog.h"
 #include "DigitFilter.h"
 #include "FieldMarks.h"
+#include "FileTools.h"
 #include "LinkStatusBar.h"
-#include "LoadParametersDialog.h"
+#include "LinkStatusText.h"
 #include "MainWindowView.h"
 #include "ModalMessageBoxes.h"
 #include "ObjectNames.h"
 #include "PageBuilder.h"
 #include "PageCommands.h"
 #include "PageFields.h"
-#include "ParameterFile.h"
-#include "ParameterFileDrop.h"
-#include "PortList.h"
 #include "QtText.h"
-#include "RecentFiles.h"
 #include "ResponseDispatcher.h"
-#include "RestoreBackupDialog.h"
 #include "RightPanel.h"
-#include "SaveParametersDialog.h"
+#include "ShowInFront.h"
 #include "TorqueLog.h"
 #include "TorqueTools.h"
-#include "ValueMeaning.h"
 #include "WebLink.h"
 
 namespace ambrel {
@@ -51,84 +36,11 @@ namespace ambrel {
 namespace {
 
 constexpr int kMonitorIntervalMs = 500;
-constexpr char kStartupFileName[] = "system.el";
 
 // A sizeable frame with the system menu, minimise and close, and no maximise button.
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                    Qt::WindowCloseButtonHint;
-
-// Disabled by the start-up, in this order; buttons the program does not have are skipped. The
-// start-up file's pages are filled between them: Basic after the first group, Pedal Assist after
-// the second, Throttle Handle after the third.
-constexpr Command kStartupDisabledFirst[] = {Command::ReadBasic, Command::WriteBasic,
-                                             Command::WriteFlash, Command::ReadFlash};
-constexpr Command kStartupDisabledBeforePedalAssist[] = {Command::WritePedalAssist,
-                                                         Command::ReadPedalAssist};
-constexpr Command kStartupDisabledBeforeThrottleHandle[] = {Command::ReadThrottleHandle,
-                                                            Command::WriteThrottleHandle};
-constexpr Command kStartupDisabledLast[] = {Command::GetTorque, Command::ContinuousGet,
-                                            Command::ReadTorque, Command::WriteTorque,
-                                            Command::Close};
-
-// The page buttons and the monitor's, each wired to its page command.
-constexpr Command kPageCommands[] = {
-    Command::ReadBasic,        Command::WriteBasic,         Command::ReadPedalAssist,
-    Command::WritePedalAssist, Command::ReadThrottleHandle, Command::WriteThrottleHandle,
-    Command::ReadTorque,       Command::WriteTorque,        Command::ReadFlash,
-    Command::WriteFlash,       Command::GetTorque,          Command::ContinuousGet};
-
-// The lists the start-up empties and fills from the parameter map.
-constexpr std::string_view kStartupLists[] = {"WD", "SMM"};
-
-// A secondary window lives as long as the main window; closing the main window ends the program
-// even while one of them is open.
-template <typename Dialog>
-Dialog* keptSecondary(Dialog* dialog) {
-    dialog->setAttribute(Qt::WA_QuitOnClose, false);
-    return dialog;
-}
-
-// The name under which the status bar shows a command while it waits for its answer; empty for
-// the commands that wait for nothing.
-QString waitingName(Command command) {
-    switch (command) {
-        case Command::ReadFlash:
-            return QStringLiteral("Read Flash");
-        case Command::WriteFlash:
-            return QStringLiteral("Write Flash");
-        case Command::ReadBasic:
-            return QStringLiteral("Read Basic");
-        case Command::WriteBasic:
-            return QStringLiteral("Write Basic");
-        case Command::ReadPedalAssist:
-            return QStringLiteral("Read Pedal Assist");
-        case Command::WritePedalAssist:
-            return QStringLiteral("Write Pedal Assist");
-        case Command::ReadThrottleHandle:
-            return QStringLiteral("Read Throttle Handle");
-        case Command::WriteThrottleHandle:
-            return QStringLiteral("Write Throttle Handle");
-        case Command::ReadTorque:
-            return QStringLiteral("Read Torque");
-        case Command::WriteTorque:
-            return QStringLiteral("Write Torque");
-        case Command::GetTorque:
-        case Command::ContinuousGet:
-            return QStringLiteral("Read the torque sensor");
-        case Command::Connect:
-        case Command::Close:
-            break;
-    }
-    return {};
-}
-
-// The chains keep one name for the whole chain, whatever command came before.
-QString chainName(PendingOperation operation) {
-    if (operation == PendingOperation::FlashRead) return QStringLiteral("Read Flash");
-    if (operation == PendingOperation::FlashWrite) return QStringLiteral("Write Flash");
-    return {};
-}
 
 std::span<const std::uint8_t> bytesOf(const QByteArray& chunk) {
     return {reinterpret_cast<const std::uint8_t*>(chunk.constData()),
@@ -163,28 +75,9 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     m_commands = std::make_unique<PageCommands>(*m_view, *m_connection, *m_dispatcher, m_profile);
     m_webLink = std::make_unique<WebLink>(m_profile, *m_boxes);
 
-    QComboBox* speeds = m_panel->speedList();
-    m_connection->setSpeedList([speeds] { return speeds->currentIndex(); },
-                               [speeds](int position) { speeds->setCurrentIndex(position); });
-    connect(&m_connection->port(), &SerialPort::chunkReceived, this,
-            [this](const QByteArray& chunk) { m_dispatcher->handleChunk(bytesOf(chunk)); });
-    connect(m_connection, &Connection::errorBox, this,
-            [this](const QString& text) { m_boxes->error(text); });
-    connect(m_connection, &Connection::plainBox, this,
-            [this](const QString& text) { m_boxes->plain(text); });
-    connect(m_connection, &Connection::closeButtonEnabled, m_panel->closeButton(),
-            &QWidget::setEnabled);
-    connect(m_connection, &Connection::linkClosed, this, [this] {
-        const auto commands = closeDisableOrder(m_profile);
-        m_view->setCommandsEnabled(commands, false);
-    });
-    connect(&m_monitorTimer, &QTimer::timeout, this, [this] { m_commands->onMonitorTick(); });
+    wireLink();
     wireButtons();
-
-    // The secondary windows are built on first use; the file dialogs begin where the program
-    // started, wherever the process's folder is by then.
-    m_startFolder = QDir::currentPath();
-    wireExtras();
+    wireObservers();
 
     showPage(m_profile.startPage);
 }
@@ -192,8 +85,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
 MainWindow::~MainWindow() {
     m_monitorTimer.stop();
     // The link and the dialogs refer to the boxes and the protocol objects, which go first.
-    delete m_loadDialog;
-    delete m_saveDialog;
+    delete m_fileTools;
     delete m_aboutDialog;
     delete m_connection;
 }
@@ -201,22 +93,19 @@ MainWindow::~MainWindow() {
 void MainWindow::buildMenu() {
     m_fileMenu = menuBar()->addMenu(QStringLiteral("File"));
     m_fileMenu->setObjectName(ambrel::objectName(NamedWidget::FileMenu));
-    QAction* save =
-        m_fileMenu->addAction(QStringLiteral("Save"), this, &MainWindow::openSaveDialog);
-    save->setObjectName(ambrel::objectName(NamedWidget::SaveAction));
-    QAction* load =
-        m_fileMenu->addAction(QStringLiteral("Load"), this, &MainWindow::openLoadDialog);
-    load->setObjectName(ambrel::objectName(NamedWidget::LoadAction));
-    m_fileMenu->addSeparator();
-    QAction* restore = m_fileMenu->addAction(QStringLiteral("Restore Backup…"), this,
-                                             &MainWindow::openRestoreDialog);
-    restore->setObjectName(QStringLiteral("RestoreBackupAction"));
-    QAction* compare = m_fileMenu->addAction(QStringLiteral("Compare With File…"), this,
-                                             &MainWindow::openCompareDialog);
-    compare->setObjectName(QStringLiteral("CompareWithFileAction"));
-    m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent Files"));
-    m_recentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
-    connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
+    // The Save and Load windows begin where the program started, wherever the process's folder
+    // is by the time they are built.
+    m_fileTools = new FileTools(
+        m_profile, *m_boxes,
+        FileTools::Window{
+            .readPages = [this] { return m_fields->values(); },
+            .fillPages = [this](const FieldUpdates& updates) { m_fields->apply(updates); },
+            .markFileDifferences =
+                [this](const FieldUpdates& file) { m_marks->markFileDifferences(file); },
+            .controllerValues = [this] { return m_marks->controllerValues(m_fields->values()); },
+            .showProblem = [this](const QString& text) { m_linkStatus->showProblem(text); },
+        },
+        *this, m_fileMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
     QAction* help =
         menuBar()->addAction(QStringLiteral("Help"), this, &MainWindow::showAboutDialog);
@@ -257,11 +146,13 @@ QWidget* MainWindow::buildContent() {
 }
 
 void MainWindow::wireButtons() {
-    for (Command command : kPageCommands)
-        if (QPushButton* commandButton = button(command))
+    // The page buttons and the monitor's, each wired to its page command.
+    for (Command command : kAllCommands)
+        if (QPushButton* commandButton = m_fields->button(command);
+            commandButton && command != Command::Connect && command != Command::Close)
             connect(commandButton, &QPushButton::clicked, this, [this, command] {
-                if (const QString name = waitingName(command); !name.isEmpty())
-                    m_linkStatus->commandStarted(name);
+                if (const std::string_view name = waitingName(command); !name.empty())
+                    m_linkStatus->commandStarted(toQString(name));
                 m_commands->run(command);
             });
     connect(m_panel->connectButton(), &QPushButton::clicked, this,
@@ -269,30 +160,9 @@ void MainWindow::wireButtons() {
     connect(m_panel->closeButton(), &QPushButton::clicked, this, &MainWindow::closeConnection);
 }
 
-QPushButton* MainWindow::button(Command command) const { return m_fields->button(command); }
-
 AboutDialog* MainWindow::aboutDialog() {
     if (!m_aboutDialog) m_aboutDialog = keptSecondary(new AboutDialog(this));
     return m_aboutDialog;
-}
-
-SaveParametersDialog* MainWindow::saveDialog() {
-    if (!m_saveDialog) {
-        m_saveDialog = keptSecondary(new SaveParametersDialog(
-            m_profile, [this] { return m_fields->values(); }, *m_boxes, this, m_startFolder));
-        rememberFilesUsedIn(m_saveDialog);
-    }
-    return m_saveDialog;
-}
-
-LoadParametersDialog* MainWindow::loadDialog() {
-    if (!m_loadDialog) {
-        m_loadDialog = keptSecondary(new LoadParametersDialog(
-            m_profile, [this](const FieldUpdates& updates) { m_fields->apply(updates); }, *m_boxes,
-            this, m_startFolder));
-        rememberFilesUsedIn(m_loadDialog);
-    }
-    return m_loadDialog;
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -315,64 +185,11 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     m_monitorTimer.stop();
-    for (QDialog* secondary :
-         {static_cast<QDialog*>(m_aboutDialog), static_cast<QDialog*>(m_saveDialog),
-          static_cast<QDialog*>(m_loadDialog)})
-        if (secondary) secondary->close();
+    if (m_aboutDialog) m_aboutDialog->close();
+    m_fileTools->closeWindows();
     m_connection->stopScan();
     m_connection->port().close();
     QMainWindow::closeEvent(event);
-}
-
-void MainWindow::applyStartupState() {
-    showPage(m_profile.startPage);
-
-    m_portListDue = true;
-    update();
-    m_panel->speedList()->setCurrentIndex(0);
-
-    for (std::string_view key : kStartupLists) {
-        const ParameterField* field = findField(Page::Basic, key);
-        auto* list = qobject_cast<QComboBox*>(m_fields->widget(*field));
-        list->clear();
-        for (std::string_view item : field->items) list->addItem(toQString(item));
-        list->setCurrentIndex(-1);
-    }
-
-    m_view->setCommandsEnabled(kStartupDisabledFirst, false);
-    m_connection->stopScan();
-    m_monitorTimer.stop();
-    // The port stays closed: the link has not been opened yet.
-    const FieldUpdates stored = m_profile.readsStartupFile ? readStartupFile() : FieldUpdates{};
-    fillPage(stored, Page::Basic);
-    m_view->setCommandsEnabled(kStartupDisabledBeforePedalAssist, false);
-    fillPage(stored, Page::PedalAssist);
-    m_view->setCommandsEnabled(kStartupDisabledBeforeThrottleHandle, false);
-    fillPage(stored, Page::ThrottleHandle);
-    m_view->setCommandsEnabled(kStartupDisabledLast, false);
-}
-
-void MainWindow::listPorts() {
-    QComboBox* ports = m_panel->portList();
-    ports->clear();
-    ports->addItems(availablePorts());
-    ports->setCurrentIndex(ports->count() > 0 ? 0 : -1);
-    m_portsListed = true;
-}
-
-FieldUpdates MainWindow::readStartupFile() const {
-    // Read once, whole, and released at once; a missing, unreadable or partial file is no error:
-    // every missing value takes its default.
-    const QString path = QDir(QCoreApplication::applicationDirPath())
-                             .filePath(QString::fromLatin1(kStartupFileName));
-    return readParameterFile(path, m_profile);
-}
-
-void MainWindow::fillPage(const FieldUpdates& stored, Page page) {
-    FieldUpdates updates;
-    std::copy_if(stored.begin(), stored.end(), std::back_inserter(updates),
-                 [page](const auto& update) { return update.first->page == page; });
-    m_fields->apply(updates);
 }
 
 void MainWindow::connectToController() {
@@ -383,137 +200,57 @@ void MainWindow::closeConnection() { m_connection->closeConnection(); }
 
 void MainWindow::abandonPendingOperation() { m_commands->abandonPendingOperation(); }
 
-void MainWindow::openSaveDialog() { saveDialog()->showInFront(); }
-
-void MainWindow::openLoadDialog() { loadDialog()->showInFront(); }
-
 void MainWindow::showAboutDialog() { aboutDialog()->showInFront(); }
 
 void MainWindow::openWebAddress() { m_webLink->openWebAddress(m_panel->webLabel()->text()); }
 
-void MainWindow::wireExtras() {
+void MainWindow::wireLink() {
+    QComboBox* speeds = m_panel->speedList();
+    m_connection->setSpeedList([speeds] { return speeds->currentIndex(); },
+                               [speeds](int position) { speeds->setCurrentIndex(position); });
+    connect(&m_connection->port(), &SerialPort::chunkReceived, this,
+            [this](const QByteArray& chunk) { m_dispatcher->handleChunk(bytesOf(chunk)); });
+    connect(m_connection, &Connection::errorBox, this,
+            [this](const QString& text) { m_boxes->error(text); });
+    connect(m_connection, &Connection::plainBox, this,
+            [this](const QString& text) { m_boxes->plain(text); });
+    connect(m_connection, &Connection::closeButtonEnabled, m_panel->closeButton(),
+            &QWidget::setEnabled);
+    connect(m_connection, &Connection::linkClosed, this, [this] {
+        const auto commands = closeDisableOrder(m_profile);
+        m_view->setCommandsEnabled(commands, false);
+    });
+    connect(&m_monitorTimer, &QTimer::timeout, this, [this] { m_commands->onMonitorTick(); });
+}
+
+void MainWindow::wireObservers() {
     m_marks = new FieldMarks(
         m_profile, [this](const ParameterField& field) { return m_fields->widget(field); },
-        [this] { return m_fields->values(); }, m_notebook,
-        [this](Page page) { return tabOf(page); }, this);
+        [this] { return m_fields->values(); }, m_notebook, this);
 
     m_view->setObservers(MainWindowView::Observers{
         .controllerReported =
             [this](const FieldUpdates& values) { m_marks->controllerReported(values); },
-        .readFlashCompleted = [this] { backUpController(); },
+        .readFlashCompleted = [this] { m_fileTools->backUpController(); },
         .identityShown =
             [this](const ControllerInfo& info) {
-                m_manufacturer = toQString(info.manufacturer);
-                m_model = toQString(info.model);
-                m_linkStatus->identified(m_manufacturer, m_model);
+                const QString manufacturer = toQString(info.manufacturer);
+                const QString model = toQString(info.model);
+                m_fileTools->setController(manufacturer, model);
+                m_linkStatus->identified(manufacturer, model);
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
     });
     m_dispatcher->observePendingOperation([this](PendingOperation operation) {
-        m_linkStatus->waitingChanged(operation != PendingOperation::Idle, chainName(operation));
+        m_linkStatus->waitingChanged(operation != PendingOperation::Idle,
+                                     toQString(chainWaitingName(operation)));
     });
-    connect(m_connection, &Connection::scanRequestSent, m_linkStatus,
-            &LinkStatusBar::scanRequestSent);
-    connect(m_connection, &Connection::scanAnswered, m_linkStatus, &LinkStatusBar::scanAnswered);
-    connect(m_connection, &Connection::scanEnded, m_linkStatus, &LinkStatusBar::linkDown);
-    connect(m_connection, &Connection::linkClosed, m_linkStatus, &LinkStatusBar::linkDown);
-
-    // Shortcuts of their own rather than on the menu items, so that the menu reads as before.
-    auto* saveShortcut = new QShortcut(QKeySequence::Save, this);
-    connect(saveShortcut, &QShortcut::activated, this, &MainWindow::openSaveDialog);
-    auto* loadShortcut = new QShortcut(QKeySequence::Open, this);
-    connect(loadShortcut, &QShortcut::activated, this, &MainWindow::openLoadDialog);
-
-    auto* drop = new ParameterFileDrop(this);
-    connect(drop, &ParameterFileDrop::fileDropped, this, &MainWindow::loadParameterFile);
-}
-
-void MainWindow::rememberFilesUsedIn(ParameterFileDialog* dialog) {
-    const RecentFiles recent(toQString(m_profile.programName));
-    connect(dialog, &ParameterFileDialog::fileUsed, this,
-            [recent](const QString& path) { recent.add(path); });
-}
-
-void MainWindow::fillRecentFilesMenu() {
-    m_recentFilesMenu->clear();
-    const QStringList paths = RecentFiles(toQString(m_profile.programName)).paths();
-    if (paths.isEmpty()) {
-        m_recentFilesMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
-        return;
-    }
-    for (const QString& path : paths)
-        m_recentFilesMenu->addAction(QDir::toNativeSeparators(path), this,
-                                     [this, path] { loadParameterFile(path); });
-}
-
-void MainWindow::loadParameterFile(const QString& path) {
-    const RecentFiles recent(toQString(m_profile.programName));
-    // Load reads a missing file as every default; a recent file that is gone is no such choice.
-    if (!QFileInfo(path).isFile()) {
-        recent.remove(path);
-        m_linkStatus->showProblem(QStringLiteral("File not found: ") +
-                                  QDir::toNativeSeparators(path));
-        return;
-    }
-    m_fields->apply(readParameterFile(path, m_profile));
-    recent.add(path);
-}
-
-void MainWindow::openRestoreDialog() {
-    if (!m_restoreDialog) {
-        m_restoreDialog = new RestoreBackupDialog(this);
-        connect(m_restoreDialog, &RestoreBackupDialog::restoreChosen, this,
-                &MainWindow::restoreBackup);
-    }
-    m_restoreDialog->setBackups(BackupStore().list());
-    m_restoreDialog->open();
-}
-
-void MainWindow::restoreBackup(const QString& path) {
-    m_fields->apply(readParameterFile(path, m_profile));
-}
-
-void MainWindow::openCompareDialog() {
-    if (!m_compareChooser) {
-        m_compareChooser = new QFileDialog(this, QStringLiteral("Compare With File"));
-        m_compareChooser->setFileMode(QFileDialog::ExistingFile);
-        m_compareChooser->setNameFilters({QStringLiteral("*.el"), QStringLiteral("All files (*)")});
-        m_compareChooser->setOption(QFileDialog::DontUseNativeDialog);
-        connect(m_compareChooser, &QFileDialog::fileSelected, this, &MainWindow::compareWithFile);
-    }
-    // Where Load last looked; where it would begin while it has not been opened.
-    m_compareChooser->setDirectory(m_loadDialog ? m_loadDialog->directory() : m_startFolder);
-    m_compareChooser->open();
-}
-
-void MainWindow::compareWithFile(const QString& path) {
-    const ParameterSet pages = m_fields->values();
-    const FieldUpdates file = readParameterFile(path, m_profile);
-    ParameterSet fileValues = pages;
-    for (const auto& [field, value] : file) fileValues[*field] = value;
-    m_marks->markFileDifferences(file);
-    if (!m_differencesDialog) m_differencesDialog = new DifferencesDialog(this);
-    m_differencesDialog->setDifferences(path, differences(pages, fileValues, m_profile.pages));
-    m_differencesDialog->show();
-    m_differencesDialog->raise();
-}
-
-void MainWindow::backUpController() {
-    const BackupResult result = BackupStore().save(
-        m_manufacturer, m_model, m_marks->controllerValues(m_fields->values()), m_profile);
-    if (!result.ok())
-        m_linkStatus->showProblem(QStringLiteral("Backup not saved: ") + result.error);
-}
-
-int MainWindow::tabOf(Page page) const {
-    for (std::size_t i = 0; i < m_profile.pages.size(); ++i)
-        if (m_profile.pages[i] == page) return static_cast<int>(i);
-    return -1;
+    m_linkStatus->follow(*m_connection);
 }
 
 void MainWindow::showPage(Page page) {
-    const int tab = tabOf(page);
+    const int tab = m_profile.tabOf(page);
     if (tab < 0) return;
     m_pageChangeInCode = true;
     m_notebook->setCurrentIndex(tab);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EditableListTracking.h"
+#include "PageTable.h"
 #include "QtText.h"
 
 namespace ambrel {
@@ -199,19 +200,7 @@ QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
 
 }  // namespace
 
-PageCommandPair pageCommands(Page page) {
-    switch (page) {
-        case Page::Basic:
-            return {Command::ReadBasic, Command::WriteBasic};
-        case Page::PedalAssist:
-            return {Command::ReadPedalAssist, Command::WritePedalAssist};
-        case Page::ThrottleHandle:
-            return {Command::ReadThrottleHandle, Command::WriteThrottleHandle};
-        case Page::Torque:
-            break;
-    }
-    return {Command::ReadTorque, Command::WriteTorque};
-}
+PageCommandPair pageCommands(Page page) { return {pageRow(page).read, pageRow(page).write}; }
 
 QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter) {
     auto* widget = new QWidget;

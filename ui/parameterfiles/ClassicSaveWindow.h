@@ -1,24 +1,25 @@
 #pragma once
 
-// The Save dialog: writes the pages to the file named in its name entry.
+// The program's own Save window (see ClassicFileWindow): writes the pages to the file named in its
+// name entry.
 
 #include <functional>
 
 #include "BuildProfile.h"
-#include "ParameterFileDialog.h"
+#include "ClassicFileWindow.h"
 #include "ParameterSet.h"
 
 namespace ambrel {
 
-class SaveParametersDialog final : public ParameterFileDialog {
+class ClassicSaveWindow final : public ClassicFileWindow {
     Q_OBJECT
 public:
     // The page values as they stand when "Save" is pressed.
     using PagesReader = std::function<ParameterSet()>;
 
     // The lists start in startFolder, or in the process's current folder when it is empty.
-    SaveParametersDialog(const BuildProfile& profile, PagesReader readPages, MessageBoxes& boxes,
-                         QWidget* parent = nullptr, const QString& startFolder = {});
+    ClassicSaveWindow(const BuildProfile& profile, PagesReader readPages, MessageBoxes& boxes,
+                      QWidget* parent = nullptr, const QString& startFolder = {});
 
 protected:
     // "Save": nothing happens while the name entry is empty. Otherwise the pages are written to

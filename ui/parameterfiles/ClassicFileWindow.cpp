@@ -1,4 +1,4 @@
-#include "ParameterFileDialog.h"
+#include "ClassicFileWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -56,9 +56,9 @@ QLabel* makeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
 
 }  // namespace
 
-ParameterFileDialog::ParameterFileDialog(const QString& caption, const QString& actionCaption,
-                                         NameEntry nameEntry, MessageBoxes& boxes, QWidget* parent,
-                                         const QString& startFolder)
+ClassicFileWindow::ClassicFileWindow(const QString& caption, const QString& actionCaption,
+                                     NameEntry nameEntry, MessageBoxes& boxes, QWidget* parent,
+                                     const QString& startFolder)
     : QDialog(parent), m_boxes(boxes) {
     setWindowTitle(caption);
 
@@ -123,18 +123,17 @@ ParameterFileDialog::ParameterFileDialog(const QString& caption, const QString& 
     fillDirectoryList();
     fillFileList(false);
 
-    connect(m_driveList, &QComboBox::activated, this, &ParameterFileDialog::onDriveActivated);
-    connect(m_folderList, &QListWidget::itemActivated, this,
-            &ParameterFileDialog::onFolderActivated);
+    connect(m_driveList, &QComboBox::activated, this, &ClassicFileWindow::onDriveActivated);
+    connect(m_folderList, &QListWidget::itemActivated, this, &ClassicFileWindow::onFolderActivated);
     connect(m_filterList, &QComboBox::currentIndexChanged, this,
-            &ParameterFileDialog::onFilterChanged);
+            &ClassicFileWindow::onFilterChanged);
     connect(m_fileList, &QListWidget::itemDoubleClicked, this,
-            &ParameterFileDialog::onFileDoubleClicked);
+            &ClassicFileWindow::onFileDoubleClicked);
     connect(m_actionButton, &QPushButton::clicked, this, [this] { performAction(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, &ParameterFileDialog::cancel);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ClassicFileWindow::cancel);
 }
 
-bool ParameterFileDialog::changeDirectory(const QString& path) {
+bool ClassicFileWindow::changeDirectory(const QString& path) {
     const QString folder = cleanFolder(path);
     if (const int error = folderError(folder)) {
         m_boxes.error(QStringLiteral("I/O error %1").arg(error));
@@ -150,15 +149,15 @@ bool ParameterFileDialog::changeDirectory(const QString& path) {
     return true;
 }
 
-QString ParameterFileDialog::selectedFileName() const {
+QString ClassicFileWindow::selectedFileName() const {
     const QListWidgetItem* focused = m_fileList->currentItem();
     if (focused == nullptr || !focused->isSelected()) return {};
     return focused->text();
 }
 
-void ParameterFileDialog::showInFront() { ambrel::showInFront(*this); }
+void ClassicFileWindow::showInFront() { ambrel::showInFront(*this); }
 
-QString ParameterFileDialog::chosenPath() const {
+QString ClassicFileWindow::chosenPath() const {
     const QString name = m_nameEdit->text();
     if (name.isEmpty()) return {};
     QString folder = QDir::toNativeSeparators(m_directory);
@@ -168,9 +167,9 @@ QString ParameterFileDialog::chosenPath() const {
     return folder + name;
 }
 
-void ParameterFileDialog::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void ClassicFileWindow::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
 
-void ParameterFileDialog::showEvent(QShowEvent* event) {
+void ClassicFileWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     // Refilled on every opening so that a file saved (or a folder made, a medium mounted) in the
@@ -181,24 +180,24 @@ void ParameterFileDialog::showEvent(QShowEvent* event) {
     takeSelectedFileName();
 }
 
-void ParameterFileDialog::onDriveActivated(int index) {
+void ClassicFileWindow::onDriveActivated(int index) {
     const QString root = m_driveList->itemData(index, kPathRole).toString();
     if (root.isEmpty() || QStorageInfo(m_directory).rootPath() == root) return;
     changeDirectory(m_driveFolders.value(root, root));
 }
 
-void ParameterFileDialog::onFolderActivated(QListWidgetItem* item) {
+void ClassicFileWindow::onFolderActivated(QListWidgetItem* item) {
     const QString folder = item->data(kPathRole).toString();
     if (folder != m_directory) changeDirectory(folder);
 }
 
-void ParameterFileDialog::onFilterChanged(int) { fillFileList(true); }
+void ClassicFileWindow::onFilterChanged(int) { fillFileList(true); }
 
-void ParameterFileDialog::onFileDoubleClicked(QListWidgetItem*) { takeSelectedFileName(); }
+void ClassicFileWindow::onFileDoubleClicked(QListWidgetItem*) { takeSelectedFileName(); }
 
-void ParameterFileDialog::cancel() { hide(); }
+void ClassicFileWindow::cancel() { hide(); }
 
-void ParameterFileDialog::fillDrives() {
+void ClassicFileWindow::fillDrives() {
     const QSignalBlocker blocker(m_driveList);
     m_driveList->clear();
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
@@ -208,7 +207,7 @@ void ParameterFileDialog::fillDrives() {
     selectDriveOf(m_directory);
 }
 
-void ParameterFileDialog::selectDriveOf(const QString& folder) {
+void ClassicFileWindow::selectDriveOf(const QString& folder) {
     const QString root = QStorageInfo(folder).rootPath();
     const QSignalBlocker blocker(m_driveList);
     int index = m_driveList->findData(root, kPathRole);
@@ -219,7 +218,7 @@ void ParameterFileDialog::selectDriveOf(const QString& folder) {
     m_driveList->setCurrentIndex(index);
 }
 
-void ParameterFileDialog::fillDirectoryList() {
+void ClassicFileWindow::fillDirectoryList() {
     m_folderList->clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -253,7 +252,7 @@ void ParameterFileDialog::fillDirectoryList() {
     m_folderList->setCurrentItem(current);
 }
 
-void ParameterFileDialog::fillFileList(bool keepSelection) {
+void ClassicFileWindow::fillFileList(bool keepSelection) {
     QString focused;
     QStringList selected;
     if (keepSelection) {
@@ -275,6 +274,6 @@ void ParameterFileDialog::fillFileList(bool keepSelection) {
     }
 }
 
-void ParameterFileDialog::takeSelectedFileName() { m_nameEdit->setText(selectedFileName()); }
+void ClassicFileWindow::takeSelectedFileName() { m_nameEdit->setText(selectedFileName()); }
 
 }  // namespace ambrel

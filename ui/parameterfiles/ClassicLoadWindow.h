@@ -1,24 +1,25 @@
 #pragma once
 
-// The Load dialog: reads the file named in its (read-only) name entry into the pages.
+// The program's own Load window (see ClassicFileWindow): reads the file named in its (read-only)
+// name entry into the pages.
 
 #include <functional>
 
 #include "BlockCodec.h"
 #include "BuildProfile.h"
-#include "ParameterFileDialog.h"
+#include "ClassicFileWindow.h"
 
 namespace ambrel {
 
-class LoadParametersDialog final : public ParameterFileDialog {
+class ClassicLoadWindow final : public ClassicFileWindow {
     Q_OBJECT
 public:
     // Writes loaded values into their fields, in file order.
     using PagesFiller = std::function<void(const FieldUpdates&)>;
 
     // The lists start in startFolder, or in the process's current folder when it is empty.
-    LoadParametersDialog(const BuildProfile& profile, PagesFiller fillPages, MessageBoxes& boxes,
-                         QWidget* parent = nullptr, const QString& startFolder = {});
+    ClassicLoadWindow(const BuildProfile& profile, PagesFiller fillPages, MessageBoxes& boxes,
+                      QWidget* parent = nullptr, const QString& startFolder = {});
 
 protected:
     // "Load": nothing happens while the name entry is empty. Otherwise every field of the

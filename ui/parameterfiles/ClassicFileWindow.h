@@ -1,9 +1,10 @@
 #pragma once
 
-// What the Save and Load dialogs share: the name entry, the chained drive, folder, file and filter
-// lists and the two buttons. Each is a modeless dialog of the main window that, once built, lives
-// for the rest of the run; closing it only hides it, so drive, folder, filter and file list stay
-// for the next opening.
+// Kept instead of QFileDialog because the programs' required behaviour needs these windows.
+// The program's own Save and Load windows share this: the name entry, the chained drive, folder,
+// file and filter lists and the two buttons. Each is a modeless dialog of the main window that,
+// once built, lives for the rest of the run; closing it only hides it, so drive, folder, filter
+// and file list stay for the next opening.
 
 #include <QDialog>
 #include <QHash>
@@ -19,7 +20,7 @@ class QPushButton;
 
 namespace ambrel {
 
-class ParameterFileDialog : public QDialog {
+class ClassicFileWindow : public QDialog {
     Q_OBJECT
 public:
     // The folder the folder list is in and the file list shows.
@@ -44,8 +45,8 @@ protected:
     enum class NameEntry { Editable, ReadOnly };
 
     // The lists start in startFolder, or in the process's current folder when it is empty.
-    ParameterFileDialog(const QString& caption, const QString& actionCaption, NameEntry nameEntry,
-                        MessageBoxes& boxes, QWidget* parent, const QString& startFolder);
+    ClassicFileWindow(const QString& caption, const QString& actionCaption, NameEntry nameEntry,
+                      MessageBoxes& boxes, QWidget* parent, const QString& startFolder);
 
     // The folder, the platform's separator and the name entry's text unchanged; empty when the
     // name entry is empty.

@@ -1,21 +1,21 @@
-#include "SaveParametersDialog.h"
+#include "ClassicSaveWindow.h"
 
 #include "ObjectNames.h"
 #include "ParameterFile.h"
 
 namespace ambrel {
 
-SaveParametersDialog::SaveParametersDialog(const BuildProfile& profile, PagesReader readPages,
-                                           MessageBoxes& boxes, QWidget* parent,
-                                           const QString& startFolder)
-    : ParameterFileDialog(QStringLiteral("Save"), QStringLiteral("Save"), NameEntry::Editable,
-                          boxes, parent, startFolder),
+ClassicSaveWindow::ClassicSaveWindow(const BuildProfile& profile, PagesReader readPages,
+                                     MessageBoxes& boxes, QWidget* parent,
+                                     const QString& startFolder)
+    : ClassicFileWindow(QStringLiteral("Save"), QStringLiteral("Save"), NameEntry::Editable, boxes,
+                        parent, startFolder),
       m_profile(profile),
       m_readPages(std::move(readPages)) {
     setObjectName(ambrel::objectName(NamedWidget::SaveDialog));
 }
 
-void SaveParametersDialog::performAction() {
+void ClassicSaveWindow::performAction() {
     const QString path = chosenPath();
     if (path.isEmpty()) return;
     const ParameterFileResult result = writeParameterFile(path, m_readPages(), m_profile);

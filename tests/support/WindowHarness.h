@@ -14,6 +14,7 @@
 #include "QtText.h"
 #include "RecordingBoxes.h"
 #include "RightPanel.h"
+#include "WindowProbe.h"
 
 namespace ambrel::test {
 
@@ -27,27 +28,26 @@ public:
         m_window->show();
         // The port list is filled right after the first paint: a technician never sees the
         // window before that.
-        if (!QTest::qWaitFor([this] { return m_window->portsListed(); }, 5000))
+        if (!QTest::qWaitFor([this] { return probe().portsListed(); }, 5000))
             qWarning("WindowHarness: the port list was not filled within 5 s of showing");
     }
 
     MainWindow& window() { return *m_window; }
+    WindowProbe probe() { return WindowProbe(*m_window); }
     RecordingBoxes& boxes() { return *m_boxes; }
 
     // A parameter field; nullptr when the program lacks its page.
-    QWidget* control(Page page, std::string_view key) {
-        return m_window->fields().widget(page, key);
-    }
+    QWidget* control(Page page, std::string_view key) { return probe().fields().widget(page, key); }
     QLineEdit* edit(Page page, std::string_view key) {
         return qobject_cast<QLineEdit*>(control(page, key));
     }
     QComboBox* list(Page page, std::string_view key) {
         return qobject_cast<QComboBox*>(control(page, key));
     }
-    QPushButton* button(Command command) { return m_window->button(command); }
-    QLineEdit* reading(TorqueReading reading) { return m_window->fields().reading(reading); }
-    QComboBox* portList() { return m_window->rightPanel()->portList(); }
-    QComboBox* speedList() { return m_window->rightPanel()->speedList(); }
+    QPushButton* button(Command command) { return probe().button(command); }
+    QLineEdit* reading(TorqueReading reading) { return probe().fields().reading(reading); }
+    QComboBox* portList() { return probe().rightPanel()->portList(); }
+    QComboBox* speedList() { return probe().rightPanel()->speedList(); }
     // Any other named widget of the window; nullptr when absent.
     template <typename T = QWidget>
     T* named(NamedWidget widget) {

@@ -1,0 +1,177 @@
+#include "FileTools.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QShortcut>
+
+#include "BackupStore.h"
+#include "ClassicLoadWindow.h"
+#include "ClassicSaveWindow.h"
+#include "DifferencesDialog.h"
+#include "ObjectNames.h"
+#include "ParameterFile.h"
+#include "ParameterFileDrop.h"
+#include "QtText.h"
+#include "RecentFiles.h"
+#include "RestoreBackupDialog.h"
+#include "ShowInFront.h"
+#include "ValueMeaning.h"
+
+namespace ambrel {
+
+FileTools::FileTools(const BuildProfile& profile, MessageBoxes& boxes, Window hooks,
+                     QMainWindow& window, QMenu* fileMenu)
+    : QObject(&window),
+      m_profile(profile),
+      m_boxes(boxes),
+      m_hooks(std::move(hooks)),
+      m_window(window),
+      m_startFolder(QDir::currentPath()) {
+    buildMenu(fileMenu);
+
+    // Shortcuts of their own rather than on the menu items, so that the menu reads as before.
+    auto* saveShortcut = new QShortcut(QKeySequence::Save, &window);
+    connect(saveShortcut, &QShortcut::activated, this, &FileTools::openSaveWindow);
+    auto* loadShortcut = new QShortcut(QKeySequence::Open, &window);
+    connect(loadShortcut, &QShortcut::activated, this, &FileTools::openLoadWindow);
+
+    auto* drop = new ParameterFileDrop(&window);
+    connect(drop, &ParameterFileDrop::fileDropped, this, &FileTools::loadParameterFile);
+}
+
+FileTools::~FileTools() {
+    delete m_loadWindow;
+    delete m_saveWindow;
+}
+
+void FileTools::buildMenu(QMenu* fileMenu) {
+    QAction* save = fileMenu->addAction(QStringLiteral("Save"), this, &FileTools::openSaveWindow);
+    save->setObjectName(ambrel::objectName(NamedWidget::SaveAction));
+    QAction* load = fileMenu->addAction(QStringLiteral("Load"), this, &FileTools::openLoadWindow);
+    load->setObjectName(ambrel::objectName(NamedWidget::LoadAction));
+    fileMenu->addSeparator();
+    QAction* restore =
+        fileMenu->addAction(QStringLiteral("Restore Backup…"), this, &FileTools::openRestoreDialog);
+    restore->setObjectName(QStringLiteral("RestoreBackupAction"));
+    QAction* compare = fileMenu->addAction(QStringLiteral("Compare With File…"), this,
+                                           &FileTools::openCompareDialog);
+    compare->setObjectName(QStringLiteral("CompareWithFileAction"));
+    m_recentFilesMenu = fileMenu->addMenu(QStringLiteral("Recent Files"));
+    m_recentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &FileTools::fillRecentFilesMenu);
+}
+
+ClassicSaveWindow* FileTools::saveWindow() {
+    if (!m_saveWindow) {
+        m_saveWindow = keptSecondary(
+            new ClassicSaveWindow(m_profile, m_hooks.readPages, m_boxes, &m_window, m_startFolder));
+        rememberFilesUsedIn(m_saveWindow);
+    }
+    return m_saveWindow;
+}
+
+ClassicLoadWindow* FileTools::loadWindow() {
+    if (!m_loadWindow) {
+        m_loadWindow = keptSecondary(
+            new ClassicLoadWindow(m_profile, m_hooks.fillPages, m_boxes, &m_window, m_startFolder));
+        rememberFilesUsedIn(m_loadWindow);
+    }
+    return m_loadWindow;
+}
+
+void FileTools::openSaveWindow() { saveWindow()->showInFront(); }
+
+void FileTools::openLoadWindow() { loadWindow()->showInFront(); }
+
+void FileTools::closeWindows() {
+    for (ClassicFileWindow* fileWindow : {static_cast<ClassicFileWindow*>(m_saveWindow),
+                                          static_cast<ClassicFileWindow*>(m_loadWindow)})
+        if (fileWindow) fileWindow->close();
+}
+
+void FileTools::rememberFilesUsedIn(ClassicFileWindow* fileWindow) {
+    const RecentFiles recent(toQString(m_profile.programName));
+    connect(fileWindow, &ClassicFileWindow::fileUsed, this,
+            [recent](const QString& path) { recent.add(path); });
+}
+
+void FileTools::fillRecentFilesMenu() {
+    m_recentFilesMenu->clear();
+    const QStringList paths = RecentFiles(toQString(m_profile.programName)).paths();
+    if (paths.isEmpty()) {
+        m_recentFilesMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        return;
+    }
+    for (const QString& path : paths)
+        m_recentFilesMenu->addAction(QDir::toNativeSeparators(path), this,
+                                     [this, path] { loadParameterFile(path); });
+}
+
+void FileTools::loadParameterFile(const QString& path) {
+    const RecentFiles recent(toQString(m_profile.programName));
+    // Load reads a missing file as every default; a recent file that is gone is no such choice.
+    if (!QFileInfo(path).isFile()) {
+        recent.remove(path);
+        m_hooks.showProblem(QStringLiteral("File not found: ") + QDir::toNativeSeparators(path));
+        return;
+    }
+    m_hooks.fillPages(readParameterFile(path, m_profile));
+    recent.add(path);
+}
+
+void FileTools::openRestoreDialog() {
+    if (!m_restoreDialog) {
+        m_restoreDialog = new RestoreBackupDialog(&m_window);
+        connect(m_restoreDialog, &RestoreBackupDialog::restoreChosen, this,
+                &FileTools::restoreBackup);
+    }
+    m_restoreDialog->setBackups(BackupStore().list());
+    m_restoreDialog->open();
+}
+
+void FileTools::restoreBackup(const QString& path) {
+    m_hooks.fillPages(readParameterFile(path, m_profile));
+}
+
+void FileTools::openCompareDialog() {
+    if (!m_compareChooser) {
+        m_compareChooser = new QFileDialog(&m_window, QStringLiteral("Compare With File"));
+        m_compareChooser->setFileMode(QFileDialog::ExistingFile);
+        m_compareChooser->setNameFilters({QStringLiteral("*.el"), QStringLiteral("All files (*)")});
+        m_compareChooser->setOption(QFileDialog::DontUseNativeDialog);
+        connect(m_compareChooser, &QFileDialog::fileSelected, this, &FileTools::compareWithFile);
+    }
+    // Where Load last looked; where it would begin while it has not been opened.
+    m_compareChooser->setDirectory(m_loadWindow ? m_loadWindow->directory() : m_startFolder);
+    m_compareChooser->open();
+}
+
+void FileTools::compareWithFile(const QString& path) {
+    const ParameterSet pages = m_hooks.readPages();
+    const FieldUpdates file = readParameterFile(path, m_profile);
+    ParameterSet fileValues = pages;
+    for (const auto& [field, value] : file) fileValues[*field] = value;
+    m_hooks.markFileDifferences(file);
+    if (!m_differencesDialog) m_differencesDialog = new DifferencesDialog(&m_window);
+    m_differencesDialog->setDifferences(path, differences(pages, fileValues, m_profile.pages));
+    m_differencesDialog->show();
+    m_differencesDialog->raise();
+}
+
+void FileTools::setController(const QString& manufacturer, const QString& model) {
+    m_manufacturer = manufacturer;
+    m_model = model;
+}
+
+void FileTools::backUpController() {
+    const BackupResult result =
+        BackupStore().save(m_manufacturer, m_model, m_hooks.controllerValues(), m_profile);
+    if (!result.ok()) m_hooks.showProblem(QStringLiteral("Backup not saved: ") + result.error);
+}
+
+}  // namespace ambrel

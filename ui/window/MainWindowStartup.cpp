@@ -1,0 +1,71 @@
+// The main window's state after start-up: what the window shows and enables before the
+// technician first acts, and the port list filled right after the first paint.
+
+#include <QComboBox>
+#include <algorithm>
+#include <iterator>
+
+#include "CommandButtons.h"
+#include "Connection.h"
+#include "MainWindow.h"
+#include "MainWindowView.h"
+#include "PageFields.h"
+#include "ParameterFile.h"
+#include "PortList.h"
+#include "QtText.h"
+#include "RightPanel.h"
+
+namespace ambrel {
+
+namespace {
+
+// The lists the start-up empties and fills from the parameter map.
+constexpr std::string_view kStartupLists[] = {"WD", "SMM"};
+
+}  // namespace
+
+void MainWindow::applyStartupState() {
+    showPage(m_profile.startPage);
+
+    m_portListDue = true;
+    update();
+    m_panel->speedList()->setCurrentIndex(0);
+
+    for (std::string_view key : kStartupLists) {
+        const ParameterField* field = findField(Page::Basic, key);
+        auto* list = qobject_cast<QComboBox*>(m_fields->widget(*field));
+        list->clear();
+        for (std::string_view item : field->items) list->addItem(toQString(item));
+        list->setCurrentIndex(-1);
+    }
+
+    m_view->setCommandsEnabled(startupDisableGroup(0), false);
+    m_connection->stopScan();
+    m_monitorTimer.stop();
+    // The port stays closed: the link has not been opened yet.
+    const FieldUpdates stored =
+        m_profile.readsStartupFile ? readStartupFile(m_profile) : FieldUpdates{};
+    fillPage(stored, Page::Basic);
+    m_view->setCommandsEnabled(startupDisableGroup(1), false);
+    fillPage(stored, Page::PedalAssist);
+    m_view->setCommandsEnabled(startupDisableGroup(2), false);
+    fillPage(stored, Page::ThrottleHandle);
+    m_view->setCommandsEnabled(startupDisableGroup(3), false);
+}
+
+void MainWindow::listPorts() {
+    QComboBox* ports = m_panel->portList();
+    ports->clear();
+    ports->addItems(availablePorts());
+    ports->setCurrentIndex(ports->count() > 0 ? 0 : -1);
+    m_portsListed = true;
+}
+
+void MainWindow::fillPage(const FieldUpdates& stored, Page page) {
+    FieldUpdates updates;
+    std::copy_if(stored.begin(), stored.end(), std::back_inserter(updates),
+                 [page](const auto& update) { return update.first->page == page; });
+    m_fields->apply(updates);
+}
+
+}  // namespace ambrel
