@@ -170,11 +170,11 @@ struct FindCase {
 
 TEST_P(FieldHelp, findFieldBringsTheFirstMatchsPageToTheFrontWithTheCursorInIt) {
     const FindCase cases[] = {
-        {"spd 80", Page::Torque, "SS80"},          // a column heading, blanks aside
-        {"LC", Page::Basic, "LC"},                 // a key
-        {"decay", Page::PedalAssist, "CD"},        // a label, any case
-        {"limit spd", Page::Basic, "ALBP0"},       // a column heading with its punctuation
-        {"StarDegree", Page::Torque, "SDS0"},      // a row label
+        {"spd 80", Page::Torque, "SS80"},             // a column heading, blanks aside
+        {"LC", Page::Basic, "LC"},                    // a key
+        {"decay", Page::PedalAssist, "CD"},           // a label, any case
+        {"limit spd", Page::Basic, "ALBP0"},          // a column heading with its punctuation
+        {"StarDegree", Page::Torque, "SDS0"},         // a row label
         {"end voltage", Page::ThrottleHandle, "EV"},  // a label on one page only
     };
     for (const FindCase& c : cases) {

@@ -5,7 +5,7 @@
 namespace ambrel {
 
 QString fieldEntry(const ParameterField& field, int /*maxCurrent*/) {
-    return QStringLiteral("%1: File key %2.")
+    return QStringLiteral("%1 File key %2.")
         .arg(toQString(accessibleName(field)), toQString(field.key));
 }
 

@@ -69,8 +69,8 @@ void FieldHelpTools::buildEditMenu(QMenu* after) {
     const qsizetype at = items.indexOf(after->menuAction());
     bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, m_editMenu);
 
-    m_revertField = m_editMenu->addAction(QStringLiteral("Revert Field"), this,
-                                          &FieldHelpTools::revertField);
+    m_revertField =
+        m_editMenu->addAction(QStringLiteral("Revert Field"), this, &FieldHelpTools::revertField);
     m_revertField->setObjectName(QStringLiteral("RevertFieldAction"));
     m_revertPage =
         m_editMenu->addAction(QStringLiteral("Revert Page"), this, &FieldHelpTools::revertPage);
@@ -200,7 +200,10 @@ QMenu* FieldHelpTools::contextMenu(const ParameterField& field, QWidget* target)
     const ParameterField* f = &field;
     menu->addAction(
         QStringLiteral("Revert to Controller Value (%1)").arg(toQString(controller.text)), this,
-        [this, f] { m_reverts.revert(std::span(&f, 1)); updateEditMenu(); });
+        [this, f] {
+            m_reverts.revert(std::span(&f, 1));
+            updateEditMenu();
+        });
     menu->addAction(QStringLiteral("Revert Page"), this, [this, f] {
         m_reverts.revert(FieldReverts::fieldsOf(f->page));
         updateEditMenu();
@@ -252,11 +255,10 @@ FindFieldBar* FieldHelpTools::builtFindBar() {
             [this](const QString& text) { return matchingFields(text, *m_sources.profile); },
             &m_window);
         m_window.addToolBar(Qt::TopToolBarArea, m_findBar);
-        connect(m_findBar, &FindFieldBar::fieldChosen, this,
-                [this](const ParameterField* field) {
-                    m_findBar->leave();
-                    goToField(*field);
-                });
+        connect(m_findBar, &FindFieldBar::fieldChosen, this, [this](const ParameterField* field) {
+            m_findBar->leave();
+            goToField(*field);
+        });
         connect(m_findBar, &FindFieldBar::escaped, this, [this] {
             m_findBar->leave();
             if (m_beforeFind) m_beforeFind->setFocus(Qt::OtherFocusReason);

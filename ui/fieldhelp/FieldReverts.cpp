@@ -22,8 +22,7 @@ std::vector<const ParameterField*> FieldReverts::changed(
     for (const ParameterField* field : fields) {
         if (!m_sources.widgetOf(*field)) continue;
         const std::optional<FieldValue> controller = m_sources.controllerValue(*field);
-        if (controller && !sameMeaning(*field, shown[*field], *controller))
-            result.push_back(field);
+        if (controller && !sameMeaning(*field, shown[*field], *controller)) result.push_back(field);
     }
     return result;
 }

@@ -104,9 +104,8 @@ void FindFieldBar::placeMatchList() {
     const int rowHeight = std::max(m_matches->sizeHintForRow(0), fontMetrics().height());
     const int height = rows * rowHeight + 2 * m_matches->frameWidth() + 2;
     const int width =
-        std::min(std::max({m_search->width(), kListMinimumWidth, m_matches->sizeHintForColumn(0) +
-                                                                     2 * m_matches->frameWidth() +
-                                                                     24}),
+        std::min(std::max({m_search->width(), kListMinimumWidth,
+                           m_matches->sizeHintForColumn(0) + 2 * m_matches->frameWidth() + 24}),
                  m_window->width() - under.x());
     m_matches->setGeometry(under.x(), under.y(), width, height);
 }
