@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "BlockCodec.h"
 #include "BuildProfile.h"
@@ -45,5 +46,19 @@ void readParameterFile(const QString& path, const BuildProfile& profile, Paramet
 // at once. A missing, unreadable or partial file is no error: every missing value takes its
 // default.
 FieldUpdates readStartupFile(const BuildProfile& profile);
+
+// What a file lacks of the profile's pages: the reader gives these the default, so a file that
+// lacks any of them is no complete record of a controller's settings.
+struct ParameterFileGaps {
+    std::vector<Page> missingSections;  // the pages whose section the file has not, in page order
+    // Every field the file holds no key for, those of missing sections included, in map order.
+    std::vector<const ParameterField*> missingKeys;
+
+    bool complete() const { return missingKeys.empty(); }
+    bool lacksSection(Page page) const;
+    // The missing keys of one page, in map order.
+    std::vector<const ParameterField*> missingKeysOf(Page page) const;
+};
+ParameterFileGaps parameterFileGaps(const QString& path, const BuildProfile& profile);
 
 }  // namespace ambrel

@@ -13,6 +13,7 @@
 #include "CommandButtons.h"
 #include "Connection.h"
 #include "DigitFilter.h"
+#include "FieldHelpTools.h"
 #include "FieldMarks.h"
 #include "FileTools.h"
 #include "LinkStatusBar.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     wireLink();
     wireButtons();
     wireObservers();
+    wireFieldHelp();
 
     showPage(m_profile.startPage);
 }
@@ -238,6 +240,10 @@ void MainWindow::wireObservers() {
                 const QString model = toQString(info.model);
                 m_fileTools->setController(manufacturer, model);
                 m_linkStatus->identified(manufacturer, model);
+                // The accepted range of Limited Current follows the maximum current, which the
+                // dispatcher takes from the identity after showing it.
+                QMetaObject::invokeMethod(m_fieldHelp, &FieldHelpTools::refresh,
+                                          Qt::QueuedConnection);
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
@@ -247,6 +253,25 @@ void MainWindow::wireObservers() {
                                      toQString(chainWaitingName(operation)));
     });
     m_linkStatus->follow(*m_connection);
+}
+
+void MainWindow::wireFieldHelp() {
+    FieldHelpSources sources;
+    sources.profile = &m_profile;
+    sources.widgetOf = [this](const ParameterField& field) { return m_fields->widget(field); };
+    sources.values = [this] { return m_fields->values(); };
+    sources.apply = [this](const FieldUpdates& updates) { m_fields->apply(updates); };
+    sources.controllerValue = [this](const ParameterField& field) {
+        return m_marks->controllerValue(field);
+    };
+    sources.fileValue = [this](const ParameterField& field) { return m_marks->fileValue(field); };
+    sources.currentPage = [this] {
+        return m_profile.pages[std::size_t(m_notebook->currentIndex())];
+    };
+    sources.showPage = [this](Page page) { showPage(page); };
+    sources.maxCurrent = [this] { return m_dispatcher->maxCurrent(); };
+    m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
+    connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
 }
 
 void MainWindow::showPage(Page page) {

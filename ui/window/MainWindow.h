@@ -26,6 +26,7 @@ class PageCommands;
 class PageFields;
 class ResponseDispatcher;
 class RightPanel;
+class FieldHelpTools;
 class TorqueTools;
 class WebLink;
 
@@ -76,6 +77,8 @@ private:
     void wireButtons();
     // The marks, the status bar and the backups.
     void wireObservers();
+    // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
+    void wireFieldHelp();
     // Writes the stored values of one page, in file order.
     void fillPage(const FieldUpdates& stored, Page page);
 
@@ -98,6 +101,7 @@ private:
     FieldMarks* m_marks = nullptr;
     LinkStatusBar* m_linkStatus = nullptr;
     TorqueTools* m_torqueTools = nullptr;
+    FieldHelpTools* m_fieldHelp = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

@@ -38,6 +38,8 @@ public:
     FileTools& fileTools() const { return *m_window.m_fileTools; }
     // "Tools" with the torque chart and the log of torque samples; null without a torque monitor.
     TorqueTools* torqueTools() const { return m_window.m_torqueTools; }
+    // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
+    FieldHelpTools* fieldHelp() const { return m_window.m_fieldHelp; }
 
     // The secondary windows: built on first use.
     AboutDialog* aboutDialog() const { return m_window.aboutDialog(); }
