@@ -12,9 +12,7 @@ std::int64_t floorTo(std::int64_t value, std::int64_t step) {
     const std::int64_t quotient = value / step;
     return (value % step != 0 && value < 0 ? quotient - 1 : quotient) * step;
 }
-std::int64_t ceilTo(std::int64_t value, std::int64_t step) {
-    return -floorTo(-value, step);
-}
+std::int64_t ceilTo(std::int64_t value, std::int64_t step) { return -floorTo(-value, step); }
 
 }  // namespace
 
