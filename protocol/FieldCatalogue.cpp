@@ -24,8 +24,7 @@ struct NumberedItem {
 
 std::optional<NumberedItem> numberedItem(std::string_view item) {
     std::size_t digits = 0;
-    while (digits < item.size() && std::isdigit(static_cast<unsigned char>(item[digits])))
-        ++digits;
+    while (digits < item.size() && std::isdigit(static_cast<unsigned char>(item[digits]))) ++digits;
     if (digits == 0 || digits > 9) return std::nullopt;
     return NumberedItem{std::stoi(std::string(item.substr(0, digits))), item.substr(digits)};
 }
