@@ -12,7 +12,7 @@
 #include "IniFile.h"
 #include "TempFolder.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::TempFolder;
@@ -265,4 +265,4 @@ TEST_F(IniFileTest, folderOrMissingFileReadsAsEmpty) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

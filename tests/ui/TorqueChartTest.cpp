@@ -20,7 +20,7 @@
 #include "TorqueFigures.h"
 #include "TorqueLog.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using Column = TorqueFigures::Column;
@@ -67,7 +67,7 @@ protected:
         return m_dialog.figures()->text(value, column);
     }
 
-    ambrel::testing::FixedTimeZone m_zone;  // UTC+1 in March
+    FixedTimeZone m_zone;  // UTC+1 in March
     QDateTime m_now = kStart;
     TorqueLog m_log;
     TorqueChartDialog m_dialog{m_log};
@@ -261,4 +261,4 @@ TEST_F(TorqueChartTest, saveImageWritesThePngOrSaysWhyNot) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test
