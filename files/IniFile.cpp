@@ -1,7 +1,5 @@
 #include "IniFile.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,6 +7,7 @@
 #include <limits>
 
 #include "BlockCodec.h"
+#include "DiskSync.h"
 
 namespace ambrel {
 
@@ -329,7 +328,7 @@ bool IniFile::save() {
     // A short write (a full disk, a file-size limit) must not be committed: every count is
     // checked, and the data must reach the disk before the rename.
     const auto size = static_cast<qint64>(out.size());
-    if (file.write(out.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0) {
+    if (file.write(out.data(), size) != size || !syncToDisk(file)) {
         file.cancelWriting();  // the temporary file goes with `file`
         return fail();
     }
