@@ -54,12 +54,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const double shownMs = msSince(sinceStart);
-    if (!testing::waitFor([&] { return window.portsListed(); }, 10s)) {
+    if (!test::waitFor([&] { return window.portsListed(); }, 10s)) {
         std::fprintf(stderr, "bench_window: the port list was not filled\n");
         return 1;
     }
 
-    testing::SimOnPty sim;
+    test::SimOnPty sim;
     if (const std::string error = sim.start(); !error.empty()) {
         std::fprintf(stderr, "bench_window: virtual controller: %s\n", error.c_str());
         return 1;
@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_window: no identity from the virtual controller\n");
         return 1;
     }
-    testing::runEventLoopFor(300ms);
+    test::runEventLoopFor(300ms);
 
     std::vector<double> reads, writes;
     for (int run = 0; run < kRuns; ++run) {
