@@ -42,6 +42,9 @@ public:
     // Close, then open with the same name, speed and settings: both directions start empty.
     [[nodiscard]] QString reopen();
     bool isOpen() const;
+    // Why the device last failed, in the system's words ("Input/output error"); empty when it
+    // has not failed since it was opened.
+    QString errorText() const { return m_errorText; }
 
     // Queues the bytes and hands them to the device at once, at the speed now in force. False, and
     // nothing sent, when the port is not open (a hung-up device counts as closed), when the device
@@ -75,6 +78,7 @@ private:
     QString m_deviceName;
     qint32 m_baudRate = 9600;
     bool m_hungUp = false;
+    QString m_errorText;
 };
 
 }  // namespace ambrel
