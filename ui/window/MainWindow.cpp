@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -226,7 +227,8 @@ void MainWindow::buildMenu() {
     // "Tools" stands between "File" and "Help"; its log takes every torque sample the window
     // shows from the start, whether or not the chart is ever opened.
     if (m_profile.hasTorqueMonitor) {
-        m_torqueTools = new TorqueTools(*this, m_fileMenu);
+        m_torqueTools =
+            new TorqueTools(*this, m_fileMenu, std::chrono::milliseconds(kMonitorIntervalMs));
         connect(this, &MainWindow::torqueSampleReceived, &m_torqueTools->log(), &TorqueLog::add);
     }
 }
@@ -450,6 +452,12 @@ void MainWindow::wireFieldHelp() {
     };
     sources.showPage = [this](Page page) { showPage(page); };
     sources.maxCurrent = [this] { return m_dispatcher->maxCurrent(); };
+    for (const TorqueReading reading :
+         {TorqueReading::SpeedSignalAcc, TorqueReading::SpeedSignalLevel,
+          TorqueReading::LevelHighTime, TorqueReading::LevelLowTime, TorqueReading::TorqueVoltage})
+        if (QWidget* widget = m_fields->reading(reading)) sources.torqueReadings.push_back(widget);
+    for (int line = 0; line < RightPanel::kInfoLines; ++line)
+        sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
     m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
     connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
 }
