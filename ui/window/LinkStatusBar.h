@@ -52,6 +52,9 @@ signals:
 
 private:
     void update();
+    // A screen reader hears the bar's name: what it is and the text it shows, the line or a
+    // message in its place.
+    void updateAccessibleName();
 
     QLabel* m_line;
     LinkStatus m_status;
