@@ -11,7 +11,7 @@
 
 namespace ambrel::cli {
 
-enum class Command { Ports, Identify, Read, Write, Diff, Monitor };
+enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Doctor };
 
 struct CommandLine {
     bool help = false;

@@ -9,6 +9,7 @@
 
 #include "ControllerInfoLabels.h"
 #include "ControllerSession.h"
+#include "DoctorCommand.h"
 #include "FieldWrites.h"
 #include "OutputFormat.h"
 #include "PageValues.h"
@@ -221,6 +222,8 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runDiff(line, messages);
         case Command::Monitor:
             return runMonitor(line, messages);
+        case Command::Doctor:
+            return runDoctor(line, messages);
     }
     return ExitCode::UsageError;
 }

@@ -34,6 +34,11 @@ inline constexpr char kHelpText[] =
     "                           poll the torque sensor every MS milliseconds (default 500),\n"
     "                           N times (default: until interrupted); prints a CSV header, then\n"
     "                           one line per sample: ISO 8601 time and the five readings\n"
+    "  doctor                   check the connection, one line per check (OK, WARNING or\n"
+    "                           PROBLEM) with what to do: the device and its adapter, its\n"
+    "                           driver, your permission, brltty and ModemManager, programs\n"
+    "                           holding the port, opening it, and the scan as Connect runs it;\n"
+    "                           every serial port when --port is not given\n"
     "\n"
     "Options:\n"
     "  --port DEVICE            the serial device; may be left out when exactly one serial\n"
@@ -46,8 +51,8 @@ inline constexpr char kHelpText[] =
     "                           response checksums, no Torque page (parameter files with three\n"
     "                           sections)\n"
     "  --timeout MS             how long one request waits for its response (default 2000)\n"
-    "  --json                   print JSON: an object (identify), an array (ports, diff), one\n"
-    "                           object per line (monitor)\n"
+    "  --json                   print JSON: an object (identify), an array (ports, diff,\n"
+    "                           doctor), one object per line (monitor)\n"
     "  --quiet                  no progress on standard error; errors are still reported\n"
     "  --help                   show this help and exit\n"
     "  --version                show the version and exit\n"
@@ -65,6 +70,8 @@ inline constexpr char kHelpText[] =
     "     difference\n"
     "  6  a file could not be read or written, or an entry check failed before anything was\n"
     "     sent\n"
+    "doctor ends with 0 when a controller answered, 3 when the port has a problem, and 4\n"
+    "when the port is fine and no controller answered.\n"
     "A signal (SIGINT, SIGTERM) ends monitor with 0 and any other command with 130.\n";
 
 }  // namespace ambrel::cli
