@@ -15,8 +15,8 @@ QString statusName(CheckStatus status) {
 }
 
 QString lineText(const CheckLine& line) {
-    QString text = QStringLiteral("[%1] %2: %3").arg(statusName(line.status), line.check,
-                                                    line.message);
+    QString text =
+        QStringLiteral("[%1] %2: %3").arg(statusName(line.status), line.check, line.message);
     if (!line.fix.isEmpty()) text += QStringLiteral("\n    fix: ") + line.fix;
     return text;
 }

@@ -9,7 +9,7 @@ namespace ambrel {
 enum class CheckStatus { Ok, Warning, Problem };
 
 struct CheckLine {
-    QString check;    // what was checked: "device", "driver", "permission", ...
+    QString check;  // what was checked: "device", "driver", "permission", ...
     CheckStatus status = CheckStatus::Ok;
     QString message;  // one or two sentences for a person
     QString fix;      // the command or step that mends it; empty when there is nothing to do

@@ -30,7 +30,8 @@ void ConnectionCheck::run(const QString& portText, bool heldHere) {
         const QString reason = text.isEmpty()
                                    ? QStringLiteral("there is no port.")
                                    : QStringLiteral("this program has the port open itself.");
-        const QString fix = text.isEmpty() ? QString() : QStringLiteral("Press \"Close\", then check again.");
+        const QString fix =
+            text.isEmpty() ? QString() : QStringLiteral("Press \"Close\", then check again.");
         report(notTried(checks::kOpen, reason, fix));
         report(notTried(checks::kController, reason));
         finish();

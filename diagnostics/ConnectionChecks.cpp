@@ -34,13 +34,17 @@ QString unreadNote(const QStringList& unread) {
 }
 
 CheckLine unsupported(const char* check) {
-    return {QLatin1String(check), Status::Warning,
-            QStringLiteral("This check is not available on this platform."), {}};
+    return {QLatin1String(check),
+            Status::Warning,
+            QStringLiteral("This check is not available on this platform."),
+            {}};
 }
 
 CheckLine noDevice(const char* check) {
-    return {QLatin1String(check), Status::Warning,
-            QStringLiteral("Not checked: the device does not exist."), {}};
+    return {QLatin1String(check),
+            Status::Warning,
+            QStringLiteral("Not checked: the device does not exist."),
+            {}};
 }
 
 // The adapter a check is about: the device's own, or for a missing device the one plugged in
@@ -89,28 +93,32 @@ CheckLine deviceCheck(const SystemSnapshot& system) {
             break;
         }
         case DeviceKind::BuiltInUart:
-            line.message = QStringLiteral("%1 is a serial port of the computer itself (a built-in "
-                                          "UART).")
+            line.message = QStringLiteral(
+                               "%1 is a serial port of the computer itself (a built-in "
+                               "UART).")
                                .arg(name);
             if (device.uartAbsent) {
                 line.status = Status::Warning;
                 line.message += QStringLiteral(
                     " The system lists no UART behind it: most computers name such ports without "
                     "having them.");
-                line.fix = QStringLiteral("Choose the port of the adapter the controller is "
-                                          "connected to.");
+                line.fix = QStringLiteral(
+                    "Choose the port of the adapter the controller is "
+                    "connected to.");
             }
             break;
         case DeviceKind::PseudoTerminal:
-            line.message = QStringLiteral("%1 is a pseudo-terminal: a virtual port, such as the "
-                                          "virtual controller's.")
+            line.message = QStringLiteral(
+                               "%1 is a pseudo-terminal: a virtual port, such as the "
+                               "virtual controller's.")
                                .arg(name);
             break;
         case DeviceKind::Bluetooth:
             line.message = QStringLiteral("%1 is a Bluetooth serial link (rfcomm).").arg(name);
             break;
         case DeviceKind::Unknown:
-            line.message = QStringLiteral("%1 exists; the system describes it no further.").arg(name);
+            line.message =
+                QStringLiteral("%1 exists; the system describes it no further.").arg(name);
             break;
     }
     if (!device.stableName.isEmpty())
@@ -135,8 +143,9 @@ CheckLine driverCheck(const SystemSnapshot& system) {
         const QString name = adapterName(usb, {});
         line.status = Status::Problem;
         if (usb.interfaceDriver.isEmpty()) {
-            line.message = QStringLiteral("%1 is plugged in, but no driver is bound to it, so it "
-                                          "has no serial port.")
+            line.message = QStringLiteral(
+                               "%1 is plugged in, but no driver is bound to it, so it "
+                               "has no serial port.")
                                .arg(name);
             line.fix = QStringLiteral("sudo modprobe %1").arg(QLatin1String(chip->driver));
         } else if (usb.interfaceDriver == QStringLiteral("usbfs")) {
@@ -144,11 +153,13 @@ CheckLine driverCheck(const SystemSnapshot& system) {
                                "%1 is plugged in, but a program has taken it over through usbfs "
                                "(brltty does this to such adapters), so it has no serial port.")
                                .arg(name);
-            line.fix = QStringLiteral("See the brltty line, then unplug the adapter and plug it "
-                                      "in again.");
+            line.fix = QStringLiteral(
+                "See the brltty line, then unplug the adapter and plug it "
+                "in again.");
         } else {
-            line.message = QStringLiteral("%1 is plugged in, but bound to the driver %2, which "
-                                          "made no serial port of it.")
+            line.message = QStringLiteral(
+                               "%1 is plugged in, but bound to the driver %2, which "
+                               "made no serial port of it.")
                                .arg(name, usb.interfaceDriver);
         }
         return line;
@@ -191,10 +202,11 @@ CheckLine permissionCheck(const SystemSnapshot& system) {
         return line;
     }
     const QString group = account.groupNames.value(device.groupId, QString::number(device.groupId));
-    line.message = QStringLiteral("%1: owner %2, group %3, mode %4.")
-                       .arg(device.path,
-                            account.userNames.value(device.ownerId, QString::number(device.ownerId)),
-                            group, modeText(device.mode));
+    line.message =
+        QStringLiteral("%1: owner %2, group %3, mode %4.")
+            .arg(device.path,
+                 account.userNames.value(device.ownerId, QString::number(device.ownerId)), group,
+                 modeText(device.mode));
     const auto says = [&](Status status, const QString& text, const QString& fix = {}) {
         line.status = status;
         line.message += u' ' + text;
@@ -206,8 +218,7 @@ CheckLine permissionCheck(const SystemSnapshot& system) {
         return says(Status::Ok, QStringLiteral("You own it."));
     if ((device.mode & 06) == 06) return says(Status::Ok, QStringLiteral("Anyone may open it."));
     if ((device.mode & 060) != 060 || device.groupId == 0)
-        return says(Status::Problem,
-                    QStringLiteral("Only its owner may open it."),
+        return says(Status::Problem, QStringLiteral("Only its owner may open it."),
                     QStringLiteral("Have a udev rule give the device a group such as dialout, "
                                    "then join that group."));
     if (account.sessionGroups.contains(device.groupId))
@@ -235,15 +246,17 @@ CheckLine brlttyCheck(const SystemSnapshot& system) {
         return line;
     }
     if (system.brlttyRulesClaiming.isEmpty()) {
-        line.message = QStringLiteral("brltty is installed, but none of its udev rules names the "
-                                      "USB id %1.")
+        line.message = QStringLiteral(
+                           "brltty is installed, but none of its udev rules names the "
+                           "USB id %1.")
                            .arg(usbId(*adapter));
         return line;
     }
     line.status = system.device.exists ? Status::Warning : Status::Problem;
-    line.message = QStringLiteral("brltty (the braille display service) is installed and its udev "
-                                  "rules (%1) name the USB id %2: when the adapter is plugged in, "
-                                  "brltty may take it over and its serial port disappears.")
+    line.message = QStringLiteral(
+                       "brltty (the braille display service) is installed and its udev "
+                       "rules (%1) name the USB id %2: when the adapter is plugged in, "
+                       "brltty may take it over and its serial port disappears.")
                        .arg(system.brlttyRulesClaiming.join(u", "), usbId(*adapter));
     if (system.brlttyRunning) line.message += QStringLiteral(" brltty is running now.");
     line.fix = QStringLiteral(
@@ -265,8 +278,9 @@ CheckLine modemManagerCheck(const SystemSnapshot& system) {
     }
     const auto adapter = adapterConcerned(system);
     if (adapter && system.modemManagerTold) {
-        line.message = QStringLiteral("ModemManager is running; a udev rule tells it to leave the "
-                                      "USB id %1 alone.")
+        line.message = QStringLiteral(
+                           "ModemManager is running; a udev rule tells it to leave the "
+                           "USB id %1 alone.")
                            .arg(usbId(*adapter));
         return line;
     }
@@ -281,8 +295,9 @@ CheckLine modemManagerCheck(const SystemSnapshot& system) {
                              "/etc/udev/rules.d/99-serial-adapter-no-modem.rules && sudo udevadm "
                              "control --reload  then unplug the adapter and plug it in again")
                              .arg(adapter->vendorId, adapter->productId)
-                       : QStringLiteral("Wait a few seconds after the port appears, or stop it: "
-                                        "sudo systemctl stop ModemManager");
+                       : QStringLiteral(
+                             "Wait a few seconds after the port appears, or stop it: "
+                             "sudo systemctl stop ModemManager");
     return line;
 }
 
@@ -298,33 +313,36 @@ CheckLine inUseCheck(const SystemSnapshot& system) {
             pids.append(QString::number(process.pid));
         }
         if (system.device.kind == DeviceKind::PseudoTerminal) {
-            line.message = QStringLiteral("Also open in process %1: for a pseudo-terminal that is "
-                                          "usually the program at its other end.")
+            line.message = QStringLiteral(
+                               "Also open in process %1: for a pseudo-terminal that is "
+                               "usually the program at its other end.")
                                .arg(named.join(u", "));
             return line;
         }
         line.status = Status::Problem;
-        line.message = QStringLiteral("Another program has the port open: process %1.")
-                           .arg(named.join(u", "));
+        line.message =
+            QStringLiteral("Another program has the port open: process %1.").arg(named.join(u", "));
         line.fix = QStringLiteral("Close that program, or end it: kill %1").arg(pids.join(u' '));
         return line;
     }
     line.message = QStringLiteral("No other program has the port open.");
     if (system.processesNotLookedAt > 0)
-        line.message += QStringLiteral(" The open files of other users' processes, such as system "
-                                       "services, could not be looked at.");
+        line.message += QStringLiteral(
+            " The open files of other users' processes, such as system "
+            "services, could not be looked at.");
     line.message += unreadNote(system.unread);
     return line;
 }
 
 QList<CheckLine> systemChecks(const SystemSnapshot& system) {
-    return {deviceCheck(system),  driverCheck(system),       permissionCheck(system),
+    return {deviceCheck(system), driverCheck(system),       permissionCheck(system),
             brlttyCheck(system), modemManagerCheck(system), inUseCheck(system)};
 }
 
 CheckLine openCheck(const QString& error, qint32 speed) {
     if (error.isEmpty())
-        return {QLatin1String(checks::kOpen), Status::Ok,
+        return {QLatin1String(checks::kOpen),
+                Status::Ok,
                 QStringLiteral("The port opens with the program's line settings: %1 bit/s, 8 data "
                                "bits, no parity, 1 stop bit, no flow control.")
                     .arg(speed),
@@ -336,17 +354,19 @@ CheckLine openCheck(const QString& error, qint32 speed) {
 }
 
 CheckLine notTried(const char* check, const QString& reason, const QString& fix) {
-    return {QLatin1String(check), Status::Warning, QStringLiteral("Not tried: %1").arg(reason), fix};
+    return {QLatin1String(check), Status::Warning, QStringLiteral("Not tried: %1").arg(reason),
+            fix};
 }
 
 CheckLine controllerFound(const ControllerInfo& info, qint32 speed, const BuildProfile& profile) {
-    return {QLatin1String(checks::kController), Status::Ok,
+    return {QLatin1String(checks::kController),
+            Status::Ok,
             QStringLiteral("The controller answered the speed-switch request sent at %1 bit/s: "
                            "manufacturer %2, model %3, hardware V%4, firmware V%5. The link runs "
                            "at %6 bit/s.")
                 .arg(speed)
-                .arg(fromStd(info.manufacturer), fromStd(info.model),
-                     fromStd(info.hardwareVersion), fromStd(info.firmwareVersion))
+                .arg(fromStd(info.manufacturer), fromStd(info.model), fromStd(info.hardwareVersion),
+                     fromStd(info.firmwareVersion))
                 .arg(profile.switchSpeed),
             {}};
 }

@@ -62,8 +62,8 @@ void ControllerProbe::onBytes(const QByteArray& bytes) {
     const auto state = m_identity.append(std::span(
         reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
     if (state == ResponseReader::State::Complete) {
-        finish(controllerFound(decodeControllerInfo(m_identity.payload()), m_requestSpeed,
-                               m_profile));
+        finish(
+            controllerFound(decodeControllerInfo(m_identity.payload()), m_requestSpeed, m_profile));
     } else if (state == ResponseReader::State::Damaged &&
                m_identity.damage() != ResponseReader::Damage::WrongCode) {
         finish({QLatin1String(checks::kController), CheckStatus::Problem,

@@ -31,20 +31,20 @@ struct UsbDevice {
 };
 
 struct DeviceFacts {
-    QString asked;         // the path as given
-    QString path;          // with every link followed: "/dev/ttyUSB0", "/dev/pts/3"
+    QString asked;  // the path as given
+    QString path;   // with every link followed: "/dev/ttyUSB0", "/dev/pts/3"
     bool exists = false;
-    QString kernelName;    // "ttyUSB0", "pts/3"
+    QString kernelName;  // "ttyUSB0", "pts/3"
     DeviceKind kind = DeviceKind::Unknown;
     std::optional<UsbDevice> usb;
-    QString driver;        // the driver bound to the port ("ftdi_sio", "serial8250"); may be empty
+    QString driver;  // the driver bound to the port ("ftdi_sio", "serial8250"); may be empty
     bool uartAbsent = false;  // a built-in port name with no UART behind it
-    QString stableName;    // under /dev/serial/by-id; empty when it has none
+    QString stableName;       // under /dev/serial/by-id; empty when it has none
     bool statRead = false;
     unsigned ownerId = 0;
     unsigned groupId = 0;
-    unsigned mode = 0;     // permission bits, as in 0660
-    QStringList unread;    // what could not be read
+    unsigned mode = 0;   // permission bits, as in 0660
+    QStringList unread;  // what could not be read
 };
 
 struct AccountFacts {

@@ -27,7 +27,7 @@ class Root {
 public:
     explicit Root(const QString& root)
         : m_prefix(QDir::cleanPath(root) == QStringLiteral("/") ? QString()
-                                                                 : QDir::cleanPath(root)) {}
+                                                                : QDir::cleanPath(root)) {}
 
     QString at(const QString& systemPath) const { return m_prefix + systemPath; }
     // The system path of a real path below the root.
@@ -88,8 +88,10 @@ UsbDevice usbDeviceAt(const Root& root, const QString& realFolder, const QString
     auto value = [&](const char* name) {
         return readText(realFolder + u'/' + QLatin1String(name)).value_or(QString());
     };
-    return UsbDevice{value("idVendor"),    value("idProduct"),
-                     value("manufacturer"), value("product"),
+    return UsbDevice{value("idVendor"),
+                     value("idProduct"),
+                     value("manufacturer"),
+                     value("product"),
                      interfaceFolder.isEmpty() ? QString() : driverOf(interfaceFolder),
                      root.systemPath(realFolder)};
 }
@@ -325,11 +327,10 @@ SystemSnapshot readSystem(const QString& rootFolder, const QString& devicePath) 
     system.account = readAccount(root);
     system.adaptersWithoutPort = adaptersWithoutPort(root);
     system.brlttyInstalled =
-        brlttyRulesPresent(root) || std::any_of(kBrlttyPrograms.begin(), kBrlttyPrograms.end(),
-                                                [&](const char* program) {
-                                                    return QFileInfo::exists(
-                                                        root.at(QLatin1String(program)));
-                                                });
+        brlttyRulesPresent(root) ||
+        std::any_of(kBrlttyPrograms.begin(), kBrlttyPrograms.end(), [&](const char* program) {
+            return QFileInfo::exists(root.at(QLatin1String(program)));
+        });
     // A missing device's adapter is the one plugged in without a port, if there is one.
     std::optional<UsbDevice> adapter = system.device.usb;
     if (!adapter && !system.device.exists && !system.adaptersWithoutPort.isEmpty())

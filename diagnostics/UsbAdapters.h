@@ -7,7 +7,7 @@ namespace ambrel {
 
 // A USB serial adapter chip that technicians meet often, with the kernel driver that serves it.
 struct UsbAdapterChip {
-    const char* vendorId;   // four lower-case hex digits, as sysfs writes them
+    const char* vendorId;  // four lower-case hex digits, as sysfs writes them
     const char* productId;
     const char* maker;
     const char* chip;

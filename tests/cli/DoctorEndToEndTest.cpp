@@ -34,11 +34,13 @@ TEST(DoctorEndToEnd, namesThePseudoTerminalOpensItAndFindsTheControllerAtItsSpee
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QString out = outputOf(result);
-    EXPECT_TRUE(out.contains("[OK] device: " + device + " is a pseudo-terminal")) << out.toStdString();
+    EXPECT_TRUE(out.contains("[OK] device: " + device + " is a pseudo-terminal"))
+        << out.toStdString();
     EXPECT_TRUE(out.contains("[OK] open: The port opens with the program's line settings"));
-    EXPECT_TRUE(out.contains("[OK] controller: The controller answered the speed-switch request "
-                             "sent at 19200 bit/s: manufacturer VCTL, model SIM1, hardware V1.2, "
-                             "firmware V1.0.0.3. The link runs at 9600 bit/s."))
+    EXPECT_TRUE(
+        out.contains("[OK] controller: The controller answered the speed-switch request "
+                     "sent at 19200 bit/s: manufacturer VCTL, model SIM1, hardware V1.2, "
+                     "firmware V1.0.0.3. The link runs at 9600 bit/s."))
         << out.toStdString();
 }
 
@@ -83,8 +85,9 @@ TEST(DoctorEndToEnd, silentControllerEndsWithFourAndTheAdviceOnPowerAndWiring) {
     EXPECT_EQ(result.exitCode, 4) << result.err.toStdString();
     const QString out = outputOf(result);
     EXPECT_TRUE(out.contains("[OK] open:"));
-    EXPECT_TRUE(out.contains("[PROBLEM] controller: No controller answered the speed-switch "
-                             "request at 1200, 9600, 19200, 38400, 115200 bit/s"));
+    EXPECT_TRUE(
+        out.contains("[PROBLEM] controller: No controller answered the speed-switch "
+                     "request at 1200, 9600, 19200, 38400, 115200 bit/s"));
     EXPECT_TRUE(out.contains("transmit and receive are crossed")) << out.toStdString();
 }
 

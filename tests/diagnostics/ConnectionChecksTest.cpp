@@ -18,7 +18,7 @@ using Adapter = SystemFixture::UsbAdapter;
 struct Expected {
     const char* check;
     CheckStatus status;
-    const char* says;  // a part of the message
+    const char* says;      // a part of the message
     const char* fix = "";  // a part of the fix; "" when the line must have none
 };
 
@@ -31,7 +31,12 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-const Adapter kFt232r{"0403", "6001", "ftdi_sio", "ttyUSB0", "FTDI", "FT232R USB UART",
+const Adapter kFt232r{"0403",
+                      "6001",
+                      "ftdi_sio",
+                      "ttyUSB0",
+                      "FTDI",
+                      "FT232R USB UART",
                       "usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0"};
 const Adapter kCh340{"1a86", "7523", "ch341", "ttyUSB0", "", "USB Serial", ""};
 
@@ -47,65 +52,104 @@ void plug(SystemFixture& system, const Adapter& adapter) { system.usbAdapter(ada
 const std::vector<Case>& cases() {
     using S = CheckStatus;
     static const std::vector<Case> all = {
-        {"FtdiFt232r", [](auto& s) { plug(s, kFt232r); }, "/dev/ttyUSB0",
+        {"FtdiFt232r",
+         [](auto& s) { plug(s, kFt232r); },
+         "/dev/ttyUSB0",
          {{"device", S::Ok,
            "/dev/ttyUSB0 is a USB serial adapter: FTDI FT232R (USB id 0403:6001), calling itself "
            "\"FTDI FT232R USB UART\". Its stable name: "
            "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0."},
           {"driver", S::Ok, "The driver ftdi_sio serves it."},
-          {"permission", S::Ok, "owner root, group dialout, mode rw-rw----. This login is in the "
-                                "group dialout."},
+          {"permission", S::Ok,
+           "owner root, group dialout, mode rw-rw----. This login is in the "
+           "group dialout."},
           {"brltty", S::Ok, "not installed"},
           {"modemmanager", S::Ok, "ModemManager is not running."},
           {"in-use", S::Ok, "No other program has the port open."}}},
         {"FtdiFt231x",
-         [](auto& s) { plug(s, {"0403", "6015", "ftdi_sio", "ttyUSB0", "FTDI", "FT231X USB UART", ""}); },
-         "/dev/ttyUSB0", {{"device", S::Ok, "FTDI FT231X (USB id 0403:6015)"}}},
+         [](auto& s) {
+             plug(s, {"0403", "6015", "ftdi_sio", "ttyUSB0", "FTDI", "FT231X USB UART", ""});
+         },
+         "/dev/ttyUSB0",
+         {{"device", S::Ok, "FTDI FT231X (USB id 0403:6015)"}}},
         {"FtdiFt232h",
-         [](auto& s) { plug(s, {"0403", "6014", "ftdi_sio", "ttyUSB0", "FTDI", "C232HM", ""}); },
-         "/dev/ttyUSB0", {{"device", S::Ok, "FTDI FT232H (USB id 0403:6014)"}}},
-        {"WchCh340", [](auto& s) { plug(s, kCh340); }, "/dev/ttyUSB0",
+         [](auto& s) {
+             plug(s, {"0403", "6014", "ftdi_sio", "ttyUSB0", "FTDI", "C232HM", ""});
+         },
+         "/dev/ttyUSB0",
+         {{"device", S::Ok, "FTDI FT232H (USB id 0403:6014)"}}},
+        {"WchCh340",
+         [](auto& s) { plug(s, kCh340); },
+         "/dev/ttyUSB0",
          {{"device", S::Ok, "WCH CH340 (USB id 1a86:7523), calling itself \"USB Serial\"."},
           {"driver", S::Ok, "The driver ch341 serves it."}}},
-        {"WchCh341", [](auto& s) { plug(s, {"1a86", "5523", "ch341", "ttyUSB0", "", "", ""}); },
-         "/dev/ttyUSB0", {{"device", S::Ok, "WCH CH341 (USB id 1a86:5523)."}}},
+        {"WchCh341",
+         [](auto& s) {
+             plug(s, {"1a86", "5523", "ch341", "ttyUSB0", "", "", ""});
+         },
+         "/dev/ttyUSB0",
+         {{"device", S::Ok, "WCH CH341 (USB id 1a86:5523)."}}},
         {"ProlificPl2303",
-         [](auto& s) { plug(s, {"067b", "2303", "pl2303", "ttyUSB0", "Prolific Technology Inc.", "USB-Serial Controller", ""}); },
+         [](auto& s) {
+             plug(s, {"067b", "2303", "pl2303", "ttyUSB0", "Prolific Technology Inc.",
+                      "USB-Serial Controller", ""});
+         },
          "/dev/ttyUSB0",
          {{"device", S::Ok, "Prolific PL2303 (USB id 067b:2303)"},
           {"driver", S::Ok, "The driver pl2303 serves it."}}},
         {"SiliconLabsCp210x",
-         [](auto& s) { plug(s, {"10c4", "ea60", "cp210x", "ttyUSB0", "Silicon Labs", "CP2102 USB to UART Bridge Controller", ""}); },
+         [](auto& s) {
+             plug(s, {"10c4", "ea60", "cp210x", "ttyUSB0", "Silicon Labs",
+                      "CP2102 USB to UART Bridge Controller", ""});
+         },
          "/dev/ttyUSB0",
          {{"device", S::Ok, "Silicon Labs CP210x (USB id 10c4:ea60)"},
           {"driver", S::Ok, "The driver cp210x serves it."}}},
         {"CdcAcm",
-         [](auto& s) { plug(s, {"2341", "0043", "cdc_acm", "ttyACM0", "Arduino", "Uno", ""}); },
+         [](auto& s) {
+             plug(s, {"2341", "0043", "cdc_acm", "ttyACM0", "Arduino", "Uno", ""});
+         },
          "/dev/ttyACM0",
-         {{"device", S::Ok, "a USB CDC-ACM device (USB id 2341:0043), calling itself \"Arduino Uno\"."},
+         {{"device", S::Ok,
+           "a USB CDC-ACM device (USB id 2341:0043), calling itself \"Arduino Uno\"."},
           {"driver", S::Ok, "The driver cdc_acm serves it."}}},
         {"UnexpectedDriverForTheChip",
-         [](auto& s) { plug(s, {"1a86", "7523", "usbserial_generic", "ttyUSB0", "", "", ""}); },
+         [](auto& s) {
+             plug(s, {"1a86", "7523", "usbserial_generic", "ttyUSB0", "", "", ""});
+         },
          "/dev/ttyUSB0",
-         {{"driver", S::Warning, "The driver usbserial_generic serves it. The usual driver of this "
-                                 "chip is ch341."}}},
-        {"BuiltInUart", [](auto& s) { s.builtInUart("ttyS0", true); }, "/dev/ttyS0",
-         {{"device", S::Ok, "/dev/ttyS0 is a serial port of the computer itself (a built-in UART)."},
+         {{"driver", S::Warning,
+           "The driver usbserial_generic serves it. The usual driver of this "
+           "chip is ch341."}}},
+        {"BuiltInUart",
+         [](auto& s) { s.builtInUart("ttyS0", true); },
+         "/dev/ttyS0",
+         {{"device", S::Ok,
+           "/dev/ttyS0 is a serial port of the computer itself (a built-in UART)."},
           {"driver", S::Ok, "The driver serial8250 serves it."},
           {"brltty", S::Ok, "Not concerned"}}},
-        {"BuiltInPortNameWithoutUart", [](auto& s) { s.builtInUart("ttyS3", false); }, "/dev/ttyS3",
+        {"BuiltInPortNameWithoutUart",
+         [](auto& s) { s.builtInUart("ttyS3", false); },
+         "/dev/ttyS3",
          {{"device", S::Warning, "The system lists no UART behind it", "adapter"}}},
-        {"PseudoTerminal", [](auto& s) { s.pseudoTerminal("pts/3"); }, "/dev/pts/3",
+        {"PseudoTerminal",
+         [](auto& s) { s.pseudoTerminal("pts/3"); },
+         "/dev/pts/3",
          {{"device", S::Ok, "/dev/pts/3 is a pseudo-terminal"},
           {"driver", S::Ok, "No adapter driver is involved"}}},
-        {"Bluetooth", [](auto& s) { s.bluetooth("rfcomm0"); }, "/dev/rfcomm0",
+        {"Bluetooth",
+         [](auto& s) { s.bluetooth("rfcomm0"); },
+         "/dev/rfcomm0",
          {{"device", S::Ok, "/dev/rfcomm0 is a Bluetooth serial link (rfcomm)."}}},
-        {"StableNameGivenAsThePort", [](auto& s) { plug(s, kFt232r); },
+        {"StableNameGivenAsThePort",
+         [](auto& s) { plug(s, kFt232r); },
          "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0",
          {{"device", S::Ok,
            "/dev/serial/by-id/usb-FTDI_FT232R_USB_UART_A10K1234-if00-port0 (/dev/ttyUSB0) is a "
            "USB serial adapter: FTDI FT232R"}}},
-        {"MissingDevice", [](auto&) {}, "/dev/ttyUSB0",
+        {"MissingDevice",
+         [](auto&) {},
+         "/dev/ttyUSB0",
          {{"device", S::Problem, "/dev/ttyUSB0 does not exist.", "Plug the adapter in"},
           {"driver", S::Warning, "No USB serial adapter of a known kind is plugged in"},
           {"permission", S::Warning, "Not checked: the device does not exist."},
@@ -126,8 +170,8 @@ const std::vector<Case>& cases() {
              s.membership(true, false);
          },
          "/dev/ttyUSB0",
-         {{"permission", S::Problem,
-           "You were added to the group dialout after this login began", "Log out and in again."}}},
+         {{"permission", S::Problem, "You were added to the group dialout after this login began",
+           "Log out and in again."}}},
         {"BrlttyClaimsTheAdapter",
          [](auto& s) {
              plug(s, kCh340);
@@ -156,7 +200,8 @@ const std::vector<Case>& cases() {
            "WCH CH340 (USB id 1a86:7523) is plugged in, but a program has taken it over through "
            "usbfs",
            "See the brltty line"},
-          {"brltty", S::Problem, "name the USB id 1a86:7523", "sudo systemctl mask brltty-udev.service"}}},
+          {"brltty", S::Problem, "name the USB id 1a86:7523",
+           "sudo systemctl mask brltty-udev.service"}}},
         {"BrlttyInstalledWithoutClaimingTheAdapter",
          [](auto& s) {
              plug(s, kFt232r);
@@ -164,8 +209,9 @@ const std::vector<Case>& cases() {
                     "ENV{PRODUCT}==\"1a86/7523/*\", GOTO=\"brltty_usb_run\"\n");
          },
          "/dev/ttyUSB0",
-         {{"brltty", S::Ok, "brltty is installed, but none of its udev rules names the USB id "
-                            "0403:6001."}}},
+         {{"brltty", S::Ok,
+           "brltty is installed, but none of its udev rules names the USB id "
+           "0403:6001."}}},
         {"NoDriverBound",
          [](auto& s) { plug(s, withoutPort(kCh340, "")); },
          "/dev/ttyUSB0",
@@ -207,7 +253,8 @@ const std::vector<Case>& cases() {
              plug(s, kFt232r);
              s.ownOpenFiles({"/dev/ttyUSB0"});
          },
-         "/dev/ttyUSB0", {{"in-use", S::Ok, "No other program has the port open."}}},
+         "/dev/ttyUSB0",
+         {{"in-use", S::Ok, "No other program has the port open."}}},
         {"AccountUnreadable",
          [](auto& s) {
              plug(s, kFt232r);

@@ -23,7 +23,8 @@ TEST(ConnectionCheckRun, portHeldByThisProgramIsNeitherOpenedNorScanned) {
                      [&](const CheckLine& line) { seen.append(line.check); });
     check.run(sim.devicePath(), true);
     ASSERT_TRUE(check.isFinished());
-    EXPECT_EQ(seen.join(u','), "device,driver,permission,brltty,modemmanager,in-use,open,controller");
+    EXPECT_EQ(seen.join(u','),
+              "device,driver,permission,brltty,modemmanager,in-use,open,controller");
     EXPECT_EQ(check.lines()[6].status, CheckStatus::Warning);
     EXPECT_TRUE(check.lines()[6].fix.contains("Press \"Close\""));
     EXPECT_EQ(sim.bytesHeard(), 0u);

@@ -49,23 +49,24 @@ void SystemFixture::link(const QString& path, const QString& target) {
 void SystemFixture::deviceNode(const QString& path) {
     file(path, {});
     const QByteArray real = QFile::encodeName(root() + path);
-    if (::chown(real.constData(), m_ownerId, m_groupId) != 0 || ::chmod(real.constData(), 0660) != 0)
+    if (::chown(real.constData(), m_ownerId, m_groupId) != 0 ||
+        ::chmod(real.constData(), 0660) != 0)
         throw std::runtime_error("cannot set the owner of " + real.toStdString());
 }
 
 void SystemFixture::writeAccount() {
     const unsigned userId = m_ownerId + 1000;
     file(QStringLiteral("/etc/passwd"),
-         QStringLiteral("root:x:%1:0:root:/root:/bin/sh\ntech:x:%2:%2:Technician:/home/tech:/bin/bash\n")
+         QStringLiteral(
+             "root:x:%1:0:root:/root:/bin/sh\ntech:x:%2:%2:Technician:/home/tech:/bin/bash\n")
              .arg(m_ownerId)
              .arg(userId));
-    file(QStringLiteral("/etc/group"),
-         QStringLiteral("dialout:x:%1:%2\ntech:x:%3:\n")
-             .arg(m_groupId)
-             .arg(m_listed ? QStringLiteral("tech") : QString())
-             .arg(userId));
-    const QString groups = m_inLogin ? QStringLiteral("%1 %2").arg(m_groupId).arg(userId)
-                                     : QString::number(userId);
+    file(QStringLiteral("/etc/group"), QStringLiteral("dialout:x:%1:%2\ntech:x:%3:\n")
+                                           .arg(m_groupId)
+                                           .arg(m_listed ? QStringLiteral("tech") : QString())
+                                           .arg(userId));
+    const QString groups =
+        m_inLogin ? QStringLiteral("%1 %2").arg(m_groupId).arg(userId) : QString::number(userId);
     file(QStringLiteral("/proc/%1/status").arg(kOwnPid),
          QStringLiteral("Name:\tAmbrel\nUid:\t%1\t%1\t%1\t%1\nGid:\t%1\t%1\t%1\t%1\nGroups:\t%2 \n")
              .arg(userId)
@@ -80,7 +81,8 @@ void SystemFixture::membership(bool listedInGroupFile, bool inThisLogin) {
 
 void SystemFixture::usbAdapter(const UsbAdapter& adapter) {
     const QString bus = QString::number(m_nextBus++);
-    const QString device = QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb%1/%1-1").arg(bus);
+    const QString device =
+        QStringLiteral("/sys/devices/pci0000:00/0000:00:14.0/usb%1/%1-1").arg(bus);
     const QString interface = device + QStringLiteral("/%1-1:1.0").arg(bus);
     file(device + QStringLiteral("/idVendor"), adapter.vendorId + u'\n');
     file(device + QStringLiteral("/idProduct"), adapter.productId + u'\n');
@@ -122,11 +124,14 @@ void SystemFixture::builtInUart(const QString& tty, bool present) {
     link(port + QStringLiteral("/driver"), relativeTarget(port + u'/', driver));
     const QString classFolder = QStringLiteral("/sys/class/tty/") + tty;
     link(classFolder + QStringLiteral("/device"), relativeTarget(classFolder + u'/', port));
-    file(classFolder + QStringLiteral("/type"), present ? QStringLiteral("4\n") : QStringLiteral("0\n"));
+    file(classFolder + QStringLiteral("/type"),
+         present ? QStringLiteral("4\n") : QStringLiteral("0\n"));
     deviceNode(QStringLiteral("/dev/") + tty);
 }
 
-void SystemFixture::pseudoTerminal(const QString& name) { deviceNode(QStringLiteral("/dev/") + name); }
+void SystemFixture::pseudoTerminal(const QString& name) {
+    deviceNode(QStringLiteral("/dev/") + name);
+}
 
 void SystemFixture::bluetooth(const QString& tty) {
     QDir().mkpath(root() + QStringLiteral("/sys/class/tty/") + tty);

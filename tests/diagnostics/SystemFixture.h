@@ -22,8 +22,8 @@ public:
     struct UsbAdapter {
         QString vendorId;
         QString productId;
-        QString driver;      // bound to the interface and the port; empty: none
-        QString tty;         // "ttyUSB0", "ttyACM0"; empty: no serial port was made
+        QString driver;  // bound to the interface and the port; empty: none
+        QString tty;     // "ttyUSB0", "ttyACM0"; empty: no serial port was made
         QString manufacturer;
         QString product;
         QString stableName;  // under /dev/serial/by-id; empty: none

@@ -142,7 +142,7 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
                                       "Recent Files"}));
     EXPECT_EQ(top[1]->text(), "Tools");
     ASSERT_NE(top[1]->menu(), nullptr);
-    EXPECT_EQ(top[1]->menu()->actions().size(), 1);
+    EXPECT_EQ(top[1]->menu()->actions().size(), 2);
     EXPECT_EQ(top[2]->text(), "Help");
     EXPECT_EQ(top[2]->menu(), nullptr);
 }

@@ -34,6 +34,7 @@ class DifferencesDialog;
 class FieldMarks;
 class LinkStatusBar;
 class RestoreBackupDialog;
+class ConnectionCheckTools;
 class TorqueTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
@@ -97,6 +98,7 @@ public:
     DifferencesDialog* differencesDialog() const { return m_differencesDialog; }
     // "Tools" with the torque chart and the log of torque samples; null without a torque monitor.
     TorqueTools* torqueTools() const { return m_torqueTools; }
+    ConnectionCheckTools* connectionCheckTools() const { return m_connectionCheckTools; }
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
@@ -158,6 +160,7 @@ private:
     QString m_manufacturer;  // of the latest identity, for the backups' names
     QString m_model;
     TorqueTools* m_torqueTools = nullptr;
+    ConnectionCheckTools* m_connectionCheckTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;
