@@ -207,8 +207,9 @@ private:
     std::string pages() {
         const auto& available = profile().pages;
         for (const std::string& name : m_pageNames) {
+            const std::string wanted = pageOptionName(name);
             const auto page = std::find_if(std::begin(kPages), std::end(kPages),
-                                           [&](Page p) { return pageOptionName(p) == name; });
+                                           [&](Page p) { return pageOptionName(p) == wanted; });
             if (page == std::end(kPages) ||
                 std::find(available.begin(), available.end(), *page) == available.end()) {
                 std::string accepted;
@@ -237,12 +238,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return Parser(arguments).run();
 }
 
-std::string pageOptionName(Page page) {
-    std::string name(pageTitle(page));
-    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+std::string pageOptionName(std::string_view name) {
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    std::string option(name);
+    std::transform(option.begin(), option.end(), option.begin(), [](char c) {
         return c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     });
-    return name;
+    return option;
 }
+
+std::string pageOptionName(Page page) { return pageOptionName(pageTitle(page)); }
 
 }  // namespace ambrel::cli

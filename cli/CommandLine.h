@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ParameterMap.h"
@@ -44,5 +45,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // "pedal-assist" for Page::PedalAssist: the names --page takes.
 std::string pageOptionName(Page page);
+// The name --page takes for a page's name as a person may type it: in any case, with blanks or
+// hyphens ("Pedal Assist", "PEDAL-ASSIST" and "pedal-assist" alike).
+std::string pageOptionName(std::string_view name);
 
 }  // namespace ambrel::cli

@@ -18,6 +18,9 @@ constexpr std::array<std::string_view, 5> kTorqueSampleKeys{"speed_signal_acc",
                                                             "level_low_time", "torque_voltage"};
 static_assert(kTorqueSampleKeys.size() == std::size(kTorqueSampleFields));
 
+// What diff shows for a value the file lacks.
+constexpr char kMissingValue[] = "(missing)";
+
 constexpr std::string_view kNominalVoltagePrefix = "Nominal Voltage: ";
 
 // The controller's texts as the window shows them: read as UTF-8, a byte that is none shown as
@@ -92,28 +95,20 @@ std::string differencesText(const std::vector<FieldDifference>& differences, boo
                    ",\"label\":" + jsonString(label) +
                    ",\"key\":" + jsonString(std::string(difference.field->key)) +
                    ",\"controller\":" + jsonString(difference.controller) +
-                   ",\"file\":" + jsonString(difference.file) + "}";
+                   ",\"file\":" + (difference.file ? jsonString(*difference.file) : "null") + "}";
         else
-            out +=
-                page + "\t" + label + "\t" + difference.controller + "\t" + difference.file + "\n";
+            out += page + "\t" + label + "\t" + difference.controller + "\t" +
+                   difference.file.value_or(kMissingValue) + "\n";
     }
     return json ? out + "]\n" : out;
 }
 
-std::string monitorHeader() {
-    std::string header = "time";
-    for (const TorqueSampleField& field : kTorqueSampleFields)
-        header += "," + std::string(field.label);
-    return header + "\n";
-}
-
-std::string monitorLine(const std::string& isoTime, const TorqueSample& sample, bool json) {
-    std::string line = json ? "{\"time\":" + jsonString(isoTime) : isoTime;
-    for (std::size_t i = 0; i < std::size(kTorqueSampleFields); ++i) {
-        const std::string value = std::to_string(sample.*kTorqueSampleFields[i].value);
-        line += json ? ",\"" + std::string(kTorqueSampleKeys[i]) + "\":" + value : "," + value;
-    }
-    return line + (json ? "}\n" : "\n");
+std::string monitorJsonLine(const std::string& isoTime, const TorqueSample& sample) {
+    std::string line = "{\"time\":" + jsonString(isoTime);
+    for (std::size_t i = 0; i < std::size(kTorqueSampleFields); ++i)
+        line += ",\"" + std::string(kTorqueSampleKeys[i]) +
+                "\":" + std::to_string(sample.*kTorqueSampleFields[i].value);
+    return line + "}\n";
 }
 
 }  // namespace ambrel::cli

@@ -2,6 +2,7 @@
 
 // How ambrel-cli prints its data on standard output: plain lines, or JSON with --json.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,15 @@ std::string portsText(const std::vector<PortLine>& ports, bool json);
 // One field whose value differs between the controller and a file.
 struct FieldDifference {
     const ParameterField* field;
-    std::string controller;  // the value as the page shows it
-    std::string file;
+    std::string controller;           // the value as the page shows it
+    std::optional<std::string> file;  // none: the file lacks the key
 };
-// diff: page, label, controller's value and file's value separated by tabs, one field a line; or
-// a JSON array.
+// diff: page, label, controller's value and file's value ("(missing)" for a key the file lacks)
+// separated by tabs, one field a line; or a JSON array, where a missing value is null.
 std::string differencesText(const std::vector<FieldDifference>& differences, bool json);
 
-// monitor: the CSV header (time and the "About Tq" labels as the group shows them), and one sample
-// a line with its ISO 8601 time; with JSON no header and one object a line.
-std::string monitorHeader();
-std::string monitorLine(const std::string& isoTime, const TorqueSample& sample, bool json);
+// monitor with JSON: one object a sample, with its ISO 8601 time. (The CSV lines are the torque
+// recorder's, files/TorqueCsvRecorder.)
+std::string monitorJsonLine(const std::string& isoTime, const TorqueSample& sample);
 
 }  // namespace ambrel::cli

@@ -47,6 +47,9 @@ public:
     // Close, then open with the same name, speed and settings: both directions start empty.
     [[nodiscard]] QString reopen();
     bool isOpen() const;
+    // Why the device last failed, in the system's words ("Input/output error"); empty when it
+    // has not failed since it was opened.
+    QString errorText() const { return m_errorText; }
 
     // Queues the bytes and hands them to the device at once, at the speed now in force. False, and
     // nothing sent, when the port is not open (a hung-up device counts as closed), when the device
@@ -84,6 +87,7 @@ private:
     bool m_xonInput = false;
     bool m_xonOutput = false;
     bool m_hungUp = false;
+    QString m_errorText;
 };
 
 }  // namespace ambrel

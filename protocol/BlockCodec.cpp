@@ -202,6 +202,15 @@ EncodeResult encodeBlock(Page page, const ParameterSet& values) {
     return result;
 }
 
+std::vector<FieldError> encodeErrors(Page page, const ParameterSet& values) {
+    std::vector<FieldError> errors;
+    Bytes scratch(static_cast<std::size_t>(blockLength(page)), 0);
+    for (const ParameterField* field : wireOrder(page))
+        if (auto error = encodeField(*field, values[*field], scratch))
+            errors.push_back(std::move(*error));
+    return errors;
+}
+
 FieldUpdates decodeBlock(Page page, std::span<const std::uint8_t> payload) {
     FieldUpdates updates;
     for (const ParameterField* field : wireOrder(page))

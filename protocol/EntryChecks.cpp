@@ -73,23 +73,36 @@ std::span<const EntryCheck> checksOf(EntryCheckList list) {
     return kWriteFlashChecks;
 }
 
+std::optional<EntryCheckFailure> runCheck(const EntryCheck& check, const ParameterSet& values,
+                                          int maxCurrent) {
+    const ParameterField* field = findField(check.page, check.key);
+    const int highest = check.highest.value_or(maxCurrent);
+    const std::string& text = values[*field].text;
+    const std::optional<int> value = toInt32(text);
+    if (!value)
+        return EntryCheckFailure{EntryCheckFailure::Kind::NotAnInteger, notAnIntegerMessage(text),
+                                 field, check.lowest, highest};
+    if (*value > highest || (check.lowest && *value < *check.lowest))
+        return EntryCheckFailure{EntryCheckFailure::Kind::OutOfRange, std::string(check.message),
+                                 field, check.lowest, highest};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<EntryCheckFailure> checkEntries(EntryCheckList list, const ParameterSet& values,
                                               int maxCurrent) {
-    for (const EntryCheck& check : checksOf(list)) {
-        const ParameterField* field = findField(check.page, check.key);
-        const int highest = check.highest.value_or(maxCurrent);
-        const std::string& text = values[*field].text;
-        const std::optional<int> value = toInt32(text);
-        if (!value)
-            return EntryCheckFailure{EntryCheckFailure::Kind::NotAnInteger,
-                                     notAnIntegerMessage(text), field, check.lowest, highest};
-        if (*value > highest || (check.lowest && *value < *check.lowest))
-            return EntryCheckFailure{EntryCheckFailure::Kind::OutOfRange,
-                                     std::string(check.message), field, check.lowest, highest};
-    }
+    for (const EntryCheck& check : checksOf(list))
+        if (auto failure = runCheck(check, values, maxCurrent)) return failure;
     return std::nullopt;
+}
+
+std::vector<EntryCheckFailure> entryCheckFailures(EntryCheckList list, const ParameterSet& values,
+                                                  int maxCurrent) {
+    std::vector<EntryCheckFailure> failures;
+    for (const EntryCheck& check : checksOf(list))
+        if (auto failure = runCheck(check, values, maxCurrent)) failures.push_back(*failure);
+    return failures;
 }
 
 EntryCheckList entryCheckListFor(Page page) {

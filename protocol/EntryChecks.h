@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ParameterMap.h"
 #include "ParameterSet.h"
@@ -38,6 +39,10 @@ struct EntryCheckFailure {
 // maximum current (0 before the first identity). Nothing when every check passes.
 std::optional<EntryCheckFailure> checkEntries(EntryCheckList list, const ParameterSet& values,
                                               int maxCurrent);
+
+// Every check of the list that fails, in the list's order: for a tool that names them all.
+std::vector<EntryCheckFailure> entryCheckFailures(EntryCheckList list, const ParameterSet& values,
+                                                  int maxCurrent);
 
 // The list that guards a single write of the page.
 EntryCheckList entryCheckListFor(Page page);

@@ -51,7 +51,7 @@ TEST(ConnectionCheckWindow, toolsMenuOffersTheCheckInBothPrograms) {
     WindowHarness legacy(legacyProfile());
     QStringList top;
     for (QAction* item : legacy.window().menuBar()->actions()) top << item->text();
-    EXPECT_EQ(top, (QStringList{"File", "Tools", "Help"}));
+    EXPECT_EQ(top, (QStringList{"File", "Edit", "Tools", "Help"}));
     EXPECT_EQ(menuItems(toolsMenuOf(legacy.window())), QStringList{"Check Connection…"});
 }
 

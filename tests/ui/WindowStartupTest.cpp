@@ -132,7 +132,7 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
 
     const QList<QAction*> top = w.menuBar()->actions();
-    ASSERT_EQ(top.size(), 3);
+    ASSERT_EQ(top.size(), 4);
     EXPECT_EQ(top[0]->text(), "File");
     ASSERT_NE(top[0]->menu(), nullptr);
     QStringList fileItems;
@@ -140,11 +140,14 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     // Save and Load as ever, then the backups, the comparison and the recent files.
     EXPECT_EQ(fileItems, QStringList({"Save", "Load", "", "Restore Backup…", "Compare With File…",
                                       "Recent Files"}));
-    EXPECT_EQ(top[1]->text(), "Tools");
+    // "Edit" with the field help after "File"; "Tools" after it.
+    EXPECT_EQ(top[1]->text(), "Edit");
     ASSERT_NE(top[1]->menu(), nullptr);
-    EXPECT_EQ(top[1]->menu()->actions().size(), 2);
-    EXPECT_EQ(top[2]->text(), "Help");
-    EXPECT_EQ(top[2]->menu(), nullptr);
+    EXPECT_EQ(top[2]->text(), "Tools");
+    ASSERT_NE(top[2]->menu(), nullptr);
+    EXPECT_EQ(top[2]->menu()->actions().size(), 2);
+    EXPECT_EQ(top[3]->text(), "Help");
+    EXPECT_EQ(top[3]->menu(), nullptr);
 }
 
 TEST(WindowStartup, menuShowsTheSecondaryWindowsWithoutModality) {

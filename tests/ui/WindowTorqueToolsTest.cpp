@@ -29,8 +29,8 @@ TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
         const BuildProfile& profile;
         QStringList menuBar;
     } programs[] = {
-        {ambrelProfile(), {"File", "Tools", "Help"}},
-        {legacyProfile(), {"File", "Help"}},
+        {ambrelProfile(), {"File", "Edit", "Tools", "Help"}},
+        {legacyProfile(), {"File", "Edit", "Help"}},
     };
     for (const auto& program : programs) {
         SCOPED_TRACE(std::string(program.profile.programName));

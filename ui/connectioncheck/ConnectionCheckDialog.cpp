@@ -79,8 +79,8 @@ void ConnectionCheckDialog::check(const QString& portText, bool heldByWindow) {
     m_heldByWindow = heldByWindow;
     m_lines.clear();
     m_report->clear();
-    m_port->setText(QStringLiteral("Port: %1").arg(portText.isEmpty() ? QStringLiteral("(none)")
-                                                                      : portText));
+    m_port->setText(
+        QStringLiteral("Port: %1").arg(portText.isEmpty() ? QStringLiteral("(none)") : portText));
     m_state->setText(QStringLiteral("Checking…"));
     m_again->setEnabled(false);
 
@@ -92,9 +92,8 @@ void ConnectionCheckDialog::check(const QString& portText, bool heldByWindow) {
     connect(check, &ConnectionCheck::lineReady, this, &ConnectionCheckDialog::addLine);
     connect(check, &ConnectionCheck::finished, this, &ConnectionCheckDialog::onFinished);
     m_thread->start();
-    QMetaObject::invokeMethod(check, [check, portText, heldByWindow] {
-        check->run(portText, heldByWindow);
-    });
+    QMetaObject::invokeMethod(
+        check, [check, portText, heldByWindow] { check->run(portText, heldByWindow); });
 }
 
 void ConnectionCheckDialog::stop() {

@@ -24,6 +24,7 @@
 #include "ConnectionCheckTools.h"
 #include "DifferencesDialog.h"
 #include "DigitFilter.h"
+#include "FieldHelpTools.h"
 #include "FieldMarks.h"
 #include "LinkStatusBar.h"
 #include "LoadParametersDialog.h"
@@ -186,6 +187,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     // started, wherever the process's folder is by then.
     m_startFolder = QDir::currentPath();
     wireExtras();
+    wireFieldHelp();
 
     showPage(m_profile.startPage);
 }
@@ -411,6 +413,10 @@ void MainWindow::wireExtras() {
                 m_manufacturer = toQString(info.manufacturer);
                 m_model = toQString(info.model);
                 m_linkStatus->identified(m_manufacturer, m_model);
+                // The accepted range of Limited Current follows the maximum current, which the
+                // dispatcher takes from the identity after showing it.
+                QMetaObject::invokeMethod(m_fieldHelp, &FieldHelpTools::refresh,
+                                          Qt::QueuedConnection);
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
@@ -434,6 +440,25 @@ void MainWindow::wireExtras() {
 
     auto* drop = new ParameterFileDrop(this);
     connect(drop, &ParameterFileDrop::fileDropped, this, &MainWindow::loadParameterFile);
+}
+
+void MainWindow::wireFieldHelp() {
+    FieldHelpSources sources;
+    sources.profile = &m_profile;
+    sources.widgetOf = [this](const ParameterField& field) { return m_fields->widget(field); };
+    sources.values = [this] { return m_fields->values(); };
+    sources.apply = [this](const FieldUpdates& updates) { m_fields->apply(updates); };
+    sources.controllerValue = [this](const ParameterField& field) {
+        return m_marks->controllerValue(field);
+    };
+    sources.fileValue = [this](const ParameterField& field) { return m_marks->fileValue(field); };
+    sources.currentPage = [this] {
+        return m_profile.pages[std::size_t(m_notebook->currentIndex())];
+    };
+    sources.showPage = [this](Page page) { showPage(page); };
+    sources.maxCurrent = [this] { return m_dispatcher->maxCurrent(); };
+    m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
+    connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
 }
 
 void MainWindow::rememberFilesUsedIn(ParameterFileDialog* dialog) {
