@@ -10,7 +10,6 @@ namespace ambrel {
 
 namespace {
 
-constexpr int kWheel700CPosition = 12;
 constexpr int kWheel700CCode = 55;
 constexpr int kByDisplayByte = 0xFF;
 constexpr int kMotorPhasePosition = 2;

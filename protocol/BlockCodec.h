@@ -15,6 +15,9 @@
 
 namespace ambrel {
 
+// The wheel list's position of "700C": it goes out as its own code, whatever text the list shows.
+inline constexpr int kWheel700CPosition = 12;
+
 // Why an encoding stopped at a field. Nothing of the block is sent.
 struct FieldError {
     enum class Kind {

@@ -35,8 +35,9 @@ struct EntryCheckFailure {
 };
 
 // The checks of a list over the values as they stand. An entry's text must be a signed 32-bit
-// decimal within its bounds; the Limited Current's upper bound is the connected controller's
-// maximum current (0 before the first identity). Nothing when every check passes.
+// decimal within the bounds of its row's FieldRange; the Limited Current's upper bound is the
+// connected controller's maximum current (0 before the first identity). Nothing when every check
+// passes.
 std::optional<EntryCheckFailure> checkEntries(EntryCheckList list, const ParameterSet& values,
                                               int maxCurrent);
 

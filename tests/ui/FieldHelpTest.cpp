@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QToolTip>
 #include <QtTest/QTest>
 
+#include "FieldCatalogue.h"
 #include "FieldHelpDock.h"
 #include "FieldHelpTools.h"
 #include "FieldMarks.h"
@@ -176,6 +178,7 @@ TEST_P(FieldHelp, findFieldBringsTheFirstMatchsPageToTheFrontWithTheCursorInIt) 
         {"limit spd", Page::Basic, "ALBP0"},          // a column heading with its punctuation
         {"StarDegree", Page::Torque, "SDS0"},         // a row label
         {"end voltage", Page::ThrottleHandle, "EV"},  // a label on one page only
+        {"gently", Page::PedalAssist, "SSM"},         // a description
     };
     for (const FindCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -235,11 +238,14 @@ TEST_P(FieldHelp, f1OpensTheDockThatFollowsTheFocus) {
     FieldHelpDock& dock = *help().dock();
     EXPECT_TRUE(dock.isVisible());
     EXPECT_TRUE(help().fieldHelpAction()->isChecked());
-    EXPECT_TRUE(dock.heading().startsWith("Limited Current(A):")) << dock.heading().toStdString();
+    EXPECT_EQ(dock.heading(), "Limited Current");
+    EXPECT_TRUE(dock.text().startsWith("\"Limited Current(A):\" on the Basic page, file key LC."))
+        << dock.text().toStdString();
+    EXPECT_TRUE(dock.text().contains("Unit: amperes."));
     EXPECT_FALSE(dock.text().contains("Controller:"));
 
     type(Page::PedalAssist, "CD", "5");
-    EXPECT_TRUE(dock.heading().startsWith("Current Decay(1-8):")) << dock.heading().toStdString();
+    EXPECT_EQ(dock.heading(), QString::fromUtf8(fieldOf(Page::PedalAssist, "CD").name));
     EXPECT_TRUE(dock.text().endsWith("Controller: 4")) << dock.text().toStdString();
 
     QTest::keyClick(&h.window(), Qt::Key_F1);
@@ -268,9 +274,11 @@ TEST_P(FieldHelp, aTooltipBeginsWithTheEntryAndEndsWithTheMarkLine) {
         QWidget* widget = h.control(sample.page, sample.key);
         h.window().showPage(sample.page);
         const QString tip = help().toolTipText(field);
-        EXPECT_TRUE(tip.startsWith(QString::fromStdString(accessibleName(field))));
-        EXPECT_TRUE(tip.contains(QStringLiteral("File key %1.").arg(sample.key)));
-        EXPECT_TRUE(tip.endsWith(QStringLiteral("File key %1.%2").arg(sample.key, sample.mark)));
+        EXPECT_TRUE(tip.startsWith(QString::fromUtf8(field.name) + ": " +
+                                   QString::fromUtf8(field.description) + " "))
+            << tip.toStdString();
+        EXPECT_TRUE(tip.contains(QString::fromStdString(acceptedText(field, std::nullopt))));
+        EXPECT_TRUE(tip.endsWith(QStringLiteral(" File key %1.%2").arg(sample.key, sample.mark)));
 
         QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(widget, &event);
@@ -278,6 +286,45 @@ TEST_P(FieldHelp, aTooltipBeginsWithTheEntryAndEndsWithTheMarkLine) {
         widget->setFocus();
         EXPECT_EQ(widget->accessibleDescription(), tip);
     }
+}
+
+// The torque readings and the identity labels explain themselves too.
+TEST_P(FieldHelp, theReadOnlyDisplaysHaveTheirEntries) {
+    QLabel* maxCurrent = h.window().rightPanel()->infoLabel(RightPanel::MaxCurrent);
+    const DisplayEntry& identity = controllerInfoEntries()[RightPanel::MaxCurrent];
+    EXPECT_EQ(identity.label, "Max.Current:");
+    QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), maxCurrent->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(maxCurrent, &event);
+    EXPECT_TRUE(QToolTip::text().startsWith(QString::fromUtf8(identity.name) + ": "));
+    if (!GetParam()->hasTorqueMonitor) return;
+    QLineEdit* voltage = h.reading(TorqueReading::TorqueVoltage);
+    const DisplayEntry& reading = torqueReadingEntries().back();
+    EXPECT_EQ(reading.label, "TqVoltate(mV):");
+    h.window().showPage(Page::Torque);
+    QTest::keyClick(&h.window(), Qt::Key_F1);
+    voltage->setFocus();
+    EXPECT_EQ(help().dock()->heading(), QString::fromUtf8(reading.name));
+    EXPECT_TRUE(voltage->accessibleDescription().startsWith(QString::fromUtf8(reading.name)));
+}
+
+// The controller's identity gives Limited Current its upper bound.
+TEST_P(FieldHelp, theLimitedCurrentsEntryNamesTheControllersMaximumCurrent) {
+    QLineEdit* limit = h.edit(Page::Basic, "LC");
+    h.window().showPage(Page::Basic);
+    limit->setFocus();
+    EXPECT_TRUE(limit->accessibleDescription().contains("maximum current"));
+    // The identity of ABCD M001 with a maximum current of 25 A.
+    const QByteArray identity(
+        "\x51\x10"
+        "ABCDM001"
+        "\x31\x32\x31\x30\x30\x33\x02\x19\x8B",
+        19);
+    h.window().dispatcher().handleChunk(
+        {reinterpret_cast<const std::uint8_t*>(identity.constData()), 19});
+    ASSERT_EQ(h.window().dispatcher().maxCurrent(), 25);
+    EXPECT_TRUE(help().toolTipText(fieldOf(Page::Basic, "LC")).contains(" to 25 A."));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return limit->accessibleDescription().contains(" to 25 A."); }));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "BlockCodec.h"
 #include "BuildProfile.h"
@@ -34,6 +35,10 @@ struct FieldHelpSources {
     std::function<void(Page)> showPage;
     // The controller's maximum current, 0 before it identified itself.
     std::function<int()> maxCurrent;
+    // The read-only displays, top to bottom: the torque monitor's readings (none without the
+    // monitor) and the controller's identity labels.
+    std::vector<QWidget*> torqueReadings;
+    std::vector<QWidget*> identityLabels;
 };
 
 }  // namespace ambrel

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "FieldCatalogue.h"
 #include "ParameterMap.h"
 
 namespace ambrel {
@@ -12,9 +13,12 @@ namespace ambrel {
 // The entry that begins the field's tooltip:
 // "Limited Current: <description> Accepted: 1 to 25 A. File key LC."
 QString fieldEntry(const ParameterField& field, int maxCurrent);
-// The field's name and page for the help's heading: "Limited Current(A): (Basic page)".
+// The field's plain name for the help's heading: "Limited Current".
 QString fieldHeading(const ParameterField& field);
-// The entry in lines for the help: description, unit, accepted values, file key.
+// The entry in lines for the help: label and page with the file key, description, unit, accepted
+// values.
 QStringList fieldEntryLines(const ParameterField& field, int maxCurrent);
+// The tooltip of a read-only display: "Torque sensor voltage: <description> Unit: millivolts."
+QString displayEntryText(const DisplayEntry& entry);
 
 }  // namespace ambrel

@@ -15,7 +15,6 @@
 
 #include "FieldHelpDock.h"
 #include "FieldHelpTexts.h"
-#include "FieldSearch.h"
 #include "FindFieldBar.h"
 #include "QtText.h"
 
@@ -24,6 +23,7 @@ namespace ambrel {
 namespace {
 
 constexpr char kFieldProperty[] = "ambrelFieldIndex";
+constexpr char kDisplayProperty[] = "ambrelDisplayIndex";
 
 QLineEdit* textPartOf(QWidget* widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
@@ -98,6 +98,17 @@ void FieldHelpTools::buildEditMenu(QMenu* after) {
 }
 
 void FieldHelpTools::watchFields() {
+    const auto watchDisplays = [this](const std::vector<QWidget*>& widgets,
+                                      std::span<const DisplayEntry> entries) {
+        for (std::size_t i = 0; i < widgets.size() && i < entries.size(); ++i) {
+            if (!widgets[i]) continue;
+            widgets[i]->setProperty(kDisplayProperty, qulonglong(m_displays.size()));
+            widgets[i]->installEventFilter(this);
+            m_displays.emplace_back(widgets[i], &entries[i]);
+        }
+    };
+    watchDisplays(m_sources.torqueReadings, torqueReadingEntries());
+    watchDisplays(m_sources.identityLabels, controllerInfoEntries());
     for (const ParameterField& field : parameterMap()) {
         QWidget* widget = m_sources.widgetOf(field);
         if (!widget) continue;
@@ -109,6 +120,11 @@ void FieldHelpTools::watchFields() {
             list->lineEdit()->installEventFilter(this);
         }
     }
+}
+
+const DisplayEntry* FieldHelpTools::displayOf(const QObject* object) const {
+    const QVariant index = object ? object->property(kDisplayProperty) : QVariant();
+    return index.isValid() ? m_displays[index.value<qulonglong>()].second : nullptr;
 }
 
 const ParameterField* FieldHelpTools::fieldOf(const QObject* object) const {
@@ -125,8 +141,10 @@ void FieldHelpTools::refresh() {
 
 void FieldHelpTools::focusChanged(QWidget* now) {
     const ParameterField* field = fieldOf(now);
-    if (!field) return;
-    m_current = field;
+    const DisplayEntry* display = displayOf(now);
+    if (!field && !display) return;
+    if (field) m_current = field;
+    m_currentDisplay = display;
     // A screen reader reads the description as the field takes the focus; the first field that
     // takes it fills them all.
     if (!m_descriptionsFilled) fillDescriptions();
@@ -142,6 +160,8 @@ const QString& FieldHelpTools::entryOf(const ParameterField& field) const {
     if (entry.isEmpty()) entry = fieldEntry(field, m_entriesMaxCurrent);
     return entry;
 }
+
+QString FieldHelpTools::toolTipText(const DisplayEntry& entry) { return displayEntryText(entry); }
 
 QString FieldHelpTools::toolTipText(const ParameterField& field) const {
     QString text = entryOf(field);
@@ -160,9 +180,18 @@ void FieldHelpTools::updateDescription(const ParameterField& field) {
 void FieldHelpTools::fillDescriptions() {
     m_descriptionsFilled = true;
     for (const ParameterField& field : parameterMap()) updateDescription(field);
+    for (const auto& [widget, entry] : m_displays)
+        if (widget->accessibleDescription().isEmpty())
+            widget->setAccessibleDescription(toolTipText(*entry));
 }
 
 bool FieldHelpTools::eventFilter(QObject* watched, QEvent* event) {
+    if (const DisplayEntry* display = displayOf(watched);
+        display && event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTipText(*display),
+                           static_cast<QWidget*>(watched));
+        return true;
+    }
     const ParameterField* field = fieldOf(watched);
     if (!field) return QObject::eventFilter(watched, event);
     auto* widget = static_cast<QWidget*>(watched);
@@ -252,7 +281,9 @@ void FieldHelpTools::undoRevert() {
 FindFieldBar* FieldHelpTools::builtFindBar() {
     if (!m_findBar) {
         m_findBar = new FindFieldBar(
-            [this](const QString& text) { return matchingFields(text, *m_sources.profile); },
+            [this](const QString& text) {
+                return matchingFields(toStdString(text), m_sources.profile->pages);
+            },
             &m_window);
         m_window.addToolBar(Qt::TopToolBarArea, m_findBar);
         connect(m_findBar, &FindFieldBar::fieldChosen, this, [this](const ParameterField* field) {
@@ -301,6 +332,12 @@ void FieldHelpTools::showFieldHelp(bool shown) {
 }
 
 void FieldHelpTools::showCurrentInDock() {
+    if (m_currentDisplay) {
+        builtDock()->showEntry(toQString(m_currentDisplay->name),
+                               {QStringLiteral("\"%1\"").arg(toQString(m_currentDisplay->label)),
+                                toolTipText(*m_currentDisplay)});
+        return;
+    }
     if (!m_current) return;
     QStringList lines = fieldEntryLines(*m_current, m_sources.maxCurrent());
     if (const auto controller = m_sources.controllerValue(*m_current))

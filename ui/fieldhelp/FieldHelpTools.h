@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "FieldCatalogue.h"
 #include "FieldHelpSources.h"
 #include "FieldReverts.h"
 
@@ -57,7 +58,9 @@ public:
 
     // The field that has the keyboard focus, or had it last; nullptr before any had it.
     const ParameterField* currentField() const { return m_current; }
-    // The field's tooltip as shown: its catalogue entry, then its mark lines.
+    // The tooltip of a read-only display (a torque reading, an identity label), and of a field as
+    // shown: its catalogue entry, then its mark lines.
+    static QString toolTipText(const DisplayEntry& entry);
     QString toolTipText(const ParameterField& field) const;
     // The field's context menu: for a field the controller reported another value of, the revert
     // items first, then target's own items (an entry's edit items). The caller owns the menu;
@@ -80,6 +83,7 @@ private:
     void updateDescription(const ParameterField& field);
     void fillDescriptions();
     const ParameterField* fieldOf(const QObject* object) const;
+    const DisplayEntry* displayOf(const QObject* object) const;
     const QString& entryOf(const ParameterField& field) const;
     FindFieldBar* builtFindBar();
     FieldHelpDock* builtDock();
@@ -97,6 +101,9 @@ private:
     FindFieldBar* m_findBar = nullptr;
     FieldHelpDock* m_dock = nullptr;
     const ParameterField* m_current = nullptr;
+    // The read-only display with the focus, shown in the dock in place of the field.
+    const DisplayEntry* m_currentDisplay = nullptr;
+    std::vector<std::pair<QWidget*, const DisplayEntry*>> m_displays;
     // Where the focus was before the search, to go back to on Escape.
     QPointer<QWidget> m_beforeFind;
     bool m_descriptionsFilled = false;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
@@ -457,6 +458,12 @@ void MainWindow::wireFieldHelp() {
     };
     sources.showPage = [this](Page page) { showPage(page); };
     sources.maxCurrent = [this] { return m_dispatcher->maxCurrent(); };
+    for (const TorqueReading reading :
+         {TorqueReading::SpeedSignalAcc, TorqueReading::SpeedSignalLevel,
+          TorqueReading::LevelHighTime, TorqueReading::LevelLowTime, TorqueReading::TorqueVoltage})
+        if (QWidget* widget = m_fields->reading(reading)) sources.torqueReadings.push_back(widget);
+    for (int line = 0; line < RightPanel::kInfoLines; ++line)
+        sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
     m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
     connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
 }
