@@ -18,7 +18,7 @@ struct CommandName {
 constexpr CommandName kCommands[] = {
     {"ports", Command::Ports},   {"identify", Command::Identify}, {"read", Command::Read},
     {"write", Command::Write},   {"diff", Command::Diff},         {"monitor", Command::Monitor},
-    {"doctor", Command::Doctor},
+    {"fields", Command::Fields}, {"doctor", Command::Doctor},
 };
 
 constexpr Page kPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque};
@@ -173,6 +173,9 @@ private:
                 if (rest.size() > 1) return "read takes at most one file";
                 if (!rest.empty()) m_line.file = rest[0];
                 return {};
+            case Command::Fields:
+                if (!rest.empty()) return name + " takes no argument";
+                return pages();
             case Command::Write:
             case Command::Diff:
                 if (rest.empty()) return name + " needs a parameter file";
@@ -184,7 +187,8 @@ private:
     }
 
     static bool takes(Command command, const std::string& option) {
-        if (option == "--page" || option == "--verify") return command == Command::Write;
+        if (option == "--page") return command == Command::Write || command == Command::Fields;
+        if (option == "--verify") return command == Command::Write;
         return command == Command::Monitor;  // --interval, --count
     }
 

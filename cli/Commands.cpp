@@ -11,6 +11,7 @@
 #include "ControllerSession.h"
 #include "DoctorCommand.h"
 #include "FieldWrites.h"
+#include "FieldsText.h"
 #include "OutputFormat.h"
 #include "PageValues.h"
 #include "PortList.h"
@@ -229,6 +230,12 @@ ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
     return ExitCode::Success;
 }
 
+ExitCode runFields(const CommandLine& line) {
+    const BuildProfile& profile = line.legacy ? legacyProfile() : ambrelProfile();
+    print(fieldsText(line.pages.empty() ? profile.pages : line.pages, profile, line.json));
+    return ExitCode::Success;
+}
+
 }  // namespace
 
 ExitCode runCommand(const CommandLine& line, const Messages& messages) {
@@ -245,6 +252,8 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runDiff(line, messages);
         case Command::Monitor:
             return runMonitor(line, messages);
+        case Command::Fields:
+            return runFields(line);
         case Command::Doctor:
             return runDoctor(line, messages);
     }

@@ -16,7 +16,6 @@ constexpr int kTickMs = 100;
 LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
     : QStatusBar(parent), m_line(new QLabel(this)), m_checkLink(new QLabel(this)) {
     setObjectName(QStringLiteral("LinkStatus"));
-    setAccessibleName(QStringLiteral("Link status"));
     setSizeGripEnabled(false);
     m_line->setObjectName(QStringLiteral("LinkStatusLine"));
     m_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -36,7 +35,9 @@ LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
     m_status.lineSpeed = profile.switchSpeed;
     m_tick.setInterval(kTickMs);
     connect(&m_tick, &QTimer::timeout, this, &LinkStatusBar::update);
+    connect(this, &QStatusBar::messageChanged, this, &LinkStatusBar::updateAccessibleName);
     update();
+    updateAccessibleName();
 }
 
 QString LinkStatusBar::lineText() const { return m_line->text(); }
@@ -104,6 +105,7 @@ void LinkStatusBar::update() {
     const QString text = toQString(linkStatusText(m_status));
     if (m_line->text() != text) {
         m_line->setText(text);
+        updateAccessibleName();
         emit lineChanged(text);
     }
     const bool tick =
@@ -111,6 +113,12 @@ void LinkStatusBar::update() {
     m_checkLink->setVisible(scanAdviceDue(m_status));
     if (tick && !m_tick.isActive()) m_tick.start();
     if (!tick) m_tick.stop();
+}
+
+void LinkStatusBar::updateAccessibleName() {
+    const QString message = currentMessage();
+    setAccessibleName(
+        QStringLiteral("Link status: %1").arg(message.isEmpty() ? m_line->text() : message));
 }
 
 }  // namespace ambrel

@@ -56,6 +56,9 @@ signals:
 
 private:
     void update();
+    // A screen reader hears the bar's name: what it is and the text it shows, the line or a
+    // message in its place.
+    void updateAccessibleName();
 
     QLabel* m_line;
     QLabel* m_checkLink;

@@ -228,7 +228,8 @@ void MainWindow::buildMenu() {
     // "Tools" stands between "File" and "Help"; its log takes every torque sample the window
     // shows from the start, whether or not the chart is ever opened.
     if (m_profile.hasTorqueMonitor) {
-        m_torqueTools = new TorqueTools(*this, m_fileMenu);
+        m_torqueTools =
+            new TorqueTools(*this, m_fileMenu, std::chrono::milliseconds(kMonitorIntervalMs));
         connect(this, &MainWindow::torqueSampleReceived, &m_torqueTools->log(), &TorqueLog::add);
     }
     m_connectionCheckTools =
