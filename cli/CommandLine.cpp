@@ -18,7 +18,7 @@ struct CommandName {
 constexpr CommandName kCommands[] = {
     {"ports", Command::Ports},   {"identify", Command::Identify}, {"read", Command::Read},
     {"write", Command::Write},   {"diff", Command::Diff},         {"monitor", Command::Monitor},
-    {"fields", Command::Fields},
+    {"fields", Command::Fields}, {"doctor", Command::Doctor},
 };
 
 constexpr Page kPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque};
@@ -162,7 +162,10 @@ private:
             case Command::Ports:
             case Command::Identify:
             case Command::Monitor:
+            case Command::Doctor:
                 if (!rest.empty()) return name + " takes no argument";
+                if (m_line.command == Command::Doctor && m_line.baud)
+                    return "doctor scans as Connect does; it takes no --baud";
                 if (m_line.command == Command::Monitor && !profile().hasTorqueMonitor)
                     return "monitor needs the torque sensor, which --legacy controllers lack";
                 return {};

@@ -12,7 +12,7 @@
 
 namespace ambrel::cli {
 
-enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields };
+enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor };
 
 struct CommandLine {
     bool help = false;

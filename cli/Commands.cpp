@@ -9,6 +9,7 @@
 
 #include "ControllerInfoLabels.h"
 #include "ControllerSession.h"
+#include "DoctorCommand.h"
 #include "FieldWrites.h"
 #include "FieldsText.h"
 #include "OutputFormat.h"
@@ -253,6 +254,8 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runMonitor(line, messages);
         case Command::Fields:
             return runFields(line);
+        case Command::Doctor:
+            return runDoctor(line, messages);
     }
     return ExitCode::UsageError;
 }

@@ -39,6 +39,11 @@ inline constexpr char kHelpText[] =
     "                           missed sample is reported and skipped, five in a row end it\n"
     "  fields [--page NAME]...  the field catalogue, one field a line: page, key, label,\n"
     "                           unit, accepted range or choices, description; needs no port\n"
+    "  doctor                   check the connection, one line per check (OK, WARNING or\n"
+    "                           PROBLEM) with what to do: the device and its adapter, its\n"
+    "                           driver, your permission, brltty and ModemManager, programs\n"
+    "                           holding the port, opening it, and the scan as Connect runs it;\n"
+    "                           every serial port when --port is not given\n"
     "\n"
     "Options:\n"
     "  --port DEVICE            the serial device; may be left out when exactly one serial\n"
@@ -52,7 +57,7 @@ inline constexpr char kHelpText[] =
     "                           sections)\n"
     "  --timeout MS             how long one request waits for its response (default 2000)\n"
     "  --json                   print JSON: an object (identify), an array (ports, diff,\n"
-    "                           fields), one object per line (monitor)\n"
+    "                           fields, doctor), one object per line (monitor)\n"
     "  --quiet                  no progress on standard error; errors are still reported\n"
     "  --help                   show this help and exit\n"
     "  --version                show the version and exit\n"
@@ -70,6 +75,8 @@ inline constexpr char kHelpText[] =
     "     difference\n"
     "  6  a file could not be read or written or lacks keys of the pages to write, or an\n"
     "     entry check failed before anything was sent\n"
+    "doctor ends with 0 when a controller answered, 3 when the port has a problem, and 4\n"
+    "when the port is fine and no controller answered.\n"
     "A signal (SIGINT, SIGTERM) ends monitor with 0 and any other command with 130.\n";
 
 }  // namespace ambrel::cli

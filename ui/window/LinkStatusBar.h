@@ -26,6 +26,8 @@ public:
 
     // The link's line as it stands now.
     QString lineText() const;
+    // The "Check Connection…" link, shown while the scan gives its advice.
+    QLabel* connectionCheckLink() const { return m_checkLink; }
 
     // A baud-switch request went out at this speed.
     void scanRequestSent(int speed);
@@ -49,6 +51,8 @@ public:
 signals:
     // The link's line has a new text.
     void lineChanged(const QString& text);
+    // The "Check Connection…" link was followed; it is offered while the scan gives its advice.
+    void connectionCheckRequested();
 
 private:
     void update();
@@ -57,6 +61,7 @@ private:
     void updateAccessibleName();
 
     QLabel* m_line;
+    QLabel* m_checkLink;
     LinkStatus m_status;
     QString m_command;
     bool m_waiting = false;

@@ -22,6 +22,7 @@
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
 #include "Connection.h"
+#include "ConnectionCheckTools.h"
 #include "DifferencesDialog.h"
 #include "DigitFilter.h"
 #include "FieldHelpTools.h"
@@ -231,6 +232,10 @@ void MainWindow::buildMenu() {
             new TorqueTools(*this, m_fileMenu, std::chrono::milliseconds(kMonitorIntervalMs));
         connect(this, &MainWindow::torqueSampleReceived, &m_torqueTools->log(), &TorqueLog::add);
     }
+    m_connectionCheckTools =
+        new ConnectionCheckTools(*this, m_profile, m_fileMenu,
+                                 {[this] { return m_panel->portList()->currentText(); },
+                                  [this] { return m_connection->isPortOpen(); }});
 }
 
 QWidget* MainWindow::buildContent() {
@@ -426,6 +431,8 @@ void MainWindow::wireExtras() {
     connect(m_connection, &Connection::scanAnswered, m_linkStatus, &LinkStatusBar::scanAnswered);
     connect(m_connection, &Connection::scanEnded, m_linkStatus, &LinkStatusBar::linkDown);
     connect(m_connection, &Connection::linkClosed, m_linkStatus, &LinkStatusBar::linkDown);
+    connect(m_linkStatus, &LinkStatusBar::connectionCheckRequested, m_connectionCheckTools,
+            &ConnectionCheckTools::openCheck);
 
     // Shortcuts of their own rather than on the menu items, so that the menu reads as before.
     auto* saveShortcut = new QShortcut(QKeySequence::Save, this);

@@ -35,6 +35,7 @@ class FieldMarks;
 class FieldHelpTools;
 class LinkStatusBar;
 class RestoreBackupDialog;
+class ConnectionCheckTools;
 class TorqueTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
@@ -100,6 +101,7 @@ public:
     TorqueTools* torqueTools() const { return m_torqueTools; }
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     FieldHelpTools* fieldHelp() const { return m_fieldHelp; }
+    ConnectionCheckTools* connectionCheckTools() const { return m_connectionCheckTools; }
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
@@ -163,6 +165,7 @@ private:
     QString m_model;
     TorqueTools* m_torqueTools = nullptr;
     FieldHelpTools* m_fieldHelp = nullptr;
+    ConnectionCheckTools* m_connectionCheckTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;
