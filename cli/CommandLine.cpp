@@ -16,8 +16,9 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"ports", Command::Ports}, {"identify", Command::Identify}, {"read", Command::Read},
-    {"write", Command::Write}, {"diff", Command::Diff},         {"monitor", Command::Monitor},
+    {"ports", Command::Ports},   {"identify", Command::Identify}, {"read", Command::Read},
+    {"write", Command::Write},   {"diff", Command::Diff},         {"monitor", Command::Monitor},
+    {"fields", Command::Fields}, {"doctor", Command::Doctor},
 };
 
 constexpr Page kPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque};
@@ -161,7 +162,10 @@ private:
             case Command::Ports:
             case Command::Identify:
             case Command::Monitor:
+            case Command::Doctor:
                 if (!rest.empty()) return name + " takes no argument";
+                if (m_line.command == Command::Doctor && m_line.baud)
+                    return "doctor scans as Connect does; it takes no --baud";
                 if (m_line.command == Command::Monitor && !profile().hasTorqueMonitor)
                     return "monitor needs the torque sensor, which --legacy controllers lack";
                 return {};
@@ -169,6 +173,9 @@ private:
                 if (rest.size() > 1) return "read takes at most one file";
                 if (!rest.empty()) m_line.file = rest[0];
                 return {};
+            case Command::Fields:
+                if (!rest.empty()) return name + " takes no argument";
+                return pages();
             case Command::Write:
             case Command::Diff:
                 if (rest.empty()) return name + " needs a parameter file";
@@ -180,7 +187,8 @@ private:
     }
 
     static bool takes(Command command, const std::string& option) {
-        if (option == "--page" || option == "--verify") return command == Command::Write;
+        if (option == "--page") return command == Command::Write || command == Command::Fields;
+        if (option == "--verify") return command == Command::Write;
         return command == Command::Monitor;  // --interval, --count
     }
 

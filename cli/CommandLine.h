@@ -12,7 +12,7 @@
 
 namespace ambrel::cli {
 
-enum class Command { Ports, Identify, Read, Write, Diff, Monitor };
+enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor };
 
 struct CommandLine {
     bool help = false;
@@ -27,7 +27,7 @@ struct CommandLine {
 
     Command command = Command::Ports;
     std::string file;           // read: empty or "-" for standard output; write, diff
-    std::vector<Page> pages;    // write: in page order, no repeats; empty for all
+    std::vector<Page> pages;    // write, fields: in page order, no repeats; empty for all
     bool verify = false;        // write
     int intervalMs = 500;       // monitor
     std::optional<long> count;  // monitor; none: until stopped

@@ -9,7 +9,9 @@
 
 #include "ControllerInfoLabels.h"
 #include "ControllerSession.h"
+#include "DoctorCommand.h"
 #include "FieldWrites.h"
+#include "FieldsText.h"
 #include "OutputFormat.h"
 #include "PageValues.h"
 #include "PortList.h"
@@ -228,6 +230,12 @@ ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
     return ExitCode::Success;
 }
 
+ExitCode runFields(const CommandLine& line) {
+    const BuildProfile& profile = line.legacy ? legacyProfile() : ambrelProfile();
+    print(fieldsText(line.pages.empty() ? profile.pages : line.pages, profile, line.json));
+    return ExitCode::Success;
+}
+
 }  // namespace
 
 ExitCode runCommand(const CommandLine& line, const Messages& messages) {
@@ -244,6 +252,10 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runDiff(line, messages);
         case Command::Monitor:
             return runMonitor(line, messages);
+        case Command::Fields:
+            return runFields(line);
+        case Command::Doctor:
+            return runDoctor(line, messages);
     }
     return ExitCode::UsageError;
 }

@@ -2,10 +2,10 @@
 
 #include <QString>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "ControllerInfoLabels.h"
+#include "FieldCatalogue.h"
 #include "TorqueSampleFields.h"
 
 namespace ambrel::cli {
@@ -32,28 +32,6 @@ std::string withoutPrefix(const std::string& text, std::string_view prefix) {
 }
 
 }  // namespace
-
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string identityText(const ControllerInfo& info, bool json) {
     const ControllerInfoLabels labels = controllerInfoLabels(info);
@@ -88,17 +66,20 @@ std::string differencesText(const std::vector<FieldDifference>& differences, boo
     std::string out = json ? "[" : "";
     for (std::size_t i = 0; i < differences.size(); ++i) {
         const FieldDifference& difference = differences[i];
-        const std::string page(pageTitle(difference.field->page));
-        const std::string label = accessibleName(*difference.field);
+        const ParameterField& field = *difference.field;
+        const std::string page(pageTitle(field.page));
+        const std::string label = accessibleName(field);
         if (json)
             out += std::string(i ? "," : "") + "{\"page\":" + jsonString(page) +
                    ",\"label\":" + jsonString(label) +
-                   ",\"key\":" + jsonString(std::string(difference.field->key)) +
+                   ",\"key\":" + jsonString(std::string(field.key)) +
                    ",\"controller\":" + jsonString(difference.controller) +
-                   ",\"file\":" + (difference.file ? jsonString(*difference.file) : "null") + "}";
+                   ",\"file\":" + (difference.file ? jsonString(*difference.file) : "null") +
+                   ",\"unit\":" + jsonString(std::string(field.unitWords)) + "}";
         else
-            out += page + "\t" + label + "\t" + difference.controller + "\t" +
-                   difference.file.value_or(kMissingValue) + "\n";
+            out += page + "\t" + label + "\t" + valueWithUnit(field, difference.controller) + "\t" +
+                   (difference.file ? valueWithUnit(field, *difference.file) : kMissingValue) +
+                   "\n";
     }
     return json ? out + "]\n" : out;
 }

@@ -8,12 +8,10 @@
 
 #include "BlockCodec.h"
 #include "ControllerResponses.h"
+#include "JsonText.h"
 #include "ParameterMap.h"
 
 namespace ambrel::cli {
-
-// A JSON string literal, quotes included.
-std::string jsonString(const std::string& text);
 
 // identify: the "Controller Info" panel's texts, one a line; or one JSON object.
 std::string identityText(const ControllerInfo& info, bool json);
@@ -33,7 +31,8 @@ struct FieldDifference {
     std::optional<std::string> file;  // none: the file lacks the key
 };
 // diff: page, label, controller's value and file's value ("(missing)" for a key the file lacks)
-// separated by tabs, one field a line; or a JSON array, where a missing value is null.
+// separated by tabs, one field a line, each number with its unit ("20 A"); or a JSON array, where
+// a missing value is null, the values are without unit and "unit" has the unit in words.
 std::string differencesText(const std::vector<FieldDifference>& differences, bool json);
 
 // monitor with JSON: one object a sample, with its ISO 8601 time. (The CSV lines are the torque

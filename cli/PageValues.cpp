@@ -8,6 +8,7 @@
 
 #include "CommandLine.h"
 #include "EntryChecks.h"
+#include "FieldCatalogue.h"
 
 namespace ambrel::cli {
 
@@ -16,6 +17,11 @@ namespace {
 std::string rangeText(const EntryCheckFailure& failure) {
     if (!failure.lowest) return "accepted up to " + std::to_string(failure.highest);
     return "accepted " + std::to_string(*failure.lowest) + " to " + std::to_string(failure.highest);
+}
+
+// "26 A": the refused value with its unit.
+std::string givenValue(const ParameterField& field, const ParameterSet& values) {
+    return valueWithUnit(field, values[field].text);
 }
 
 // What the parameter file stores for a field: a number (entries and the Low Battery Protect
@@ -117,13 +123,20 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
     for (Page page : pages) {
         for (const EntryCheckFailure& failure :
              entryCheckFailures(entryCheckListFor(page), values, maxCurrent)) {
-            failures.push_back(fieldPrefix(*failure.field) + failure.message + " (" +
-                               rangeText(failure) + ")");
+            std::string message =
+                fieldPrefix(*failure.field) + failure.message + " (" + rangeText(failure) + ")";
+            if (failure.kind == EntryCheckFailure::Kind::OutOfRange)
+                message += "; the file gives " + givenValue(*failure.field, values);
+            failures.push_back(message);
             named.push_back(failure.field);
         }
         for (const FieldError& error : encodeErrors(page, values))
-            if (std::find(named.begin(), named.end(), error.field) == named.end())
-                failures.push_back(std::string(pageTitle(page)) + ": " + error.message);
+            if (std::find(named.begin(), named.end(), error.field) == named.end()) {
+                std::string message = std::string(pageTitle(page)) + ": " + error.message;
+                if (error.kind == FieldError::Kind::OutOfRange)
+                    message += " The file gives " + givenValue(*error.field, values) + ".";
+                failures.push_back(message);
+            }
     }
     if (failures.size() == 1) return Failure{ExitCode::FileOrCheck, failures.front()};
     if (!failures.empty()) {

@@ -42,6 +42,9 @@ struct LinkStatus {
 // Full scan cycles without an answer after which the line adds what to check.
 inline constexpr int kUnansweredCyclesBeforeAdvice = 2;
 
+// Whether the scan has gone its cycles unanswered, so that the line gives its advice.
+bool scanAdviceDue(const LinkStatus& status);
+
 // "Not connected"; "Scanning: trying 19200 bit/s" (with the advice once two full cycles went
 // unanswered); "Reading the torque sensor every 500 ms"; "Waiting for the controller: Read Basic
 // (1.2 s)"; "Connected to ABCD M001 at 9600 bit/s".

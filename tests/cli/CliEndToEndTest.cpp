@@ -9,7 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -25,8 +29,6 @@
 namespace ambrel::test {
 namespace {
 
-using ambrel::testing::SimOnPty;
-using ambrel::testing::waitFor;
 using sim::Fault;
 using sim::FaultRequest;
 using sim::Request;
@@ -383,7 +385,7 @@ TEST_F(CliEndToEnd, verifyFindsAPageThatReadsBackDifferently) {
     sim().controller().setBlock(0x52, changed);
     ASSERT_TRUE(cli.waitForEnd());
     EXPECT_EQ(cli.exitCode(), 5);
-    EXPECT_EQ(cli.out(), "Basic\tLimited Current(A):\t3\t17\n");
+    EXPECT_EQ(cli.out(), "Basic\tLimited Current(A):\t3 A\t17 A\n");
     EXPECT_TRUE(cli.err().contains("--verify: Basic reads back differently"));
 }
 
@@ -399,17 +401,19 @@ TEST_F(CliEndToEnd, diffPrintsEachDifferingFieldAndExitsWithOne) {
     const ParameterSet held = controllerPages(ambrelProfile());
     const CliResult lines = run(onPort({"diff", edited}));
     EXPECT_EQ(lines.exitCode, 1);
-    EXPECT_EQ(lines.out, QStringLiteral("Basic\tLimited Current(A):\t%1\t17\n"
-                                        "Basic\tAssit3: Limit Current(%)\t%2\t55\n"
-                                        "Pedal Assist\tStartup Dgree(Signal No.):\t%3\t7\n"
-                                        "Throttle Handle\tEnd Voltage(x100mV):\t%4\t42\n"
-                                        "Torque\tBase Voltage:\t%5\t1234\n")
-                             .arg(QString::fromStdString(held.at(Page::Basic, "LC").text),
-                                  QString::fromStdString(held.at(Page::Basic, "ALC3").text),
-                                  QString::fromStdString(held.at(Page::PedalAssist, "SDN").text),
-                                  QString::fromStdString(held.at(Page::ThrottleHandle, "EV").text),
-                                  QString::fromStdString(held.at(Page::Torque, "BV").text))
-                             .toUtf8());
+    // Numbers with their unit.
+    EXPECT_EQ(lines.out,
+              QStringLiteral("Basic\tLimited Current(A):\t%1 A\t17 A\n"
+                             "Basic\tAssit3: Limit Current(%)\t%2 %\t55 %\n"
+                             "Pedal Assist\tStartup Dgree(Signal No.):\t%3 signals\t7 signals\n"
+                             "Throttle Handle\tEnd Voltage(x100mV):\t%4 × 100 mV\t42 × 100 mV\n"
+                             "Torque\tBase Voltage:\t%5 mV\t1234 mV\n")
+                  .arg(QString::fromStdString(held.at(Page::Basic, "LC").text),
+                       QString::fromStdString(held.at(Page::Basic, "ALC3").text),
+                       QString::fromStdString(held.at(Page::PedalAssist, "SDN").text),
+                       QString::fromStdString(held.at(Page::ThrottleHandle, "EV").text),
+                       QString::fromStdString(held.at(Page::Torque, "BV").text))
+                  .toUtf8());
     const CliResult json = run(onPort({"--json", "diff", edited}));
     EXPECT_EQ(json.exitCode, 1);
     EXPECT_TRUE(
@@ -506,6 +510,7 @@ TEST_F(CliEndToEnd, fileAndEntryCheckFailuresSendNoWrite) {
         check.err.contains("Basic, Limited Current(A): The Limited Current is out of "
                            "range,Please input again. (accepted up to 25)"))
         << check.err.toStdString();
+    EXPECT_TRUE(check.err.contains("(accepted up to 25); the file gives 26 A"));
     // Beyond what the wire field carries: refused before the port is even opened.
     values.at(Page::Basic, "LC").text = "300";
     ASSERT_TRUE(writeParameterFile(path(QStringLiteral("lc300.el")), values, ambrelProfile()).ok());
@@ -513,6 +518,7 @@ TEST_F(CliEndToEnd, fileAndEntryCheckFailuresSendNoWrite) {
     const CliResult codec = run(onPort({"write", path(QStringLiteral("lc300.el"))}));
     EXPECT_EQ(codec.exitCode, 6);
     EXPECT_TRUE(codec.err.contains("Limited Current(A): 300 is out of range; accepted 0 to 255."));
+    EXPECT_TRUE(codec.err.contains("accepted 0 to 255. The file gives 300 A."));
     EXPECT_EQ(sim().bytesHeard(), heardBefore);
     EXPECT_TRUE(heard(Request::Kind::Write).empty());
 }
@@ -637,11 +643,12 @@ TEST_F(CliEndToEnd, diffShowsAKeyTheFileLacksAsMissing) {
         QString::fromStdString(controllerPages(ambrelProfile()).at(Page::Basic, "LC").text);
     const CliResult lines = run(onPort({"diff", same}));
     EXPECT_EQ(lines.exitCode, 1) << lines.err.toStdString();
-    EXPECT_EQ(lines.out, QStringLiteral("Basic\tLimited Current(A):\t%1\t(missing)\n").arg(held));
+    EXPECT_EQ(lines.out, QStringLiteral("Basic\tLimited Current(A):\t%1 A\t(missing)\n").arg(held));
     const CliResult json = run(onPort({"--json", "diff", same}));
     EXPECT_EQ(json.exitCode, 1);
     EXPECT_EQ(json.out, QStringLiteral("[{\"page\":\"Basic\",\"label\":\"Limited Current(A):\","
-                                       "\"key\":\"LC\",\"controller\":\"%1\",\"file\":null}]\n")
+                                       "\"key\":\"LC\",\"controller\":\"%1\",\"file\":null,"
+                                       "\"unit\":\"amperes\"}]\n")
                             .arg(held));
 }
 
@@ -658,11 +665,12 @@ TEST_F(CliEndToEnd, writeNamesEveryFieldThatFailsItsChecks) {
     EXPECT_EQ(result.exitCode, 6);
     EXPECT_TRUE(result.err.contains(
         "4 fields fail their checks; nothing was sent:\n"
-        "  Basic: Limited Current(A): 300 is out of range; accepted 0 to 255.\n"
+        "  Basic: Limited Current(A): 300 is out of range; accepted 0 to 255. The file gives "
+        "300 A.\n"
         "  Pedal Assist, Startup Dgree(Signal No.): The Startup Dgree is out of range,Please "
-        "input again. (accepted 1 to 20)\n"
+        "input again. (accepted 1 to 20); the file gives 25 signals\n"
         "  Throttle Handle, End Voltage(x100mV): The End Voltage is out of range,Please input "
-        "again. (accepted 0 to 50)\n"
+        "again. (accepted 0 to 50); the file gives 60 × 100 mV\n"
         "  Torque: "))
         << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("70000 is out of range; accepted 0 to 65535."));
@@ -806,12 +814,71 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"writeWithoutFile", {"write", "--verify"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without a port or a controller: the catalogue alone, complete in every row.
+TEST_F(CliEndToEnd, fieldsPrintsTheCatalogueWithoutAPort) {
+    const CliResult json =
+        run({"--port", path(QStringLiteral("no-such-port")), "fields", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray rows = document.array();
+    ASSERT_EQ(rows.size(), 102);
+    QSet<QString> keys;
+    for (const QJsonValue& value : rows) {
+        const QJsonObject row = value.toObject();
+        const QString key = row[QStringLiteral("page")].toString() + QStringLiteral("/") +
+                            row[QStringLiteral("key")].toString();
+        SCOPED_TRACE(key.toStdString());
+        keys.insert(key);
+        for (const char* text : {"page", "key", "label", "name", "description"})
+            EXPECT_FALSE(row[QLatin1String(text)].toString().isEmpty()) << text;
+        const QJsonArray choices = row[QStringLiteral("choices")].toArray();
+        EXPECT_TRUE(!row[QStringLiteral("unit")].toString().isEmpty() || !choices.isEmpty());
+        EXPECT_TRUE(row[QStringLiteral("file_default")].isDouble());
+        if (row[QStringLiteral("min")].isNull()) {
+            // A list of choices: no numbers, but its items.
+            EXPECT_FALSE(choices.isEmpty());
+            EXPECT_TRUE(row[QStringLiteral("max")].isNull());
+            continue;
+        }
+        EXPECT_TRUE(row[QStringLiteral("min")].isDouble());
+        if (row[QStringLiteral("max_is_max_current")].toBool())
+            EXPECT_TRUE(row[QStringLiteral("max")].isNull());
+        else
+            EXPECT_GT(row[QStringLiteral("max")].toDouble(), row[QStringLiteral("min")].toDouble());
+    }
+    EXPECT_EQ(keys.size(), 102);
+    const QJsonObject limitedCurrent = rows[1].toObject();
+    EXPECT_EQ(limitedCurrent[QStringLiteral("key")].toString(), QStringLiteral("LC"));
+    EXPECT_EQ(limitedCurrent[QStringLiteral("unit")].toString(), QStringLiteral("amperes"));
+    EXPECT_TRUE(limitedCurrent[QStringLiteral("checked")].toBool());
+    EXPECT_TRUE(limitedCurrent[QStringLiteral("max_is_max_current")].toBool());
+
+    // Lines: six columns separated by tabs; the earlier programs' pages and file defaults.
+    const CliResult lines = run({"--legacy", "fields", "--page", "throttle-handle"});
+    ASSERT_EQ(lines.exitCode, 0) << lines.err.toStdString();
+    const QList<QByteArray> throttle = lines.out.trimmed().split('\n');
+    ASSERT_EQ(throttle.size(), 6);
+    for (const QByteArray& line : throttle) EXPECT_EQ(line.count('\t'), 5) << line.toStdString();
+    EXPECT_TRUE(
+        throttle[0].startsWith("Throttle Handle\tSV\tStart Voltage(x100mv):\tunits of "
+                               "100 mV\t0 to 50 × 100 mV\t"));
+    const CliResult legacy = run({"--legacy", "--json", "fields"});
+    ASSERT_EQ(legacy.exitCode, 0);
+    const QJsonArray legacyRows = QJsonDocument::fromJson(legacy.out).array();
+    ASSERT_EQ(legacyRows.size(), 42);
+    EXPECT_EQ(legacyRows[1].toObject()[QStringLiteral("file_default")].toInt(), 10);
+    EXPECT_EQ(run({"--legacy", "fields", "--page", "torque"}).exitCode, 2);
+}
+
 TEST_F(CliEndToEnd, helpListsCommandsOptionsAndExitCodes) {
     const CliResult help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* part : {"ports", "identify", "read [FILE|-]", "write FILE", "diff FILE",
-                             "monitor [--interval MS] [--count N]", "--port DEVICE", "--legacy",
-                             "--timeout MS", "--json", "--quiet", "--version", "Exit status:"})
+    for (const char* part :
+         {"ports", "identify", "read [FILE|-]", "write FILE", "diff FILE",
+          "fields [--page NAME]...", "monitor [--interval MS] [--count N]", "--port DEVICE",
+          "--legacy", "--timeout MS", "--json", "--quiet", "--version", "Exit status:"})
         EXPECT_TRUE(help.out.contains(part)) << part;
     const CliResult version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);

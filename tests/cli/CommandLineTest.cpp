@@ -101,7 +101,20 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"identify", "--count", "3"}, "--count is no option of identify"},
                     Refusal{{"monitor", "--count", "-1"}, "--count needs a number"},
                     Refusal{{"monitor", "--interval"}, "--interval needs a value"},
-                    Refusal{{"--legacy", "monitor"}, "monitor needs the torque sensor"}));
+                    Refusal{{"--legacy", "monitor"}, "monitor needs the torque sensor"},
+                    Refusal{{"fields", "a.el"}, "fields takes no argument"},
+                    Refusal{{"fields", "--verify"}, "--verify is no option of fields"},
+                    Refusal{{"--legacy", "fields", "--page", "torque"}, "not 'torque'"}));
+
+TEST(CommandLine, fieldsTakesPagesAndNeedsNothingElse) {
+    const auto all = parseCommandLine({"fields", "--json"});
+    ASSERT_TRUE(all.ok()) << all.error;
+    EXPECT_EQ(all.commandLine.command, Command::Fields);
+    EXPECT_TRUE(all.commandLine.pages.empty());
+    const auto some = parseCommandLine({"fields", "--page", "torque", "--page", "basic"});
+    ASSERT_TRUE(some.ok()) << some.error;
+    EXPECT_EQ(some.commandLine.pages, (std::vector<Page>{Page::Basic, Page::Torque}));
+}
 
 }  // namespace
 }  // namespace ambrel::cli

@@ -5,7 +5,7 @@
 
 #include "LinkStatusText.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using Phase = LinkStatus::Phase;
@@ -94,4 +94,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

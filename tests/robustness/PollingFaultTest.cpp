@@ -14,8 +14,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::runEventLoopFor;
-using ambrel::testing::waitFor;
 
 enum class PollStrike { HangUp, StopsAnswering, BadChecksum, GarbageBefore, TwoResponses };
 

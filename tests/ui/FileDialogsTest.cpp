@@ -23,7 +23,7 @@
 #include "ObjectNames.h"
 #include "Profiles.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 enum class Kind { Save, Load };
@@ -413,4 +413,4 @@ TEST_F(LoadDialog, theLegacyBuildLoadsItsThreePagesOnly) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -147,7 +147,7 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     ASSERT_NE(top[1]->menu(), nullptr);
     EXPECT_EQ(top[2]->text(), "Tools");
     ASSERT_NE(top[2]->menu(), nullptr);
-    EXPECT_EQ(top[2]->menu()->actions().size(), 1);
+    EXPECT_EQ(top[2]->menu()->actions().size(), 2);
     EXPECT_EQ(top[3]->text(), "Help");
     EXPECT_EQ(top[3]->menu(), nullptr);
 }

@@ -15,12 +15,21 @@ constexpr int kTickMs = 100;
 }  // namespace
 
 LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
-    : QStatusBar(parent), m_line(new QLabel(this)) {
+    : QStatusBar(parent), m_line(new QLabel(this)), m_checkLink(new QLabel(this)) {
     setObjectName(QStringLiteral("LinkStatus"));
     setSizeGripEnabled(false);
     m_line->setObjectName(QStringLiteral("LinkStatusLine"));
     m_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     addWidget(m_line, 1);
+    m_checkLink->setObjectName(QStringLiteral("CheckConnectionLink"));
+    m_checkLink->setText(QStringLiteral("<a href=\"check\">Check Connection…</a>"));
+    m_checkLink->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_checkLink->setAccessibleName(QStringLiteral("Check Connection…"));
+    m_checkLink->setAccessibleDescription(
+        QStringLiteral("Checks the port, its driver and permissions, and the controller's answer"));
+    m_checkLink->hide();
+    connect(m_checkLink, &QLabel::linkActivated, this, &LinkStatusBar::connectionCheckRequested);
+    addPermanentWidget(m_checkLink);
 
     m_status.requestsPerCycle =
         profile.scanAdvancesSpeed ? static_cast<int>(profile.speedItems.size()) : 1;
@@ -102,6 +111,7 @@ void LinkStatusBar::update() {
     }
     const bool tick =
         counting && m_status.phase == LinkStatus::Phase::Connected && !m_status.polling;
+    m_checkLink->setVisible(scanAdviceDue(m_status));
     if (tick && !m_tick.isActive()) m_tick.start();
     if (!tick) m_tick.stop();
 }

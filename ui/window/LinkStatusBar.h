@@ -28,6 +28,8 @@ public:
 
     // The link's line as it stands now.
     QString lineText() const;
+    // The "Check Connection…" link, shown while the scan gives its advice.
+    QLabel* connectionCheckLink() const { return m_checkLink; }
 
     // Takes the scan's events and the link's end from the connection.
     void follow(Connection& connection);
@@ -54,6 +56,8 @@ public:
 signals:
     // The link's line has a new text.
     void lineChanged(const QString& text);
+    // The "Check Connection…" link was followed; it is offered while the scan gives its advice.
+    void connectionCheckRequested();
 
 private:
     void update();
@@ -62,6 +66,7 @@ private:
     void updateAccessibleName();
 
     QLabel* m_line;
+    QLabel* m_checkLink;
     LinkStatus m_status;
     QString m_command;
     bool m_waiting = false;

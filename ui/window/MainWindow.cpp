@@ -13,6 +13,7 @@
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
 #include "Connection.h"
+#include "ConnectionCheckTools.h"
 #include "DigitFilter.h"
 #include "FieldHelpTools.h"
 #include "FieldMarks.h"
@@ -120,6 +121,10 @@ void MainWindow::buildMenu() {
             new TorqueTools(*this, m_fileMenu, std::chrono::milliseconds(kMonitorIntervalMs));
         connect(this, &MainWindow::torqueSampleReceived, &m_torqueTools->log(), &TorqueLog::add);
     }
+    m_connectionCheckTools =
+        new ConnectionCheckTools(*this, m_profile, m_fileMenu,
+                                 {[this] { return m_panel->portList()->currentText(); },
+                                  [this] { return m_connection->isPortOpen(); }});
 }
 
 QWidget* MainWindow::buildContent() {
@@ -255,6 +260,8 @@ void MainWindow::wireObservers() {
                                      toQString(chainWaitingName(operation)));
     });
     m_linkStatus->follow(*m_connection);
+    connect(m_linkStatus, &LinkStatusBar::connectionCheckRequested, m_connectionCheckTools,
+            &ConnectionCheckTools::openCheck);
 }
 
 void MainWindow::wireFieldHelp() {

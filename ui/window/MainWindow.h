@@ -27,6 +27,7 @@ class PageFields;
 class ResponseDispatcher;
 class RightPanel;
 class FieldHelpTools;
+class ConnectionCheckTools;
 class TorqueTools;
 class WebLink;
 
@@ -102,6 +103,7 @@ private:
     LinkStatusBar* m_linkStatus = nullptr;
     TorqueTools* m_torqueTools = nullptr;
     FieldHelpTools* m_fieldHelp = nullptr;
+    ConnectionCheckTools* m_connectionCheckTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

@@ -9,6 +9,7 @@ class QPushButton;
 namespace ambrel {
 
 class ClassicLoadWindow;
+class ConnectionCheckTools;
 class ClassicSaveWindow;
 class DifferencesDialog;
 class RestoreBackupDialog;
@@ -40,6 +41,8 @@ public:
     TorqueTools* torqueTools() const { return m_window.m_torqueTools; }
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     FieldHelpTools* fieldHelp() const { return m_window.m_fieldHelp; }
+    // "Tools" > "Check Connection…".
+    ConnectionCheckTools* connectionCheckTools() const { return m_window.m_connectionCheckTools; }
 
     // The secondary windows: built on first use.
     AboutDialog* aboutDialog() const { return m_window.aboutDialog(); }
