@@ -47,6 +47,9 @@ public:
     // Close, then open with the same name, speed and settings: both directions start empty.
     [[nodiscard]] QString reopen();
     bool isOpen() const;
+    // Whether the device went away while the port was open (the port has closed, or closes from
+    // the next event); false again after the next successful open.
+    bool deviceLost() const { return m_deviceLost; }
 
     // Queues the bytes and hands them to the device at once, at the speed now in force. False, and
     // nothing sent, when the port is not open (a hung-up device counts as closed), when the device
@@ -84,6 +87,7 @@ private:
     bool m_xonInput = false;
     bool m_xonOutput = false;
     bool m_hungUp = false;
+    bool m_deviceLost = false;
 };
 
 }  // namespace ambrel

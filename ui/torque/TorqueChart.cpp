@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ObjectNames.h"
+
 namespace ambrel {
 
 namespace {
@@ -42,7 +44,7 @@ void fitAxis(QValueAxis* axis, double low, double high, double emptyMax) {
 }  // namespace
 
 TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
-    setObjectName(QStringLiteral("TorqueChart"));
+    setObjectName(ambrel::objectName(NamedWidget::TorqueChart));
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart();
     chart->legend()->setVisible(true);

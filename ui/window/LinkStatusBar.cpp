@@ -1,7 +1,9 @@
 #include "LinkStatusBar.h"
 
-#include <QLabel>
+#include <QFileInfo>
 
+#include "ElidedLabel.h"
+#include "ObjectNames.h"
 #include "QtText.h"
 
 namespace ambrel {
@@ -11,16 +13,32 @@ namespace {
 // How often the seconds of a wait are counted on.
 constexpr int kTickMs = 100;
 
+// The chains keep one name for the whole chain, whatever command came before.
+QString chainName(PendingOperation operation) {
+    if (operation == PendingOperation::FlashRead) return QStringLiteral("Read Flash");
+    if (operation == PendingOperation::FlashWrite) return QStringLiteral("Write Flash");
+    return {};
+}
+
 }  // namespace
 
 LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
-    : QStatusBar(parent), m_line(new QLabel(this)) {
-    setObjectName(QStringLiteral("LinkStatus"));
+    : QStatusBar(parent),
+      m_shown(new ElidedLabel({}, this)),
+      m_recording(new ElidedLabel({}, this)) {
+    setObjectName(ambrel::objectName(NamedWidget::LinkStatus));
     setAccessibleName(QStringLiteral("Link status"));
     setSizeGripEnabled(false);
-    m_line->setObjectName(QStringLiteral("LinkStatusLine"));
-    m_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addWidget(m_line, 1);
+    m_shown->setObjectName(ambrel::objectName(NamedWidget::LinkStatusLine));
+    m_shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_recording->setObjectName(ambrel::objectName(NamedWidget::RecordingStatusLine));
+    m_recording->setAccessibleName(QStringLiteral("Recording"));
+    m_recording->hide();
+    // Permanent, so that a note does not hide them: the bar's own message area is left without
+    // room, and the note shows in the line's label, cut short like the line.
+    addPermanentWidget(m_shown, 1);
+    addPermanentWidget(m_recording);
+    connect(this, &QStatusBar::messageChanged, this, &LinkStatusBar::showCurrent);
 
     m_status.requestsPerCycle =
         profile.scanAdvancesSpeed ? static_cast<int>(profile.speedItems.size()) : 1;
@@ -30,7 +48,13 @@ LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
     update();
 }
 
-QString LinkStatusBar::lineText() const { return m_line->text(); }
+QString LinkStatusBar::lineText() const { return m_lineText; }
+
+QString LinkStatusBar::shownText() const { return m_shown->text(); }
+
+QString LinkStatusBar::recordingText() const {
+    return m_recording->isHidden() ? QString() : m_recording->text();
+}
 
 void LinkStatusBar::scanRequestSent(int speed) {
     if (m_status.phase != LinkStatus::Phase::Scanning) m_status.scanRequests = 0;
@@ -58,25 +82,46 @@ void LinkStatusBar::identified(const QString& manufacturer, const QString& model
 
 void LinkStatusBar::linkDown() {
     m_status.phase = LinkStatus::Phase::NotConnected;
+    m_waiting = false;
     update();
 }
 
-void LinkStatusBar::commandStarted(const QString& name) {
-    m_command = name;
+void LinkStatusBar::portGone() {
+    m_status.phase = LinkStatus::Phase::PortGone;
+    m_waiting = false;
+    update();
+}
+
+void LinkStatusBar::commandStarted(const QString& name) { m_command = name; }
+
+void LinkStatusBar::commandFinished() { m_command.clear(); }
+
+void LinkStatusBar::requestSent() {
+    QString name = m_command;
+    if (name.isEmpty()) name = m_chain;
+    if (name.isEmpty()) name = m_waitingFor;
+    // The poll sends a request every tick whether or not the last one was answered.
+    if (m_waiting && !m_status.polling && !m_waitingFor.isEmpty() && name != m_waitingFor)
+        showNote(toQString(replacedCommandText(toStdString(name), toStdString(m_waitingFor))));
+    m_waitingFor = name;
+    m_waiting = true;
     m_waited.start();
-    m_clockStarted = true;
     update();
 }
 
-void LinkStatusBar::waitingChanged(bool waiting, const QString& name) {
-    if (waiting) {
-        const bool renamed = !name.isEmpty() && name != m_command;
-        if (renamed) m_command = name;
-        // A wait that no command announced counts from now.
-        if (renamed || (!m_waiting && !m_clockStarted)) m_waited.start();
-    }
-    m_clockStarted = false;
-    m_waiting = waiting;
+void LinkStatusBar::requestRefused() {
+    m_waiting = false;
+    update();
+}
+
+void LinkStatusBar::answerHandled() {
+    m_waiting = false;
+    update();
+}
+
+void LinkStatusBar::pendingOperationChanged(PendingOperation operation) {
+    m_chain = chainName(operation);
+    if (operation == PendingOperation::Idle) m_waiting = false;
     update();
 }
 
@@ -86,19 +131,34 @@ void LinkStatusBar::pollingChanged(bool polling, int intervalMs) {
     update();
 }
 
+void LinkStatusBar::recordingChanged(bool recording, const QString& path) {
+    const QString text = QStringLiteral("Recording torque to ") + QFileInfo(path).fileName();
+    m_recording->setText(recording ? text : QString());
+    m_recording->setAccessibleDescription(recording ? path : QString());
+    m_recording->setVisible(recording);
+}
+
 void LinkStatusBar::showProblem(const QString& text) { showMessage(text, kMessageMs); }
 
+void LinkStatusBar::showNote(const QString& text) { showMessage(text, kMessageMs); }
+
+void LinkStatusBar::showCurrent() {
+    const QString note = currentMessage();
+    m_shown->setText(note.isEmpty() ? m_lineText : note);
+}
+
 void LinkStatusBar::update() {
-    const bool counting = m_waiting && !m_command.isEmpty();
-    m_status.waitingFor = counting ? toStdString(m_command) : std::string();
+    const bool counting = m_waiting && !m_waitingFor.isEmpty();
+    m_status.waitingFor = counting ? toStdString(m_waitingFor) : std::string();
     m_status.waitedMs = counting ? static_cast<int>(m_waited.elapsed()) : 0;
     const QString text = toQString(linkStatusText(m_status));
-    if (m_line->text() != text) {
-        m_line->setText(text);
+    if (m_lineText != text) {
+        m_lineText = text;
+        showCurrent();
         emit lineChanged(text);
     }
-    const bool tick =
-        counting && m_status.phase == LinkStatus::Phase::Connected && !m_status.polling;
+    const bool tick = counting && m_status.phase == LinkStatus::Phase::Connected &&
+                      !m_status.polling && m_status.waitedMs < kNoAnswerAfterMs;
     if (tick && !m_tick.isActive()) m_tick.start();
     if (!tick) m_tick.stop();
 }

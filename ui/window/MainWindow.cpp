@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -21,13 +22,16 @@
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
 #include "Connection.h"
+#include "ContentScrollArea.h"
 #include "DifferencesDialog.h"
 #include "DigitFilter.h"
 #include "FieldMarks.h"
 #include "LinkStatusBar.h"
 #include "LoadParametersDialog.h"
+#include "LoadedFileNote.h"
 #include "MainWindowView.h"
 #include "ModalMessageBoxes.h"
+#include "Notebook.h"
 #include "ObjectNames.h"
 #include "PageBuilder.h"
 #include "PageCommands.h"
@@ -123,13 +127,6 @@ QString waitingName(Command command) {
     return {};
 }
 
-// The chains keep one name for the whole chain, whatever command came before.
-QString chainName(PendingOperation operation) {
-    if (operation == PendingOperation::FlashRead) return QStringLiteral("Read Flash");
-    if (operation == PendingOperation::FlashWrite) return QStringLiteral("Write Flash");
-    return {};
-}
-
 std::span<const std::uint8_t> bytesOf(const QByteArray& chunk) {
     return {reinterpret_cast<const std::uint8_t*>(chunk.constData()),
             static_cast<std::size_t>(chunk.size())};
@@ -151,7 +148,12 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
 
     buildMenu();
     m_content = buildContent();
-    setCentralWidget(m_content);
+    // On a screen smaller than the pages need, the pages scroll inside the window; their layout
+    // stays as it is.
+    auto* scroller = new ContentScrollArea(this);
+    scroller->setObjectName(ambrel::objectName(NamedWidget::PageScrollArea));
+    scroller->setWidget(m_content);
+    setCentralWidget(scroller);
     m_fields = std::make_unique<PageFields>(m_content);
     m_linkStatus = new LinkStatusBar(m_profile, this);
     setStatusBar(m_linkStatus);
@@ -178,7 +180,11 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
         const auto commands = closeDisableOrder(m_profile);
         m_view->setCommandsEnabled(commands, false);
     });
-    connect(&m_monitorTimer, &QTimer::timeout, this, [this] { m_commands->onMonitorTick(); });
+    connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
+        m_linkStatus->commandStarted(waitingName(Command::ContinuousGet));
+        m_commands->onMonitorTick();
+        m_linkStatus->commandFinished();
+    });
     wireButtons();
 
     // The secondary windows are built on first use; the file dialogs begin where the program
@@ -187,6 +193,12 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     wireExtras();
 
     showPage(m_profile.startPage);
+    fitToScreen();
+}
+
+void MainWindow::fitToScreen() {
+    const QSize available = screen()->availableGeometry().size();
+    resize(sizeHint().boundedTo(available));
 }
 
 MainWindow::~MainWindow() {
@@ -210,12 +222,12 @@ void MainWindow::buildMenu() {
     m_fileMenu->addSeparator();
     QAction* restore = m_fileMenu->addAction(QStringLiteral("Restore Backup…"), this,
                                              &MainWindow::openRestoreDialog);
-    restore->setObjectName(QStringLiteral("RestoreBackupAction"));
+    restore->setObjectName(ambrel::objectName(NamedWidget::RestoreBackupAction));
     QAction* compare = m_fileMenu->addAction(QStringLiteral("Compare With File…"), this,
                                              &MainWindow::openCompareDialog);
-    compare->setObjectName(QStringLiteral("CompareWithFileAction"));
+    compare->setObjectName(ambrel::objectName(NamedWidget::CompareWithFileAction));
     m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent Files"));
-    m_recentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    m_recentFilesMenu->setObjectName(ambrel::objectName(NamedWidget::RecentFilesMenu));
     connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
     QAction* help =
@@ -234,7 +246,7 @@ QWidget* MainWindow::buildContent() {
     content->setObjectName(ambrel::objectName(NamedWidget::Content));
     auto* layout = new QHBoxLayout(content);
 
-    m_notebook = new QTabWidget(content);
+    m_notebook = new Notebook(content);
     m_notebook->setObjectName(ambrel::objectName(NamedWidget::Notebook));
     for (Page page : m_profile.pages)
         m_notebook->addTab(buildPage(page, m_profile, m_digitFilter), toQString(pageTitle(page)));
@@ -260,9 +272,9 @@ void MainWindow::wireButtons() {
     for (Command command : kPageCommands)
         if (QPushButton* commandButton = button(command))
             connect(commandButton, &QPushButton::clicked, this, [this, command] {
-                if (const QString name = waitingName(command); !name.isEmpty())
-                    m_linkStatus->commandStarted(name);
+                m_linkStatus->commandStarted(waitingName(command));
                 m_commands->run(command);
+                m_linkStatus->commandFinished();
             });
     connect(m_panel->connectButton(), &QPushButton::clicked, this,
             &MainWindow::connectToController);
@@ -409,10 +421,21 @@ void MainWindow::wireExtras() {
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
+        .entryRefused = [this](const QString& note) { m_linkStatus->showNote(note); },
     });
-    m_dispatcher->observePendingOperation([this](PendingOperation operation) {
-        m_linkStatus->waitingChanged(operation != PendingOperation::Idle, chainName(operation));
-    });
+    m_dispatcher->observePendingOperation(
+        [this](PendingOperation operation) { m_linkStatus->pendingOperationChanged(operation); });
+    m_dispatcher->observeAnswers([this] { m_linkStatus->answerHandled(); });
+    connect(m_connection, &Connection::requestSent, m_linkStatus, &LinkStatusBar::requestSent);
+    connect(m_connection, &Connection::requestRefused, m_linkStatus,
+            &LinkStatusBar::requestRefused);
+    connect(m_connection, &Connection::portGone, m_linkStatus, &LinkStatusBar::portGone);
+    if (m_torqueTools) {
+        TorqueLog* log = &m_torqueTools->log();
+        connect(log, &TorqueLog::recordingChanged, m_linkStatus, [this, log] {
+            m_linkStatus->recordingChanged(log->isRecording(), log->recordingPath());
+        });
+    }
     connect(m_connection, &Connection::scanRequestSent, m_linkStatus,
             &LinkStatusBar::scanRequestSent);
     connect(m_connection, &Connection::scanAnswered, m_linkStatus, &LinkStatusBar::scanAnswered);
@@ -431,8 +454,12 @@ void MainWindow::wireExtras() {
 
 void MainWindow::rememberFilesUsedIn(ParameterFileDialog* dialog) {
     const RecentFiles recent(toQString(m_profile.programName));
-    connect(dialog, &ParameterFileDialog::fileUsed, this,
-            [recent](const QString& path) { recent.add(path); });
+    const bool loads = dialog == m_loadDialog;
+    connect(
+        dialog, &ParameterFileDialog::fileUsed, this, [this, recent, loads](const QString& path) {
+            recent.add(path);
+            m_linkStatus->showNote(loads ? loadedFileNote(path, m_profile) : savedFileNote(path));
+        });
 }
 
 void MainWindow::fillRecentFilesMenu() {
@@ -458,6 +485,7 @@ void MainWindow::loadParameterFile(const QString& path) {
     }
     m_fields->apply(readParameterFile(path, m_profile));
     recent.add(path);
+    m_linkStatus->showNote(loadedFileNote(path, m_profile));
 }
 
 void MainWindow::openRestoreDialog() {
@@ -472,6 +500,13 @@ void MainWindow::openRestoreDialog() {
 
 void MainWindow::restoreBackup(const QString& path) {
     m_fields->apply(readParameterFile(path, m_profile));
+    m_linkStatus->showNote(QStringLiteral("Backup restored: ") + loadedFileNote(path, m_profile));
+}
+
+QString MainWindow::savedFileNote(const QString& path) const {
+    int values = 0;
+    for (Page page : m_profile.pages) values += static_cast<int>(pageFields(page).size());
+    return QStringLiteral("Saved %1: %2 values").arg(QFileInfo(path).fileName()).arg(values);
 }
 
 void MainWindow::openCompareDialog() {

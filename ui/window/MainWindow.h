@@ -114,6 +114,8 @@ protected:
 
 private:
     void buildMenu();
+    // The size the window asks for, made no larger than the screen's room for windows.
+    void fitToScreen();
     QWidget* buildContent();
     void wireButtons();
     // The marks, the status bar, the backups and the desktop conveniences.
@@ -125,6 +127,8 @@ private:
     // status bar only.
     void backUpController();
     void restoreBackup(const QString& path);
+    // "Saved bike12.el: 102 values".
+    QString savedFileNote(const QString& path) const;
     // The pages' values stored in "system.el" beside the executable, in file order.
     FieldUpdates readStartupFile() const;
     // Writes the stored values of one page, in file order.
