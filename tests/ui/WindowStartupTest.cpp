@@ -4,10 +4,12 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -131,19 +133,35 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
 
+    // The texts as shown: the mnemonic markers do not show.
+    const auto shown = [](const QAction* action) { return QString(action->text()).remove('&'); };
     const QList<QAction*> top = w.menuBar()->actions();
     ASSERT_EQ(top.size(), 3);
-    EXPECT_EQ(top[0]->text(), "File");
+    EXPECT_EQ(shown(top[0]), "File");
     ASSERT_NE(top[0]->menu(), nullptr);
     QStringList fileItems;
-    for (QAction* item : top[0]->menu()->actions()) fileItems << item->text();
+    for (QAction* item : top[0]->menu()->actions()) fileItems << shown(item);
     // Save and Load as ever, then the backups, the comparison and the recent files.
     EXPECT_EQ(fileItems, QStringList({"Save", "Load", "", "Restore Backup…", "Compare With File…",
                                       "Recent Files"}));
-    EXPECT_EQ(top[1]->text(), "Tools");
+    EXPECT_EQ(shown(top[1]), "Tools");
     ASSERT_NE(top[1]->menu(), nullptr);
     EXPECT_EQ(top[1]->menu()->actions().size(), 1);
-    EXPECT_EQ(top[2]->text(), "Help");
+    EXPECT_EQ(shown(top[2]), "Help");
+
+    // Every menu and item is reached from the keyboard: a mnemonic of its own within its menu.
+    const auto mnemonicsOf = [](const QList<QAction*>& actions) {
+        QStringList keys;
+        for (const QAction* action : actions)
+            if (!action->isSeparator()) keys << QKeySequence::mnemonic(action->text()).toString();
+        return keys;
+    };
+    for (const QList<QAction*>& actions :
+         {top, top[0]->menu()->actions(), top[1]->menu()->actions()}) {
+        const QStringList keys = mnemonicsOf(actions);
+        EXPECT_FALSE(keys.contains(QString())) << keys.join(' ').toStdString();
+        EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
+    }
     EXPECT_EQ(top[2]->menu(), nullptr);
 }
 

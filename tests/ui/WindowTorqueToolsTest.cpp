@@ -20,7 +20,9 @@ namespace {
 
 QStringList menuBarTexts(MainWindow& window) {
     QStringList texts;
-    for (QAction* action : window.menuBar()->actions()) texts << action->text();
+    // As shown: without the mnemonic markers.
+    for (QAction* action : window.menuBar()->actions())
+        texts << QString(action->text()).remove('&');
     return texts;
 }
 
@@ -41,7 +43,7 @@ TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
     WindowHarness h;
     const QList<QAction*> tools = h.window().torqueTools()->menu()->actions();
     ASSERT_EQ(tools.size(), 1);
-    EXPECT_EQ(tools.front()->text(), "Torque Chart…");
+    EXPECT_EQ(QString(tools.front()->text()).remove('&'), "Torque Chart…");
 }
 
 TEST(WindowTorqueTools, theChartIsOneNonModalDialogOfTheMainWindowBroughtToTheFront) {

@@ -35,8 +35,8 @@ bool ElidedLabel::isElided() const {
 QSize ElidedLabel::sizeHint() const {
     QSize hint = QLabel::sizeHint();
     const QMargins frame = contentsMargins();
-    const int reserved = fontMetrics().horizontalAdvance(m_reserved) + frame.left() +
-                         frame.right() + 2 * margin();
+    const int reserved =
+        fontMetrics().horizontalAdvance(m_reserved) + frame.left() + frame.right() + 2 * margin();
     hint.setWidth(std::max(hint.width(), reserved));
     return hint;
 }
@@ -60,10 +60,10 @@ void ElidedLabel::paintEvent(QPaintEvent* event) {
     drawFrame(&painter);
     const QRect room = textRoom();
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
-    style()->drawItemText(&painter, room,
-                          QStyle::visualAlignment(layoutDirection(), alignment()) |
-                              Qt::TextSingleLine,
-                          palette(), isEnabled(), shown, foregroundRole());
+    style()->drawItemText(
+        &painter, room,
+        QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextSingleLine, palette(),
+        isEnabled(), shown, foregroundRole());
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event) {

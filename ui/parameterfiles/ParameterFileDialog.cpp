@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,6 +131,12 @@ ParameterFileDialog::ParameterFileDialog(const QString& caption, const QString& 
             &ParameterFileDialog::onFilterChanged);
     connect(m_fileList, &QListWidget::itemDoubleClicked, this,
             &ParameterFileDialog::onFileDoubleClicked);
+    // Enter on a file of the list does what a double-click does.
+    connect(m_fileList, &QListWidget::itemActivated, this,
+            &ParameterFileDialog::onFileDoubleClicked);
+    // Enter in the name entry presses "Save".
+    if (nameEntry == NameEntry::Editable)
+        connect(m_nameEdit, &QLineEdit::returnPressed, this, [this] { performAction(); });
     connect(m_actionButton, &QPushButton::clicked, this, [this] { performAction(); });
     connect(m_cancelButton, &QPushButton::clicked, this, &ParameterFileDialog::cancel);
 }
@@ -168,7 +175,13 @@ QString ParameterFileDialog::chosenPath() const {
     return folder + name;
 }
 
-void ParameterFileDialog::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void ParameterFileDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void ParameterFileDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -211,27 +211,27 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenu() {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_fileMenu->setObjectName(ambrel::objectName(NamedWidget::FileMenu));
     QAction* save =
-        m_fileMenu->addAction(QStringLiteral("Save"), this, &MainWindow::openSaveDialog);
+        m_fileMenu->addAction(QStringLiteral("&Save"), this, &MainWindow::openSaveDialog);
     save->setObjectName(ambrel::objectName(NamedWidget::SaveAction));
     QAction* load =
-        m_fileMenu->addAction(QStringLiteral("Load"), this, &MainWindow::openLoadDialog);
+        m_fileMenu->addAction(QStringLiteral("&Load"), this, &MainWindow::openLoadDialog);
     load->setObjectName(ambrel::objectName(NamedWidget::LoadAction));
     m_fileMenu->addSeparator();
-    QAction* restore = m_fileMenu->addAction(QStringLiteral("Restore Backup…"), this,
+    QAction* restore = m_fileMenu->addAction(QStringLiteral("&Restore Backup…"), this,
                                              &MainWindow::openRestoreDialog);
     restore->setObjectName(ambrel::objectName(NamedWidget::RestoreBackupAction));
-    QAction* compare = m_fileMenu->addAction(QStringLiteral("Compare With File…"), this,
+    QAction* compare = m_fileMenu->addAction(QStringLiteral("&Compare With File…"), this,
                                              &MainWindow::openCompareDialog);
     compare->setObjectName(ambrel::objectName(NamedWidget::CompareWithFileAction));
-    m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent Files"));
+    m_recentFilesMenu = m_fileMenu->addMenu(QStringLiteral("Recent F&iles"));
     m_recentFilesMenu->setObjectName(ambrel::objectName(NamedWidget::RecentFilesMenu));
     connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentFilesMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
     QAction* help =
-        menuBar()->addAction(QStringLiteral("Help"), this, &MainWindow::showAboutDialog);
+        menuBar()->addAction(QStringLiteral("&Help"), this, &MainWindow::showAboutDialog);
     help->setObjectName(ambrel::objectName(NamedWidget::HelpAction));
     // "Tools" stands between "File" and "Help"; its log takes every torque sample the window
     // shows from the start, whether or not the chart is ever opened.
@@ -447,6 +447,12 @@ void MainWindow::wireExtras() {
     connect(saveShortcut, &QShortcut::activated, this, &MainWindow::openSaveDialog);
     auto* loadShortcut = new QShortcut(QKeySequence::Open, this);
     connect(loadShortcut, &QShortcut::activated, this, &MainWindow::openLoadDialog);
+    // F10 opens the first menu, as on other desktops.
+    auto* menuShortcut = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuShortcut, &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::MenuBarFocusReason);
+        menuBar()->setActiveAction(m_fileMenu->menuAction());
+    });
 
     auto* drop = new ParameterFileDrop(this);
     connect(drop, &ParameterFileDrop::fileDropped, this, &MainWindow::loadParameterFile);
