@@ -16,8 +16,8 @@ FUZZ_DEBS := clang libclang-rt-14-dev
 # Building the package with its library dependencies, and checking it as Debian does.
 PACKAGE_DEBS := dpkg-dev lintian
 
-.PHONY: deps deps-fuzz deps-package configure build run format format-check test test-normal test-asan \
-        bench fuzz robustness package lint-package clean
+.PHONY: deps deps-fuzz deps-package configure build run format format-check check-layers test \
+        test-normal test-asan bench fuzz robustness package lint-package clean
 
 deps:
 	@./tools/ensure-debs $(DEBS)
@@ -56,6 +56,10 @@ format: | deps
 
 format-check: | deps
 	@./tools/format --check
+
+# Each folder includes only the headers its layer may use (the table is in the script).
+check-layers:
+	@./tools/check-layers
 
 test: format-check test-normal test-asan
 

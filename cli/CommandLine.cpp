@@ -16,8 +16,9 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"ports", Command::Ports}, {"identify", Command::Identify}, {"read", Command::Read},
-    {"write", Command::Write}, {"diff", Command::Diff},         {"monitor", Command::Monitor},
+    {"ports", Command::Ports},   {"identify", Command::Identify}, {"read", Command::Read},
+    {"write", Command::Write},   {"diff", Command::Diff},         {"monitor", Command::Monitor},
+    {"fields", Command::Fields}, {"doctor", Command::Doctor},
 };
 
 constexpr Page kPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque};
@@ -161,7 +162,10 @@ private:
             case Command::Ports:
             case Command::Identify:
             case Command::Monitor:
+            case Command::Doctor:
                 if (!rest.empty()) return name + " takes no argument";
+                if (m_line.command == Command::Doctor && m_line.baud)
+                    return "doctor scans as Connect does; it takes no --baud";
                 if (m_line.command == Command::Monitor && !profile().hasTorqueMonitor)
                     return "monitor needs the torque sensor, which --legacy controllers lack";
                 return {};
@@ -169,6 +173,9 @@ private:
                 if (rest.size() > 1) return "read takes at most one file";
                 if (!rest.empty()) m_line.file = rest[0];
                 return {};
+            case Command::Fields:
+                if (!rest.empty()) return name + " takes no argument";
+                return pages();
             case Command::Write:
             case Command::Diff:
                 if (rest.empty()) return name + " needs a parameter file";
@@ -180,7 +187,8 @@ private:
     }
 
     static bool takes(Command command, const std::string& option) {
-        if (option == "--page" || option == "--verify") return command == Command::Write;
+        if (option == "--page") return command == Command::Write || command == Command::Fields;
+        if (option == "--verify") return command == Command::Write;
         return command == Command::Monitor;  // --interval, --count
     }
 
@@ -203,8 +211,9 @@ private:
     std::string pages() {
         const auto& available = profile().pages;
         for (const std::string& name : m_pageNames) {
+            const std::string wanted = pageOptionName(name);
             const auto page = std::find_if(std::begin(kPages), std::end(kPages),
-                                           [&](Page p) { return pageOptionName(p) == name; });
+                                           [&](Page p) { return pageOptionName(p) == wanted; });
             if (page == std::end(kPages) ||
                 std::find(available.begin(), available.end(), *page) == available.end()) {
                 std::string accepted;
@@ -233,12 +242,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return Parser(arguments).run();
 }
 
-std::string pageOptionName(Page page) {
-    std::string name(pageTitle(page));
-    std::transform(name.begin(), name.end(), name.begin(), [](char c) {
+std::string pageOptionName(std::string_view name) {
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    std::string option(name);
+    std::transform(option.begin(), option.end(), option.begin(), [](char c) {
         return c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     });
-    return name;
+    return option;
 }
+
+std::string pageOptionName(Page page) { return pageOptionName(pageTitle(page)); }
 
 }  // namespace ambrel::cli

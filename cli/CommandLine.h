@@ -5,13 +5,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ParameterMap.h"
 
 namespace ambrel::cli {
 
-enum class Command { Ports, Identify, Read, Write, Diff, Monitor };
+enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor };
 
 struct CommandLine {
     bool help = false;
@@ -26,7 +27,7 @@ struct CommandLine {
 
     Command command = Command::Ports;
     std::string file;           // read: empty or "-" for standard output; write, diff
-    std::vector<Page> pages;    // write: in page order, no repeats; empty for all
+    std::vector<Page> pages;    // write, fields: in page order, no repeats; empty for all
     bool verify = false;        // write
     int intervalMs = 500;       // monitor
     std::optional<long> count;  // monitor; none: until stopped
@@ -44,5 +45,8 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // "pedal-assist" for Page::PedalAssist: the names --page takes.
 std::string pageOptionName(Page page);
+// The name --page takes for a page's name as a person may type it: in any case, with blanks or
+// hyphens ("Pedal Assist", "PEDAL-ASSIST" and "pedal-assist" alike).
+std::string pageOptionName(std::string_view name);
 
 }  // namespace ambrel::cli

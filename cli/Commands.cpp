@@ -9,13 +9,16 @@
 
 #include "ControllerInfoLabels.h"
 #include "ControllerSession.h"
+#include "DoctorCommand.h"
 #include "FieldWrites.h"
+#include "FieldsText.h"
 #include "OutputFormat.h"
 #include "PageValues.h"
 #include "PortList.h"
 #include "Profiles.h"
 #include "RejectionMessages.h"
 #include "StopSignal.h"
+#include "TorqueCsvRecorder.h"
 
 namespace ambrel::cli {
 
@@ -121,8 +124,12 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
     Controller controller(line, messages);
     const BuildProfile& profile = controller.profile();
     const std::vector<Page> pages = line.pages.empty() ? profile.pages : line.pages;
+    const QString file = QString::fromStdString(line.file);
     ParameterSet values;
-    if (auto failure = loadParameterFile(QString::fromStdString(line.file), profile, values))
+    ParameterFileGaps gaps;
+    if (auto failure = loadParameterFile(file, profile, values, gaps))
+        return fail(messages, *failure);
+    if (auto failure = refuseIncompletePages(file, pages, gaps, profile))
         return fail(messages, *failure);
     // Everything but the maximum current is known before the port opens.
     std::vector<Bytes> payloads;
@@ -165,16 +172,21 @@ ExitCode runDiff(const CommandLine& line, const Messages& messages) {
     Controller controller(line, messages);
     const BuildProfile& profile = controller.profile();
     ParameterSet fromFile;
-    if (auto failure = loadParameterFile(QString::fromStdString(line.file), profile, fromFile))
+    ParameterFileGaps gaps;
+    if (auto failure =
+            loadParameterFile(QString::fromStdString(line.file), profile, fromFile, gaps))
         return fail(messages, *failure);
     ParameterSet fromController;
     if (auto failure = controller.connect()) return fail(messages, *failure);
     if (auto failure = controller.readPages(profile.pages, fromController))
         return fail(messages, *failure);
-    const auto found = differences(profile.pages, fromController, fromFile);
+    const auto found = differences(profile.pages, fromController, fromFile, gaps);
     print(differencesText(found, line.json));
     return found.empty() ? ExitCode::Success : ExitCode::Differences;
 }
+
+// A sample that does not come is skipped; so many in a row mean the controller is gone.
+constexpr int kMissedSamplesToGiveUp = 5;
 
 ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
     Controller controller(line, messages);
@@ -182,26 +194,45 @@ ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
     if (auto failure = controller.connect())
         return failure->code == ExitCode::Interrupted ? ExitCode::Success
                                                       : fail(messages, *failure);
-    if (!line.json) print(monitorHeader());
+    if (!line.json) print(TorqueCsvRecorder::header().toStdString() + "\n");
     using Clock = std::chrono::steady_clock;
     const auto interval = std::chrono::milliseconds(line.intervalMs);
     auto next = Clock::now();
+    int missedInARow = 0;
     for (long sample = 0; !line.count || sample < *line.count; ++sample) {
         Bytes payload;
         if (auto failure = controller.session().readMonitor(payload)) {
             if (failure->code == ExitCode::Interrupted) return ExitCode::Success;
-            return fail(messages, *failure);
+            const bool missed =
+                failure->code == ExitCode::NoAnswer || failure->code == ExitCode::Refused;
+            if (!missed) return fail(messages, *failure);
+            if (++missedInARow >= kMissedSamplesToGiveUp)
+                return fail(messages,
+                            Failure{ExitCode::NoAnswer, std::to_string(missedInARow) +
+                                                            " samples missed in a row, " +
+                                                            "the last: " + failure->message});
+            messages.warning("sample skipped: " + failure->message);
+        } else {
+            missedInARow = 0;
+            // One reading of the clock gives the time and its offset from UTC alike.
+            const TimedTorqueSample timed{QDateTime::currentDateTime(),
+                                          decodeTorqueSample(payload)};
+            print(line.json ? monitorJsonLine(TorqueCsvRecorder::timeText(timed.time).toStdString(),
+                                              timed.sample)
+                            : TorqueCsvRecorder::line(timed).toStdString() + "\n");
         }
-        const QString time = QDateTime::currentDateTime()
-                                 .toOffsetFromUtc(QDateTime::currentDateTime().offsetFromUtc())
-                                 .toString(Qt::ISODateWithMs);
-        print(monitorLine(time.toStdString(), decodeTorqueSample(payload), line.json));
         if (line.count && sample + 1 >= *line.count) break;
         // Samples at a steady pace; a late one is followed at once by the next.
         next += interval;
         while (Clock::now() < next && !stopRequested()) QThread::msleep(10);
         if (stopRequested()) return ExitCode::Success;
     }
+    return ExitCode::Success;
+}
+
+ExitCode runFields(const CommandLine& line) {
+    const BuildProfile& profile = line.legacy ? legacyProfile() : ambrelProfile();
+    print(fieldsText(line.pages.empty() ? profile.pages : line.pages, profile, line.json));
     return ExitCode::Success;
 }
 
@@ -221,6 +252,10 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runDiff(line, messages);
         case Command::Monitor:
             return runMonitor(line, messages);
+        case Command::Fields:
+            return runFields(line);
+        case Command::Doctor:
+            return runDoctor(line, messages);
     }
     return ExitCode::UsageError;
 }

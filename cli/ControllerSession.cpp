@@ -63,8 +63,7 @@ std::optional<Failure> ControllerSession::sendSpeedSwitch() {
     pause(kBaudSwitchPauseMs);
     m_port.discardReceived();
     m_received.clear();
-    if (!m_port.write(BaudSwitchRequest(m_profile.switchSpeed)))
-        return portLost().value_or(Failure{ExitCode::PortUnusable, kErrorSending});
+    if (!m_port.write(BaudSwitchRequest(m_profile.switchSpeed))) return sendFailed();
     pause(kBaudSwitchPauseMs);
     // setBaudRate lets the request leave at the candidate speed before it switches.
     m_port.setBaudRate(m_profile.switchSpeed);
@@ -180,8 +179,7 @@ std::optional<Failure> ControllerSession::exchange(const Bytes& request,
             // What is still on the line belongs to no request of this one.
             m_port.discardReceived();
             m_received.clear();
-            if (!m_port.write(request))
-                return portLost().value_or(Failure{ExitCode::PortUnusable, kErrorSending});
+            if (!m_port.write(request)) return sendFailed();
             exchange.requestSent(nowMs());
             continue;
         }
@@ -225,8 +223,20 @@ void ControllerSession::pause(int milliseconds) {
 
 std::optional<Failure> ControllerSession::portLost() const {
     if (!m_hungUp) return std::nullopt;
+    return portFailure("the port went away");
+}
+
+Failure ControllerSession::sendFailed() const {
+    // A device that is gone is found out by the failed write itself, before the hang-up arrives.
+    if (m_hungUp || !m_port.isOpen()) return portFailure("the port went away");
+    return portFailure(kErrorSending);
+}
+
+Failure ControllerSession::portFailure(const std::string& what) const {
+    const QString reason = m_port.errorText();
     return Failure{ExitCode::PortUnusable,
-                   "the port went away (" + m_port.deviceName().toStdString() + ")"};
+                   m_port.deviceName().toStdString() + ": " + what +
+                       (reason.isEmpty() ? "" : ": " + reason.toStdString())};
 }
 
 std::int64_t ControllerSession::nowMs() const {

@@ -53,6 +53,9 @@ private:
     QByteArray waitForBytes(std::chrono::steady_clock::time_point deadline);
     void pause(int milliseconds);
     std::optional<Failure> portLost() const;
+    // A write the port refused: the device and the system's reason.
+    Failure sendFailed() const;
+    Failure portFailure(const std::string& what) const;
     std::int64_t nowMs() const;
 
     const BuildProfile& m_profile;

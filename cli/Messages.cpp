@@ -21,6 +21,8 @@ void Messages::progress(const std::string& text) const {
 
 void Messages::error(const std::string& text) const { say(text); }
 
+void Messages::warning(const std::string& text) const { say(text); }
+
 void Messages::note(const std::string& text) const {
     if (m_showProgress) say(text);
 }

@@ -15,6 +15,8 @@ public:
     void progress(const std::string& text) const;
     // The end of a command that went wrong, prefixed with the program's name.
     void error(const std::string& text) const;
+    // A fault that the command goes on after; always shown.
+    void warning(const std::string& text) const;
     // A remark that does not end the command.
     void note(const std::string& text) const;
 

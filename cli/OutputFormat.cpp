@@ -2,10 +2,10 @@
 
 #include <QString>
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 #include "ControllerInfoLabels.h"
+#include "FieldCatalogue.h"
 #include "TorqueSampleFields.h"
 
 namespace ambrel::cli {
@@ -18,6 +18,9 @@ constexpr std::array<std::string_view, 5> kTorqueSampleKeys{"speed_signal_acc",
                                                             "level_low_time", "torque_voltage"};
 static_assert(kTorqueSampleKeys.size() == std::size(kTorqueSampleFields));
 
+// What diff shows for a value the file lacks.
+constexpr char kMissingValue[] = "(missing)";
+
 constexpr std::string_view kNominalVoltagePrefix = "Nominal Voltage: ";
 
 // The controller's texts as the window shows them: read as UTF-8, a byte that is none shown as
@@ -29,28 +32,6 @@ std::string withoutPrefix(const std::string& text, std::string_view prefix) {
 }
 
 }  // namespace
-
-std::string jsonString(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string identityText(const ControllerInfo& info, bool json) {
     const ControllerInfoLabels labels = controllerInfoLabels(info);
@@ -85,35 +66,30 @@ std::string differencesText(const std::vector<FieldDifference>& differences, boo
     std::string out = json ? "[" : "";
     for (std::size_t i = 0; i < differences.size(); ++i) {
         const FieldDifference& difference = differences[i];
-        const std::string page(pageTitle(difference.field->page));
-        const std::string label = accessibleName(*difference.field);
+        const ParameterField& field = *difference.field;
+        const std::string page(pageTitle(field.page));
+        const std::string label = accessibleName(field);
         if (json)
             out += std::string(i ? "," : "") + "{\"page\":" + jsonString(page) +
                    ",\"label\":" + jsonString(label) +
-                   ",\"key\":" + jsonString(std::string(difference.field->key)) +
+                   ",\"key\":" + jsonString(std::string(field.key)) +
                    ",\"controller\":" + jsonString(difference.controller) +
-                   ",\"file\":" + jsonString(difference.file) + "}";
+                   ",\"file\":" + (difference.file ? jsonString(*difference.file) : "null") +
+                   ",\"unit\":" + jsonString(std::string(field.unitWords)) + "}";
         else
-            out +=
-                page + "\t" + label + "\t" + difference.controller + "\t" + difference.file + "\n";
+            out += page + "\t" + label + "\t" + valueWithUnit(field, difference.controller) + "\t" +
+                   (difference.file ? valueWithUnit(field, *difference.file) : kMissingValue) +
+                   "\n";
     }
     return json ? out + "]\n" : out;
 }
 
-std::string monitorHeader() {
-    std::string header = "time";
-    for (const TorqueSampleField& field : kTorqueSampleFields)
-        header += "," + std::string(field.label);
-    return header + "\n";
-}
-
-std::string monitorLine(const std::string& isoTime, const TorqueSample& sample, bool json) {
-    std::string line = json ? "{\"time\":" + jsonString(isoTime) : isoTime;
-    for (std::size_t i = 0; i < std::size(kTorqueSampleFields); ++i) {
-        const std::string value = std::to_string(sample.*kTorqueSampleFields[i].value);
-        line += json ? ",\"" + std::string(kTorqueSampleKeys[i]) + "\":" + value : "," + value;
-    }
-    return line + (json ? "}\n" : "\n");
+std::string monitorJsonLine(const std::string& isoTime, const TorqueSample& sample) {
+    std::string line = "{\"time\":" + jsonString(isoTime);
+    for (std::size_t i = 0; i < std::size(kTorqueSampleFields); ++i)
+        line += ",\"" + std::string(kTorqueSampleKeys[i]) +
+                "\":" + std::to_string(sample.*kTorqueSampleFields[i].value);
+    return line + "}\n";
 }
 
 }  // namespace ambrel::cli

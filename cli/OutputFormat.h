@@ -2,17 +2,16 @@
 
 // How ambrel-cli prints its data on standard output: plain lines, or JSON with --json.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BlockCodec.h"
 #include "ControllerResponses.h"
+#include "JsonText.h"
 #include "ParameterMap.h"
 
 namespace ambrel::cli {
-
-// A JSON string literal, quotes included.
-std::string jsonString(const std::string& text);
 
 // identify: the "Controller Info" panel's texts, one a line; or one JSON object.
 std::string identityText(const ControllerInfo& info, bool json);
@@ -28,16 +27,16 @@ std::string portsText(const std::vector<PortLine>& ports, bool json);
 // One field whose value differs between the controller and a file.
 struct FieldDifference {
     const ParameterField* field;
-    std::string controller;  // the value as the page shows it
-    std::string file;
+    std::string controller;           // the value as the page shows it
+    std::optional<std::string> file;  // none: the file lacks the key
 };
-// diff: page, label, controller's value and file's value separated by tabs, one field a line; or
-// a JSON array.
+// diff: page, label, controller's value and file's value ("(missing)" for a key the file lacks)
+// separated by tabs, one field a line, each number with its unit ("20 A"); or a JSON array, where
+// a missing value is null, the values are without unit and "unit" has the unit in words.
 std::string differencesText(const std::vector<FieldDifference>& differences, bool json);
 
-// monitor: the CSV header (time and the "About Tq" labels as the group shows them), and one sample
-// a line with its ISO 8601 time; with JSON no header and one object a line.
-std::string monitorHeader();
-std::string monitorLine(const std::string& isoTime, const TorqueSample& sample, bool json);
+// monitor with JSON: one object a sample, with its ISO 8601 time. (The CSV lines are the torque
+// recorder's, files/TorqueCsvRecorder.)
+std::string monitorJsonLine(const std::string& isoTime, const TorqueSample& sample);
 
 }  // namespace ambrel::cli

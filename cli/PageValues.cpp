@@ -3,10 +3,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
+#include "CommandLine.h"
 #include "EntryChecks.h"
-#include "ParameterFile.h"
+#include "FieldCatalogue.h"
 
 namespace ambrel::cli {
 
@@ -17,8 +19,32 @@ std::string rangeText(const EntryCheckFailure& failure) {
     return "accepted " + std::to_string(*failure.lowest) + " to " + std::to_string(failure.highest);
 }
 
+// "26 A": the refused value with its unit.
+std::string givenValue(const ParameterField& field, const ParameterSet& values) {
+    return valueWithUnit(field, values[field].text);
+}
+
 // What the parameter file stores for a field: a number (entries and the Low Battery Protect
 // list), or a list position.
+// How many of a page's missing keys a message names before it only counts the rest.
+constexpr std::size_t kMissingKeysNamed = 3;
+
+std::string missingKeysText(Page page, const ParameterFileGaps& gaps) {
+    const std::vector<const ParameterField*> keys = gaps.missingKeysOf(page);
+    const std::string title(pageTitle(page));
+    std::string text = title + ": ";
+    if (gaps.lacksSection(page))
+        text += "no [" + title + "] section, so all " + std::to_string(keys.size()) + " keys";
+    else
+        text += std::to_string(keys.size()) + (keys.size() == 1 ? " key" : " keys");
+    text += " missing: ";
+    const std::size_t named = std::min(keys.size(), kMissingKeysNamed);
+    for (std::size_t i = 0; i < named; ++i)
+        text += (i ? ", " : "") + accessibleName(*keys[i]) + " (" + std::string(keys[i]->key) + ")";
+    if (keys.size() > named) text += " and " + std::to_string(keys.size() - named) + " more";
+    return text;
+}
+
 bool sameStoredValue(const ParameterField& field, const FieldValue& a, const FieldValue& b) {
     if (field.kind == FieldKind::Entry || field.valueIsText) return a.text == b.text;
     return a.position == b.position;
@@ -33,14 +59,36 @@ std::string fieldPrefix(const ParameterField& field) {
 }
 
 std::optional<Failure> loadParameterFile(const QString& path, const BuildProfile& profile,
-                                         ParameterSet& values) {
+                                         ParameterSet& values, ParameterFileGaps& gaps) {
     const QFileInfo info(path);
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return Failure{ExitCode::FileOrCheck, "cannot read " + path.toStdString()};
     file.close();
+    gaps = parameterFileGaps(path, profile);
+    if (gaps.lacksSection(Page::Basic))
+        return Failure{ExitCode::FileOrCheck,
+                       path.toStdString() + ": not a parameter file: no [Basic] section"};
     readParameterFile(path, profile, values);
     return std::nullopt;
+}
+
+std::optional<Failure> refuseIncompletePages(const QString& path, const std::vector<Page>& pages,
+                                             const ParameterFileGaps& gaps,
+                                             const BuildProfile& profile) {
+    std::string lines;
+    for (Page page : pages)
+        if (!gaps.missingKeysOf(page).empty()) lines += "\n  " + missingKeysText(page, gaps);
+    if (lines.empty()) return std::nullopt;
+    std::string complete;
+    for (Page page : profile.pages)
+        if (gaps.missingKeysOf(page).empty())
+            complete += (complete.empty() ? "" : ", ") + pageOptionName(page);
+    lines += complete.empty() ? "\n  no page of it is complete"
+                              : "\n  complete pages, which --page can write: " + complete;
+    return Failure{
+        ExitCode::FileOrCheck,
+        path.toStdString() + " lacks values of the pages to write; nothing was sent:" + lines};
 }
 
 std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet& values,
@@ -69,19 +117,36 @@ std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet
 
 std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const ParameterSet& values,
                                       int maxCurrent, std::vector<Bytes>& payloads) {
+    // Each failing field once: its entry check where it has one, else why it cannot be encoded.
+    std::vector<std::string> failures;
+    std::vector<const ParameterField*> named;
     for (Page page : pages) {
-        if (const auto failure = checkEntries(entryCheckListFor(page), values, maxCurrent))
-            return Failure{ExitCode::FileOrCheck, fieldPrefix(*failure->field) + failure->message +
-                                                      " (" + rangeText(*failure) + ")"};
+        for (const EntryCheckFailure& failure :
+             entryCheckFailures(entryCheckListFor(page), values, maxCurrent)) {
+            std::string message =
+                fieldPrefix(*failure.field) + failure.message + " (" + rangeText(failure) + ")";
+            if (failure.kind == EntryCheckFailure::Kind::OutOfRange)
+                message += "; the file gives " + givenValue(*failure.field, values);
+            failures.push_back(message);
+            named.push_back(failure.field);
+        }
+        for (const FieldError& error : encodeErrors(page, values))
+            if (std::find(named.begin(), named.end(), error.field) == named.end()) {
+                std::string message = std::string(pageTitle(page)) + ": " + error.message;
+                if (error.kind == FieldError::Kind::OutOfRange)
+                    message += " The file gives " + givenValue(*error.field, values) + ".";
+                failures.push_back(message);
+            }
+    }
+    if (failures.size() == 1) return Failure{ExitCode::FileOrCheck, failures.front()};
+    if (!failures.empty()) {
+        std::string text =
+            std::to_string(failures.size()) + " fields fail their checks; nothing was sent:";
+        for (const std::string& failure : failures) text += "\n  " + failure;
+        return Failure{ExitCode::FileOrCheck, text};
     }
     payloads.clear();
-    for (Page page : pages) {
-        EncodeResult encoded = encodeBlock(page, values);
-        if (!encoded.ok())
-            return Failure{ExitCode::FileOrCheck,
-                           std::string(pageTitle(page)) + ": " + encoded.error->message};
-        payloads.push_back(std::move(encoded.payload));
-    }
+    for (Page page : pages) payloads.push_back(encodeBlock(page, values).payload);
     return std::nullopt;
 }
 
@@ -91,13 +156,19 @@ std::string shownValue(const ParameterField& field, const FieldValue& value) {
 }
 
 std::vector<FieldDifference> differences(const std::vector<Page>& pages,
-                                         const ParameterSet& controller, const ParameterSet& file) {
+                                         const ParameterSet& controller, const ParameterSet& file,
+                                         const ParameterFileGaps& gaps) {
     std::vector<FieldDifference> found;
-    for (Page page : pages)
-        for (const ParameterField& field : pageFields(page))
-            if (!sameStoredValue(field, controller[field], file[field]))
+    for (Page page : pages) {
+        const std::vector<const ParameterField*> missing = gaps.missingKeysOf(page);
+        for (const ParameterField& field : pageFields(page)) {
+            if (std::find(missing.begin(), missing.end(), &field) != missing.end())
+                found.push_back({&field, shownValue(field, controller[field]), std::nullopt});
+            else if (!sameStoredValue(field, controller[field], file[field]))
                 found.push_back(
                     {&field, shownValue(field, controller[field]), shownValue(field, file[field])});
+        }
+    }
     return found;
 }
 

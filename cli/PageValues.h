@@ -12,22 +12,30 @@
 #include "BuildProfile.h"
 #include "ExitCode.h"
 #include "OutputFormat.h"
+#include "ParameterFile.h"
 #include "ParameterSet.h"
 
 namespace ambrel::cli {
 
-// Loads a parameter file with the window's reading rules into values; fails (exit 6) when the
-// file cannot be read at all, where the window's Load would have nothing to offer.
+// Loads a parameter file with the window's reading rules into values, and what it lacks into
+// gaps; fails (exit 6) when the file cannot be read at all or has no [Basic] section, where the
+// window's Load would have nothing of a parameter file to offer.
 std::optional<Failure> loadParameterFile(const QString& path, const BuildProfile& profile,
-                                         ParameterSet& values);
+                                         ParameterSet& values, ParameterFileGaps& gaps);
+// Refuses (exit 6) to write pages that the file lacks keys of, which the reader's defaults would
+// otherwise set on the controller: names the file, each such page with how many keys it lacks
+// and the first few by label and key, and the pages that are complete.
+std::optional<Failure> refuseIncompletePages(const QString& path, const std::vector<Page>& pages,
+                                             const ParameterFileGaps& gaps,
+                                             const BuildProfile& profile);
 // Saves the values as the window's Save does; "-" or an empty path writes the file's bytes to
 // standard output.
 std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet& values,
                                          const BuildProfile& profile);
 
 // The window's entry checks for a write of each page, then its encoder, before anything is sent.
-// The payloads come back in the order of pages. The failure names the page, the field and what
-// it accepts.
+// The payloads come back in the order of pages. The failure names every field that fails, each
+// with its page and what it accepts.
 std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const ParameterSet& values,
                                       int maxCurrent, std::vector<Bytes>& payloads);
 
@@ -35,8 +43,10 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
 std::string shownValue(const ParameterField& field, const FieldValue& value);
 // "Basic, Limited Current(A): " before a message about the field.
 std::string fieldPrefix(const ParameterField& field);
-// Fields of the pages whose stored value (number, or list position) differs, in page order.
+// Fields of the pages whose stored value (number, or list position) differs, in page order; a
+// field the file lacks (in gaps) differs whatever the controller holds.
 std::vector<FieldDifference> differences(const std::vector<Page>& pages,
-                                         const ParameterSet& controller, const ParameterSet& file);
+                                         const ParameterSet& controller, const ParameterSet& file,
+                                         const ParameterFileGaps& gaps = {});
 
 }  // namespace ambrel::cli

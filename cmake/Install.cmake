@@ -20,7 +20,19 @@ set(AMBREL_GZIPPED_DIR ${CMAKE_BINARY_DIR}/gzipped)
 find_program(AMBREL_GZIP gzip REQUIRED)
 set(ambrel_gzipped_files)
 foreach(page ${AMBREL_MAN_PAGES})
-  configure_file(${AMBREL_DATA_DIR}/man/${page}.1 ${AMBREL_MAN_DIR}/${page}.1 @ONLY)
+  if(page STREQUAL "ambrel-cli")
+    # Its FIELDS section is made from the field catalogue by ambrel-fields-man, so the page
+    # cannot drift from the program.
+    configure_file(${AMBREL_DATA_DIR}/man/${page}.1 ${CMAKE_BINARY_DIR}/man-source/${page}.1 @ONLY)
+    add_custom_command(
+      OUTPUT ${AMBREL_MAN_DIR}/${page}.1
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${AMBREL_MAN_DIR}
+      COMMAND ambrel-fields-man ${CMAKE_BINARY_DIR}/man-source/${page}.1 ${AMBREL_MAN_DIR}/${page}.1
+      DEPENDS ambrel-fields-man ${CMAKE_BINARY_DIR}/man-source/${page}.1
+      VERBATIM)
+  else()
+    configure_file(${AMBREL_DATA_DIR}/man/${page}.1 ${AMBREL_MAN_DIR}/${page}.1 @ONLY)
+  endif()
   list(APPEND ambrel_gzipped_files ${AMBREL_MAN_DIR}/${page}.1)
 endforeach()
 list(APPEND ambrel_gzipped_files ${AMBREL_DATA_DIR}/package/changelog)

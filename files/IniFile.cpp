@@ -177,6 +177,19 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     return std::nullopt;
 }
 
+bool IniFile::hasSection(std::string_view section) const {
+    if (findPending(section)) return true;
+    const std::string_view content = m_content;
+    for (std::size_t at = 0; at < content.size();) {
+        const Line line = lineAt(content, at);
+        at = line.end;
+        const std::optional<std::string_view> name =
+            sectionName(content.substr(line.begin, line.textEnd - line.begin));
+        if (name && sameName(*name, section)) return true;
+    }
+    return false;
+}
+
 std::string IniFile::readString(std::string_view section, std::string_view key,
                                 std::string_view defaultValue) const {
     std::optional<std::string> text = value(section, key);
@@ -329,7 +342,13 @@ bool IniFile::save() {
     // A short write (a full disk, a file-size limit) must not be committed: every count is
     // checked, and the data must reach the disk before the rename.
     const auto size = static_cast<qint64>(out.size());
-    if (file.write(out.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0) {
+    // The new file takes the old one's mode before it replaces it; QSaveFile's own copy of it
+    // lets a read-only file's owner write. The "user" flags say what this process may do, and
+    // setting them would set the owner's.
+    const QFileDevice::Permissions user =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    if (file.write(out.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0 ||
+        (existing.exists() && !file.setPermissions(existing.permissions() & ~user))) {
         file.cancelWriting();  // the temporary file goes with `file`
         return fail();
     }

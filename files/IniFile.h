@@ -13,8 +13,9 @@
 // - Reading never fails: a missing, unreadable or non-regular file, and one larger than
 //   kMaxFileSize, has no content, so every lookup gives its default. Such a file (other than a
 //   missing one) is never written over, since its content could not be kept.
-// - save() replaces the file in one step (a temporary file in the same folder, flushed to disk,
-//   then renamed over it), so a failure at any point leaves the old file whole.
+// - save() replaces the file in one step (a temporary file in the same folder, given the old
+//   file's mode and flushed to disk, then renamed over it), so a failure at any point leaves the
+//   old file whole, and the file keeps its mode.
 
 #include <QString>
 #include <cstdint>
@@ -44,6 +45,8 @@ public:
     // The value as written in the file (blanks and quotes removed), nullopt for a missing
     // section or key. Entries written since loading count.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // Whether the section's line is in the content, or an entry has been written into it since.
+    bool hasSection(std::string_view section) const;
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
     // A decimal value, or a hexadecimal one after "0x" / "0X"; defaultValue for a missing entry

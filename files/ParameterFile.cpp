@@ -61,4 +61,26 @@ void readParameterFile(const QString& path, const BuildProfile& profile, Paramet
     for (auto& [field, value] : readParameterFile(path, profile)) values[*field] = std::move(value);
 }
 
+bool ParameterFileGaps::lacksSection(Page page) const {
+    return std::find(missingSections.begin(), missingSections.end(), page) != missingSections.end();
+}
+
+std::vector<const ParameterField*> ParameterFileGaps::missingKeysOf(Page page) const {
+    std::vector<const ParameterField*> keys;
+    for (const ParameterField* field : missingKeys)
+        if (field->page == page) keys.push_back(field);
+    return keys;
+}
+
+ParameterFileGaps parameterFileGaps(const QString& path, const BuildProfile& profile) {
+    const IniFile file(path);
+    ParameterFileGaps gaps;
+    for (Page page : profile.pages)
+        if (!file.hasSection(pageTitle(page))) gaps.missingSections.push_back(page);
+    for (const ParameterField& field : parameterMap())
+        if (profile.hasPage(field.page) && !file.value(pageTitle(field.page), field.key))
+            gaps.missingKeys.push_back(&field);
+    return gaps;
+}
+
 }  // namespace ambrel

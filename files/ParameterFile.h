@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "BlockCodec.h"
 #include "BuildProfile.h"
@@ -40,5 +41,19 @@ struct ParameterFileResult {
 FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile);
 // The same, written into values; the fields of other pages are left alone.
 void readParameterFile(const QString& path, const BuildProfile& profile, ParameterSet& values);
+
+// What a file lacks of the profile's pages: the reader gives these the default, so a file that
+// lacks any of them is no complete record of a controller's settings.
+struct ParameterFileGaps {
+    std::vector<Page> missingSections;  // the pages whose section the file has not, in page order
+    // Every field the file holds no key for, those of missing sections included, in map order.
+    std::vector<const ParameterField*> missingKeys;
+
+    bool complete() const { return missingKeys.empty(); }
+    bool lacksSection(Page page) const;
+    // The missing keys of one page, in map order.
+    std::vector<const ParameterField*> missingKeysOf(Page page) const;
+};
+ParameterFileGaps parameterFileGaps(const QString& path, const BuildProfile& profile);
 
 }  // namespace ambrel

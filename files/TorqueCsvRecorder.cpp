@@ -32,9 +32,13 @@ QString TorqueCsvRecorder::header() {
     return text;
 }
 
+QString TorqueCsvRecorder::timeText(const QDateTime& time) {
+    const QDateTime local = time.toLocalTime();
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
 QString TorqueCsvRecorder::line(const TimedTorqueSample& entry) {
-    const QDateTime local = entry.time.toLocalTime();
-    QString text = local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODateWithMs);
+    QString text = timeText(entry.time);
     for (int value : torqueValues(entry.sample)) {
         text += QLatin1Char(',');
         text += QString::number(value);

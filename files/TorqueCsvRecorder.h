@@ -33,8 +33,12 @@ public:
     // Sample lines in that file.
     qint64 samplesWritten() const { return m_samplesWritten; }
 
+    // The header and a sample's line, without the line end: the one formatter of the format,
+    // for ambrel-cli's monitor too.
     static QString header();
     static QString line(const TimedTorqueSample& entry);
+    // A sample's time as the lines carry it: local time, its offset taken from the same moment.
+    static QString timeText(const QDateTime& time);
 
 private:
     // Writes and flushes one line; empty on success, else why not, and the file is closed.

@@ -111,6 +111,7 @@ QString SerialPort::open() {
     m_port.setStopBits(QSerialPort::OneStop);
     applyFlowControl();
     m_hungUp = false;
+    m_errorText.clear();
     if (!m_port.open(QIODevice::ReadWrite)) return openFailureText();
 
     // A pseudo-terminal has no modem lines; the refusal is not an open failure.
@@ -151,7 +152,10 @@ bool SerialPort::isOpen() const { return m_port.isOpen() && !m_hungUp; }
 bool SerialPort::write(std::span<const std::uint8_t> bytes) {
     if (!isOpen() || bytes.empty()) return false;
     const auto size = static_cast<qint64>(bytes.size());
-    if (m_port.write(reinterpret_cast<const char*>(bytes.data()), size) != size) return false;
+    if (m_port.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        m_errorText = m_port.errorString();
+        return false;
+    }
     pushToDevice();
     // A device that went away since the last event is found out by this very write: the bytes
     // went nowhere, so the caller must hear of it now rather than never.
@@ -189,6 +193,7 @@ void SerialPort::onReadyRead() {
 }
 
 void SerialPort::onError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::NoError) m_errorText = m_port.errorString();
     if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
     if (!m_port.isOpen() || m_hungUp) return;
     if (error == QSerialPort::ReadError && !descriptorHungUp(static_cast<int>(m_port.handle())))

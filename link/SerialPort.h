@@ -50,6 +50,9 @@ public:
     // Whether the device went away while the port was open (the port has closed, or closes from
     // the next event); false again after the next successful open.
     bool deviceLost() const { return m_deviceLost; }
+    // Why the device last failed, in the system's words ("Input/output error"); empty when it
+    // has not failed since it was opened.
+    QString errorText() const { return m_errorText; }
 
     // Queues the bytes and hands them to the device at once, at the speed now in force. False, and
     // nothing sent, when the port is not open (a hung-up device counts as closed), when the device
@@ -88,6 +91,7 @@ private:
     bool m_xonOutput = false;
     bool m_hungUp = false;
     bool m_deviceLost = false;
+    QString m_errorText;
 };
 
 }  // namespace ambrel

@@ -10,7 +10,6 @@ namespace ambrel {
 
 namespace {
 
-constexpr int kWheel700CPosition = 12;
 constexpr int kWheel700CCode = 55;
 constexpr int kByDisplayByte = 0xFF;
 constexpr int kMotorPhasePosition = 2;
@@ -201,6 +200,15 @@ EncodeResult encodeBlock(Page page, const ParameterSet& values) {
         }
     }
     return result;
+}
+
+std::vector<FieldError> encodeErrors(Page page, const ParameterSet& values) {
+    std::vector<FieldError> errors;
+    Bytes scratch(static_cast<std::size_t>(blockLength(page)), 0);
+    for (const ParameterField* field : wireOrder(page))
+        if (auto error = encodeField(*field, values[*field], scratch))
+            errors.push_back(std::move(*error));
+    return errors;
 }
 
 FieldUpdates decodeBlock(Page page, std::span<const std::uint8_t> payload) {

@@ -15,6 +15,9 @@
 
 namespace ambrel {
 
+// The wheel list's position of "700C": it goes out as its own code, whatever text the list shows.
+inline constexpr int kWheel700CPosition = 12;
+
 // Why an encoding stopped at a field. Nothing of the block is sent.
 struct FieldError {
     enum class Kind {
@@ -48,6 +51,9 @@ struct EncodeResult {
 //   "Limited Current(A): 300 is out of range; accepted 0 to 255."
 //   "Pedal Type: nothing is selected; choose one of its items."
 EncodeResult encodeBlock(Page page, const ParameterSet& values);
+// Every field of the page that would stop encodeBlock, in wire order (fields sharing the
+// speed-meter byte each on its own).
+std::vector<FieldError> encodeErrors(Page page, const ParameterSet& values);
 
 // The values a received block writes into its page, in wire order.
 using FieldUpdates = std::vector<std::pair<const ParameterField*, FieldValue>>;

@@ -9,42 +9,41 @@ namespace ambrel {
 
 namespace {
 
-// The entry's text as a signed 32-bit integer within inclusive bounds. The upper bound is
-// compared first; both failures show the same message.
+// The entry's text as a signed 32-bit integer within the inclusive bounds of its row in the
+// parameter map (its FieldRange). The upper bound is compared first; both failures show the same
+// message.
 struct EntryCheck {
     Page page;
     std::string_view key;
-    std::optional<int> lowest;   // none: no lower bound
-    std::optional<int> highest;  // none: the connected controller's maximum current
     std::string_view message;
 };
 
-constexpr EntryCheck kLimitedCurrent{Page::Basic, "LC", std::nullopt, std::nullopt,
+constexpr EntryCheck kLimitedCurrent{Page::Basic, "LC",
                                      "The Limited Current is out of range,Please input again."};
-constexpr EntryCheck kSpdMeterSignal{Page::Basic, "SMS", 1, 36,
+constexpr EntryCheck kSpdMeterSignal{Page::Basic, "SMS",
                                      "The SpdMeter Signal is out of range,Please input again."};
-constexpr EntryCheck kPedalStartCurrent{Page::PedalAssist, "SC", 1, 100,
+constexpr EntryCheck kPedalStartCurrent{Page::PedalAssist, "SC",
                                         "The Start Current is out of range,Please input again."};
-constexpr EntryCheck kStartupDegree{Page::PedalAssist, "SDN", 1, 20,
+constexpr EntryCheck kStartupDegree{Page::PedalAssist, "SDN",
                                     "The Startup Dgree is out of range,Please input again."};
-constexpr EntryCheck kTimeOfStop{Page::PedalAssist, "TS", 0, 255,
+constexpr EntryCheck kTimeOfStop{Page::PedalAssist, "TS",
                                  "The Time of stop is out of range,Please input again."};
-constexpr EntryCheck kCurrentDecay{Page::PedalAssist, "CD", 1, 8,
+constexpr EntryCheck kCurrentDecay{Page::PedalAssist, "CD",
                                    "The Current Decay is out of range,Please input again."};
-constexpr EntryCheck kStopDecay{Page::PedalAssist, "SD", 0, 255,
+constexpr EntryCheck kStopDecay{Page::PedalAssist, "SD",
                                 "The Stop Decay is out of range,Please input again."};
-constexpr EntryCheck kKeepCurrent{Page::PedalAssist, "KC", 1, 100,
+constexpr EntryCheck kKeepCurrent{Page::PedalAssist, "KC",
                                   "The Keep Current is out of range,Please input again."};
-constexpr EntryCheck kStartVoltage{Page::ThrottleHandle, "SV", 0, 50,
+constexpr EntryCheck kStartVoltage{Page::ThrottleHandle, "SV",
                                    "The Start Voltage is out of range,Please input again."};
-constexpr EntryCheck kEndVoltage{Page::ThrottleHandle, "EV", 0, 50,
+constexpr EntryCheck kEndVoltage{Page::ThrottleHandle, "EV",
                                  "The End Voltage is out of range,Please input again."};
-constexpr EntryCheck kThrottleStartCurrent{Page::ThrottleHandle, "SC", 1, 100,
+constexpr EntryCheck kThrottleStartCurrent{Page::ThrottleHandle, "SC",
                                            "The Start Current is out of range,Please input again."};
-constexpr EntryCheck kBaseVoltage{Page::Torque, "BV", 0, 5000,
+constexpr EntryCheck kBaseVoltage{Page::Torque, "BV",
                                   "The BaseVoltage of  is out of range,Please input again."};
 constexpr EntryCheck kErrorVoltageMin{
-    Page::Torque, "EV0", 0, 5000, "The ErrorVoltage of Min is out of range,Please input again."};
+    Page::Torque, "EV0", "The ErrorVoltage of Min is out of range,Please input again."};
 
 constexpr EntryCheck kBasicChecks[] = {kLimitedCurrent, kSpdMeterSignal};
 constexpr EntryCheck kPedalAssistChecks[] = {kPedalStartCurrent, kStartupDegree, kTimeOfStop,
@@ -73,23 +72,38 @@ std::span<const EntryCheck> checksOf(EntryCheckList list) {
     return kWriteFlashChecks;
 }
 
+std::optional<EntryCheckFailure> runCheck(const EntryCheck& check, const ParameterSet& values,
+                                          int maxCurrent) {
+    const ParameterField* field = findField(check.page, check.key);
+    const FieldRange& range = field->range;
+    const std::optional<int> lowest = range.lowest;
+    const int highest = range.boundedByMaxCurrent ? maxCurrent : range.highest;
+    const std::string& text = values[*field].text;
+    const std::optional<int> value = toInt32(text);
+    if (!value)
+        return EntryCheckFailure{EntryCheckFailure::Kind::NotAnInteger, notAnIntegerMessage(text),
+                                 field, lowest, highest};
+    if (*value > highest || (lowest && *value < *lowest))
+        return EntryCheckFailure{EntryCheckFailure::Kind::OutOfRange, std::string(check.message),
+                                 field, lowest, highest};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<EntryCheckFailure> checkEntries(EntryCheckList list, const ParameterSet& values,
                                               int maxCurrent) {
-    for (const EntryCheck& check : checksOf(list)) {
-        const ParameterField* field = findField(check.page, check.key);
-        const int highest = check.highest.value_or(maxCurrent);
-        const std::string& text = values[*field].text;
-        const std::optional<int> value = toInt32(text);
-        if (!value)
-            return EntryCheckFailure{EntryCheckFailure::Kind::NotAnInteger,
-                                     notAnIntegerMessage(text), field, check.lowest, highest};
-        if (*value > highest || (check.lowest && *value < *check.lowest))
-            return EntryCheckFailure{EntryCheckFailure::Kind::OutOfRange,
-                                     std::string(check.message), field, check.lowest, highest};
-    }
+    for (const EntryCheck& check : checksOf(list))
+        if (auto failure = runCheck(check, values, maxCurrent)) return failure;
     return std::nullopt;
+}
+
+std::vector<EntryCheckFailure> entryCheckFailures(EntryCheckList list, const ParameterSet& values,
+                                                  int maxCurrent) {
+    std::vector<EntryCheckFailure> failures;
+    for (const EntryCheck& check : checksOf(list))
+        if (auto failure = runCheck(check, values, maxCurrent)) failures.push_back(*failure);
+    return failures;
 }
 
 EntryCheckList entryCheckListFor(Page page) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ParameterMap.h"
 #include "ParameterSet.h"
@@ -34,10 +35,15 @@ struct EntryCheckFailure {
 };
 
 // The checks of a list over the values as they stand. An entry's text must be a signed 32-bit
-// decimal within its bounds; the Limited Current's upper bound is the connected controller's
-// maximum current (0 before the first identity). Nothing when every check passes.
+// decimal within the bounds of its row's FieldRange; the Limited Current's upper bound is the
+// connected controller's maximum current (0 before the first identity). Nothing when every check
+// passes.
 std::optional<EntryCheckFailure> checkEntries(EntryCheckList list, const ParameterSet& values,
                                               int maxCurrent);
+
+// Every check of the list that fails, in the list's order: for a tool that names them all.
+std::vector<EntryCheckFailure> entryCheckFailures(EntryCheckList list, const ParameterSet& values,
+                                                  int maxCurrent);
 
 // The list that guards a single write of the page.
 EntryCheckList entryCheckListFor(Page page);

@@ -17,6 +17,13 @@ std::string seconds(int milliseconds) {
 
 }  // namespace
 
+bool scanAdviceDue(const LinkStatus& status) {
+    const int perCycle = status.requestsPerCycle > 0 ? status.requestsPerCycle : 1;
+    // The cycles are over once the first request of the next one has gone out.
+    return status.phase == LinkStatus::Phase::Scanning &&
+           status.scanRequests > kUnansweredCyclesBeforeAdvice * perCycle;
+}
+
 std::string linkStatusText(const LinkStatus& status) {
     using Phase = LinkStatus::Phase;
     switch (status.phase) {
@@ -25,9 +32,7 @@ std::string linkStatusText(const LinkStatus& status) {
         case Phase::Scanning: {
             std::string text =
                 "Scanning: trying " + std::to_string(status.candidateSpeed) + " bit/s";
-            const int perCycle = status.requestsPerCycle > 0 ? status.requestsPerCycle : 1;
-            // The cycles are over once the first request of the next one has gone out.
-            if (status.scanRequests > kUnansweredCyclesBeforeAdvice * perCycle) text += kScanAdvice;
+            if (scanAdviceDue(status)) text += kScanAdvice;
             return text;
         }
         case Phase::PortGone:

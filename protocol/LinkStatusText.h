@@ -42,6 +42,9 @@ inline constexpr int kUnansweredCyclesBeforeAdvice = 2;
 // A wait this long (ms) is no longer counted: the line says what the technician can do instead.
 inline constexpr int kNoAnswerAfterMs = 3000;
 
+// Whether the scan has gone its cycles unanswered, so that the line gives its advice.
+bool scanAdviceDue(const LinkStatus& status);
+
 // "Not connected"; "Scanning: trying 19200 bit/s" (with the advice once two full cycles went
 // unanswered); "Reading the torque sensor every 500 ms"; "Waiting for the controller: Read Basic
 // (1.2 s)", after 3 s "No answer to Read Basic for 3 s: press a command to try again, or Close";

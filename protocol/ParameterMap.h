@@ -5,6 +5,7 @@
 // parameter-file order (section by section, key by key); wire order is given by wireOffset.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -51,26 +52,52 @@ enum class WireRule {
     SpeedMeterSignals,  // bits 5 to 0 of the speed-meter byte
 };
 
+// What a field accepts: the entry checks' bounds, the wire field's width, or a list's items.
+enum class RangeKind {
+    Checked,   // the entry checks refuse a value outside the range before a write
+    WireOnly,  // nothing checks it: the range is what the wire field carries; other numbers wrap
+    Choices,   // a list: its items are the choices, sent by position
+};
+
+struct FieldRange {
+    RangeKind kind = RangeKind::Choices;
+    std::optional<int> lowest{};       // none: no lower bound; none for Choices
+    int highest = 0;                   // not for Choices, nor when boundedByMaxCurrent
+    bool boundedByMaxCurrent = false;  // the upper bound is the connected controller's maximum
+                                       // current (Limited Current)
+};
+
+// One field. The defaults describe a plain one-byte entry, so a row names only what differs.
 struct ParameterField {
-    Page page;
-    std::string_view key;  // parameter-file key within the page's section ("LBP", "SDS100")
-    FieldKind kind;
-    std::string_view label;  // the page's label text exactly as shown; the row label where one
-                             // label serves several controls ("Assit0:", "Start(Kg):")
+    Page page = Page::Basic;
+    std::string_view key{};  // parameter-file key within the page's section ("LBP", "SDS100")
+    FieldKind kind = FieldKind::Entry;
+    std::string_view label{};  // the page's label text exactly as shown; the row label where one
+                               // label serves several controls ("Assit0:", "Start(Kg):")
     std::string_view
-        columnLabel;  // the column label for such rows ("Limit Current(%)", "Spd40"), else empty
-    std::string_view unit;  // text shown after the field ("mV", "×10mS"), else empty
-    int row;                // place on the page: rows top to bottom ...
-    int column;             // ... and the field's column within its row, from 0
-                            // (see "Page layout" above)
-    int wireOffset;         // payload byte (the first of a word)
-    WireRule rule;
-    int listOffset;                           // ListOffset / ListByDisplay
-    std::span<const std::string_view> items;  // list items at start-up; empty for entries
-    int initialPosition;                      // list position at start-up, -1 for none
-    std::string_view initialText;  // text at start-up: "0" for entries, a list's shown text
-    bool valueIsText;              // the list's text, not its position, is the value ("LBP")
-    int legacyDefault;             // value the earlier build's file reader falls back to (10 or 0)
+        columnLabel{};  // the column label for such rows ("Limit Current(%)", "Spd40"), else empty
+    std::string_view unit{};  // text shown after the field ("mV", "×10mS"), else empty
+    int row = 0;              // place on the page: rows top to bottom ...
+    int column = 0;           // ... and the field's column within its row, from 0
+                              // (see "Page layout" above)
+    int wireOffset = 0;       // payload byte (the first of a word)
+    WireRule rule = WireRule::Number8;
+    int listOffset = 0;                         // ListOffset / ListByDisplay
+    std::span<const std::string_view> items{};  // list items at start-up; empty for entries
+    int initialPosition = -1;                   // list position at start-up, -1 for none
+    std::string_view initialText{};  // text at start-up: "0" for entries, a list's shown text
+    bool valueIsText = false;        // the list's text, not its position, is the value ("LBP")
+    int legacyDefault = 0;  // value the earlier build's file reader falls back to (10 or 0)
+
+    // The field catalogue: what a technician needs to know of the field. FieldCatalogue.h has
+    // the texts made from it and the search over it.
+    std::string_view name{};  // plain name from the page's words: "Limited Current",
+                              // "Assit0 Limit Current", "Delta Voltage 0 - 5 Kg", "CurDecy Spd80"
+    std::string_view unitWords{};  // "amperes", "percent of the limited current", "units of 10 ms";
+                                   // empty only for lists of named choices
+    std::string_view unitSymbol{};  // after a number in messages: "A", "%", "× 10 ms"; empty: none
+    FieldRange range{};
+    std::string_view description{};  // one or two plain sentences: what the value sets
 };
 
 inline constexpr std::size_t kParameterCount = 102;

@@ -10,9 +10,6 @@ namespace ambrel {
 
 namespace {
 
-// The list position that the codec sends as the 700C code whatever the text says.
-constexpr int kWheel700CPosition = 12;
-
 struct Number {
     int value;
     bool operator==(const Number&) const = default;

@@ -37,7 +37,9 @@ Pty::~Pty() { close(); }
 
 std::string Pty::open() {
     close();
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    // Close-on-exec: a program started meanwhile (a tool under test) must not hold the
+    // controller's end, or closing it would never hang the line up.
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (m_master < 0) return failure("posix_openpt");
     if (::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0) {
         const std::string error = failure("grantpt/unlockpt");
@@ -51,7 +53,7 @@ std::string Pty::open() {
         return error;
     }
     m_devicePath = name;
-    m_slaveHold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    m_slaveHold = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_slaveHold < 0) {
         const std::string error = failure("open slave");
         close();

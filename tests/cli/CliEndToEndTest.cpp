@@ -9,8 +9,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "BlockCodec.h"
@@ -382,7 +387,7 @@ TEST_F(CliEndToEnd, verifyFindsAPageThatReadsBackDifferently) {
     sim().controller().setBlock(0x52, changed);
     ASSERT_TRUE(cli.waitForEnd());
     EXPECT_EQ(cli.exitCode(), 5);
-    EXPECT_EQ(cli.out(), "Basic\tLimited Current(A):\t3\t17\n");
+    EXPECT_EQ(cli.out(), "Basic\tLimited Current(A):\t3 A\t17 A\n");
     EXPECT_TRUE(cli.err().contains("--verify: Basic reads back differently"));
 }
 
@@ -398,17 +403,19 @@ TEST_F(CliEndToEnd, diffPrintsEachDifferingFieldAndExitsWithOne) {
     const ParameterSet held = controllerPages(ambrelProfile());
     const CliResult lines = run(onPort({"diff", edited}));
     EXPECT_EQ(lines.exitCode, 1);
-    EXPECT_EQ(lines.out, QStringLiteral("Basic\tLimited Current(A):\t%1\t17\n"
-                                        "Basic\tAssit3: Limit Current(%)\t%2\t55\n"
-                                        "Pedal Assist\tStartup Dgree(Signal No.):\t%3\t7\n"
-                                        "Throttle Handle\tEnd Voltage(x100mV):\t%4\t42\n"
-                                        "Torque\tBase Voltage:\t%5\t1234\n")
-                             .arg(QString::fromStdString(held.at(Page::Basic, "LC").text),
-                                  QString::fromStdString(held.at(Page::Basic, "ALC3").text),
-                                  QString::fromStdString(held.at(Page::PedalAssist, "SDN").text),
-                                  QString::fromStdString(held.at(Page::ThrottleHandle, "EV").text),
-                                  QString::fromStdString(held.at(Page::Torque, "BV").text))
-                             .toUtf8());
+    // Numbers with their unit.
+    EXPECT_EQ(lines.out,
+              QStringLiteral("Basic\tLimited Current(A):\t%1 A\t17 A\n"
+                             "Basic\tAssit3: Limit Current(%)\t%2 %\t55 %\n"
+                             "Pedal Assist\tStartup Dgree(Signal No.):\t%3 signals\t7 signals\n"
+                             "Throttle Handle\tEnd Voltage(x100mV):\t%4 × 100 mV\t42 × 100 mV\n"
+                             "Torque\tBase Voltage:\t%5 mV\t1234 mV\n")
+                  .arg(QString::fromStdString(held.at(Page::Basic, "LC").text),
+                       QString::fromStdString(held.at(Page::Basic, "ALC3").text),
+                       QString::fromStdString(held.at(Page::PedalAssist, "SDN").text),
+                       QString::fromStdString(held.at(Page::ThrottleHandle, "EV").text),
+                       QString::fromStdString(held.at(Page::Torque, "BV").text))
+                  .toUtf8());
     const CliResult json = run(onPort({"--json", "diff", edited}));
     EXPECT_EQ(json.exitCode, 1);
     EXPECT_TRUE(
@@ -505,6 +512,7 @@ TEST_F(CliEndToEnd, fileAndEntryCheckFailuresSendNoWrite) {
         check.err.contains("Basic, Limited Current(A): The Limited Current is out of "
                            "range,Please input again. (accepted up to 25)"))
         << check.err.toStdString();
+    EXPECT_TRUE(check.err.contains("(accepted up to 25); the file gives 26 A"));
     // Beyond what the wire field carries: refused before the port is even opened.
     values.at(Page::Basic, "LC").text = "300";
     ASSERT_TRUE(writeParameterFile(path(QStringLiteral("lc300.el")), values, ambrelProfile()).ok());
@@ -512,8 +520,208 @@ TEST_F(CliEndToEnd, fileAndEntryCheckFailuresSendNoWrite) {
     const CliResult codec = run(onPort({"write", path(QStringLiteral("lc300.el"))}));
     EXPECT_EQ(codec.exitCode, 6);
     EXPECT_TRUE(codec.err.contains("Limited Current(A): 300 is out of range; accepted 0 to 255."));
+    EXPECT_TRUE(codec.err.contains("accepted 0 to 255. The file gives 300 A."));
     EXPECT_EQ(sim().bytesHeard(), heardBefore);
     EXPECT_TRUE(heard(Request::Kind::Write).empty());
+}
+
+// A parameter file's text without some of its lines: the named keys of a section, or the whole
+// section when no key is named.
+QByteArray without(const QByteArray& content, const QByteArray& section,
+                   const QList<QByteArray>& keys = {}) {
+    QByteArray out;
+    QByteArray current;
+    for (const QByteArray& line : content.split('\n')) {
+        if (line.startsWith('[')) current = line.trimmed();
+        const bool inSection = current == "[" + section + "]";
+        const QByteArray key = line.left(line.indexOf('='));
+        if (inSection && (keys.isEmpty() || keys.contains(key))) continue;
+        out += line + '\n';
+    }
+    out.chop(1);
+    return out;
+}
+
+struct IncompleteFileCase {
+    const char* name;
+    QStringList options;
+    std::function<QByteArray(const QByteArray&)> edit;
+    int exitCode;
+    QStringList says;  // parts of standard error
+    std::size_t writes;
+};
+
+class CliIncompleteFile : public CliEndToEnd,
+                          public ::testing::WithParamInterface<IncompleteFileCase> {};
+
+// The reader's defaults would reach the controller for every key the file lacks.
+TEST_P(CliIncompleteFile, writeSendsOnlyCompletePages) {
+    const IncompleteFileCase& c = GetParam();
+    startSim();
+    const QString file = path(QStringLiteral("part.el"));
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(c.edit(contentOf(editedFile(ambrelProfile()))));
+    out.close();
+    const CliResult result = run(onPort(QStringList{"write", file} + c.options));
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
+    for (const QString& part : c.says)
+        EXPECT_TRUE(result.err.contains(part)) << result.err.toStdString();
+    EXPECT_EQ(heard(Request::Kind::Write).size(), c.writes);
+    if (c.exitCode != 0) {
+        EXPECT_EQ(sim().bytesHeard(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CliIncompleteFile,
+    ::testing::Values(
+        IncompleteFileCase{"oneKeyMissing",
+                           {"--verify"},
+                           [](const QByteArray& c) { return without(c, "Torque", {"BV"}); },
+                           6,
+                           {"part.el lacks values of the pages to write; nothing was sent:",
+                            "\n  Torque: 1 key missing: Base Voltage: (BV)\n",
+                            "complete pages, which --page can write: basic, pedal-assist, "
+                            "throttle-handle"},
+                           0},
+        IncompleteFileCase{
+            "sectionAndKeysMissing",
+            {},
+            [](const QByteArray& c) {
+                return without(without(c, "Torque"), "Basic", {"LC", "ALC3", "WD", "SMS"});
+            },
+            6,
+            {"\n  Basic: 4 keys missing: Limited Current(A): (LC), Assit3: Limit Current(%) "
+             "(ALC3), Wheel Diameler(Inch): (WD) and 1 more\n",
+             "\n  Torque: no [Torque] section, so all 60 keys missing: Base Voltage: (BV), "
+             "Error Voltage: Min (EV0), Error Voltage: Max (EV1) and 57 more\n",
+             "which --page can write: pedal-assist, throttle-handle"},
+            0},
+        IncompleteFileCase{"incompletePageNamed",
+                           {"--page", "basic", "--page", "torque"},
+                           [](const QByteArray& c) { return without(c, "Torque"); },
+                           6,
+                           {"Torque: no [Torque] section"},
+                           0},
+        IncompleteFileCase{"completePagesNamed",
+                           {"--page", "Pedal Assist", "--page", "Basic"},
+                           [](const QByteArray& c) { return without(c, "Torque"); },
+                           0,
+                           {},
+                           2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliEndToEnd, fileWithoutBasicSectionIsNoParameterFile) {
+    startSim();
+    const QString empty = path(QStringLiteral("empty.el"));
+    const QString notes = path(QStringLiteral("notes.txt"));
+    for (const auto& [file, content] : {std::pair{empty, QByteArray()},
+                                        std::pair{notes, QByteArray("[Torque]\nBV=1\nhello\n")}}) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(content);
+        out.close();
+        for (const char* command : {"write", "diff"}) {
+            const CliResult result = run(onPort({command, file}));
+            EXPECT_EQ(result.exitCode, 6) << command;
+            EXPECT_TRUE(result.err.contains(file + ": not a parameter file: no [Basic] section"))
+                << result.err.toStdString();
+        }
+    }
+    EXPECT_EQ(sim().bytesHeard(), 0u);
+}
+
+TEST_F(CliEndToEnd, diffShowsAKeyTheFileLacksAsMissing) {
+    startSim();
+    const QString same = path(QStringLiteral("same.el"));
+    ASSERT_EQ(run(onPort({"read", same})).exitCode, 0);
+    QFile out(same);
+    const QByteArray content = without(contentOf(same), "Basic", {"LC"});
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+    out.close();
+    const QString held =
+        QString::fromStdString(controllerPages(ambrelProfile()).at(Page::Basic, "LC").text);
+    const CliResult lines = run(onPort({"diff", same}));
+    EXPECT_EQ(lines.exitCode, 1) << lines.err.toStdString();
+    EXPECT_EQ(lines.out, QStringLiteral("Basic\tLimited Current(A):\t%1 A\t(missing)\n").arg(held));
+    const CliResult json = run(onPort({"--json", "diff", same}));
+    EXPECT_EQ(json.exitCode, 1);
+    EXPECT_EQ(json.out, QStringLiteral("[{\"page\":\"Basic\",\"label\":\"Limited Current(A):\","
+                                       "\"key\":\"LC\",\"controller\":\"%1\",\"file\":null,"
+                                       "\"unit\":\"amperes\"}]\n")
+                            .arg(held));
+}
+
+TEST_F(CliEndToEnd, writeNamesEveryFieldThatFailsItsChecks) {
+    startSim();
+    ParameterSet values = controllerPages(ambrelProfile());
+    values.at(Page::Basic, "LC").text = "300";
+    values.at(Page::PedalAssist, "SDN").text = "25";
+    values.at(Page::ThrottleHandle, "EV").text = "60";
+    values.at(Page::Torque, "DV1").text = "70000";
+    const QString file = path(QStringLiteral("bad.el"));
+    ASSERT_TRUE(writeParameterFile(file, values, ambrelProfile()).ok());
+    const CliResult result = run(onPort({"write", file}));
+    EXPECT_EQ(result.exitCode, 6);
+    EXPECT_TRUE(result.err.contains(
+        "4 fields fail their checks; nothing was sent:\n"
+        "  Basic: Limited Current(A): 300 is out of range; accepted 0 to 255. The file gives "
+        "300 A.\n"
+        "  Pedal Assist, Startup Dgree(Signal No.): The Startup Dgree is out of range,Please "
+        "input again. (accepted 1 to 20); the file gives 25 signals\n"
+        "  Throttle Handle, End Voltage(x100mV): The End Voltage is out of range,Please input "
+        "again. (accepted 0 to 50); the file gives 60 × 100 mV\n"
+        "  Torque: "))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("70000 is out of range; accepted 0 to 65535."));
+    EXPECT_EQ(sim().bytesHeard(), 0u);
+}
+
+struct MissedSamplesCase {
+    const char* name;
+    int missed;
+    int exitCode;
+    int samples;  // lines printed after the header
+};
+
+class CliMissedSamples : public CliEndToEnd,
+                         public ::testing::WithParamInterface<MissedSamplesCase> {};
+
+TEST_P(CliMissedSamples, monitorSkipsAMissedSampleAndGivesUpAfterFiveInARow) {
+    const MissedSamplesCase& c = GetParam();
+    startSim();
+    CliProcess cli(environment());
+    cli.start(onPort({"--timeout", "100", "monitor", "--interval", "20", "--count", "7"}));
+    afterIdentity(std::vector<FaultRequest>(static_cast<std::size_t>(c.missed), {Fault::NoAnswer}));
+    ASSERT_TRUE(cli.waitForEnd());
+    EXPECT_EQ(cli.exitCode(), c.exitCode) << cli.err().toStdString();
+    EXPECT_EQ(cli.out().count('\n'), 1 + c.samples) << cli.out().toStdString();
+    const QString skipped =
+        QStringLiteral("sample skipped: no answer to the torque read within 100 ms\n");
+    EXPECT_EQ(cli.err().count(skipped), std::min(c.missed, 4)) << cli.err().toStdString();
+    if (c.exitCode == 4) {
+        EXPECT_TRUE(cli.err().contains("5 samples missed in a row, the last: no answer"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CliMissedSamples,
+                         ::testing::Values(MissedSamplesCase{"fourMissesAreSkipped", 4, 0, 3},
+                                           MissedSamplesCase{"fiveMissesEndIt", 5, 4, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliEndToEnd, portThatGoesAwayIsNamedWithTheSystemsReason) {
+    startSim();
+    CliProcess cli(environment());
+    cli.start(onPort({"monitor", "--interval", "50"}));
+    ASSERT_TRUE(waitFor([&] { return cli.out().count('\n') >= 3; }, 10s));
+    sim().controller().hangUp();
+    ASSERT_TRUE(cli.waitForEnd(5s)) << cli.err().toStdString();
+    EXPECT_EQ(cli.exitCode(), 3);
+    EXPECT_TRUE(cli.err().contains(sim().devicePath() + ": the port went away: "))
+        << cli.err().toStdString();
+    EXPECT_FALSE(cli.err().contains("Error sending!")) << cli.err().toStdString();
 }
 
 TEST_F(CliEndToEnd, portsListsTheAnnouncedVirtualPortAndIsUsedWhenItIsTheOnlyOne) {
@@ -608,12 +816,71 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"writeWithoutFile", {"write", "--verify"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Without a port or a controller: the catalogue alone, complete in every row.
+TEST_F(CliEndToEnd, fieldsPrintsTheCatalogueWithoutAPort) {
+    const CliResult json =
+        run({"--port", path(QStringLiteral("no-such-port")), "fields", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json.out, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray rows = document.array();
+    ASSERT_EQ(rows.size(), 102);
+    QSet<QString> keys;
+    for (const QJsonValue& value : rows) {
+        const QJsonObject row = value.toObject();
+        const QString key = row[QStringLiteral("page")].toString() + QStringLiteral("/") +
+                            row[QStringLiteral("key")].toString();
+        SCOPED_TRACE(key.toStdString());
+        keys.insert(key);
+        for (const char* text : {"page", "key", "label", "name", "description"})
+            EXPECT_FALSE(row[QLatin1String(text)].toString().isEmpty()) << text;
+        const QJsonArray choices = row[QStringLiteral("choices")].toArray();
+        EXPECT_TRUE(!row[QStringLiteral("unit")].toString().isEmpty() || !choices.isEmpty());
+        EXPECT_TRUE(row[QStringLiteral("file_default")].isDouble());
+        if (row[QStringLiteral("min")].isNull()) {
+            // A list of choices: no numbers, but its items.
+            EXPECT_FALSE(choices.isEmpty());
+            EXPECT_TRUE(row[QStringLiteral("max")].isNull());
+            continue;
+        }
+        EXPECT_TRUE(row[QStringLiteral("min")].isDouble());
+        if (row[QStringLiteral("max_is_max_current")].toBool())
+            EXPECT_TRUE(row[QStringLiteral("max")].isNull());
+        else
+            EXPECT_GT(row[QStringLiteral("max")].toDouble(), row[QStringLiteral("min")].toDouble());
+    }
+    EXPECT_EQ(keys.size(), 102);
+    const QJsonObject limitedCurrent = rows[1].toObject();
+    EXPECT_EQ(limitedCurrent[QStringLiteral("key")].toString(), QStringLiteral("LC"));
+    EXPECT_EQ(limitedCurrent[QStringLiteral("unit")].toString(), QStringLiteral("amperes"));
+    EXPECT_TRUE(limitedCurrent[QStringLiteral("checked")].toBool());
+    EXPECT_TRUE(limitedCurrent[QStringLiteral("max_is_max_current")].toBool());
+
+    // Lines: six columns separated by tabs; the earlier programs' pages and file defaults.
+    const CliResult lines = run({"--legacy", "fields", "--page", "throttle-handle"});
+    ASSERT_EQ(lines.exitCode, 0) << lines.err.toStdString();
+    const QList<QByteArray> throttle = lines.out.trimmed().split('\n');
+    ASSERT_EQ(throttle.size(), 6);
+    for (const QByteArray& line : throttle) EXPECT_EQ(line.count('\t'), 5) << line.toStdString();
+    EXPECT_TRUE(
+        throttle[0].startsWith("Throttle Handle\tSV\tStart Voltage(x100mv):\tunits of "
+                               "100 mV\t0 to 50 × 100 mV\t"));
+    const CliResult legacy = run({"--legacy", "--json", "fields"});
+    ASSERT_EQ(legacy.exitCode, 0);
+    const QJsonArray legacyRows = QJsonDocument::fromJson(legacy.out).array();
+    ASSERT_EQ(legacyRows.size(), 42);
+    EXPECT_EQ(legacyRows[1].toObject()[QStringLiteral("file_default")].toInt(), 10);
+    EXPECT_EQ(run({"--legacy", "fields", "--page", "torque"}).exitCode, 2);
+}
+
 TEST_F(CliEndToEnd, helpListsCommandsOptionsAndExitCodes) {
     const CliResult help = run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* part : {"ports", "identify", "read [FILE|-]", "write FILE", "diff FILE",
-                             "monitor [--interval MS] [--count N]", "--port DEVICE", "--legacy",
-                             "--timeout MS", "--json", "--quiet", "--version", "Exit status:"})
+    for (const char* part :
+         {"ports", "identify", "read [FILE|-]", "write FILE", "diff FILE",
+          "fields [--page NAME]...", "monitor [--interval MS] [--count N]", "--port DEVICE",
+          "--legacy", "--timeout MS", "--json", "--quiet", "--version", "Exit status:"})
         EXPECT_TRUE(help.out.contains(part)) << part;
     const CliResult version = run({"--version"});
     EXPECT_EQ(version.exitCode, 0);

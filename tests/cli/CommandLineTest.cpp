@@ -26,6 +26,22 @@ TEST(CommandLine, globalOptionsGoAnywhereAndCommandOptionsFollowTheirCommand) {
     EXPECT_EQ(line.pages, (std::vector<Page>{Page::Basic, Page::Torque}));
 }
 
+TEST(CommandLine, pageNamesAreTakenInAnyCaseWithBlanksOrHyphens) {
+    struct Case {
+        const char* typed;
+        Page page;
+    };
+    for (const Case& c :
+         {Case{"torque", Page::Torque}, Case{"Torque", Page::Torque},
+          Case{"Pedal Assist", Page::PedalAssist}, Case{"pedal-assist", Page::PedalAssist},
+          Case{"PEDAL-ASSIST", Page::PedalAssist}, Case{"Throttle handle", Page::ThrottleHandle},
+          Case{" Basic ", Page::Basic}}) {
+        const auto parsed = parseCommandLine({"write", "bike.el", "--page", c.typed});
+        ASSERT_TRUE(parsed.ok()) << c.typed << ": " << parsed.error;
+        EXPECT_EQ(parsed.commandLine.pages, std::vector<Page>{c.page}) << c.typed;
+    }
+}
+
 TEST(CommandLine, defaultsAreTheScanAllPagesAndAnEndlessMonitor) {
     const auto monitor = parseCommandLine({"monitor"});
     ASSERT_TRUE(monitor.ok());
@@ -78,12 +94,27 @@ INSTANTIATE_TEST_SUITE_P(
                             "--page takes basic, pedal-assist"},
                     Refusal{{"--legacy", "write", "a.el", "--page", "torque"},
                             "--page takes basic, pedal-assist, throttle-handle; not 'torque'"},
+                    Refusal{{"write", "a.el", "--page", "pedalassist"}, "not 'pedalassist'"},
+                    Refusal{{"write", "a.el", "--page", "pedal_assist"}, "not 'pedal_assist'"},
                     Refusal{{"read", "--verify"}, "--verify is no option of read"},
                     Refusal{{"diff", "a.el", "--page", "basic"}, "--page is no option of diff"},
                     Refusal{{"identify", "--count", "3"}, "--count is no option of identify"},
                     Refusal{{"monitor", "--count", "-1"}, "--count needs a number"},
                     Refusal{{"monitor", "--interval"}, "--interval needs a value"},
-                    Refusal{{"--legacy", "monitor"}, "monitor needs the torque sensor"}));
+                    Refusal{{"--legacy", "monitor"}, "monitor needs the torque sensor"},
+                    Refusal{{"fields", "a.el"}, "fields takes no argument"},
+                    Refusal{{"fields", "--verify"}, "--verify is no option of fields"},
+                    Refusal{{"--legacy", "fields", "--page", "torque"}, "not 'torque'"}));
+
+TEST(CommandLine, fieldsTakesPagesAndNeedsNothingElse) {
+    const auto all = parseCommandLine({"fields", "--json"});
+    ASSERT_TRUE(all.ok()) << all.error;
+    EXPECT_EQ(all.commandLine.command, Command::Fields);
+    EXPECT_TRUE(all.commandLine.pages.empty());
+    const auto some = parseCommandLine({"fields", "--page", "torque", "--page", "basic"});
+    ASSERT_TRUE(some.ok()) << some.error;
+    EXPECT_EQ(some.commandLine.pages, (std::vector<Page>{Page::Basic, Page::Torque}));
+}
 
 }  // namespace
 }  // namespace ambrel::cli

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
@@ -219,16 +221,26 @@ TEST_F(IniFileTest, missingFileIsCreated) {
     EXPECT_EQ(TempFolder::take(m_file), "[A]\r\nx=1\r\n");
 }
 
-TEST_F(IniFileTest, saveKeepsTheFilePermissions) {
+// The file's mode bits as they are, whatever the process's umask.
+class IniFileModeTest : public IniFileTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(IniFileModeTest, saveKeepsTheFilesMode) {
+    const mode_t mode = GetParam();
+    // Only a process that may write any file can save over a read-only one.
+    if (!(mode & S_IWUSR) && ::geteuid() != 0) GTEST_SKIP() << "needs root";
     TempFolder::put(m_file, "[A]\r\nx=1\r\n");
-    const auto permissions =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
-    ASSERT_TRUE(QFile::setPermissions(m_file, permissions));
+    ASSERT_EQ(::chmod(m_file.toLocal8Bit().constData(), mode), 0);
     IniFile file(m_file);
     file.writeInteger("A", "x", 2);
-    ASSERT_TRUE(file.save());
-    EXPECT_EQ(QFileInfo(m_file).permissions() & 0x7077, permissions);
+    ASSERT_TRUE(file.save()) << file.errorText();
+    struct stat info {};
+    ASSERT_EQ(::stat(m_file.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+    EXPECT_EQ(TempFolder::take(m_file), "[A]\r\nx=2\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, IniFileModeTest,
+                         ::testing::Values(0600, 0640, 0664, 0666, 0644, 0755, 0444, 0400));
 
 // ---- Files that are no parameter file --------------------------------------------------------
 

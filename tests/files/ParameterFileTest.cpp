@@ -331,6 +331,32 @@ TEST_F(ParameterFileTest, readUpdatesComeInFileOrderForTheProfilesPagesOnly) {
     }));
 }
 
+TEST_F(ParameterFileTest, gapsNameTheMissingSectionsAndKeysOfTheProfilesPages) {
+    const ParameterSet values = distinctValues(3);
+    // Section names in another case count; a key in the wrong section does not.
+    TempFolder::put(m_file,
+                    "[basic]\r\n" + pageLines(Page::Basic, values, "WD") + "[Pedal Assist]\r\n" +
+                        pageLines(Page::PedalAssist, values) + "[Throttle Handle]\r\n" +
+                        pageLines(Page::ThrottleHandle, values, "MODE") + "[Other]\r\nMODE=1\r\n");
+    const ParameterFileGaps gaps = parameterFileGaps(m_file, ambrelProfile());
+    EXPECT_EQ(gaps.missingSections, std::vector<Page>{Page::Torque});
+    ASSERT_EQ(gaps.missingKeys.size(), 2u + 60u);
+    EXPECT_EQ(gaps.missingKeys[0], findField(Page::Basic, "WD"));
+    EXPECT_EQ(gaps.missingKeys[1], findField(Page::ThrottleHandle, "MODE"));
+    EXPECT_TRUE(gaps.missingKeysOf(Page::PedalAssist).empty());
+    EXPECT_EQ(gaps.missingKeysOf(Page::Torque).size(), 60u);
+    // The earlier build has no Torque page to lack.
+    const ParameterFileGaps legacy = parameterFileGaps(m_file, legacyProfile());
+    EXPECT_TRUE(legacy.missingSections.empty());
+    EXPECT_EQ(legacy.missingKeys.size(), 2u);
+
+    TempFolder::put(m_file, newFileText(ambrelProfile(), values));
+    EXPECT_TRUE(parameterFileGaps(m_file, ambrelProfile()).complete());
+    TempFolder::put(m_file, "");
+    EXPECT_EQ(parameterFileGaps(m_file, legacyProfile()).missingSections,
+              (std::vector<Page>{Page::Basic, Page::PedalAssist, Page::ThrottleHandle}));
+}
+
 // ---- The two builds share the format ---------------------------------------------------------
 
 TEST_F(ParameterFileTest, aFileSavedByEitherBuildLoadsInTheOther) {

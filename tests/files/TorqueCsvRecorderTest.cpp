@@ -60,6 +60,26 @@ TEST_F(TorqueCsvRecorderTest, writesTheHeaderThenOneLinePerSampleEachInTheFileAt
     EXPECT_EQ(m_recorder.path(), m_file);
 }
 
+// Each moment carries the offset in force at that moment, on both sides of a clock change.
+TEST_F(TorqueCsvRecorderTest, timeAroundAClockChangeCarriesItsOwnOffset) {
+    const struct {
+        QDateTime utc;
+        const char* shown;
+    } cases[] = {
+        {QDateTime(QDate(2026, 3, 29), QTime(0, 59, 59, 999), Qt::UTC),
+         "2026-03-29T01:59:59.999+01:00"},
+        {QDateTime(QDate(2026, 3, 29), QTime(1, 0), Qt::UTC), "2026-03-29T03:00:00.000+02:00"},
+        {QDateTime(QDate(2026, 10, 25), QTime(0, 59, 59, 999), Qt::UTC),
+         "2026-10-25T02:59:59.999+02:00"},
+        {QDateTime(QDate(2026, 10, 25), QTime(1, 0), Qt::UTC), "2026-10-25T02:00:00.000+01:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TorqueCsvRecorder::timeText(c.utc), c.shown);
+        EXPECT_EQ(TorqueCsvRecorder::line({c.utc, {1, 0, 2, 3, 4}}),
+                  QString::fromLatin1(c.shown) + ",1,0,2,3,4");
+    }
+}
+
 TEST_F(TorqueCsvRecorderTest, aNewRecordingReplacesTheFileAndCountsFromZero) {
     TempFolder::put(m_file, "older content that is no CSV\n");
     ASSERT_EQ(m_recorder.start(m_file), "");

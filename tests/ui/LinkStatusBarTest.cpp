@@ -51,6 +51,20 @@ protected:
     QStringList lines;
 };
 
+TEST(StatusLineForScreenReaders, isHeardWithEveryMessageShownInItsPlace) {
+    LinkStatusBar bar(ambrelProfile());
+    const auto heard = [&bar] {
+        return QAccessible::queryAccessibleInterface(&bar)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(heard(), "Link status: Not connected");
+    bar.scanRequestSent(1200);
+    EXPECT_EQ(heard(), "Link status: Scanning: trying 1200 bit/s");
+    bar.showProblem("The backup could not be written");
+    EXPECT_EQ(heard(), "Link status: The backup could not be written");
+    bar.clearMessage();
+    EXPECT_EQ(heard(), "Link status: Scanning: trying 1200 bit/s");
+}
+
 class StatusLineAtAnotherSpeed : public StatusLine {
 protected:
     StatusLineAtAnotherSpeed() : StatusLine(38400) {}

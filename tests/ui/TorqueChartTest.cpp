@@ -1,20 +1,29 @@
 // The torque chart window over a log whose clock the tests drive: what reaches the chart and the
-// figures, the sliding minute, recording with the window open and closed, and files that cannot
-// be written.
+// figures (and a screen reader), the sliding minute, the axes' ticks, lines broken at gaps, a
+// larger font, recording with the window open and closed, and files that cannot be written.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QChart>
 #include <QDateTimeAxis>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QValueAxis>
 #include <QtTest/QTest>
 #include <vector>
 
 #include "FixedTimeZone.h"
+#include "IntegerAxisTicks.h"
 #include "TorqueChart.h"
 #include "TorqueChartDialog.h"
 #include "TorqueFigures.h"
@@ -23,8 +32,10 @@
 namespace ambrel {
 namespace {
 
+using namespace std::chrono_literals;
 using Column = TorqueFigures::Column;
 using FileKind = TorqueChartDialog::FileKind;
+using Points = std::vector<std::pair<qint64, int>>;
 
 const QDateTime kStart(QDate(2026, 3, 5), QTime(9, 0));
 
@@ -37,6 +48,7 @@ class TorqueChartTest : public ::testing::Test {
 protected:
     TorqueChartTest() {
         m_log.setClock([this] { return m_now; });
+        m_log.setSampleInterval(500ms);
         m_dialog.setFileChooser([this](FileKind kind) {
             return kind == FileKind::Recording ? m_recordingPath : m_imagePath;
         });
@@ -48,14 +60,15 @@ protected:
         m_log.add(sample);
     }
 
-    // The series' points as (ms after kStart, value).
-    std::vector<std::pair<qint64, int>> pointsOf(int value) const {
-        std::vector<std::pair<qint64, int>> points;
-        for (const QPointF& p : m_dialog.chart()->series(value)->points())
-            points.emplace_back(static_cast<qint64>(p.x()) - kStart.toMSecsSinceEpoch(),
-                                static_cast<int>(p.y()));
-        return points;
+    // Points as (ms after kStart, value).
+    static Points relative(const QList<QPointF>& points) {
+        Points shown;
+        for (const QPointF& p : points)
+            shown.emplace_back(static_cast<qint64>(p.x()) - kStart.toMSecsSinceEpoch(),
+                               static_cast<int>(p.y()));
+        return shown;
     }
+    Points pointsOf(int value) const { return relative(m_dialog.chart()->points(value)); }
 
     void expectTimeAxisEndsAt(qint64 ms) const {
         const QDateTimeAxis* axis = m_dialog.chart()->timeAxis();
@@ -258,6 +271,251 @@ TEST_F(TorqueChartTest, saveImageWritesThePngOrSaysWhyNot) {
     EXPECT_TRUE(m_dialog.imageStatus()->text().startsWith("Could not save chart.png: "))
         << m_dialog.imageStatus()->text().toStdString();
     EXPECT_FALSE(QFile::exists(m_imagePath));
+}
+
+// The accessible names and descriptions under a widget, as a screen reader finds them.
+void collectAccessibleTexts(QAccessibleInterface* node, QStringList& names,
+                            QStringList& descriptions) {
+    names << node->text(QAccessible::Name);
+    descriptions << node->text(QAccessible::Description);
+    for (int i = 0; i < node->childCount(); ++i)
+        collectAccessibleTexts(node->child(i), names, descriptions);
+}
+
+TEST_F(TorqueChartTest, aScreenReaderHearsEachFigureAndTheChartWithTheirValues) {
+    m_dialog.showInFront();
+    const auto heard = [this] {
+        QStringList names, descriptions;
+        collectAccessibleTexts(QAccessible::queryAccessibleInterface(&m_dialog), names,
+                               descriptions);
+        return std::pair(names, descriptions);
+    };
+    EXPECT_TRUE(heard().first.contains("TqVoltate(mV) now: none"));
+    EXPECT_TRUE(heard().second.contains("No samples in the last 60 s."));
+
+    addAt(0, {300, 1, 20, 25, 1500});
+    addAt(500, {310, 0, 22, 24, 1501});
+    {
+        const auto [names, descriptions] = heard();
+        for (const char* name :
+             {"TqVoltate(mV) now: 1501", "TqVoltate(mV) min: 1500", "TqVoltate(mV) max: 1501",
+              "TqVoltate(mV) mean: 1500.5", "SpeedSignalACC now: 310", "SpeedSigLevel min: 0",
+              "LevelHTime(ms) max: 22", "LevelLTime(ms) mean: 24.5", "2 samples in the last 60 s",
+              "Torque chart"})
+            EXPECT_TRUE(names.contains(name)) << name;
+        EXPECT_TRUE(descriptions.contains(
+            "2 samples in the last 60 s, from 09:00:00 to 09:00:00; SpeedSignalACC 300 to 310; "
+            "SpeedSigLevel 0 to 1; LevelHTime(ms) 20 to 22; LevelLTime(ms) 24 to 25; "
+            "TqVoltate(mV) 1500 to 1501."))
+            << descriptions.join("\n").toStdString();
+    }
+
+    addAt(1000, {320, 1, 22, 24, 1490});
+    const QStringList names = heard().first;
+    EXPECT_TRUE(names.contains("TqVoltate(mV) now: 1490"));
+    EXPECT_TRUE(names.contains("TqVoltate(mV) min: 1490"));
+    EXPECT_FALSE(names.contains("TqVoltate(mV) now: 1501"));
+}
+
+TEST(IntegerAxisTicks, areRoundWholeNumbersThatTakeInTheValues) {
+    const struct {
+        int low, high;
+        IntegerAxisTicks ticks;
+    } cases[] = {
+        {1500, 1502, {1499, 1, 5}},    // a narrow range: no tick twice
+        {1500, 1500, {1498, 1, 5}},    // all samples equal: the minimum span around them
+        {0, 0, {0, 1, 5}},             // and never below 0 for values that are not
+        {1, 1, {0, 1, 5}},             //
+        {290, 310, {290, 5, 5}},       //
+        {0, 26, {0, 5, 7}},            //
+        {1200, 1800, {1200, 100, 7}},  //
+        {1234, 1873, {1200, 100, 8}},  //
+        {0, 5000, {0, 1000, 6}},       //
+        {0, 65535, {0, 10000, 8}},     //
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.low) + ".." + std::to_string(c.high));
+        EXPECT_EQ(integerAxisTicks(c.low, c.high), c.ticks);
+    }
+
+    const int values[] = {0,   1,   2,    3,    7,    9,    10,   11,   99,    100,   101,
+                          255, 999, 1001, 1499, 1500, 1502, 4999, 5003, 12345, 65534, 65535};
+    for (int low : values) {
+        for (int high : values) {
+            if (high < low) continue;
+            SCOPED_TRACE(std::to_string(low) + ".." + std::to_string(high));
+            const IntegerAxisTicks ticks = integerAxisTicks(low, high);
+            EXPECT_LE(ticks.first, low);
+            EXPECT_GE(ticks.last(), high);
+            EXPECT_GE(ticks.first, 0);
+            EXPECT_GE(ticks.last() - ticks.first, IntegerAxisTicks::kMinimumSpan);
+            EXPECT_GE(ticks.count, 3);
+            EXPECT_LE(ticks.count, IntegerAxisTicks::kMostIntervals + 1);
+            EXPECT_EQ(ticks.first % ticks.step, 0);
+            int mantissa = ticks.step;
+            while (mantissa % 10 == 0) mantissa /= 10;
+            EXPECT_TRUE(mantissa == 1 || mantissa == 2 || mantissa == 5) << ticks.step;
+        }
+    }
+}
+
+TEST_F(TorqueChartTest, eachValueAxisLabelsDistinctWholeNumbers) {
+    m_dialog.showInFront();
+    // Voltages one apart, speed signals all equal, the levels over a wide range.
+    addAt(0, {300, 0, 20, 25, 1500});
+    addAt(500, {300, 1, 900, 25, 1501});
+    addAt(1000, {300, 0, 20, 25, 1502});
+    for (int value : {kTorqueVoltageIndex, 0, 2}) {
+        const QValueAxis* axis = m_dialog.chart()->valueAxis(value);
+        SCOPED_TRACE(axis->titleText().toStdString());
+        ASSERT_EQ(axis->tickType(), QValueAxis::TicksFixed);
+        ASSERT_GE(axis->tickCount(), 3);
+        QStringList labels;
+        const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+        for (int tick = 0; tick < axis->tickCount(); ++tick) {
+            const double at = axis->min() + tick * step;
+            EXPECT_DOUBLE_EQ(at, std::round(at));
+            labels << QString::asprintf(axis->labelFormat().toLatin1().constData(),
+                                        static_cast<int>(std::lround(at)));
+        }
+        labels.removeDuplicates();
+        EXPECT_EQ(labels.size(), axis->tickCount()) << labels.join(", ").toStdString();
+    }
+    EXPECT_EQ(m_dialog.chart()->valueAxis(0)->min(), 298);
+    EXPECT_EQ(m_dialog.chart()->valueAxis(0)->max(), 302);
+}
+
+TEST_F(TorqueChartTest, aLineBreaksWhereSamplesAreMissingForMoreThanTwoIntervals) {
+    m_dialog.showInFront();
+    // One sample missing (1500) keeps the line; 2001 to 3002 is more than two intervals, and
+    // polling stopped for 45 s after 3502.
+    for (qint64 at : {0, 500, 1000, 2000, 3001, 3501, 48501}) addAt(at, {1, 1, 1, 1, 1});
+    QApplication::processEvents();
+    const TorqueChart& chart = *m_dialog.chart();
+    for (int value = 0; value < kTorqueValueCount; ++value) {
+        SCOPED_TRACE(value);
+        std::vector<Points> lines;
+        for (const QList<QPointF>& line : chart.lines(value)) lines.push_back(relative(line));
+        EXPECT_EQ(lines, (std::vector<Points>{{{0, 1}, {500, 1}, {1000, 1}, {2000, 1}},
+                                              {{3001, 1}, {3501, 1}},
+                                              {{48501, 1}}}));
+    }
+    EXPECT_TRUE(chart.accessibleDescription().endsWith("; 2 gaps."))
+        << chart.accessibleDescription().toStdString();
+
+    // One entry a value in the legend, in the colour of every piece of its line.
+    QStringList legend;
+    for (QLegendMarker* marker : chart.chart()->legend()->markers()) {
+        if (!marker->isVisible()) continue;
+        legend << marker->label();
+        for (QAbstractSeries* piece : chart.chart()->series()) {
+            if (piece->name() != marker->label()) continue;
+            EXPECT_EQ(static_cast<QLineSeries*>(piece)->color(), marker->brush().color())
+                << marker->label().toStdString();
+        }
+    }
+    EXPECT_EQ(legend, (QStringList{"SpeedSignalACC", "SpeedSigLevel", "LevelHTime(ms)",
+                                   "LevelLTime(ms)", "TqVoltate(mV)"}));
+
+    // Once the gaps have left the shown minute, one line again.
+    addAt(108600, {1, 1, 1, 1, 1000});
+    addAt(109100, {1, 1, 1, 1, 1000});
+    EXPECT_EQ(chart.lines(kTorqueVoltageIndex).size(), 1);
+    EXPECT_EQ(pointsOf(kTorqueVoltageIndex), (Points{{108600, 1000}, {109100, 1000}}));
+}
+
+// The application's font, larger for as long as it lives; widgets made meanwhile take it.
+class LargerApplicationFont {
+public:
+    explicit LargerApplicationFont(double factor) {
+        QFont larger = m_saved;
+        larger.setPointSizeF(m_saved.pointSizeF() * factor);
+        QApplication::setFont(larger);
+    }
+    ~LargerApplicationFont() { QApplication::setFont(m_saved); }
+
+private:
+    const QFont m_saved = QApplication::font();
+};
+
+// The texts the chart draws, with where they stand; hidden ones left out.
+std::vector<std::pair<QString, QRectF>> drawnTexts(const QGraphicsItem& under) {
+    std::vector<std::pair<QString, QRectF>> texts;
+    for (const QGraphicsItem* item : under.childItems()) {
+        if (!item->isVisible()) continue;
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item))
+            texts.emplace_back(text->toPlainText(), text->sceneBoundingRect());
+        for (auto& below : drawnTexts(*item)) texts.push_back(std::move(below));
+    }
+    return texts;
+}
+
+TEST_F(TorqueChartTest, withALargerFontTimeLabelsStandApartAndLegendEntriesAreWhole) {
+    const QRegularExpression timeLabel("^\\d\\d:\\d\\d:\\d\\d$");
+    for (const double factor : {1.0, 1.5, 2.0}) {
+        for (const bool smallest : {false, true}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "font x" << factor << (smallest ? ", smallest" : ""));
+            const LargerApplicationFont font(factor);
+            TorqueChartDialog dialog(m_log);
+            if (smallest) dialog.resize(dialog.minimumSizeHint());
+            dialog.showInFront();
+            addAt(0, {300, 1, 20, 25, 1500});
+            QApplication::processEvents();
+            const QChart& chart = *dialog.chart()->chart();
+
+            std::vector<QRectF> times;
+            for (const auto& [text, at] : drawnTexts(chart))
+                if (timeLabel.match(text).hasMatch()) times.push_back(at);
+            ASSERT_GE(times.size(), 2u);
+            std::sort(times.begin(), times.end(),
+                      [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+            for (std::size_t i = 1; i < times.size(); ++i)
+                EXPECT_LT(times[i - 1].right(), times[i].left()) << "labels " << i - 1 << ", " << i;
+
+            QStringList legend;
+            for (const auto& entry : drawnTexts(*chart.legend())) legend << entry.first;
+            EXPECT_EQ(legend, (QStringList{"SpeedSignalACC", "SpeedSigLevel", "LevelHTime(ms)",
+                                           "LevelLTime(ms)", "TqVoltate(mV)"}));
+        }
+    }
+}
+
+TEST_F(TorqueChartTest, aFileNameWithoutExtensionGetsTheKindsOne) {
+    m_dialog.showInFront();
+    const struct {
+        const char* typed;
+        const char* written;
+    } recordings[] = {
+        {"torque1", "torque1.csv"}, {"torque2.", "torque2.csv"}, {"ride.CSV", "ride.CSV"},
+        {"ride.txt", "ride.txt"},   {"notes", "notes"},  // a file that is there already, chosen to
+                                                         // be replaced
+    };
+    QFile notes(m_folder.filePath("notes"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    for (const auto& r : recordings) {
+        SCOPED_TRACE(r.typed);
+        m_recordingPath = m_folder.filePath(r.typed);
+        QTest::mouseClick(m_dialog.recordButton(), Qt::LeftButton);
+        EXPECT_EQ(m_log.recordingPath(), m_folder.filePath(r.written));
+        EXPECT_TRUE(QFile::exists(m_folder.filePath(r.written)));
+        QTest::mouseClick(m_dialog.stopButton(), Qt::LeftButton);
+    }
+    const struct {
+        const char* typed;
+        const char* written;
+    } images[] = {{"chart1", "chart1.png"}, {"chart2.PNG", "chart2.PNG"}};
+    for (const auto& i : images) {
+        SCOPED_TRACE(i.typed);
+        m_imagePath = m_folder.filePath(i.typed);
+        QTest::mouseClick(m_dialog.saveImageButton(), Qt::LeftButton);
+        EXPECT_EQ(m_dialog.imageStatus()->text(), QString("Saved %1.").arg(i.written));
+        EXPECT_TRUE(QImage(m_folder.filePath(i.written), "PNG").width() > 0);
+    }
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("torque1")));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("notes.csv")));
+    EXPECT_FALSE(QFile::exists(m_folder.filePath("chart1")));
 }
 
 }  // namespace

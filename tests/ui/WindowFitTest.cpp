@@ -178,8 +178,8 @@ TEST(WindowFit, longStatusTextsAndIdentitiesAreCutShortNeverClippedOrWidening) {
 
     // The identity's labels have room for what they show in the window's font; a larger font
     // cuts them short with the whole text in the tooltip.
-    auto* firmware = qobject_cast<ElidedLabel*>(
-        w.rightPanel()->infoLabel(RightPanel::FirmwareVersion));
+    auto* firmware =
+        qobject_cast<ElidedLabel*>(w.rightPanel()->infoLabel(RightPanel::FirmwareVersion));
     ASSERT_NE(firmware, nullptr);
     firmware->setText("Firmware Ver: V1.0.0.3");
     settle(w);
@@ -241,7 +241,8 @@ TEST(Keyboard, f10OpensTheFirstMenuAndEscapeHidesTheSecondaryWindows) {
 
 TEST(Keyboard, arrowsMoveThroughTheFilesAndEnterTakesTheNameAsADoubleClickDoes) {
     QTemporaryDir folder;
-    for (const char* file : {"a.el", "b.el", "c.el"}) QFile(folder.filePath(file)).open(QIODevice::WriteOnly);
+    for (const char* file : {"a.el", "b.el", "c.el"})
+        QFile(folder.filePath(file)).open(QIODevice::WriteOnly);
     WindowHarness h;
     LoadParametersDialog* load = h.window().loadDialog();
     load->changeDirectory(folder.path());

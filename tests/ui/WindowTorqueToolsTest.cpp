@@ -1,10 +1,12 @@
 // The main window's "Tools" menu and the torque chart it opens: present only where the program has
-// the torque monitor; one non-modal dialog of the main window; fed by every sample the window
-// shows, from the start.
+// the torque monitor; one top-level window beside the main one, which the main window can come in
+// front of; fed by every sample the window shows, from the start.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineSeries>
 #include <QMenuBar>
+#include <QPointer>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -31,8 +33,8 @@ TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
         const BuildProfile& profile;
         QStringList menuBar;
     } programs[] = {
-        {ambrelProfile(), {"File", "Tools", "Help"}},
-        {legacyProfile(), {"File", "Help"}},
+        {ambrelProfile(), {"File", "Edit", "Tools", "Help"}},
+        {legacyProfile(), {"File", "Edit", "Help"}},
     };
     for (const auto& program : programs) {
         SCOPED_TRACE(std::string(program.profile.programName));
@@ -46,27 +48,45 @@ TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
     EXPECT_EQ(QString(tools.front()->text()).remove('&'), "Torque Chart…");
 }
 
-TEST(WindowTorqueTools, theChartIsOneNonModalDialogOfTheMainWindowBroughtToTheFront) {
-    WindowHarness h;
-    TorqueTools& tools = *h.window().torqueTools();
-    EXPECT_EQ(tools.chartDialog(), nullptr) << "built when first opened";
-    tools.chartAction()->trigger();
-    TorqueChartDialog* chart = tools.chartDialog();
-    ASSERT_NE(chart, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
-    EXPECT_EQ(chart->windowTitle(), "Torque Chart");
-    EXPECT_FALSE(chart->isModal());
-    EXPECT_EQ(chart->parentWidget(), &h.window());
-    EXPECT_EQ(chart->windowHandle()->transientParent(), h.window().windowHandle());
-    EXPECT_TRUE(h.window().isEnabled()) << "the main window stays usable";
+// The chart windows open in the application.
+qsizetype openChartWindows() {
+    qsizetype count = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        count += qobject_cast<TorqueChartDialog*>(window) != nullptr;
+    return count;
+}
 
-    chart->close();
-    EXPECT_FALSE(chart->isVisible());
-    tools.chartAction()->trigger();
-    EXPECT_EQ(tools.chartDialog(), chart) << "the same window again";
-    EXPECT_TRUE(chart->isVisible());
-    tools.chartAction()->trigger();
-    EXPECT_EQ(h.window().findChildren<TorqueChartDialog*>().size(), 1);
+TEST(WindowTorqueTools, theChartIsOneTopLevelWindowThatTheMainWindowCanComeInFrontOf) {
+    QPointer<TorqueChartDialog> chart;
+    {
+        WindowHarness h;
+        TorqueTools& tools = *h.window().torqueTools();
+        EXPECT_EQ(tools.chartDialog(), nullptr) << "built when first opened";
+        tools.chartAction()->trigger();
+        chart = tools.chartDialog();
+        ASSERT_NE(chart, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(chart));
+        EXPECT_EQ(chart->windowTitle(), "Torque Chart");
+        EXPECT_FALSE(chart->isModal());
+        // Neither a dialog nor a child of the main window: the window manager keeps such windows
+        // above their parent.
+        EXPECT_EQ(chart->windowType(), Qt::Window);
+        EXPECT_EQ(chart->parentWidget(), nullptr);
+        EXPECT_EQ(chart->windowHandle()->transientParent(), nullptr);
+        EXPECT_TRUE(h.window().isEnabled()) << "the main window stays usable";
+
+        chart->close();
+        EXPECT_FALSE(chart->isVisible());
+        tools.chartAction()->trigger();
+        EXPECT_EQ(tools.chartDialog(), chart) << "the same window again";
+        EXPECT_TRUE(chart->isVisible());
+        chart->showMinimized();
+        tools.chartAction()->trigger();
+        EXPECT_FALSE(chart->isMinimized()) << "reopening brings it back";
+        EXPECT_EQ(openChartWindows(), 1);
+    }
+    EXPECT_TRUE(chart.isNull()) << "it ends with the main window";
+    EXPECT_EQ(openChartWindows(), 0);
 }
 
 TEST(WindowTorqueTools, samplesShownBeforeTheChartFirstOpensAreInIt) {
@@ -78,12 +98,12 @@ TEST(WindowTorqueTools, samplesShownBeforeTheChartFirstOpensAreInIt) {
 
     tools.openChart();
     const TorqueChartDialog& chart = *tools.chartDialog();
-    EXPECT_EQ(chart.chart()->series(kTorqueVoltageIndex)->count(), 2);
+    EXPECT_EQ(chart.chart()->points(kTorqueVoltageIndex).size(), 2);
     EXPECT_EQ(chart.figures()->text(kTorqueVoltageIndex, TorqueFigures::Current), "1600");
     EXPECT_EQ(chart.figures()->text(0, TorqueFigures::Maximum), "337");
 
     emit h.window().torqueSampleReceived({374, 1, 22, 27, 1700});
-    EXPECT_EQ(chart.chart()->series(kTorqueVoltageIndex)->count(), 3);
+    EXPECT_EQ(chart.chart()->points(kTorqueVoltageIndex).size(), 3);
     EXPECT_EQ(chart.figures()->text(kTorqueVoltageIndex, TorqueFigures::Mean), "1600.0");
 }
 

@@ -174,6 +174,8 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("ImageStatus");
         case NamedWidget::PageScrollArea:
             return QStringLiteral("PageScrollArea");
+        case NamedWidget::CheckConnectionLink:
+            return QStringLiteral("CheckConnectionLink");
     }
     return {};
 }

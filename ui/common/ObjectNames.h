@@ -64,8 +64,9 @@ enum class NamedWidget {
     RecordingStatus,
     ImageStatus,
     PageScrollArea,
+    CheckConnectionLink,
 };
-inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::PageScrollArea) + 1;
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::CheckConnectionLink) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {

@@ -2,11 +2,17 @@
 
 #include <QChart>
 #include <QDateTimeAxis>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "IntegerAxisTicks.h"
 #include "ObjectNames.h"
 
 namespace ambrel {
@@ -16,35 +22,35 @@ namespace {
 struct Scale {
     const char* title;
     Qt::Alignment side;
-    double emptyMax;  // the axis' top before there is anything to show
+    int emptyMax;  // the axis' top before there is anything to show
 };
 constexpr Scale kScales[] = {
-    {"Torque voltage (mV)", Qt::AlignLeft, 5000.0},
-    {"Speed signals (count)", Qt::AlignRight, 1000.0},
-    {"Level, high and low time (ms)", Qt::AlignRight, 100.0},
+    {"Torque voltage (mV)", Qt::AlignLeft, 5000},
+    {"Speed signals (count)", Qt::AlignRight, 1000},
+    {"Level, high and low time (ms)", Qt::AlignRight, 100},
 };
 // The scale of each value, in the order of TorqueValues.
 constexpr int kScaleOf[kTorqueValueCount] = {1, 2, 2, 2, 0};
 
-// Fits an axis to the values shown, with round tick marks; a flat line gets room around it.
-void fitAxis(QValueAxis* axis, double low, double high, double emptyMax) {
-    if (low > high) {
-        low = 0.0;
-        high = emptyMax;
-    } else if (low == high) {
-        low -= 1.0;
-        high += 1.0;
-    }
-    axis->setRange(low, high);
-    axis->applyNiceNumbers();
-    // Nice numbers may leave no more than the two ends and the middle: then halve the steps.
-    if (axis->tickCount() < 5) axis->setTickCount(axis->tickCount() * 2 - 1);
+constexpr char kTimeFormat[] = "HH:mm:ss";
+constexpr QSize kMinimumSize(640, 400);
+// The share of its width a chart gives a legend beside it.
+constexpr qreal kLegendShare = 0.4;
+
+// The time axis' tick counts from the finest (every 10 s) to the coarsest (the two ends).
+constexpr int kTimeTickCounts[] = {7, 5, 4, 3, 2};
+
+void fitAxis(QValueAxis* axis, int low, int high) {
+    const IntegerAxisTicks ticks = integerAxisTicks(low, high);
+    axis->setRange(ticks.first, ticks.last());
+    axis->setTickCount(ticks.count);
 }
 
 }  // namespace
 
 TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
     setObjectName(ambrel::objectName(NamedWidget::TorqueChart));
+    setAccessibleName(QStringLiteral("Torque chart"));
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart();
     chart->legend()->setVisible(true);
@@ -53,13 +59,14 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
 
     m_timeAxis = new QDateTimeAxis(chart);
     m_timeAxis->setTitleText(QStringLiteral("Time (hh:mm:ss)"));
-    m_timeAxis->setFormat(QStringLiteral("HH:mm:ss"));
-    m_timeAxis->setTickCount(7);
+    m_timeAxis->setFormat(QString::fromLatin1(kTimeFormat));
+    m_timeAxis->setTickCount(kTimeTickCounts[0]);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
 
     for (std::size_t scale = 0; scale < m_valueAxes.size(); ++scale) {
         auto* axis = new QValueAxis(chart);
         axis->setTitleText(QString::fromUtf8(kScales[scale].title));
+        axis->setTickType(QValueAxis::TicksFixed);
         axis->setLabelFormat(QStringLiteral("%d"));
         // One grid, the voltage's: the others' lines would cross it at other heights.
         axis->setGridLineVisible(scale == 0);
@@ -67,48 +74,196 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
         m_valueAxes[scale] = axis;
     }
 
-    // Legend entries are the monitor's labels without their colon. The voltage, last in the
-    // sample, is drawn over the others.
-    for (int value = 0; value < kTorqueValueCount; ++value) {
-        auto* line = new QLineSeries(chart);
-        QString name = torqueValueLabel(value);
-        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
-        line->setName(name);
-        line->setPointsVisible(true);
-        chart->addSeries(line);
-        line->attachAxis(m_timeAxis);
-        line->attachAxis(valueAxis(value));
-        m_series[static_cast<std::size_t>(value)] = line;
-    }
+    // The voltage, last in the sample, is drawn over the others.
+    for (int value = 0; value < kTorqueValueCount; ++value) addLinePiece(value);
+
+    applyFont();
+    connect(chart, &QChart::plotAreaChanged, this, &TorqueChart::fitTimeLabels);
     showSamples({}, QDateTime::currentDateTime());
+}
+
+QLineSeries* TorqueChart::addLinePiece(int value) {
+    QList<QLineSeries*>& pieces = m_lines[static_cast<std::size_t>(value)];
+    auto* piece = new QLineSeries(chart());
+    piece->setName(valueName(value));
+    piece->setPointsVisible(true);
+    chart()->addSeries(piece);
+    piece->attachAxis(m_timeAxis);
+    piece->attachAxis(valueAxis(value));
+    if (!pieces.isEmpty()) {
+        piece->setPen(pieces.front()->pen());
+        for (QLegendMarker* marker : chart()->legend()->markers(piece)) marker->setVisible(false);
+    }
+    pieces.append(piece);
+    return piece;
+}
+
+QString TorqueChart::valueName(int value) {
+    QString name = torqueValueLabel(value);
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name;
 }
 
 QValueAxis* TorqueChart::valueAxis(int value) const {
     return m_valueAxes[static_cast<std::size_t>(kScaleOf[value])];
 }
 
+QList<QPointF> TorqueChart::points(int value) const {
+    QList<QPointF> all;
+    for (const QLineSeries* piece : m_lines[static_cast<std::size_t>(value)])
+        all.append(piece->points());
+    return all;
+}
+
+QList<QList<QPointF>> TorqueChart::lines(int value) const {
+    QList<QList<QPointF>> drawn;
+    for (const QLineSeries* piece : m_lines[static_cast<std::size_t>(value)])
+        if (piece->count() > 0) drawn.append(piece->points());
+    return drawn;
+}
+
 void TorqueChart::showSamples(TorqueSampleRange samples, const QDateTime& end) {
-    std::array<QList<QPointF>, kTorqueValueCount> points;
-    constexpr double kNone = std::numeric_limits<double>::infinity();
-    std::array<double, kScaleCount> low, high;
+    // The points of each value, one list per piece of line.
+    std::array<QList<QList<QPointF>>, kTorqueValueCount> pieces;
+    constexpr int kNone = std::numeric_limits<int>::max();
+    std::array<int, kScaleCount> low, high;
     low.fill(kNone);
     high.fill(-kNone);
+    const qint64 longestStep = 2 * static_cast<qint64>(m_sampleInterval.count());
+    qint64 previous = 0;
+    int gaps = 0;
     for (const TimedTorqueSample& entry : samples) {
-        const auto x = static_cast<double>(entry.time.toMSecsSinceEpoch());
+        const qint64 ms = entry.time.toMSecsSinceEpoch();
+        const bool breaks = pieces[0].isEmpty() || (longestStep > 0 && ms - previous > longestStep);
+        if (breaks && !pieces[0].isEmpty()) ++gaps;
+        previous = ms;
         const TorqueValues values = torqueValues(entry.sample);
-        for (int value = 0; value < kTorqueValueCount; ++value) {
-            const auto y = static_cast<double>(values[static_cast<std::size_t>(value)]);
-            points[static_cast<std::size_t>(value)].append(QPointF(x, y));
+        for (std::size_t value = 0; value < values.size(); ++value) {
+            if (breaks) pieces[value].append(QList<QPointF>());
+            pieces[value].back().append(
+                QPointF(static_cast<double>(ms), static_cast<double>(values[value])));
             const auto scale = static_cast<std::size_t>(kScaleOf[value]);
-            low[scale] = std::min(low[scale], y);
-            high[scale] = std::max(high[scale], y);
+            low[scale] = std::min(low[scale], values[value]);
+            high[scale] = std::max(high[scale], values[value]);
         }
     }
-    for (int value = 0; value < kTorqueValueCount; ++value)
-        series(value)->replace(points[static_cast<std::size_t>(value)]);
+    for (int value = 0; value < kTorqueValueCount; ++value) {
+        const QList<QList<QPointF>>& wanted = pieces[static_cast<std::size_t>(value)];
+        QList<QLineSeries*>& shown = m_lines[static_cast<std::size_t>(value)];
+        while (shown.size() < wanted.size()) addLinePiece(value);
+        for (qsizetype piece = 0; piece < shown.size(); ++piece)
+            shown[piece]->replace(piece < wanted.size() ? wanted[piece] : QList<QPointF>());
+    }
     m_timeAxis->setRange(end.addSecs(-kShownSpan.count()), end);
-    for (std::size_t scale = 0; scale < m_valueAxes.size(); ++scale)
-        fitAxis(m_valueAxes[scale], low[scale], high[scale], kScales[scale].emptyMax);
+    for (std::size_t scale = 0; scale < m_valueAxes.size(); ++scale) {
+        if (low[scale] > high[scale])
+            fitAxis(m_valueAxes[scale], 0, kScales[scale].emptyMax);
+        else
+            fitAxis(m_valueAxes[scale], low[scale], high[scale]);
+    }
+    describe(samples, gaps);
+}
+
+void TorqueChart::describe(TorqueSampleRange samples, int gaps) {
+    const auto count = std::ranges::distance(samples);
+    if (count == 0) {
+        setAccessibleDescription(
+            QStringLiteral("No samples in the last %1 s.").arg(kShownSpan.count()));
+        return;
+    }
+    const QString first = samples.front().time.toString(QString::fromLatin1(kTimeFormat));
+    const QString last = samples.back().time.toString(QString::fromLatin1(kTimeFormat));
+    QStringList parts;
+    if (count == 1)
+        parts << QStringLiteral("1 sample in the last %1 s, at %2")
+                     .arg(kShownSpan.count())
+                     .arg(first);
+    else
+        parts << QStringLiteral("%1 samples in the last %2 s, from %3 to %4")
+                     .arg(count)
+                     .arg(kShownSpan.count())
+                     .arg(first, last);
+    for (int value = 0; value < kTorqueValueCount; ++value) {
+        int low = std::numeric_limits<int>::max();
+        int high = std::numeric_limits<int>::min();
+        for (const TimedTorqueSample& entry : samples) {
+            const int v = torqueValues(entry.sample)[static_cast<std::size_t>(value)];
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        parts << (low == high
+                      ? QStringLiteral("%1 %2").arg(valueName(value)).arg(low)
+                      : QStringLiteral("%1 %2 to %3").arg(valueName(value)).arg(low).arg(high));
+    }
+    if (gaps > 0)
+        parts << (gaps == 1 ? QStringLiteral("1 gap") : QStringLiteral("%1 gaps").arg(gaps));
+    setAccessibleDescription(parts.join(QStringLiteral("; ")) + QLatin1Char('.'));
+}
+
+void TorqueChart::changeEvent(QEvent* event) {
+    QChartView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) applyFont();
+}
+
+void TorqueChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    placeLegend();
+}
+
+void TorqueChart::applyFont() {
+    const QFont shown = font();
+    QList<QAbstractAxis*> axes{m_timeAxis};
+    for (QValueAxis* axis : m_valueAxes) axes << axis;
+    for (QAbstractAxis* axis : axes) {
+        axis->setLabelsFont(shown);
+        axis->setTitleFont(shown);
+    }
+    chart()->legend()->setFont(shown);
+    // Wide enough for the legend beside the chart, which the chart lets have at most
+    // kLegendShare of its width.
+    qreal widest = 0;
+    for (int value = 0; value < kTorqueValueCount; ++value)
+        widest = std::max(widest, legendEntryWidth(value));
+    const QMargins margins = chart()->margins();
+    setMinimumSize(
+        std::max(kMinimumSize.width(), static_cast<int>(std::ceil(widest / kLegendShare)) +
+                                           margins.left() + margins.right()),
+        kMinimumSize.height());
+    placeLegend();
+    fitTimeLabels();
+}
+
+void TorqueChart::fitTimeLabels() {
+    const qreal width = chart()->plotArea().width();
+    if (width <= 0) return;
+    const QFontMetricsF metrics(m_timeAxis->labelsFont());
+    // Labels stand centred under their ticks, so neighbours need a label's width between them,
+    // and some room.
+    const qreal needed =
+        metrics.horizontalAdvance(QStringLiteral("00:00:00")) + 2 * metrics.averageCharWidth();
+    int count = kTimeTickCounts[std::size(kTimeTickCounts) - 1];
+    for (const int candidate : kTimeTickCounts) {
+        if (width / (candidate - 1) >= needed) {
+            count = candidate;
+            break;
+        }
+    }
+    if (m_timeAxis->tickCount() != count) m_timeAxis->setTickCount(count);
+}
+
+qreal TorqueChart::legendEntryWidth(int value) const {
+    // An entry is its marker, its name and the room around them, all as high as the text.
+    const QFontMetricsF metrics(chart()->legend()->font());
+    return metrics.horizontalAdvance(valueName(value)) + 2 * metrics.height();
+}
+
+void TorqueChart::placeLegend() {
+    qreal row = 0;
+    for (int value = 0; value < kTorqueValueCount; ++value) row += legendEntryWidth(value);
+    const QMargins margins = chart()->margins();
+    const qreal room = chart()->size().width() - margins.left() - margins.right();
+    const Qt::Alignment side = row <= room ? Qt::AlignBottom : Qt::AlignLeft;
+    if (chart()->legend()->alignment() != side) chart()->legend()->setAlignment(side);
 }
 
 }  // namespace ambrel

@@ -21,6 +21,21 @@ namespace {
 
 QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
+// The extension of each kind of file, without its dot.
+QString extensionOf(TorqueChartDialog::FileKind kind) {
+    return kind == TorqueChartDialog::FileKind::Recording ? QStringLiteral("csv")
+                                                          : QStringLiteral("png");
+}
+
+// "torque1" becomes "torque1.csv"; a name with an extension of its own, or of a file that is
+// there already (chosen, and its replacing confirmed, in the file dialog), stays as it is.
+QString withExtension(const QString& path, TorqueChartDialog::FileKind kind) {
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.suffix().isEmpty() || file.exists()) return path;
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+           extensionOf(kind);
+}
+
 QString samplesText(qint64 count) {
     return count == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(count);
 }
@@ -28,7 +43,7 @@ QString samplesText(qint64 count) {
 }  // namespace
 
 TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
-    : QDialog(parent), m_log(log) {
+    : QDialog(parent, Qt::Window), m_log(log) {
     setObjectName(ambrel::objectName(NamedWidget::TorqueChartDialog));
     setWindowTitle(QStringLiteral("Torque Chart"));
     setModal(false);
@@ -37,7 +52,6 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_chart = new TorqueChart(this);
-    m_chart->setMinimumSize(640, 400);
     m_figures = new TorqueFigures(this);
 
     auto* shown = new QGroupBox(QStringLiteral("Shown"), this);
@@ -103,6 +117,7 @@ void TorqueChartDialog::showLog() {
     const QDateTime end = history.empty() ? m_log.now() : history.samples().back().time;
     const TorqueSampleRange shown(history.firstFrom(end.addSecs(-TorqueChart::kShownSpan.count())),
                                   history.samples().end());
+    m_chart->setSampleInterval(m_log.sampleInterval());
     m_chart->showSamples(shown, end);
     m_figures->showSamples(shown);
 }
@@ -130,14 +145,14 @@ void TorqueChartDialog::showRecording() {
 }
 
 void TorqueChartDialog::record() {
-    const QString path = m_chooseFile(FileKind::Recording);
+    const QString path = withExtension(m_chooseFile(FileKind::Recording), FileKind::Recording);
     if (!path.isEmpty()) m_log.startRecording(path);
 }
 
 void TorqueChartDialog::stopRecording() { m_log.stopRecording(); }
 
 void TorqueChartDialog::saveImage() {
-    const QString path = m_chooseFile(FileKind::Image);
+    const QString path = withExtension(m_chooseFile(FileKind::Image), FileKind::Image);
     if (path.isEmpty()) return;
     QImageWriter writer(path, "png");
     if (writer.write(m_chart->grab().toImage()))
@@ -148,11 +163,17 @@ void TorqueChartDialog::saveImage() {
 }
 
 QString TorqueChartDialog::askForFile(FileKind kind) {
-    if (kind == FileKind::Recording)
-        return QFileDialog::getSaveFileName(this, QStringLiteral("Record Torque Samples"),
-                                            QString(), QStringLiteral("CSV files (*.csv)"));
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Save Chart Image"), QString(),
-                                        QStringLiteral("PNG images (*.png)"));
+    const bool recording = kind == FileKind::Recording;
+    QFileDialog dialog(
+        this,
+        recording ? QStringLiteral("Record Torque Samples") : QStringLiteral("Save Chart Image"),
+        QString(),
+        recording ? QStringLiteral("CSV files (*.csv)") : QStringLiteral("PNG images (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The dialog adds it before it asks whether to replace a file of that name.
+    dialog.setDefaultSuffix(extensionOf(kind));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().front();
 }
 
 }  // namespace ambrel

@@ -12,19 +12,20 @@ class TorqueChart;
 class TorqueFigures;
 class TorqueLog;
 
-// "Torque Chart": a non-modal dialog of the main window with the chart of the last 60 s of the
-// torque log, the figures beside it, the recording controls and "Save Image…". It shows what the
-// log holds whenever it is opened, and follows new samples while it is open. Closing it only
+// "Torque Chart": a top-level window with the chart of the last 60 s of the torque log, the
+// figures beside it, the recording controls and "Save Image…". It shows what the log holds
+// whenever it is opened, and follows new samples while it is open. Closing it (or Escape) only
 // hides it; a recording goes on.
 class TorqueChartDialog final : public QDialog {
     Q_OBJECT
 
 public:
     enum class FileKind { Recording, Image };
-    // Asks for the file to write; an empty name cancels.
+    // Asks for the file to write; an empty name cancels. A name without an extension gets the
+    // kind's (".csv", ".png").
     using FileChooser = std::function<QString(FileKind)>;
 
-    TorqueChartDialog(TorqueLog& log, QWidget* parent = nullptr);
+    explicit TorqueChartDialog(TorqueLog& log, QWidget* parent = nullptr);
 
     // Opens the dialog, or brings it to the front when it is open already.
     void showInFront();

@@ -12,6 +12,10 @@ namespace ambrel {
 namespace {
 
 constexpr char kNoFigure[] = "–";
+// What a screen reader says for the dash.
+constexpr char kNoFigureSpoken[] = "none";
+// The columns as a figure's accessible name says them: "TqVoltate(mV) now: 1501".
+constexpr const char* kColumnsSpoken[TorqueFigures::ColumnCount] = {"now", "min", "max", "mean"};
 // Room for the widest figure: a 16-bit value's mean.
 constexpr char kWidestFigure[] = "65535.0";
 
@@ -34,7 +38,6 @@ TorqueFigures::TorqueFigures(QWidget* parent) : QWidget(parent) {
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             label->setMinimumWidth(
                 label->fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)));
-            label->setAccessibleName(torqueValueLabel(value) + QLatin1Char(' ') + headings[column]);
             grid->addWidget(label, value + 1, column + 1);
             m_labels[static_cast<std::size_t>(value)][static_cast<std::size_t>(column)] = label;
         }
@@ -59,15 +62,23 @@ void TorqueFigures::showSamples(TorqueSampleRange samples) {
         ++count;
     }
     for (std::size_t value = 0; value < m_labels.size(); ++value) {
-        auto& row = m_labels[value];
-        if (count == 0) {
-            for (QLabel* label : row) label->setText(QString::fromUtf8(kNoFigure));
-            continue;
+        std::array<QString, ColumnCount> figures;
+        if (count > 0) {
+            figures[Current] = QString::number(current[value]);
+            figures[Minimum] = QString::number(low[value]);
+            figures[Maximum] = QString::number(high[value]);
+            figures[Mean] = QString::number(sum[value] / static_cast<double>(count), 'f', 1);
         }
-        row[Current]->setText(QString::number(current[value]));
-        row[Minimum]->setText(QString::number(low[value]));
-        row[Maximum]->setText(QString::number(high[value]));
-        row[Mean]->setText(QString::number(sum[value] / static_cast<double>(count), 'f', 1));
+        const QString name = TorqueChart::valueName(static_cast<int>(value));
+        for (std::size_t column = 0; column < figures.size(); ++column) {
+            QLabel* label = m_labels[value][column];
+            const bool none = figures[column].isEmpty();
+            label->setText(none ? QString::fromUtf8(kNoFigure) : figures[column]);
+            label->setAccessibleName(
+                QStringLiteral("%1 %2: %3")
+                    .arg(name, QLatin1String(kColumnsSpoken[column]),
+                         none ? QLatin1String(kNoFigureSpoken) : figures[column]));
+        }
     }
     m_count->setText((count == 1 ? QStringLiteral("%1 sample in the last %2 s")
                                  : QStringLiteral("%1 samples in the last %2 s"))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <chrono>
 #include <functional>
 
 #include "TorqueCsvRecorder.h"
@@ -22,6 +23,10 @@ public:
     // The local time by default; tests set a clock of their own.
     void setClock(Clock clock) { m_clock = std::move(clock); }
     QDateTime now() const { return m_clock(); }
+
+    // How often the monitor asks for a sample while it polls; zero (the default) when unknown.
+    void setSampleInterval(std::chrono::milliseconds interval) { m_sampleInterval = interval; }
+    std::chrono::milliseconds sampleInterval() const { return m_sampleInterval; }
 
     // A sample the window has just shown: kept, and recorded while a recording runs.
     void add(const TorqueSample& sample);
@@ -45,6 +50,7 @@ signals:
 
 private:
     Clock m_clock;
+    std::chrono::milliseconds m_sampleInterval{0};
     TorqueHistory m_history;
     TorqueCsvRecorder m_recorder;
     QString m_recordingError;

@@ -10,8 +10,10 @@
 
 namespace ambrel {
 
-TorqueTools::TorqueTools(QMainWindow& window, QMenu* after)
-    : QObject(&window), m_window(window), m_log(new TorqueLog(this)) {
+TorqueTools::TorqueTools(QMainWindow& window, QMenu* after,
+                         std::chrono::milliseconds sampleInterval)
+    : QObject(&window), m_log(new TorqueLog(this)) {
+    m_log->setSampleInterval(sampleInterval);
     QMenuBar* bar = window.menuBar();
     m_menu = new QMenu(QStringLiteral("&Tools"), bar);
     m_menu->setObjectName(ambrel::objectName(NamedWidget::ToolsMenu));
@@ -28,7 +30,8 @@ TorqueTools::~TorqueTools() { delete m_chartDialog; }
 TorqueChartDialog* TorqueTools::chartDialog() const { return m_chartDialog; }
 
 void TorqueTools::openChart() {
-    if (!m_chartDialog) m_chartDialog = new TorqueChartDialog(*m_log, &m_window);
+    // Without a parent: a window the main window can come in front of. The destructor ends it.
+    if (!m_chartDialog) m_chartDialog = new TorqueChartDialog(*m_log);
     m_chartDialog->showInFront();
 }
 

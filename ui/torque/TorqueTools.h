@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <chrono>
 
 class QAction;
 class QMainWindow;
@@ -15,13 +16,15 @@ struct TorqueSample;
 
 // The main window's "Tools" menu with "Torque Chart…", and the torque log behind it, which takes
 // every sample the window shows from the window's start. The chart window is built when it is
-// first opened, as a dialog of the main window, and lives as long as the main window.
+// first opened, as a window of its own beside the main one (either can be in front), and lives
+// as long as the main window.
 class TorqueTools final : public QObject {
     Q_OBJECT
 
 public:
-    // Puts "Tools" into the window's menu bar right after `after`.
-    TorqueTools(QMainWindow& window, QMenu* after);
+    // Puts "Tools" into the window's menu bar right after `after`. The monitor polls every
+    // sampleInterval.
+    TorqueTools(QMainWindow& window, QMenu* after, std::chrono::milliseconds sampleInterval);
     // Takes the chart window with it: the window reads the log.
     ~TorqueTools() override;
 
@@ -35,7 +38,6 @@ public:
     void openChart();
 
 private:
-    QMainWindow& m_window;
     TorqueLog* m_log;
     QMenu* m_menu;
     QAction* m_chartAction;

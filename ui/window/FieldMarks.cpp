@@ -130,6 +130,7 @@ void FieldMarks::controllerReported(const FieldUpdates& values) {
     for (const auto& [field, value] : values)
         if (field) refresh(*field, shown);
     refreshTabs();
+    emit changed();
 }
 
 void FieldMarks::markFileDifferences(const FieldUpdates& fileValues) {
@@ -143,6 +144,7 @@ void FieldMarks::markFileDifferences(const FieldUpdates& fileValues) {
     for (const ParameterField& field : parameterMap())
         if (hasPage(m_profile, field.page)) refresh(field, shown);
     refreshTabs();
+    emit changed();
 }
 
 void FieldMarks::fieldChanged(const ParameterField& field) {
@@ -151,6 +153,7 @@ void FieldMarks::fieldChanged(const ParameterField& field) {
     m_fileDifference[fieldIndex(field)].reset();
     refresh(field, m_values());
     refreshTabs();
+    emit changed();
 }
 
 bool FieldMarks::isMarked(const ParameterField& field) const {
@@ -172,6 +175,10 @@ ParameterSet FieldMarks::controllerValues(ParameterSet fallback) const {
     for (const ParameterField& field : parameterMap())
         if (m_reported.test(fieldIndex(field))) fallback[field] = m_controller[field];
     return fallback;
+}
+
+std::optional<FieldValue> FieldMarks::fileValue(const ParameterField& field) const {
+    return m_fileDifference[fieldIndex(field)];
 }
 
 QString FieldMarks::controllerTip(const FieldValue& value) {

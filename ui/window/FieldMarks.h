@@ -53,10 +53,16 @@ public:
     std::optional<FieldValue> controllerValue(const ParameterField& field) const;
     // The controller's values with the fields it has not reported taken from fallback.
     ParameterSet controllerValues(ParameterSet fallback) const;
+    // The file value of a field the last comparison found different, nullopt for the others.
+    std::optional<FieldValue> fileValue(const ParameterField& field) const;
 
     // The tooltip line of a marked field: "Controller: 20".
     static QString controllerTip(const FieldValue& value);
     static QString fileTip(const FieldValue& value);
+
+signals:
+    // The controller's values, a comparison's file values or a field's mark may have changed.
+    void changed();
 
 private:
     struct Look {

@@ -1,6 +1,7 @@
 #include "LinkStatusBar.h"
 
 #include <QFileInfo>
+#include <QLabel>
 
 #include "ElidedLabel.h"
 #include "ObjectNames.h"
@@ -25,9 +26,9 @@ QString chainName(PendingOperation operation) {
 LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
     : QStatusBar(parent),
       m_shown(new ElidedLabel({}, this)),
-      m_recording(new ElidedLabel({}, this)) {
+      m_recording(new ElidedLabel({}, this)),
+      m_checkLink(new QLabel(this)) {
     setObjectName(ambrel::objectName(NamedWidget::LinkStatus));
-    setAccessibleName(QStringLiteral("Link status"));
     setSizeGripEnabled(false);
     m_shown->setObjectName(ambrel::objectName(NamedWidget::LinkStatusLine));
     m_shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -38,6 +39,15 @@ LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
     // room, and the note shows in the line's label, cut short like the line.
     addPermanentWidget(m_shown, 1);
     addPermanentWidget(m_recording);
+    m_checkLink->setObjectName(ambrel::objectName(NamedWidget::CheckConnectionLink));
+    m_checkLink->setText(QStringLiteral("<a href=\"check\">Check Connection…</a>"));
+    m_checkLink->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    m_checkLink->setAccessibleName(QStringLiteral("Check Connection…"));
+    m_checkLink->setAccessibleDescription(
+        QStringLiteral("Checks the port, its driver and permissions, and the controller's answer"));
+    m_checkLink->hide();
+    connect(m_checkLink, &QLabel::linkActivated, this, &LinkStatusBar::connectionCheckRequested);
+    addPermanentWidget(m_checkLink);
     connect(this, &QStatusBar::messageChanged, this, &LinkStatusBar::showCurrent);
 
     m_status.requestsPerCycle =
@@ -145,6 +155,11 @@ void LinkStatusBar::showNote(const QString& text) { showMessage(text, kMessageMs
 void LinkStatusBar::showCurrent() {
     const QString note = currentMessage();
     m_shown->setText(note.isEmpty() ? m_lineText : note);
+    updateAccessibleName();
+}
+
+void LinkStatusBar::updateAccessibleName() {
+    setAccessibleName(QStringLiteral("Link status: %1").arg(m_shown->text()));
 }
 
 void LinkStatusBar::update() {
@@ -159,6 +174,7 @@ void LinkStatusBar::update() {
     }
     const bool tick = counting && m_status.phase == LinkStatus::Phase::Connected &&
                       !m_status.polling && m_status.waitedMs < kNoAnswerAfterMs;
+    m_checkLink->setVisible(scanAdviceDue(m_status));
     if (tick && !m_tick.isActive()) m_tick.start();
     if (!tick) m_tick.stop();
 }

@@ -11,6 +11,8 @@
 #include <QStatusBar>
 #include <QTimer>
 
+class QLabel;
+
 #include "BuildProfile.h"
 #include "LinkStatusText.h"
 #include "PendingOperation.h"
@@ -33,6 +35,8 @@ public:
     // What the bar shows: the note while one shows, else the link's line.
     QString shownText() const;
     ElidedLabel* shownLabel() const { return m_shown; }
+    // The "Check Connection…" link, shown while the scan gives its advice.
+    QLabel* connectionCheckLink() const { return m_checkLink; }
     // "Recording torque to ride.csv" while a recording runs, else empty.
     QString recordingText() const;
 
@@ -71,13 +75,19 @@ public:
 signals:
     // The link's line has a new text.
     void lineChanged(const QString& text);
+    // The "Check Connection…" link was followed; it is offered while the scan gives its advice.
+    void connectionCheckRequested();
 
 private:
     void update();
     void showCurrent();
+    // A screen reader hears the bar's name: what it is and the text it shows, the line or a
+    // note in its place.
+    void updateAccessibleName();
 
     ElidedLabel* m_shown;
     ElidedLabel* m_recording;
+    QLabel* m_checkLink;
     QString m_lineText;
     LinkStatus m_status;
     QString m_command;     // the command running now; empty outside one

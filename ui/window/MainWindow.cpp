@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -22,9 +23,11 @@
 #include "ClickableLabel.h"
 #include "CommandButtons.h"
 #include "Connection.h"
+#include "ConnectionCheckTools.h"
 #include "ContentScrollArea.h"
 #include "DifferencesDialog.h"
 #include "DigitFilter.h"
+#include "FieldHelpTools.h"
 #include "FieldMarks.h"
 #include "LinkStatusBar.h"
 #include "LoadParametersDialog.h"
@@ -191,6 +194,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     // started, wherever the process's folder is by then.
     m_startFolder = QDir::currentPath();
     wireExtras();
+    wireFieldHelp();
 
     showPage(m_profile.startPage);
     fitToScreen();
@@ -236,9 +240,14 @@ void MainWindow::buildMenu() {
     // "Tools" stands between "File" and "Help"; its log takes every torque sample the window
     // shows from the start, whether or not the chart is ever opened.
     if (m_profile.hasTorqueMonitor) {
-        m_torqueTools = new TorqueTools(*this, m_fileMenu);
+        m_torqueTools =
+            new TorqueTools(*this, m_fileMenu, std::chrono::milliseconds(kMonitorIntervalMs));
         connect(this, &MainWindow::torqueSampleReceived, &m_torqueTools->log(), &TorqueLog::add);
     }
+    m_connectionCheckTools =
+        new ConnectionCheckTools(*this, m_profile, m_fileMenu,
+                                 {[this] { return m_panel->portList()->currentText(); },
+                                  [this] { return m_connection->isPortOpen(); }});
 }
 
 QWidget* MainWindow::buildContent() {
@@ -418,6 +427,10 @@ void MainWindow::wireExtras() {
                 m_manufacturer = toQString(info.manufacturer);
                 m_model = toQString(info.model);
                 m_linkStatus->identified(m_manufacturer, m_model);
+                // The accepted range of Limited Current follows the maximum current, which the
+                // dispatcher takes from the identity after showing it.
+                QMetaObject::invokeMethod(m_fieldHelp, &FieldHelpTools::refresh,
+                                          Qt::QueuedConnection);
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
@@ -441,6 +454,8 @@ void MainWindow::wireExtras() {
     connect(m_connection, &Connection::scanAnswered, m_linkStatus, &LinkStatusBar::scanAnswered);
     connect(m_connection, &Connection::scanEnded, m_linkStatus, &LinkStatusBar::linkDown);
     connect(m_connection, &Connection::linkClosed, m_linkStatus, &LinkStatusBar::linkDown);
+    connect(m_linkStatus, &LinkStatusBar::connectionCheckRequested, m_connectionCheckTools,
+            &ConnectionCheckTools::openCheck);
 
     // Shortcuts of their own rather than on the menu items, so that the menu reads as before.
     auto* saveShortcut = new QShortcut(QKeySequence::Save, this);
@@ -456,6 +471,31 @@ void MainWindow::wireExtras() {
 
     auto* drop = new ParameterFileDrop(this);
     connect(drop, &ParameterFileDrop::fileDropped, this, &MainWindow::loadParameterFile);
+}
+
+void MainWindow::wireFieldHelp() {
+    FieldHelpSources sources;
+    sources.profile = &m_profile;
+    sources.widgetOf = [this](const ParameterField& field) { return m_fields->widget(field); };
+    sources.values = [this] { return m_fields->values(); };
+    sources.apply = [this](const FieldUpdates& updates) { m_fields->apply(updates); };
+    sources.controllerValue = [this](const ParameterField& field) {
+        return m_marks->controllerValue(field);
+    };
+    sources.fileValue = [this](const ParameterField& field) { return m_marks->fileValue(field); };
+    sources.currentPage = [this] {
+        return m_profile.pages[std::size_t(m_notebook->currentIndex())];
+    };
+    sources.showPage = [this](Page page) { showPage(page); };
+    sources.maxCurrent = [this] { return m_dispatcher->maxCurrent(); };
+    for (const TorqueReading reading :
+         {TorqueReading::SpeedSignalAcc, TorqueReading::SpeedSignalLevel,
+          TorqueReading::LevelHighTime, TorqueReading::LevelLowTime, TorqueReading::TorqueVoltage})
+        if (QWidget* widget = m_fields->reading(reading)) sources.torqueReadings.push_back(widget);
+    for (int line = 0; line < RightPanel::kInfoLines; ++line)
+        sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
+    m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
+    connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
 }
 
 void MainWindow::rememberFilesUsedIn(ParameterFileDialog* dialog) {

@@ -32,8 +32,10 @@ class WebLink;
 class MainWindowView;
 class DifferencesDialog;
 class FieldMarks;
+class FieldHelpTools;
 class LinkStatusBar;
 class RestoreBackupDialog;
+class ConnectionCheckTools;
 class TorqueTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
@@ -97,6 +99,9 @@ public:
     DifferencesDialog* differencesDialog() const { return m_differencesDialog; }
     // "Tools" with the torque chart and the log of torque samples; null without a torque monitor.
     TorqueTools* torqueTools() const { return m_torqueTools; }
+    // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
+    FieldHelpTools* fieldHelp() const { return m_fieldHelp; }
+    ConnectionCheckTools* connectionCheckTools() const { return m_connectionCheckTools; }
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
@@ -120,6 +125,7 @@ private:
     void wireButtons();
     // The marks, the status bar, the backups and the desktop conveniences.
     void wireExtras();
+    void wireFieldHelp();
     // A file saved or loaded through the dialog joins the recent files.
     void rememberFilesUsedIn(ParameterFileDialog* dialog);
     void fillRecentFilesMenu();
@@ -162,6 +168,8 @@ private:
     QString m_manufacturer;  // of the latest identity, for the backups' names
     QString m_model;
     TorqueTools* m_torqueTools = nullptr;
+    FieldHelpTools* m_fieldHelp = nullptr;
+    ConnectionCheckTools* m_connectionCheckTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

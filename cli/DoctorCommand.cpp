@@ -1,0 +1,87 @@
+#include "DoctorCommand.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "ConnectionCheck.h"
+#include "OutputFormat.h"
+#include "PortList.h"
+#include "Profiles.h"
+#include "StopSignal.h"
+
+namespace ambrel::cli {
+
+namespace {
+
+constexpr int kStopLookMs = 50;
+
+void print(const QString& text) {
+    std::fputs(text.toStdString().c_str(), stdout);
+    std::fflush(stdout);
+}
+
+// One port's report; false when a stop signal ended it.
+bool checkPort(const BuildProfile& profile, const QString& port, bool json,
+               QList<CheckLine>& lines) {
+    ConnectionCheck check(profile);
+    QEventLoop loop;
+    QObject::connect(&check, &ConnectionCheck::lineReady, &loop, [json](const CheckLine& line) {
+        if (!json) print(lineText(line) + u'\n');
+    });
+    QObject::connect(&check, &ConnectionCheck::finished, &loop, &QEventLoop::quit);
+    QTimer stopLook;
+    QObject::connect(&stopLook, &QTimer::timeout, &loop, [&] {
+        if (!stopRequested()) return;
+        check.cancel();
+        loop.quit();
+    });
+    stopLook.start(kStopLookMs);
+    check.run(port);
+    if (!check.isFinished()) loop.exec();
+    lines += check.lines();
+    return !stopRequested();
+}
+
+// An array of {check, status, message, fix}.
+std::string reportJson(const QList<CheckLine>& lines) {
+    std::string out = "[";
+    for (const CheckLine& line : lines)
+        out += std::string(out.size() > 1 ? "," : "") +
+               "{\"check\":" + jsonString(line.check.toStdString()) +
+               ",\"status\":" + jsonString(statusName(line.status).toStdString()) +
+               ",\"message\":" + jsonString(line.message.toStdString()) +
+               ",\"fix\":" + jsonString(line.fix.toStdString()) + "}";
+    return out + "]\n";
+}
+
+}  // namespace
+
+ExitCode runDoctor(const CommandLine& line, const Messages& messages) {
+    const BuildProfile& profile = line.legacy ? legacyProfile() : ambrelProfile();
+    QStringList ports;
+    if (!line.port.empty())
+        ports.append(QString::fromStdString(line.port));
+    else
+        ports = listPorts(systemPortListSources());
+    // With no port at all, the report still says what it can: an adapter without its port.
+    if (ports.isEmpty()) ports.append(QString());
+
+    QList<CheckLine> all;
+    QList<CheckOutcome> outcomes;
+    for (const QString& port : ports) {
+        if (!line.json && ports.size() > 1) print(QStringLiteral("%1:\n").arg(port));
+        messages.progress("checking " + port.toStdString());
+        QList<CheckLine> lines;
+        if (!checkPort(profile, port, line.json, lines)) return ExitCode::Interrupted;
+        outcomes.append(outcomeOf(lines));
+        all += lines;
+    }
+    if (line.json) print(QString::fromStdString(reportJson(all)));
+    const auto any = [&](CheckOutcome outcome) { return outcomes.contains(outcome); };
+    if (any(CheckOutcome::ControllerAnswered)) return ExitCode::Success;
+    return any(CheckOutcome::NoAnswer) ? ExitCode::NoAnswer : ExitCode::PortUnusable;
+}
+
+}  // namespace ambrel::cli

@@ -1,0 +1,81 @@
+#include "ConnectionCheck.h"
+
+#include <algorithm>
+
+#include "ConnectionChecks.h"
+#include "ControllerProbe.h"
+#include "PortList.h"
+#include "SystemSnapshot.h"
+
+namespace ambrel {
+
+ConnectionCheck::ConnectionCheck(const BuildProfile& profile, QObject* parent)
+    : QObject(parent), m_profile(profile) {}
+
+void ConnectionCheck::run(const QString& portText, bool heldHere) {
+    m_lines.clear();
+    m_finished = false;
+    const QString text = portText.trimmed();
+    const SystemSnapshot system = readSystem(m_root, deviceNameFor(text, true));
+    QList<CheckLine> lines = systemChecks(system);
+    if (text.isEmpty()) {
+        lines[0] = {QLatin1String(checks::kDevice), CheckStatus::Problem,
+                    QStringLiteral("No serial port to check."),
+                    QStringLiteral("Plug the adapter in; if it is plugged in, see the driver "
+                                   "line.")};
+    }
+    for (const CheckLine& line : lines) report(line);
+
+    if (text.isEmpty() || heldHere) {
+        const QString reason = text.isEmpty()
+                                   ? QStringLiteral("there is no port.")
+                                   : QStringLiteral("this program has the port open itself.");
+        const QString fix =
+            text.isEmpty() ? QString() : QStringLiteral("Press \"Close\", then check again.");
+        report(notTried(checks::kOpen, reason, fix));
+        report(notTried(checks::kController, reason));
+        finish();
+        return;
+    }
+    auto* probe = new ControllerProbe(m_profile, this);
+    m_probe = probe;
+    connect(probe, &ControllerProbe::lineReady, this, &ConnectionCheck::report);
+    connect(probe, &ControllerProbe::finished, this, [this, probe] {
+        probe->deleteLater();
+        finish();
+    });
+    probe->start(text);
+}
+
+void ConnectionCheck::cancel() {
+    if (m_probe) {
+        m_probe->cancel();
+        m_probe->deleteLater();
+    }
+    m_finished = true;
+}
+
+void ConnectionCheck::report(const CheckLine& line) {
+    if (m_finished) return;
+    m_lines.append(line);
+    emit lineReady(line);
+}
+
+void ConnectionCheck::finish() {
+    if (m_finished) return;
+    m_finished = true;
+    emit finished();
+}
+
+CheckOutcome outcomeOf(const QList<CheckLine>& lines) {
+    const bool answered = std::any_of(lines.begin(), lines.end(), [](const CheckLine& line) {
+        return line.check == QLatin1String(checks::kController) && line.status == CheckStatus::Ok;
+    });
+    if (answered) return CheckOutcome::ControllerAnswered;
+    const bool portProblem = std::any_of(lines.begin(), lines.end(), [](const CheckLine& line) {
+        return isPortCheck(line) && line.status == CheckStatus::Problem;
+    });
+    return portProblem ? CheckOutcome::PortProblem : CheckOutcome::NoAnswer;
+}
+
+}  // namespace ambrel

@@ -1,0 +1,51 @@
+#pragma once
+
+// The checks of the connection check, each a small function from what was read of the system (or
+// of the port and the controller) to one report line. Nothing here reads the system itself.
+
+#include <QList>
+#include <QString>
+
+#include "BuildProfile.h"
+#include "CheckLine.h"
+#include "ControllerResponses.h"
+#include "SystemSnapshot.h"
+
+namespace ambrel {
+
+// The names the report gives its checks, in the report's order.
+namespace checks {
+inline constexpr char kDevice[] = "device";
+inline constexpr char kDriver[] = "driver";
+inline constexpr char kPermission[] = "permission";
+inline constexpr char kBrltty[] = "brltty";
+inline constexpr char kModemManager[] = "modemmanager";
+inline constexpr char kInUse[] = "in-use";
+inline constexpr char kOpen[] = "open";
+inline constexpr char kController[] = "controller";
+}  // namespace checks
+
+CheckLine deviceCheck(const SystemSnapshot& system);
+CheckLine driverCheck(const SystemSnapshot& system);
+CheckLine permissionCheck(const SystemSnapshot& system);
+CheckLine brlttyCheck(const SystemSnapshot& system);
+CheckLine modemManagerCheck(const SystemSnapshot& system);
+CheckLine inUseCheck(const SystemSnapshot& system);
+
+// The six checks above, in order.
+QList<CheckLine> systemChecks(const SystemSnapshot& system);
+
+// Opening the port: error is empty when it opened, else the open failure's text.
+CheckLine openCheck(const QString& error, qint32 speed);
+// The open and the scan were not tried, and why.
+CheckLine notTried(const char* check, const QString& reason, const QString& fix = {});
+// The scan: the controller answered the request sent at speed.
+CheckLine controllerFound(const ControllerInfo& info, qint32 speed, const BuildProfile& profile);
+// The scan went its two cycles without an answer.
+CheckLine controllerSilent(const BuildProfile& profile);
+
+// Whether a line speaks of the port itself (as opposed to the controller behind it): a PROBLEM in
+// one of these means the port is not usable.
+bool isPortCheck(const CheckLine& line);
+
+}  // namespace ambrel

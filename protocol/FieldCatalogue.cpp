@@ -1,0 +1,199 @@
+#include "FieldCatalogue.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <initializer_list>
+
+#include "BlockCodec.h"
+
+namespace ambrel {
+
+namespace {
+
+std::string withSymbol(const ParameterField& field, int number) {
+    return valueWithUnit(field, std::to_string(number));
+}
+
+// The item as a number and the text that follows it: "15Km/H" is 15 and "Km/H"; none when the
+// item does not begin with a digit.
+struct NumberedItem {
+    int number;
+    std::string_view suffix;
+};
+
+std::optional<NumberedItem> numberedItem(std::string_view item) {
+    std::size_t digits = 0;
+    while (digits < item.size() && std::isdigit(static_cast<unsigned char>(item[digits]))) ++digits;
+    if (digits == 0 || digits > 9) return std::nullopt;
+    return NumberedItem{std::stoi(std::string(item.substr(0, digits))), item.substr(digits)};
+}
+
+bool containsNormalized(std::string_view text, const std::string& normalizedQuery) {
+    return normalizedForSearch(text).find(normalizedQuery) != std::string::npos;
+}
+
+bool anyContains(std::initializer_list<std::string_view> texts, const std::string& query) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](std::string_view text) { return containsNormalized(text, query); });
+}
+
+// How well a field matches: lower is better; none for no match.
+std::optional<int> matchRank(const ParameterField& field, const std::string& query) {
+    if (query.empty()) return std::nullopt;
+    if (normalizedForSearch(field.key) == query) return 0;
+    if (anyContains({field.key, field.label, field.columnLabel, field.name}, query)) return 1;
+    if (containsNormalized(field.description, query)) return 2;
+    return std::nullopt;
+}
+
+constexpr DisplayEntry kTorqueReadings[] = {
+    {"SpeedSignalACC:", "Speed signal count", "speed signals", "",
+     "A count of the speed signals the controller has received, as it reports it; when the count "
+     "starts and whether it wraps depends on the controller's firmware."},
+    {"SpeedSigLevel:", "Speed signal level", "signal level", "",
+     "The present level of the speed signal input as the controller reports it (a number without "
+     "a stated unit)."},
+    {"LevelHTime(ms):", "Speed signal high time", "milliseconds", "ms",
+     "How long the speed signal was last high, in milliseconds."},
+    {"LevelLTime(ms):", "Speed signal low time", "milliseconds", "ms",
+     "How long the speed signal was last low, in milliseconds."},
+    {"TqVoltate(mV):", "Torque sensor voltage", "millivolts", "mV",
+     "The torque sensor's output voltage now, in millivolts; compare it with the Torque page's "
+     "Base Voltage and Error Voltage to check the sensor."},
+};
+
+constexpr DisplayEntry kControllerInfo[] = {
+    {"Manufacturer:", "Manufacturer", "text", "",
+     "The maker's code the controller reports when it connects: four characters."},
+    {"Model:", "Model", "text", "", "The controller's model as it reports it: four characters."},
+    {"Harware Ver:", "Hardware version", "text", "",
+     "The controller's hardware version as it reports it: major and minor."},
+    {"Firmware Ver:", "Firmware version", "text", "",
+     "The version of the controller's firmware as it reports it, four parts. What many settings "
+     "do depends on this firmware."},
+    {"Nominal Voltage:", "Nominal voltage", "volts", "V",
+     "The battery voltage the controller is made for, as it reports it. It chooses the voltages "
+     "the Low Battery Protect list offers."},
+    {"Max.Current:", "Maximum current", "amperes", "A",
+     "The highest current the controller reports it can take. The entry check refuses a Limited "
+     "Current above it."},
+};
+
+}  // namespace
+
+int lowestAccepted(const ParameterField& field) { return field.range.lowest.value_or(0); }
+
+std::optional<int> highestAccepted(const ParameterField& field, std::optional<int> maxCurrent) {
+    if (field.range.boundedByMaxCurrent) return maxCurrent;
+    return field.range.highest;
+}
+
+std::string rangeText(const ParameterField& field, std::optional<int> maxCurrent) {
+    if (field.range.kind == RangeKind::Choices) return choicesText(field);
+    const std::optional<int> highest = highestAccepted(field, maxCurrent);
+    return std::to_string(lowestAccepted(field)) + " to " +
+           (highest ? withSymbol(field, *highest) : "the controller's maximum current");
+}
+
+std::string acceptedText(const ParameterField& field, std::optional<int> maxCurrent) {
+    switch (field.range.kind) {
+        case RangeKind::Checked:
+            return "Accepted: " + rangeText(field, maxCurrent) + ".";
+        case RangeKind::WireOnly: {
+            const std::string carrier = field.rule == WireRule::Number16 ? "word" : "byte";
+            const std::string accepted = "Accepted: " + rangeText(field, maxCurrent) +
+                                         ", the range of its " + carrier + "; no entry check.";
+            if (field.items.empty()) return accepted;
+            return "Choices: " + choicesText(field) + ", or a number typed in. " + accepted;
+        }
+        case RangeKind::Choices:
+            break;
+    }
+    return "Choices: " + choicesText(field) + ".";
+}
+
+std::string choicesText(const ParameterField& field) {
+    std::string text;
+    const auto& items = field.items;
+    for (std::size_t i = 0; i < items.size();) {
+        // A run of items whose numbers rise by one with the same suffix, three or more long.
+        std::size_t end = i + 1;
+        if (const auto first = numberedItem(items[i])) {
+            while (end < items.size()) {
+                const auto next = numberedItem(items[end]);
+                if (!next || next->suffix != first->suffix ||
+                    next->number != first->number + static_cast<int>(end - i))
+                    break;
+                ++end;
+            }
+        }
+        if (!text.empty()) text += ", ";
+        if (end - i >= 3) {
+            text += std::string(items[i]) + " to " + std::string(items[end - 1]);
+        } else {
+            end = i + 1;
+            text += items[i];
+        }
+        i = end;
+    }
+    return text;
+}
+
+std::string valueWithUnit(const ParameterField& field, std::string_view value) {
+    if (field.unitSymbol.empty() || value.empty() || !toInt32(std::string(value)))
+        return std::string(value);
+    return std::string(value) + " " + std::string(field.unitSymbol);
+}
+
+int fileDefault(const ParameterField& field, const BuildProfile& profile) {
+    return profile.useLegacyFileDefaults ? field.legacyDefault : 0;
+}
+
+std::string storedValueText(const ParameterField& field, int stored) {
+    if (field.kind == FieldKind::Entry || field.valueIsText) return std::to_string(stored);
+    if (stored < 0 || static_cast<std::size_t>(stored) >= field.items.size()) return {};
+    return std::string(field.items[static_cast<std::size_t>(stored)]);
+}
+
+std::string normalizedForSearch(std::string_view text) {
+    std::string normalized;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80 || std::isdigit(byte))
+            normalized += c;
+        else if (std::isalpha(byte))
+            normalized += static_cast<char>(std::tolower(byte));
+    }
+    return normalized;
+}
+
+bool fieldMatches(const ParameterField& field, std::string_view query) {
+    return matchRank(field, normalizedForSearch(query)).has_value();
+}
+
+std::vector<const ParameterField*> matchingFields(std::string_view query,
+                                                  std::span<const Page> pages) {
+    const std::string normalized = normalizedForSearch(query);
+    std::array<std::vector<const ParameterField*>, 3> byRank;
+    for (const ParameterField& field : parameterMap()) {
+        if (std::find(pages.begin(), pages.end(), field.page) == pages.end()) continue;
+        if (const auto rank = matchRank(field, normalized))
+            byRank[static_cast<std::size_t>(*rank)].push_back(&field);
+    }
+    std::vector<const ParameterField*> found;
+    for (const auto& fields : byRank) found.insert(found.end(), fields.begin(), fields.end());
+    return found;
+}
+
+std::span<const DisplayEntry> torqueReadingEntries() { return kTorqueReadings; }
+
+std::span<const DisplayEntry> controllerInfoEntries() { return kControllerInfo; }
+
+bool displayMatches(const DisplayEntry& entry, std::string_view query) {
+    const std::string normalized = normalizedForSearch(query);
+    return !normalized.empty() &&
+           anyContains({entry.label, entry.name, entry.description}, normalized);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,129 @@
+// The connection check in the window: "Tools" > "Check Connection…" in both programs, the dialog's
+// report line by line while the scan runs beside a live window, "Copy Report", and the status
+// bar's link once the scan gives its advice. Against the virtual controller on a pseudo-terminal.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest/QTest>
+
+#include "ConnectionCheckDialog.h"
+#include "ConnectionCheckTools.h"
+#include "LinkStatusBar.h"
+#include "SimOnPty.h"
+#include "WindowHarness.h"
+
+namespace ambrel::test {
+namespace {
+
+using namespace std::chrono_literals;
+using ambrel::testing::SimOnPty;
+using ambrel::testing::waitFor;
+
+sim::SimOptions listeningAt(int speed) {
+    sim::SimOptions options;
+    options.baud = speed;
+    return options;
+}
+
+QStringList menuItems(QMenu* menu) {
+    QStringList items;
+    for (QAction* action : menu->actions()) items << action->text();
+    return items;
+}
+
+QMenu* toolsMenuOf(MainWindow& window) {
+    for (QAction* item : window.menuBar()->actions())
+        if (item->text() == "Tools") return item->menu();
+    return nullptr;
+}
+
+TEST(ConnectionCheckWindow, toolsMenuOffersTheCheckInBothPrograms) {
+    WindowHarness ambrel;
+    QMenu* tools = toolsMenuOf(ambrel.window());
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(menuItems(tools), (QStringList{"Torque Chart…", "Check Connection…"}));
+
+    WindowHarness legacy(legacyProfile());
+    QStringList top;
+    for (QAction* item : legacy.window().menuBar()->actions()) top << item->text();
+    EXPECT_EQ(top, (QStringList{"File", "Edit", "Tools", "Help"}));
+    EXPECT_EQ(menuItems(toolsMenuOf(legacy.window())), QStringList{"Check Connection…"});
+}
+
+TEST(ConnectionCheckWindow, dialogShowsEachLineAsItComesAndCopiesThePlainReport) {
+    SimOnPty sim(listeningAt(38400));
+    ASSERT_EQ(sim.start(), "");
+    WindowHarness h;
+    h.portList()->setEditText(sim.devicePath());
+    h.window().connectionCheckTools()->checkAction()->trigger();
+    ConnectionCheckDialog* dialog = h.window().connectionCheckTools()->dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+
+    // The system's lines and the open are in while the scan still runs on its own thread, and the
+    // window goes on taking events meanwhile.
+    ASSERT_TRUE(waitFor([&] { return dialog->lines().size() >= 7; }, 5s));
+    EXPECT_TRUE(dialog->isRunning());
+    EXPECT_FALSE(dialog->againButton()->isEnabled());
+    ASSERT_TRUE(waitFor([&] { return !dialog->isRunning(); }, 10s));
+
+    const QList<CheckLine>& lines = dialog->lines();
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0].check, "device");
+    EXPECT_TRUE(lines[0].message.contains("is a pseudo-terminal"));
+    EXPECT_EQ(lines[6].status, CheckStatus::Ok);
+    EXPECT_EQ(lines[7].status, CheckStatus::Ok);
+    EXPECT_TRUE(lines[7].message.contains("sent at 38400 bit/s")) << lines[7].message.toStdString();
+    auto* report = dialog->findChild<QPlainTextEdit*>("ConnectionCheckReport");
+    ASSERT_NE(report, nullptr);
+    EXPECT_FALSE(report->accessibleName().isEmpty());
+    EXPECT_TRUE(report->toPlainText().contains("[OK] controller: The controller answered"));
+    EXPECT_TRUE(dialog->againButton()->isEnabled());
+
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(dialog->copyButton(), Qt::LeftButton);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("Connection check of " + sim.devicePath() + "\n[OK] device: "));
+    EXPECT_EQ(copied, dialog->reportText());
+    EXPECT_FALSE(copied.contains('<'));
+}
+
+TEST(ConnectionCheckWindow, statusBarOffersTheCheckOnceTheScanGivesItsAdvice) {
+    SimOnPty sim(listeningAt(57600));  // a speed no candidate reaches
+    ASSERT_EQ(sim.start(), "");
+    WindowHarness h;
+    h.portList()->setEditText(sim.devicePath());
+    LinkStatusBar* status = h.window().linkStatus();
+    QLabel* link = status->connectionCheckLink();
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->text(), "<a href=\"check\">Check Connection…</a>");
+
+    QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return status->lineText().contains("Scanning"); }, 5s));
+    EXPECT_FALSE(link->isVisible());
+    ASSERT_TRUE(waitFor([&] { return status->lineText().contains("no answer yet"); }, 10s));
+    EXPECT_TRUE(link->isVisible());
+    // The error box and the advice stay as they were; the link comes beside them.
+    EXPECT_TRUE(status->lineText().startsWith("Scanning: trying"));
+
+    emit link->linkActivated("check");
+    ConnectionCheckDialog* dialog = h.window().connectionCheckTools()->dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !dialog->isRunning(); }, 5s));
+    // The window holds the port: the check names the system's side and leaves the scan alone.
+    ASSERT_EQ(dialog->lines().size(), 8);
+    EXPECT_EQ(dialog->lines()[6].message, "Not tried: this program has the port open itself.");
+    EXPECT_EQ(dialog->lines()[6].fix, "Press \"Close\", then check again.");
+
+    QTest::mouseClick(h.button(Command::Close), Qt::LeftButton);
+    EXPECT_FALSE(link->isVisible());
+}
+
+}  // namespace
+}  // namespace ambrel::test

@@ -1,0 +1,133 @@
+#include "ConnectionCheckDialog.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "ConnectionCheck.h"
+
+namespace ambrel {
+
+namespace {
+
+QString outcomeText(CheckOutcome outcome) {
+    switch (outcome) {
+        case CheckOutcome::ControllerAnswered:
+            return QStringLiteral("Done: the controller answered.");
+        case CheckOutcome::PortProblem:
+            return QStringLiteral("Done: the port has a problem; see the lines marked PROBLEM.");
+        case CheckOutcome::NoAnswer:
+            return QStringLiteral("Done: the port is usable, but no controller answered.");
+    }
+    return {};
+}
+
+}  // namespace
+
+ConnectionCheckDialog::ConnectionCheckDialog(const BuildProfile& profile, QWidget* parent)
+    : QDialog(parent),
+      m_profile(profile),
+      m_port(new QLabel(this)),
+      m_report(new QPlainTextEdit(this)),
+      m_state(new QLabel(this)) {
+    setObjectName(QStringLiteral("ConnectionCheckDialog"));
+    setWindowTitle(QStringLiteral("Check Connection"));
+    m_port->setObjectName(QStringLiteral("ConnectionCheckPort"));
+    m_report->setObjectName(QStringLiteral("ConnectionCheckReport"));
+    m_report->setReadOnly(true);
+    m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_report->setAccessibleName(QStringLiteral("Connection check report"));
+    m_report->setAccessibleDescription(
+        QStringLiteral("One line per check: OK, WARNING or PROBLEM, what was found, and the fix"));
+    m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_state->setObjectName(QStringLiteral("ConnectionCheckState"));
+    m_state->setWordWrap(true);
+
+    auto* buttons = new QDialogButtonBox(this);
+    m_copy = buttons->addButton(QStringLiteral("Copy Report"), QDialogButtonBox::ActionRole);
+    m_copy->setObjectName(QStringLiteral("CopyReportButton"));
+    m_copy->setAccessibleDescription(
+        QStringLiteral("Puts the report on the clipboard as plain text, for a support request"));
+    m_again = buttons->addButton(QStringLiteral("Check Again"), QDialogButtonBox::ActionRole);
+    m_again->setObjectName(QStringLiteral("CheckAgainButton"));
+    QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("ConnectionCheckCloseButton"));
+    connect(m_copy, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(reportText()); });
+    connect(m_again, &QPushButton::clicked, this, [this] { check(m_portText, m_heldByWindow); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_port);
+    layout->addWidget(m_report, 1);
+    layout->addWidget(m_state);
+    layout->addWidget(buttons);
+    resize(720, 480);
+}
+
+ConnectionCheckDialog::~ConnectionCheckDialog() { stop(); }
+
+void ConnectionCheckDialog::check(const QString& portText, bool heldByWindow) {
+    stop();
+    m_portText = portText;
+    m_heldByWindow = heldByWindow;
+    m_lines.clear();
+    m_report->clear();
+    m_port->setText(
+        QStringLiteral("Port: %1").arg(portText.isEmpty() ? QStringLiteral("(none)") : portText));
+    m_state->setText(QStringLiteral("Checking…"));
+    m_again->setEnabled(false);
+
+    m_thread = new QThread(this);
+    auto* check = new ConnectionCheck(m_profile);
+    check->moveToThread(m_thread);
+    m_check = check;
+    connect(m_thread, &QThread::finished, check, &QObject::deleteLater);
+    connect(check, &ConnectionCheck::lineReady, this, &ConnectionCheckDialog::addLine);
+    connect(check, &ConnectionCheck::finished, this, &ConnectionCheckDialog::onFinished);
+    m_thread->start();
+    QMetaObject::invokeMethod(
+        check, [check, portText, heldByWindow] { check->run(portText, heldByWindow); });
+}
+
+void ConnectionCheckDialog::stop() {
+    if (!m_thread) return;
+    if (m_check) disconnect(m_check, nullptr, this, nullptr);
+    // The check goes with the thread's end, and its port with it.
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+    m_thread = nullptr;
+}
+
+QString ConnectionCheckDialog::reportText() const {
+    return QStringLiteral("Connection check of %1\n").arg(m_portText) + ambrel::reportText(m_lines);
+}
+
+void ConnectionCheckDialog::addLine(const CheckLine& line) {
+    m_lines.append(line);
+    m_report->appendPlainText(lineText(line));
+}
+
+void ConnectionCheckDialog::onFinished() {
+    stop();
+    m_state->setText(outcomeText(outcomeOf(m_lines)));
+    m_again->setEnabled(true);
+    emit checkFinished();
+}
+
+void ConnectionCheckDialog::closeEvent(QCloseEvent* event) {
+    stop();
+    if (m_lines.isEmpty() || m_state->text() == QStringLiteral("Checking…"))
+        m_state->setText(QStringLiteral("Stopped."));
+    m_again->setEnabled(true);
+    QDialog::closeEvent(event);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,24 @@
+#pragma once
+
+// The texts the field help shows of a field, taken from the parameter map's catalogue.
+
+#include <QString>
+#include <QStringList>
+
+#include "FieldCatalogue.h"
+#include "ParameterMap.h"
+
+namespace ambrel {
+
+// The entry that begins the field's tooltip:
+// "Limited Current: <description> Accepted: 1 to 25 A. File key LC."
+QString fieldEntry(const ParameterField& field, int maxCurrent);
+// The field's plain name for the help's heading: "Limited Current".
+QString fieldHeading(const ParameterField& field);
+// The entry in lines for the help: label and page with the file key, description, unit, accepted
+// values.
+QStringList fieldEntryLines(const ParameterField& field, int maxCurrent);
+// The tooltip of a read-only display: "Torque sensor voltage: <description> Unit: millivolts."
+QString displayEntryText(const DisplayEntry& entry);
+
+}  // namespace ambrel

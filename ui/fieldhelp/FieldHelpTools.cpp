@@ -1,0 +1,350 @@
+#include "FieldHelpTools.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolTip>
+
+#include "FieldHelpDock.h"
+#include "FieldHelpTexts.h"
+#include "FindFieldBar.h"
+#include "QtText.h"
+
+namespace ambrel {
+
+namespace {
+
+constexpr char kFieldProperty[] = "ambrelFieldIndex";
+constexpr char kDisplayProperty[] = "ambrelDisplayIndex";
+
+QLineEdit* textPartOf(QWidget* widget) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
+    if (auto* list = qobject_cast<QComboBox*>(widget)) return list->lineEdit();
+    return nullptr;
+}
+
+// A screen reader that starts after the window fills the descriptions it reads.
+class AccessibilityStart final : public QAccessible::ActivationObserver {
+public:
+    explicit AccessibilityStart(std::function<void()> started) : m_started(std::move(started)) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~AccessibilityStart() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        if (active) m_started();
+    }
+
+private:
+    std::function<void()> m_started;
+};
+
+}  // namespace
+
+FieldHelpTools::FieldHelpTools(QMainWindow& window, QMenu* after, FieldHelpSources sources)
+    : QObject(&window), m_window(window), m_sources(std::move(sources)), m_reverts(m_sources) {
+    buildEditMenu(after);
+    watchFields();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { focusChanged(now); });
+    m_accessibilityStart = std::make_unique<AccessibilityStart>([this] { fillDescriptions(); });
+    if (QAccessible::isActive())
+        QMetaObject::invokeMethod(this, &FieldHelpTools::fillDescriptions, Qt::QueuedConnection);
+}
+
+FieldHelpTools::~FieldHelpTools() = default;
+
+void FieldHelpTools::buildEditMenu(QMenu* after) {
+    QMenuBar* bar = m_window.menuBar();
+    m_editMenu = new QMenu(QStringLiteral("Edit"), bar);
+    m_editMenu->setObjectName(QStringLiteral("EditMenu"));
+    const QList<QAction*> items = bar->actions();
+    const qsizetype at = items.indexOf(after->menuAction());
+    bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, m_editMenu);
+
+    m_revertField =
+        m_editMenu->addAction(QStringLiteral("Revert Field"), this, &FieldHelpTools::revertField);
+    m_revertField->setObjectName(QStringLiteral("RevertFieldAction"));
+    m_revertPage =
+        m_editMenu->addAction(QStringLiteral("Revert Page"), this, &FieldHelpTools::revertPage);
+    m_revertPage->setObjectName(QStringLiteral("RevertPageAction"));
+    m_revertAll =
+        m_editMenu->addAction(QStringLiteral("Revert All"), this, &FieldHelpTools::revertAll);
+    m_revertAll->setObjectName(QStringLiteral("RevertAllAction"));
+    m_undoRevert =
+        m_editMenu->addAction(QStringLiteral("Undo Revert"), this, &FieldHelpTools::undoRevert);
+    m_undoRevert->setObjectName(QStringLiteral("UndoRevertAction"));
+    m_undoRevert->setShortcut(QKeySequence::Undo);
+    m_undoRevert->setEnabled(false);
+    m_editMenu->addSeparator();
+    m_findField =
+        m_editMenu->addAction(QStringLiteral("Find Field…"), this, &FieldHelpTools::openFind);
+    m_findField->setObjectName(QStringLiteral("FindFieldAction"));
+    m_findField->setShortcut(QKeySequence::Find);
+    m_fieldHelp = m_editMenu->addAction(QStringLiteral("Field Help"));
+    m_fieldHelp->setObjectName(QStringLiteral("FieldHelpAction"));
+    m_fieldHelp->setCheckable(true);
+    m_fieldHelp->setShortcut(QKeySequence::HelpContents);
+    connect(m_fieldHelp, &QAction::toggled, this, &FieldHelpTools::showFieldHelp);
+    // The items say what they would revert when the menu opens.
+    connect(m_editMenu, &QMenu::aboutToShow, this, &FieldHelpTools::updateEditMenu);
+}
+
+void FieldHelpTools::watchFields() {
+    const auto watchDisplays = [this](const std::vector<QWidget*>& widgets,
+                                      std::span<const DisplayEntry> entries) {
+        for (std::size_t i = 0; i < widgets.size() && i < entries.size(); ++i) {
+            if (!widgets[i]) continue;
+            widgets[i]->setProperty(kDisplayProperty, qulonglong(m_displays.size()));
+            widgets[i]->installEventFilter(this);
+            m_displays.emplace_back(widgets[i], &entries[i]);
+        }
+    };
+    watchDisplays(m_sources.torqueReadings, torqueReadingEntries());
+    watchDisplays(m_sources.identityLabels, controllerInfoEntries());
+    for (const ParameterField& field : parameterMap()) {
+        QWidget* widget = m_sources.widgetOf(field);
+        if (!widget) continue;
+        const QVariant index = qulonglong(fieldIndex(field));
+        widget->setProperty(kFieldProperty, index);
+        widget->installEventFilter(this);
+        if (auto* list = qobject_cast<QComboBox*>(widget); list && list->lineEdit()) {
+            list->lineEdit()->setProperty(kFieldProperty, index);
+            list->lineEdit()->installEventFilter(this);
+        }
+    }
+}
+
+const DisplayEntry* FieldHelpTools::displayOf(const QObject* object) const {
+    const QVariant index = object ? object->property(kDisplayProperty) : QVariant();
+    return index.isValid() ? m_displays[index.value<qulonglong>()].second : nullptr;
+}
+
+const ParameterField* FieldHelpTools::fieldOf(const QObject* object) const {
+    if (!object) return nullptr;
+    const QVariant index = object->property(kFieldProperty);
+    if (!index.isValid()) return nullptr;
+    return &parameterMap()[index.value<qulonglong>()];
+}
+
+void FieldHelpTools::refresh() {
+    if (m_descriptionsFilled) fillDescriptions();
+    if (m_dock && m_dock->isVisible()) showCurrentInDock();
+}
+
+void FieldHelpTools::focusChanged(QWidget* now) {
+    const ParameterField* field = fieldOf(now);
+    const DisplayEntry* display = displayOf(now);
+    if (!field && !display) return;
+    if (field) m_current = field;
+    m_currentDisplay = display;
+    // A screen reader reads the description as the field takes the focus; the first field that
+    // takes it fills them all.
+    if (!m_descriptionsFilled) fillDescriptions();
+    if (m_dock && m_dock->isVisible()) showCurrentInDock();
+}
+
+const QString& FieldHelpTools::entryOf(const ParameterField& field) const {
+    if (const int maxCurrent = m_sources.maxCurrent(); maxCurrent != m_entriesMaxCurrent) {
+        for (QString& entry : m_entries) entry.clear();
+        m_entriesMaxCurrent = maxCurrent;
+    }
+    QString& entry = m_entries[fieldIndex(field)];
+    if (entry.isEmpty()) entry = fieldEntry(field, m_entriesMaxCurrent);
+    return entry;
+}
+
+QString FieldHelpTools::toolTipText(const DisplayEntry& entry) { return displayEntryText(entry); }
+
+QString FieldHelpTools::toolTipText(const ParameterField& field) const {
+    QString text = entryOf(field);
+    if (QWidget* widget = m_sources.widgetOf(field); widget && !widget->toolTip().isEmpty())
+        text += QLatin1Char('\n') + widget->toolTip();
+    return text;
+}
+
+void FieldHelpTools::updateDescription(const ParameterField& field) {
+    if (QWidget* widget = m_sources.widgetOf(field)) {
+        const QString text = toolTipText(field);
+        if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
+    }
+}
+
+void FieldHelpTools::fillDescriptions() {
+    m_descriptionsFilled = true;
+    for (const ParameterField& field : parameterMap()) updateDescription(field);
+    for (const auto& [widget, entry] : m_displays)
+        if (widget->accessibleDescription().isEmpty())
+            widget->setAccessibleDescription(toolTipText(*entry));
+}
+
+bool FieldHelpTools::eventFilter(QObject* watched, QEvent* event) {
+    if (const DisplayEntry* display = displayOf(watched);
+        display && event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTipText(*display),
+                           static_cast<QWidget*>(watched));
+        return true;
+    }
+    const ParameterField* field = fieldOf(watched);
+    if (!field) return QObject::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+        case QEvent::ToolTip:
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTipText(*field),
+                               widget);
+            return true;
+        case QEvent::ContextMenu: {
+            std::unique_ptr<QMenu> menu(contextMenu(*field, widget));
+            if (!menu) return false;
+            menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        case QEvent::ShortcutOverride: {
+            // Ctrl+Z takes back the last revert. The entries' key filter drops Ctrl key
+            // combinations, so an entry never undoes typing of its own; a list that takes
+            // typing undoes its own first.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->matches(QKeySequence::Undo) || !m_reverts.canUndo()) break;
+            QLineEdit* edit = textPartOf(widget);
+            if (field->kind != FieldKind::Entry && edit && edit->isUndoAvailable()) break;
+            return true;
+        }
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QMenu* FieldHelpTools::contextMenu(const ParameterField& field, QWidget* target) {
+    if (!m_reverts.canRevert(field)) return nullptr;
+    const FieldValue controller = *m_sources.controllerValue(field);
+    auto* menu = new QMenu(target);
+    const ParameterField* f = &field;
+    menu->addAction(
+        QStringLiteral("Revert to Controller Value (%1)").arg(toQString(controller.text)), this,
+        [this, f] {
+            m_reverts.revert(std::span(&f, 1));
+            updateEditMenu();
+        });
+    menu->addAction(QStringLiteral("Revert Page"), this, [this, f] {
+        m_reverts.revert(FieldReverts::fieldsOf(f->page));
+        updateEditMenu();
+    });
+    menu->addAction(QStringLiteral("Revert All"), this, &FieldHelpTools::revertAll);
+    if (QLineEdit* edit = qobject_cast<QLineEdit*>(target)) {
+        std::unique_ptr<QMenu> own(edit->createStandardContextMenu());
+        menu->addSeparator();
+        for (QAction* action : own->actions()) {
+            own->removeAction(action);
+            action->setParent(menu);
+            menu->addAction(action);
+        }
+    }
+    return menu;
+}
+
+void FieldHelpTools::updateEditMenu() {
+    m_revertField->setEnabled(m_current && m_reverts.canRevert(*m_current));
+    m_revertPage->setEnabled(
+        !m_reverts.changed(FieldReverts::fieldsOf(m_sources.currentPage())).empty());
+    m_revertAll->setEnabled(!m_reverts.changed(m_reverts.allFields()).empty());
+    m_undoRevert->setEnabled(m_reverts.canUndo());
+}
+
+void FieldHelpTools::revertField() {
+    if (m_current) m_reverts.revert(std::span(&m_current, 1));
+    updateEditMenu();
+}
+
+void FieldHelpTools::revertPage() {
+    m_reverts.revert(FieldReverts::fieldsOf(m_sources.currentPage()));
+    updateEditMenu();
+}
+
+void FieldHelpTools::revertAll() {
+    m_reverts.revert(m_reverts.allFields());
+    updateEditMenu();
+}
+
+void FieldHelpTools::undoRevert() {
+    m_reverts.undo();
+    updateEditMenu();
+}
+
+FindFieldBar* FieldHelpTools::builtFindBar() {
+    if (!m_findBar) {
+        m_findBar = new FindFieldBar(
+            [this](const QString& text) {
+                return matchingFields(toStdString(text), m_sources.profile->pages);
+            },
+            &m_window);
+        m_window.addToolBar(Qt::TopToolBarArea, m_findBar);
+        connect(m_findBar, &FindFieldBar::fieldChosen, this, [this](const ParameterField* field) {
+            m_findBar->leave();
+            goToField(*field);
+        });
+        connect(m_findBar, &FindFieldBar::escaped, this, [this] {
+            m_findBar->leave();
+            if (m_beforeFind) m_beforeFind->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return m_findBar;
+}
+
+void FieldHelpTools::openFind() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!m_findBar || (focus != m_findBar->searchField() && focus != m_findBar->matchList()))
+        m_beforeFind = focus;
+    builtFindBar()->start();
+}
+
+void FieldHelpTools::goToField(const ParameterField& field) {
+    QWidget* widget = m_sources.widgetOf(field);
+    if (!widget) return;
+    m_sources.showPage(field.page);
+    widget->setFocus(Qt::OtherFocusReason);
+    if (QLineEdit* edit = textPartOf(widget)) edit->selectAll();
+}
+
+FieldHelpDock* FieldHelpTools::builtDock() {
+    if (!m_dock) {
+        m_dock = new FieldHelpDock(&m_window);
+        m_window.addDockWidget(Qt::RightDockWidgetArea, m_dock);
+        m_dock->hide();
+        // Closing the dock by its own button unticks the menu item.
+        connect(m_dock->toggleViewAction(), &QAction::toggled, m_fieldHelp, &QAction::setChecked);
+    }
+    return m_dock;
+}
+
+void FieldHelpTools::showFieldHelp(bool shown) {
+    if (!shown && !m_dock) return;
+    if (shown) showCurrentInDock();
+    builtDock()->setVisible(shown);
+    m_fieldHelp->setChecked(shown);
+}
+
+void FieldHelpTools::showCurrentInDock() {
+    if (m_currentDisplay) {
+        builtDock()->showEntry(toQString(m_currentDisplay->name),
+                               {QStringLiteral("\"%1\"").arg(toQString(m_currentDisplay->label)),
+                                toolTipText(*m_currentDisplay)});
+        return;
+    }
+    if (!m_current) return;
+    QStringList lines = fieldEntryLines(*m_current, m_sources.maxCurrent());
+    if (const auto controller = m_sources.controllerValue(*m_current))
+        lines << QStringLiteral("Controller: ") + toQString(controller->text);
+    if (const auto file = m_sources.fileValue(*m_current))
+        lines << QStringLiteral("File: ") + toQString(file->text);
+    builtDock()->showEntry(fieldHeading(*m_current), lines);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,116 @@
+#pragma once
+
+// Help on the pages' fields: the "Edit" menu with the reverts and "Find Field", the "Field Help"
+// dock that follows the keyboard focus, each field's tooltip and accessible description that
+// begin with its catalogue entry, and the revert items on a changed field's context menu. The
+// dock and the search bar are built when first asked for.
+
+#include <QAccessible>
+#include <QObject>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "FieldCatalogue.h"
+#include "FieldHelpSources.h"
+#include "FieldReverts.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace ambrel {
+
+class FieldHelpDock;
+class FindFieldBar;
+
+class FieldHelpTools final : public QObject {
+    Q_OBJECT
+
+public:
+    // The "Edit" menu goes into the window's menu bar right after the menu `after`.
+    FieldHelpTools(QMainWindow& window, QMenu* after, FieldHelpSources sources);
+    ~FieldHelpTools() override;
+
+    // What the controller reported, the marks or the controller's maximum current changed: the
+    // texts that show them follow.
+    void refresh();
+
+    QMenu* editMenu() const { return m_editMenu; }
+    QAction* revertFieldAction() const { return m_revertField; }
+    QAction* revertPageAction() const { return m_revertPage; }
+    QAction* revertAllAction() const { return m_revertAll; }
+    QAction* undoRevertAction() const { return m_undoRevert; }
+    QAction* findFieldAction() const { return m_findField; }
+    QAction* fieldHelpAction() const { return m_fieldHelp; }
+    FieldReverts& reverts() { return m_reverts; }
+
+    // Built on first use; nullptr until then.
+    FindFieldBar* findBar() const { return m_findBar; }
+    FieldHelpDock* dock() const { return m_dock; }
+
+    // "Find Field": shows the search bar with the focus in it.
+    void openFind();
+    // "Field Help": shows or hides the dock.
+    void showFieldHelp(bool shown);
+    // Brings the field's page to the front and puts the cursor in the field.
+    void goToField(const ParameterField& field);
+
+    // The field that has the keyboard focus, or had it last; nullptr before any had it.
+    const ParameterField* currentField() const { return m_current; }
+    // The tooltip of a read-only display (a torque reading, an identity label), and of a field as
+    // shown: its catalogue entry, then its mark lines.
+    static QString toolTipText(const DisplayEntry& entry);
+    QString toolTipText(const ParameterField& field) const;
+    // The field's context menu: for a field the controller reported another value of, the revert
+    // items first, then target's own items (an entry's edit items). The caller owns the menu;
+    // nullptr where the field keeps its own menu unchanged.
+    QMenu* contextMenu(const ParameterField& field, QWidget* target);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildEditMenu(QMenu* after);
+    void watchFields();
+    void focusChanged(QWidget* now);
+    void updateEditMenu();
+    void revertField();
+    void revertPage();
+    void revertAll();
+    void undoRevert();
+    void showCurrentInDock();
+    void updateDescription(const ParameterField& field);
+    void fillDescriptions();
+    const ParameterField* fieldOf(const QObject* object) const;
+    const DisplayEntry* displayOf(const QObject* object) const;
+    const QString& entryOf(const ParameterField& field) const;
+    FindFieldBar* builtFindBar();
+    FieldHelpDock* builtDock();
+
+    QMainWindow& m_window;
+    FieldHelpSources m_sources;
+    FieldReverts m_reverts;
+    QMenu* m_editMenu = nullptr;
+    QAction* m_revertField = nullptr;
+    QAction* m_revertPage = nullptr;
+    QAction* m_revertAll = nullptr;
+    QAction* m_undoRevert = nullptr;
+    QAction* m_findField = nullptr;
+    QAction* m_fieldHelp = nullptr;
+    FindFieldBar* m_findBar = nullptr;
+    FieldHelpDock* m_dock = nullptr;
+    const ParameterField* m_current = nullptr;
+    // The read-only display with the focus, shown in the dock in place of the field.
+    const DisplayEntry* m_currentDisplay = nullptr;
+    std::vector<std::pair<QWidget*, const DisplayEntry*>> m_displays;
+    // Where the focus was before the search, to go back to on Escape.
+    QPointer<QWidget> m_beforeFind;
+    bool m_descriptionsFilled = false;
+    std::unique_ptr<QAccessible::ActivationObserver> m_accessibilityStart;
+    // Each field's catalogue entry, made when first needed, for the maximum current it names.
+    mutable std::array<QString, kParameterCount> m_entries;
+    mutable int m_entriesMaxCurrent = 0;
+};
+
+}  // namespace ambrel
