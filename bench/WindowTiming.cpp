@@ -22,7 +22,7 @@ double timeConnect(MainWindow& window) {
     clock.start();
     QTest::mouseClick(window.button(Command::Connect), Qt::LeftButton);
     auto* readFlash = window.button(Command::ReadFlash);
-    if (!testing::waitFor([&] { return readFlash->isEnabled(); }, 10s)) return -1;
+    if (!test::waitFor([&] { return readFlash->isEnabled(); }, 10s)) return -1;
     return msSince(clock);
 }
 
@@ -32,7 +32,7 @@ double timeChain(MainWindow& window, test::RecordingBoxes& boxes, Command comman
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(window.button(command), Qt::LeftButton);
-    if (!testing::waitFor([&] { return boxes.count() > 0; }, 10s) ||
+    if (!test::waitFor([&] { return boxes.count() > 0; }, 10s) ||
         boxes.boxes().front().text != done)
         return -1;
     return msSince(clock);

@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    testing::SimOnPty sim;
+    test::SimOnPty sim;
     if (const std::string error = sim.start(); !error.empty()) {
         std::fprintf(stderr, "bench_cli: virtual controller: %s\n", error.c_str());
         return 1;
@@ -102,7 +102,7 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "bench_cli: the window was not shown\n");
             return 1;
         }
-        if (!testing::waitFor([&] { return window.portsListed(); }, 10s)) {
+        if (!test::waitFor([&] { return window.portsListed(); }, 10s)) {
             std::fprintf(stderr, "bench_cli: the port list was not filled\n");
             return 1;
         }

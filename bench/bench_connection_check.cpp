@@ -34,7 +34,7 @@ double slowestCheck(const QString& device) {
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    testing::SimOnPty sim;
+    test::SimOnPty sim;
     if (!sim.start().empty()) return 1;
     std::printf("system checks without the scan, slowest of %d runs (ceiling %.0f ms)\n", kRuns,
                 kCeilingMs);

@@ -23,7 +23,7 @@ constexpr int kPerCandidateMs = 80 + 80 + 200;
 double timeToIdentity(int listeningSpeed) {
     sim::SimOptions options;
     options.baud = listeningSpeed;
-    testing::SimOnPty sim(options);
+    test::SimOnPty sim(options);
     if (!sim.start().empty()) return -1;
     Connection connection(ambrelProfile());
     bool identified = false;
@@ -37,7 +37,7 @@ double timeToIdentity(int listeningSpeed) {
     });
     clock.start();
     connection.connectToController(sim.devicePath());
-    testing::waitFor([&] { return identified; }, std::chrono::seconds(10));
+    test::waitFor([&] { return identified; }, std::chrono::seconds(10));
     connection.closeConnection();
     return elapsed;
 }

@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "PeakMemory.h"
 #include "Profiles.h"
 
 using namespace ambrel;
@@ -69,15 +70,6 @@ double processCpuMs() {
     timespec used{};
     ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
-}
-
-// Peak resident memory of this process so far, in KiB.
-long peakResidentKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
 }
 
 // What one tab page, or the panel beside the tabs, holds.
@@ -290,8 +282,8 @@ private:
         const qint64 readyNs = monotonicNs();
         std::printf("result\t%.3f\t%.3f\t%.3f\t%.3f\t%ld\t%s\n",
                     double(m_mappedNs - m_startNs) / 1e6, double(m_paintedNs - m_startNs) / 1e6,
-                    double(readyNs - m_startNs) / 1e6, processCpuMs(), peakResidentKiB(),
-                    qPrintable(QGuiApplication::platformName()));
+                    double(readyNs - m_startNs) / 1e6, processCpuMs(),
+                    ambrel::bench::peakResidentKiB(), qPrintable(QGuiApplication::platformName()));
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }

@@ -5,8 +5,6 @@
 // The samples are made up here (the virtual controller's shapes) and handed to the window's own
 // signal, with a clock that advances 500 ms per sample, so ten minutes take no ten minutes.
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QtTest/QTest>
@@ -16,6 +14,7 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "PeakMemory.h"
 #include "Profiles.h"
 #include "RecordingBoxes.h"
 #include "TorqueChartDialog.h"
@@ -30,12 +29,6 @@ namespace {
 constexpr int kPollingIntervalMs = 500;
 constexpr int kTenMinutes = 600 * 1000 / kPollingIntervalMs;  // 1200 samples
 constexpr int kTimedSamples = 240;
-
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 double msSince(const QElapsedTimer& clock) {
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -61,7 +54,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QTest::qWait(200);
-    const long windowAlone = peakKiB();
+    const long windowAlone = ambrel::bench::peakResidentKiB();
 
     TorqueTools* tools = window.torqueTools();
     QDateTime now = QDateTime::currentDateTime();
@@ -73,7 +66,7 @@ int main(int argc, char* argv[]) {
     };
     for (int i = 0; i < kTenMinutes; ++i) receive();
     QTest::qWait(50);
-    const long withLog = peakKiB();
+    const long withLog = ambrel::bench::peakResidentKiB();
     const std::size_t kept = tools->log().history().samples().size();
 
     QElapsedTimer openClock;
@@ -87,7 +80,7 @@ int main(int argc, char* argv[]) {
     chart->repaint();
     const double openMs = msSince(openClock);
     QTest::qWait(200);
-    const long withChart = peakKiB();
+    const long withChart = ambrel::bench::peakResidentKiB();
 
     // One sample at a time, each drawn before the next.
     std::vector<double> perSample;
@@ -99,7 +92,7 @@ int main(int argc, char* argv[]) {
         perSample.push_back(msSince(clock));
     }
     std::sort(perSample.begin(), perSample.end());
-    const long afterMore = peakKiB();
+    const long afterMore = ambrel::bench::peakResidentKiB();
 
     std::printf(
         "bench_torque_chart: the Ambrel window and its torque chart, offscreen platform, %d "

@@ -5,8 +5,6 @@
 // received chunk, the bytes on the wire at 9600 bit/s (10 bits a byte) and one reopen of the port
 // per step. A pseudo-terminal moves bytes without line timing, so the wire time is printed apart.
 
-#include <sys/resource.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -19,6 +17,7 @@
 
 #include "Connection.h"
 #include "MainWindow.h"
+#include "PeakMemory.h"
 #include "Profiles.h"
 #include "RecordingBoxes.h"
 #include "RightPanel.h"
@@ -55,12 +54,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const double shownMs = msSince(sinceStart);
-    if (!testing::waitFor([&] { return window.portsListed(); }, 10s)) {
+    if (!test::waitFor([&] { return window.portsListed(); }, 10s)) {
         std::fprintf(stderr, "bench_window: the port list was not filled\n");
         return 1;
     }
 
-    testing::SimOnPty sim;
+    test::SimOnPty sim;
     if (const std::string error = sim.start(); !error.empty()) {
         std::fprintf(stderr, "bench_window: virtual controller: %s\n", error.c_str());
         return 1;
@@ -71,7 +70,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_window: no identity from the virtual controller\n");
         return 1;
     }
-    testing::runEventLoopFor(300ms);
+    test::runEventLoopFor(300ms);
 
     std::vector<double> reads, writes;
     for (int run = 0; run < kRuns; ++run) {
@@ -87,8 +86,7 @@ int main(int argc, char* argv[]) {
     }
     const double reopen = reopenMs(window);
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
+    const long peakKiB = peakResidentKiB();
 
     std::printf(
         "bench_window: the Ambrel window against the virtual controller on a pseudo-terminal, %d "
@@ -105,6 +103,6 @@ int main(int argc, char* argv[]) {
     std::printf("%-12s %7.2f ms per reopen of the port\n", "reopen", reopen);
     std::printf(
         "%-12s %7ld KiB peak resident (ru_maxrss; the virtual controller runs in this process)\n",
-        "memory", usage.ru_maxrss);
+        "memory", peakKiB);
     return 0;
 }

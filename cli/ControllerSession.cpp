@@ -51,7 +51,6 @@ void ControllerSession::close() { m_port.close(); }
 
 std::optional<Failure> ControllerSession::open(const QString& device, std::optional<int> baud) {
     m_port.setDeviceName(device);
-    m_port.setXonXoff(false, false);
     m_port.setBaudRate(baud.value_or(QString::fromLatin1(m_profile.speedItems.front()).toInt()));
     m_messages.progress("opening " + device.toStdString());
     if (const QString error = m_port.open(); !error.isEmpty())

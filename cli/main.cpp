@@ -1,7 +1,5 @@
 // ambrel-cli: the controller from a shell or a script (see UsageText.h).
 
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <cstdio>
 #include <string>
@@ -10,6 +8,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 #include "Messages.h"
+#include "StandardError.h"
 #include "StopSignal.h"
 #include "UsageText.h"
 
@@ -34,7 +33,7 @@ int main(int argc, char* argv[]) {
     installStopHandlers();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ambrel-cli"));
-    static const Messages messages(parsed.commandLine.quiet, ::isatty(STDERR_FILENO) == 1);
+    static const Messages messages(parsed.commandLine.quiet, standardErrorIsTerminal());
     // Qt's own diagnostics (a missing runtime folder under cron, say) are progress, not errors.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         messages.note(text.toStdString());

@@ -1,7 +1,5 @@
 #include "IniFile.h"
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -9,6 +7,7 @@
 #include <limits>
 
 #include "BlockCodec.h"
+#include "DiskSync.h"
 
 namespace ambrel {
 
@@ -347,7 +346,7 @@ bool IniFile::save() {
     // setting them would set the owner's.
     const QFileDevice::Permissions user =
         QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
-    if (file.write(out.data(), size) != size || !file.flush() || ::fsync(file.handle()) != 0 ||
+    if (file.write(out.data(), size) != size || !syncToDisk(file) ||
         (existing.exists() && !file.setPermissions(existing.permissions() & ~user))) {
         file.cancelWriting();  // the temporary file goes with `file`
         return fail();

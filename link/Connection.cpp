@@ -44,7 +44,6 @@ qint32 Connection::speedAt(int position) const {
 }
 
 void Connection::connectToController(const QString& portText) {
-    m_port.setXonXoff(false, false);
     if (m_portOpen) m_port.close();
     m_port.setDeviceName(deviceNameFor(portText, m_profile.prefixDeviceName));
     selectSpeedPosition(0);

@@ -21,7 +21,9 @@ QString permissionHint(int errorNumber, const QString& devicePath);
 // The hint for a device the user may not open; no full stop at the end (the error box adds it).
 QString permissionHintText(const DeviceAccess& access);
 
-// The device's owner group and the user's standing in it, from the system.
+// The device's owner group and the user's standing in it, from the system
+// (PermissionHint_linux.cpp); elsewhere the device alone, with no group to join
+// (PermissionHint_generic.cpp).
 DeviceAccess deviceAccessOf(const QString& devicePath);
 
 }  // namespace ambrel

@@ -1,15 +1,11 @@
 #include "SerialPort.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
-
 #include <cerrno>
 
+#include "DeviceFiles.h"
 #include "LinkTexts.h"
 #include "PermissionHint.h"
+#include "PortHandle.h"
 
 namespace ambrel {
 
@@ -19,36 +15,6 @@ namespace {
 // takes over the rest (only a full driver buffer needs more than one).
 constexpr int kMaxPushSteps = 8;
 constexpr int kDrainWaitMs = 2000;
-
-bool isCharacterDevice(const QString& path) {
-    struct stat info {};
-    return ::stat(path.toLocal8Bit().constData(), &info) == 0 && S_ISCHR(info.st_mode);
-}
-
-bool existsAsNonCharacterDevice(const QString& path) {
-    struct stat info {};
-    return ::stat(path.toLocal8Bit().constData(), &info) == 0 && !S_ISCHR(info.st_mode);
-}
-
-// A character device that opens but has no terminal settings (e.g. /dev/null).
-bool isCharacterDeviceButNoTerminal(const QString& path) {
-    if (!isCharacterDevice(path)) return false;
-    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return false;
-    termios settings{};
-    const bool terminal = ::tcgetattr(fd, &settings) == 0;
-    ::close(fd);
-    return !terminal;
-}
-
-// A hung-up terminal keeps reporting readable with nothing to read; a passing read failure does not
-// come with a hang-up or error condition on the descriptor.
-bool descriptorHungUp(int fd) {
-    if (fd < 0) return true;
-    pollfd poller{fd, POLLIN, 0};
-    if (::poll(&poller, 1, 0) < 0) return false;
-    return (poller.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
-}
 
 }  // namespace
 
@@ -75,44 +41,24 @@ void SerialPort::setBaudRate(qint32 bitsPerSecond) {
 
 qint32 SerialPort::baudRate() const { return m_baudRate; }
 
-void SerialPort::setXonXoff(bool input, bool output) {
-    if (input == m_xonInput && output == m_xonOutput) return;
-    m_xonInput = input;
-    m_xonOutput = output;
-    if (m_port.isOpen()) {
-        drain();
-        applyFlowControl();
-    }
-}
-
-bool SerialPort::applyFlowControl() {
-    // The line has one software flow control for both directions: either flag turns it on.
-    return m_port.setFlowControl((m_xonInput || m_xonOutput) ? QSerialPort::SoftwareControl
-                                                             : QSerialPort::NoFlowControl);
-}
-
-QString SerialPort::systemLocation() const {
-    if (m_deviceName.startsWith(u'/') || m_deviceName.startsWith(QLatin1String("./")) ||
-        m_deviceName.startsWith(QLatin1String("../")))
-        return m_deviceName;
-    return QStringLiteral("/dev/") + m_deviceName;
-}
-
 QString SerialPort::open() {
     close();
     if (m_deviceName.isEmpty()) return QString::fromLatin1(kErrorOpeningPort);
-    const QString location = systemLocation();
-    if (existsAsNonCharacterDevice(location)) return QString::fromLatin1(kNotACommHandle);
+    const QString location = devicePath(m_deviceName);
+    if (deviceFileKind(location) == DeviceFileKind::OtherFile)
+        return QString::fromLatin1(kNotACommHandle);
 
-    m_port.setPortName(m_deviceName);
+    // The path itself, so that Qt SerialPort's own mapping of names cannot differ from ours.
+    m_port.setPortName(location);
     m_port.setBaudRate(m_baudRate);
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setParity(QSerialPort::NoParity);
     m_port.setStopBits(QSerialPort::OneStop);
-    applyFlowControl();
+    // XON/XOFF stays off in both directions: 0x11 and 0x13 are data.
+    m_port.setFlowControl(QSerialPort::NoFlowControl);
     m_hungUp = false;
     m_errorText.clear();
-    if (!m_port.open(QIODevice::ReadWrite)) return openFailureText();
+    if (!m_port.open(QIODevice::ReadWrite)) return openFailureText(location);
 
     // A pseudo-terminal has no modem lines; the refusal is not an open failure.
     m_port.setDataTerminalReady(true);
@@ -123,16 +69,13 @@ QString SerialPort::open() {
     return {};
 }
 
-QString SerialPort::openFailureText() const {
-    const QString location = systemLocation();
-    if (isCharacterDeviceButNoTerminal(location)) return QString::fromLatin1(kNotACommHandle);
+QString SerialPort::openFailureText(const QString& location) const {
+    if (isDeviceWithoutTerminal(location)) return QString::fromLatin1(kNotACommHandle);
     QString text = QString::fromLatin1(kErrorOpeningPort);
     // The port's own error does not tell a refused permission from a busy device; asking the
     // system about access does, without opening the device again.
-    if (::faccessat(AT_FDCWD, location.toLocal8Bit().constData(), R_OK | W_OK, AT_EACCESS) != 0) {
-        if (const QString hint = permissionHint(errno, location); !hint.isEmpty())
-            text += QStringLiteral(". ") + hint;
-    }
+    if (const QString hint = permissionHint(accessFailure(location), location); !hint.isEmpty())
+        text += QStringLiteral(". ") + hint;
     return text;
 }
 
@@ -178,7 +121,7 @@ void SerialPort::drain() {
     pushToDevice();
     while (m_port.bytesToWrite() > 0 && m_port.waitForBytesWritten(kDrainWaitMs)) {
     }
-    if (m_port.isOpen()) ::tcdrain(static_cast<int>(m_port.handle()));
+    if (m_port.isOpen()) drainPortHandle(m_port.handle());
 }
 
 void SerialPort::discardReceived() {
@@ -196,8 +139,7 @@ void SerialPort::onError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::NoError) m_errorText = m_port.errorString();
     if (error != QSerialPort::ResourceError && error != QSerialPort::ReadError) return;
     if (!m_port.isOpen() || m_hungUp) return;
-    if (error == QSerialPort::ReadError && !descriptorHungUp(static_cast<int>(m_port.handle())))
-        return;
+    if (error == QSerialPort::ReadError && !portHandleHungUp(m_port.handle())) return;
     // The device is gone but QSerialPort keeps reporting read errors at full speed and claims to
     // be open. Keep what was received, refuse further writes, and close from a fresh event rather
     // than from inside QSerialPort's own notification.

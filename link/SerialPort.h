@@ -11,10 +11,10 @@
 
 namespace ambrel {
 
-// The serial component of the main window: device name, speed and XON/XOFF flags, open with the
-// fixed line settings (8N1, no flow control, exclusive, DTR and RTS asserted where the device has
-// modem lines), close, write, and one receive signal per chunk. Everything runs on the thread that
-// owns it (the user-interface thread); it starts no thread of its own.
+// The serial component of the main window: device name and speed, open with the fixed line
+// settings (8N1, no flow control in either direction, exclusive, DTR and RTS asserted where the
+// device has modem lines), close, write, and one receive signal per chunk. Everything runs on the
+// thread that owns it (the user-interface thread); it starts no thread of its own.
 class SerialPort : public QObject {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
     explicit SerialPort(QObject* parent = nullptr);
     ~SerialPort() override;
 
-    // Stored for the next open.
+    // Stored for the next open, which opens the path the name names (devicePath, DeviceFiles.h).
     void setDeviceName(const QString& name);
     QString deviceName() const;
 
@@ -30,11 +30,6 @@ public:
     // left at the old speed; stored for the next open otherwise. The same value again does nothing.
     void setBaudRate(qint32 bitsPerSecond);
     qint32 baudRate() const;
-
-    // Software flow control for input and output; like the speed.
-    void setXonXoff(bool input, bool output);
-    bool xonXoffInput() const { return m_xonInput; }
-    bool xonXoffOutput() const { return m_xonOutput; }
 
     // Opens the named device with the line settings and discards anything pending on it. Returns an
     // empty text on success, else the failure's text ("Error opening serial port", "File handle is
@@ -77,18 +72,14 @@ private:
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
     void closeAfterHangUp();
-    bool applyFlowControl();
     void pushToDevice();
     void drain();
-    QString systemLocation() const;
-    QString openFailureText() const;
+    QString openFailureText(const QString& location) const;
 
     QSerialPort m_port;
     ReceiveChunker m_chunker;
     QString m_deviceName;
     qint32 m_baudRate = 9600;
-    bool m_xonInput = false;
-    bool m_xonOutput = false;
     bool m_hungUp = false;
     bool m_deviceLost = false;
     QString m_errorText;

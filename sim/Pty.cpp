@@ -23,10 +23,13 @@ int bitsPerSecond(unsigned speedCode) {
         {B150, 150},         {B200, 200},         {B300, 300},         {B600, 600},
         {B1200, 1200},       {B1800, 1800},       {B2400, 2400},       {B4800, 4800},
         {B9600, 9600},       {B19200, 19200},     {B38400, 38400},     {B57600, 57600},
-        {B115200, 115200},   {B230400, 230400},   {B460800, 460800},   {B500000, 500000},
-        {B576000, 576000},   {B921600, 921600},   {B1000000, 1000000}, {B1152000, 1152000},
-        {B1500000, 1500000}, {B2000000, 2000000}, {B2500000, 2500000}, {B3000000, 3000000},
-        {B3500000, 3500000}, {B4000000, 4000000},
+        {B115200, 115200},   {B230400, 230400},
+    // Linux's codes beyond those that macOS and the BSDs share.
+#ifdef B4000000
+        {B460800, 460800},   {B500000, 500000},   {B576000, 576000},   {B921600, 921600},
+        {B1000000, 1000000}, {B1152000, 1152000}, {B1500000, 1500000}, {B2000000, 2000000},
+        {B2500000, 2500000}, {B3000000, 3000000}, {B3500000, 3500000}, {B4000000, 4000000},
+#endif
     };
     for (const auto& [code, bps] : kSpeeds)
         if (code == speedCode) return bps;
@@ -78,7 +81,7 @@ void Pty::close() {
 
 int Pty::lineSpeed() const {
     termios settings{};
-    if (m_master < 0 || ::tcgetattr(m_master, &settings) != 0) return 0;
+    if (m_slaveHold < 0 || ::tcgetattr(m_slaveHold, &settings) != 0) return 0;
     return bitsPerSecond(::cfgetospeed(&settings));
 }
 

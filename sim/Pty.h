@@ -22,8 +22,9 @@ public:
     int masterFd() const { return m_master; }
     const std::string& devicePath() const { return m_devicePath; }
 
-    // The speed the tool has set on its end, in bit/s (0 when unknown). On Linux the master
-    // reports the terminal settings of the slave.
+    // The speed the tool has set on its end, in bit/s (0 when unknown). Read on the slave end the
+    // controller holds: the settings belong to the terminal, not to a descriptor, and not every
+    // system reports them on the master.
     int lineSpeed() const;
 
 private:

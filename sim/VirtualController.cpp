@@ -1,7 +1,7 @@
 #include "VirtualController.h"
 
+#include <fcntl.h>
 #include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +23,17 @@ constexpr int kHangUpWaitMs = 2000;
 constexpr int kWriteRoomWaitMs = 50;
 const Bytes kGarbage{0xA5, 0x00, 0xFF};
 
+// A pipe whose read end wakes the controller's poll: both ends non-blocking (a full pipe is
+// already a pending wake-up) and not inherited by programs the process starts.
+std::string openWakePipe(int ends[2]) {
+    if (::pipe(ends) != 0) return std::string("pipe: ") + std::strerror(errno);
+    for (int i = 0; i < 2; ++i) {
+        ::fcntl(ends[i], F_SETFL, ::fcntl(ends[i], F_GETFL) | O_NONBLOCK);
+        ::fcntl(ends[i], F_SETFD, FD_CLOEXEC);
+    }
+    return {};
+}
+
 // The bytes of an event line, each after a blank: " 11 51".
 std::string hex(const Bytes& bytes) {
     return bytes.empty() ? std::string() : " " + hexText(bytes, HexDigits::Lower);
@@ -39,8 +50,10 @@ std::string VirtualController::start() {
     std::lock_guard lock(m_mutex);
     if (m_running) return {};
     if (std::string error = m_pty.open(); !error.empty()) return error;
-    m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_wakeFd < 0) return std::string("eventfd: ") + std::strerror(errno);
+    if (std::string error = openWakePipe(m_wakePipe); !error.empty()) {
+        m_pty.close();
+        return error;
+    }
     if (!m_options.linkPath.empty()) {
         const char* link = m_options.linkPath.c_str();
         struct stat info {};
@@ -71,8 +84,10 @@ void VirtualController::stop() {
     if (m_thread.joinable()) m_thread.join();
     std::lock_guard lock(m_mutex);
     m_pty.close();
-    if (m_wakeFd >= 0) ::close(m_wakeFd);
-    m_wakeFd = -1;
+    for (int& end : m_wakePipe) {
+        if (end >= 0) ::close(end);
+        end = -1;
+    }
     if (!m_linkMade.empty()) {
         char target[4096];
         const ssize_t length = ::readlink(m_linkMade.c_str(), target, sizeof target - 1);
@@ -83,9 +98,9 @@ void VirtualController::stop() {
 }
 
 void VirtualController::wake() {
-    if (m_wakeFd < 0) return;
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const auto written = ::write(m_wakeFd, &one, sizeof one);
+    if (m_wakePipe[1] < 0) return;
+    const char one = 1;
+    [[maybe_unused]] const auto written = ::write(m_wakePipe[1], &one, sizeof one);
 }
 
 double VirtualController::msSinceStart(Clock::time_point at) const {
@@ -113,14 +128,15 @@ void VirtualController::run() {
     std::unique_lock lock(m_mutex);
     while (m_running) {
         if (m_hangUpWanted && !m_hungUp) hangUpLocked();
-        pollfd fds[2] = {{m_pty.masterFd(), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+        pollfd fds[2] = {{m_pty.masterFd(), POLLIN, 0}, {m_wakePipe[0], POLLIN, 0}};
         const int timeout = pollTimeoutMs();
         lock.unlock();
         ::poll(fds, 2, timeout);
         lock.lock();
         if (fds[1].revents & POLLIN) {
-            std::uint64_t count = 0;
-            [[maybe_unused]] const auto got = ::read(m_wakeFd, &count, sizeof count);
+            char wakeUps[64];
+            while (::read(m_wakePipe[0], wakeUps, sizeof wakeUps) > 0) {
+            }
         }
         if (m_pty.isOpen() && (fds[0].revents & POLLIN)) readLine();
         if (m_parser.holdsPartialRequest() && Clock::now() - m_lastByte >= kPartialRequestLimit)

@@ -136,7 +136,7 @@ private:
     bool m_running = false;
     bool m_hangUpWanted = false;
     bool m_hungUp = false;
-    int m_wakeFd = -1;
+    int m_wakePipe[2] = {-1, -1};  // read end, write end
     std::string m_linkMade;
     std::thread m_thread;
 };

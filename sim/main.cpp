@@ -3,13 +3,14 @@
 // controller until SIGINT or SIGTERM. Commands on standard input, one a line: "fault NAME",
 // "hangup", "baud N", "quit".
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <sstream>
@@ -28,6 +29,30 @@ using ambrel::sim::VirtualController;
 namespace {
 
 std::mutex outputMutex;
+
+// The stop signals' self-pipe: the handler writes a byte, serve() waits for it beside standard
+// input. Whichever thread the signal interrupts, only the pipe is touched.
+int stopPipe[2] = {-1, -1};
+
+extern "C" void onStopSignal(int) {
+    const int savedErrno = errno;
+    const char one = 1;
+    [[maybe_unused]] const auto written = ::write(stopPipe[1], &one, sizeof one);
+    errno = savedErrno;
+}
+
+bool installStopSignals() {
+    if (::pipe(stopPipe) != 0) return false;
+    for (int end : stopPipe) {
+        ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);
+        ::fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return sigaction(SIGINT, &action, nullptr) == 0 && sigaction(SIGTERM, &action, nullptr) == 0;
+}
 
 void say(const std::string& line) {
     std::lock_guard lock(outputMutex);
@@ -69,15 +94,10 @@ bool runCommand(VirtualController& controller, const std::string& line) {
 
 // Waits for a stop signal or "quit", handling commands meanwhile.
 void serve(VirtualController& controller) {
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    const int signalFd = ::signalfd(-1, &stopSignals, SFD_CLOEXEC);
     bool inputOpen = true;
     std::string pending;
     for (;;) {
-        pollfd fds[2] = {{signalFd, POLLIN, 0}, {inputOpen ? STDIN_FILENO : -1, POLLIN, 0}};
+        pollfd fds[2] = {{stopPipe[0], POLLIN, 0}, {inputOpen ? STDIN_FILENO : -1, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) continue;
         if (fds[0].revents & POLLIN) break;
         if (fds[1].revents & (POLLIN | POLLHUP)) {
@@ -91,25 +111,19 @@ void serve(VirtualController& controller) {
             for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
                 const std::string line = pending.substr(0, end);
                 pending.erase(0, end + 1);
-                if (!runCommand(controller, line)) {
-                    ::close(signalFd);
-                    return;
-                }
+                if (!runCommand(controller, line)) return;
             }
         }
     }
-    ::close(signalFd);
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // Blocked before any thread starts, so that only the signal descriptor sees them.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    if (!installStopSignals()) {
+        std::perror("ambrel-sim: stop signals");
+        return 1;
+    }
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ambrel-sim"));

@@ -29,8 +29,6 @@
 namespace ambrel::test {
 namespace {
 
-using ambrel::testing::SimOnPty;
-using ambrel::testing::waitFor;
 using sim::Fault;
 using sim::FaultRequest;
 using sim::Request;

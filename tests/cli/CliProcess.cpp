@@ -24,8 +24,8 @@ void CliProcess::start(const QStringList& arguments) {
 }
 
 bool CliProcess::waitForEnd(std::chrono::milliseconds deadline) {
-    const bool ended = ambrel::testing::waitFor(
-        [this] { return m_process.state() == QProcess::NotRunning; }, deadline);
+    const bool ended =
+        waitFor([this] { return m_process.state() == QProcess::NotRunning; }, deadline);
     m_out += m_process.readAllStandardOutput();
     m_err += m_process.readAllStandardError();
     return ended;

@@ -15,8 +15,6 @@
 namespace ambrel::test {
 namespace {
 
-using ambrel::testing::SimOnPty;
-
 std::unique_ptr<SimOnPty> simListeningAt(int speed) {
     sim::SimOptions options;
     options.baud = speed;

@@ -23,8 +23,6 @@
 namespace ambrel::test {
 namespace {
 
-using ambrel::testing::waitFor;
-
 sim::SimOptions listeningAt(int speed) {
     sim::SimOptions options;
     options.baud = speed;

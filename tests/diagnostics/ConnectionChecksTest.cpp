@@ -9,10 +9,9 @@
 #include "ConnectionChecks.h"
 #include "SystemFixture.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
-using testing::SystemFixture;
 using Adapter = SystemFixture::UsbAdapter;
 
 struct Expected {
@@ -297,4 +296,4 @@ INSTANTIATE_TEST_SUITE_P(AdaptersAndTraps, SystemChecks, ::testing::ValuesIn(cas
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -7,11 +7,9 @@
 #include "Profiles.h"
 #include "SimOnPty.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
-using testing::SimOnPty;
-using testing::waitFor;
 using namespace std::chrono_literals;
 
 TEST(ConnectionCheckRun, portHeldByThisProgramIsNeitherOpenedNorScanned) {
@@ -45,4 +43,4 @@ TEST(ConnectionCheckRun, cancelledScanSendsNoMoreRequests) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

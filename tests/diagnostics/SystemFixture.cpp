@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <stdexcept>
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 namespace {
 
@@ -152,4 +152,4 @@ void SystemFixture::ownOpenFiles(const QStringList& openFiles) {
         link(QStringLiteral("/proc/%1/fd/%2").arg(kOwnPid).arg(i + 3), openFiles[i]);
 }
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

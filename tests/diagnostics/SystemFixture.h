@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 // A system tree below a temporary root folder, as the connection check reads it: sysfs, /dev,
 // /proc, /etc/passwd and /etc/group, udev rules. The running process is a user "tech"; device
@@ -54,4 +54,4 @@ private:
     int m_nextBus = 1;
 };
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

@@ -31,15 +31,13 @@ public:
     // Presses "Connect" and waits for the identity to enable the command buttons.
     bool connect() {
         click(Command::Connect);
-        return ambrel::testing::waitFor([&] { return h.button(Command::ReadFlash)->isEnabled(); },
-                                        10s);
+        return waitFor([&] { return h.button(Command::ReadFlash)->isEnabled(); }, 10s);
     }
 
     // Waits for the next box after the ones already recorded; its text, or nothing by the deadline.
     std::optional<QString> nextBox(std::chrono::milliseconds deadline = 10s) {
         const std::size_t seen = m_boxesSeen;
-        if (!ambrel::testing::waitFor([&] { return h.boxes().count() > seen; }, deadline))
-            return std::nullopt;
+        if (!waitFor([&] { return h.boxes().count() > seen; }, deadline)) return std::nullopt;
         m_boxesSeen = seen + 1;
         return h.boxes().boxes()[seen].text;
     }
@@ -60,7 +58,7 @@ public:
         return frames;
     }
 
-    ambrel::testing::SimOnPty sim;
+    SimOnPty sim;
     WindowHarness h;
 
 private:

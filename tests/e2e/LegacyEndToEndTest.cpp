@@ -16,9 +16,6 @@
 namespace ambrel::test {
 namespace {
 
-using ambrel::testing::runEventLoopFor;
-using ambrel::testing::waitFor;
-
 constexpr std::size_t kSwitchRequestSize = 5;
 const Bytes kLegacySwitchRequest{0x11, 0x51, 0x04, 0xB0, 0x05};
 
@@ -36,7 +33,7 @@ std::string describe(const Bytes& frame) {
 }
 
 // The last answer the controller put on the line that begins with the code.
-std::optional<Bytes> lastSent(ambrel::testing::SimOnPty& sim, std::uint8_t code) {
+std::optional<Bytes> lastSent(SimOnPty& sim, std::uint8_t code) {
     std::optional<Bytes> last;
     for (const sim::Transmission& sent : sim->transmissions())
         if (sent.delivered && !sent.bytes.empty() && sent.bytes[0] == code) last = sent.bytes;

@@ -13,8 +13,6 @@
 namespace ambrel::test {
 namespace {
 
-using ambrel::testing::waitFor;
-
 class MarksEndToEnd : public ::testing::Test {
 protected:
     MarksEndToEnd() : m_dataBefore(qgetenv("XDG_DATA_HOME")) {

@@ -15,8 +15,6 @@
 namespace ambrel::test {
 namespace {
 
-using ambrel::testing::waitFor;
-
 class TorqueRecordingEndToEnd : public ::testing::Test {
 protected:
     TorqueRecordingEndToEnd() : e(ambrelProfile(), {}) {}

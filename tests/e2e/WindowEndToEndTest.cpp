@@ -12,8 +12,6 @@
 namespace ambrel::test {
 namespace {
 
-using ambrel::testing::runEventLoopFor;
-using ambrel::testing::waitFor;
 using Kind = RecordingBoxes::Kind;
 
 class AmbrelEndToEnd : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include "Profiles.h"
 #include "TempFolder.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::TempFolder;
@@ -165,4 +165,4 @@ TEST(BackupFolder, followsTheUsersDataFolder) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

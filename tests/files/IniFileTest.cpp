@@ -14,7 +14,7 @@
 #include "IniFile.h"
 #include "TempFolder.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::TempFolder;
@@ -277,4 +277,4 @@ TEST_F(IniFileTest, folderOrMissingFileReadsAsEmpty) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -11,7 +11,7 @@
 #include "Profiles.h"
 #include "TempFolder.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::TempFolder;
@@ -392,4 +392,4 @@ TEST_F(ParameterFileTest, legacySaveKeepsAnExistingTorqueSection) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

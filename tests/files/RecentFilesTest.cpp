@@ -5,7 +5,7 @@
 #include "RecentFiles.h"
 #include "TempFolder.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::TempFolder;
@@ -45,4 +45,4 @@ TEST_F(RecentFilesTest, keepsTheLastEightNewestFirstEachFileOnce) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -13,7 +13,7 @@
 #include "Profiles.h"
 #include "TempFolder.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::TempFolder;
@@ -102,4 +102,4 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, SaveFailureTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

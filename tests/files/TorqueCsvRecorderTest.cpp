@@ -9,7 +9,7 @@
 #include "TempFolder.h"
 #include "TorqueCsvRecorder.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::TempFolder;
@@ -20,7 +20,7 @@ QDateTime at(int hour, int minute, int second, int ms) {
 
 class TorqueCsvRecorderTest : public ::testing::Test {
 protected:
-    ambrel::testing::FixedTimeZone m_zone;  // UTC+1, in summer UTC+2
+    FixedTimeZone m_zone;  // UTC+1, in summer UTC+2
     TempFolder m_folder;
     TorqueCsvRecorder m_recorder;
     QString m_file = m_folder.path("torque.csv");
@@ -165,4 +165,4 @@ TEST_F(TorqueCsvRecorderTest, aLineThatCannotBeWrittenEndsTheRecordingAndKeepsTh
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

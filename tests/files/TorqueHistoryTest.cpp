@@ -4,7 +4,7 @@
 
 #include "TorqueHistory.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 const QDateTime kStart(QDate(2026, 3, 5), QTime(9, 0));
@@ -58,4 +58,4 @@ TEST(TorqueHistoryTest, firstFromFindsTheFirstSampleAtOrAfterATime) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

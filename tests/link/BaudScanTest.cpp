@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QThread>
 #include <vector>
 
@@ -12,7 +14,7 @@
 #include "Profiles.h"
 #include "SimOnPty.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 namespace {
 
 constexpr std::size_t kSwitchRequestSize = 5;
@@ -183,6 +185,38 @@ TEST(Connect, portTextIsLookedUpUnderDev) {
     EXPECT_EQ(tool.connection.port().deviceName(), sim.devicePath());
 }
 
+struct ProgramRow {
+    const char* name;
+    const BuildProfile& (*profile)();
+};
+
+void PrintTo(const ProgramRow& row, std::ostream* out) { *out << row.name; }
+
+class RelativePortText : public testing::TestWithParam<ProgramRow> {};
+
+// A link to the controller's device in the working folder, typed as "./controller".
+TEST_P(RelativePortText, opensFromTheWorkingFolder) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    sim::SimOptions options = listeningAt(1200);  // both programs ask at 1200 first
+    options.linkPath = folder.filePath("controller").toStdString();
+    SimOnPty sim(options);
+    ASSERT_EQ(sim.start(), "");
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    ScanHarness tool(GetParam().profile());
+    tool.connection.connectToController(QStringLiteral("./controller"));
+    const bool identified = waitFor([&] { return tool.identified(); }, 5s);
+    QDir::setCurrent(before);
+    EXPECT_EQ(tool.errorBoxes, std::vector<QString>{});
+    EXPECT_TRUE(identified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, RelativePortText,
+                         testing::Values(ProgramRow{"Ambrel", ambrelProfile},
+                                         ProgramRow{"Legacy", legacyProfile}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Connect, openFailureShowsErrorAndSendsNothing) {
     ScanHarness tool(ambrelProfile());
     tool.connection.connectToController(QStringLiteral("ttyAMBRELMISSING0"));
@@ -284,4 +318,4 @@ TEST(LegacyScan, findsA1200ControllerAndStaysAt1200) {
 }
 
 }  // namespace
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

@@ -7,7 +7,7 @@
 #include "Bytes.h"
 #include "SerialPort.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 // Keeps every chunk a serial port delivers, in order.
 class ChunkRecorder {
@@ -31,4 +31,4 @@ inline Bytes patternBytes(std::size_t count, std::uint8_t first = 0) {
     return bytes;
 }
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

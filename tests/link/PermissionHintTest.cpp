@@ -16,7 +16,7 @@
 #include "SerialPort.h"
 #include "SimOnPty.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 namespace {
 
 struct HintRow {
@@ -128,4 +128,4 @@ TEST_F(DeviceOfTheSerialGroup, openRefusedForLackOfTheGroupSaysHowToJoinIt) {
 }
 
 }  // namespace
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

@@ -9,9 +9,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "DeviceFiles.h"
 #include "PortList.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 namespace {
 
 constexpr uid_t kOtherUser = 65534;  // nobody
@@ -125,5 +126,43 @@ TEST(SerialPortMapFolder, livesInTheUsersRuntimeFolder) {
     EXPECT_EQ(folder, runtime.path() + "/ambrel-serialcomm");
 }
 
+// A port text, the device names the two programs hand to the serial port, and the path both then
+// open: one rule, so that a text typed in either program or given to the command-line tool opens
+// the same device.
+struct PortTextRow {
+    const char* name;
+    QString text;
+    QString ambrelDeviceName;
+    QString legacyDeviceName;
+    QString openedPath;
+};
+
+void PrintTo(const PortTextRow& row, std::ostream* out) { *out << row.name; }
+
+class PortText : public testing::TestWithParam<PortTextRow> {};
+
+TEST_P(PortText, namesOneDeviceInBothPrograms) {
+    const PortTextRow& row = GetParam();
+    EXPECT_EQ(deviceNameFor(row.text, true), row.ambrelDeviceName);
+    EXPECT_EQ(deviceNameFor(row.text, false), row.legacyDeviceName);
+    EXPECT_EQ(devicePath(row.ambrelDeviceName), row.openedPath);
+    EXPECT_EQ(devicePath(row.legacyDeviceName), row.openedPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceNames, PortText,
+    testing::Values(
+        PortTextRow{"kernelName", "ttyUSB0", "/dev/ttyUSB0", "ttyUSB0", "/dev/ttyUSB0"},
+        PortTextRow{"nameInADeviceSubfolder", "pts/3", "/dev/pts/3", "pts/3", "/dev/pts/3"},
+        PortTextRow{"windowsName", "COM10", "/dev/COM10", "COM10", "/dev/COM10"},
+        PortTextRow{"absolutePath", "/dev/serial/by-id/usb-Maker_A1-if00",
+                    "/dev/serial/by-id/usb-Maker_A1-if00", "/dev/serial/by-id/usb-Maker_A1-if00",
+                    "/dev/serial/by-id/usb-Maker_A1-if00"},
+        PortTextRow{"relativeToWorkingFolder", "./pty", "./pty", "./pty", "./pty"},
+        PortTextRow{"relativeToParentFolder", "../sim/pty", "../sim/pty", "../sim/pty",
+                    "../sim/pty"},
+        PortTextRow{"empty", "", "", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

@@ -13,7 +13,7 @@
 #include "ReceiveChunker.h"
 #include "WaitFor.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -195,4 +195,4 @@ TEST_F(ReceiveChunkerTest, discardDropsOnlyTheChunkBeingCollected) {
 }
 
 }  // namespace
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

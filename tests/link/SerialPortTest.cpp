@@ -10,7 +10,7 @@
 #include "SerialPort.h"
 #include "SimOnPty.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 namespace {
 
 class SerialPortOnPty : public ::testing::Test {
@@ -167,4 +167,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

@@ -17,7 +17,7 @@
 #include "SimOnPty.h"
 #include "SimProcess.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 namespace {
 
 class ControllerAt9600 : public ::testing::Test {
@@ -234,4 +234,4 @@ TEST(SimProgram, scanFindsItThroughItsLinkAndItsHangUpClosesThePort) {
 }
 
 }  // namespace
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

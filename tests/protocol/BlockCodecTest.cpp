@@ -7,7 +7,7 @@
 #include "CodecFixtures.h"
 #include "ControllerResponses.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::sendableParameters;
@@ -546,4 +546,4 @@ TEST(BlockCodec, shortPayloadReadsZeroPastItsEnd) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -5,7 +5,7 @@
 
 #include "EntryChecks.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 // What a failure tells a caller that does not show the window's boxes: which entry and which
@@ -69,4 +69,4 @@ TEST(EntryCheckLists, torqueEntriesAreNotCheckedByWriteFlashButByTheirOwnWrite) 
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -13,7 +13,7 @@
 #include "Profiles.h"
 #include "TorqueSampleFields.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 constexpr int kMaxCurrent = 25;
@@ -227,4 +227,4 @@ TEST(FieldCatalogue, displayEntriesNameTheWindowsReadOnlyLabels) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

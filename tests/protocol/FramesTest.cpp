@@ -2,7 +2,7 @@
 
 #include "Frames.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 // Frames and checksums of the protocol's worked examples, byte for byte.
@@ -55,4 +55,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -5,7 +5,7 @@
 
 #include "LinkStatusText.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using Phase = LinkStatus::Phase;
@@ -123,4 +123,4 @@ TEST(CommandNotes, nameTheReplacedCommandAndTheEntryRange) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -8,7 +8,7 @@
 #include "ParameterMap.h"
 #include "ParameterSet.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 constexpr Page kPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque};
@@ -216,4 +216,4 @@ TEST(ParameterSet, sectionsKeepTheirOwnSharedKeys) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -6,7 +6,7 @@
 #include "ResponseExchange.h"
 #include "ResponseReader.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using State = ResponseReader::State;
@@ -146,4 +146,4 @@ TEST(ResponseExchange, silenceEndsAtTheDeadlineWithoutRetry) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

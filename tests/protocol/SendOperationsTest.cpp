@@ -5,7 +5,7 @@
 #include "RecordingWindow.h"
 #include "SendOperations.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using Events = std::vector<std::string>;
@@ -119,4 +119,4 @@ TEST_F(SendOperations, fieldErrorsAreShownByKind) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

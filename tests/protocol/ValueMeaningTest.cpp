@@ -7,7 +7,7 @@
 #include "CodecFixtures.h"
 #include "ValueMeaning.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using test::sendableParameters;
@@ -116,4 +116,4 @@ TEST(Differences, listsTheFieldsOfTheGivenPagesThatDifferInMapOrder) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

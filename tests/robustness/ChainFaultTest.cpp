@@ -15,7 +15,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::waitFor;
 
 enum class Strike {
     BadChecksum,          // the answer's last byte is off by one

@@ -13,7 +13,6 @@
 namespace ambrel::test {
 
 using namespace std::chrono_literals;
-using ambrel::testing::waitFor;
 
 namespace {
 

@@ -20,8 +20,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::runEventLoopFor;
-using ambrel::testing::waitFor;
 
 // Plays the technician: reads each box for `readMs`, then presses OK; counts the boxes open at
 // once.
@@ -71,7 +69,7 @@ private:
 };
 
 TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
-    ambrel::testing::SimOnPty sim([] {
+    SimOnPty sim([] {
         sim::SimOptions o;
         o.baud = kAmbrel.controllerBaud;
         return o;

@@ -15,8 +15,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::runEventLoopFor;
-using ambrel::testing::waitFor;
 
 enum class PollStrike { StopsAnswering, BadChecksum, GarbageBefore, TwoResponses };
 

@@ -21,15 +21,13 @@ long maxRssKb() {
 }
 
 ScenarioFigures::ScenarioFigures()
-    : m_wallStart(steady_clock::now()),
-      m_cpuStart(ambrel::testing::processCpuTime()),
-      m_maxRssStartKb(maxRssKb()) {
+    : m_wallStart(steady_clock::now()), m_cpuStart(processCpuTime()), m_maxRssStartKb(maxRssKb()) {
     if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
         m_name = std::string(info->test_suite_name()) + "." + info->name();
 }
 
 ScenarioFigures::~ScenarioFigures() {
-    const auto cpu = duration_cast<milliseconds>(ambrel::testing::processCpuTime() - m_cpuStart);
+    const auto cpu = duration_cast<milliseconds>(processCpuTime() - m_cpuStart);
     const auto wall = duration_cast<milliseconds>(steady_clock::now() - m_wallStart);
     const long rssGrowth = maxRssGrowthKb();
     std::string quiet;
@@ -45,9 +43,9 @@ ScenarioFigures::~ScenarioFigures() {
 long ScenarioFigures::maxRssGrowthKb() const { return maxRssKb() - m_maxRssStartKb; }
 
 milliseconds ScenarioFigures::quietSecond() {
-    const auto before = ambrel::testing::processCpuTime();
-    ambrel::testing::runEventLoopFor(1s);
-    m_quiet = duration_cast<milliseconds>(ambrel::testing::processCpuTime() - before);
+    const auto before = processCpuTime();
+    runEventLoopFor(1s);
+    m_quiet = duration_cast<milliseconds>(processCpuTime() - before);
     return m_quiet;
 }
 
@@ -58,7 +56,7 @@ milliseconds ScenarioFigures::zeroTimerDelay(milliseconds limit) {
     QElapsedTimer clock;
     clock.start();
     QTimer::singleShot(0, &guard, [&] { fired = true; });
-    if (!ambrel::testing::waitFor([&] { return fired; }, limit)) return milliseconds(-1);
+    if (!waitFor([&] { return fired; }, limit)) return milliseconds(-1);
     return milliseconds(clock.elapsed());
 }
 

@@ -15,8 +15,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::runEventLoopFor;
-using ambrel::testing::waitFor;
 
 // Start Voltage 12, End Voltage 40, Mode "Current", Designated Assist 4, Speed Limited 20 km/h,
 // Start Current 30 %: every cut-off sum is off its checksum and no byte after the first is a code.

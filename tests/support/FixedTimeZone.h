@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 // The process' local time zone set to a fixed rule for the lifetime of the object, so that local
 // times in a test read the same on every machine. The default is Central European Time: UTC+1,
@@ -32,4 +32,4 @@ private:
     std::optional<std::string> m_before;
 };
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

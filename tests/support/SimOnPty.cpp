@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 SimOnPty::SimOnPty(sim::SimOptions options)
     : m_controller(std::make_unique<sim::VirtualController>(std::move(options))) {}
@@ -48,4 +48,4 @@ int SimOnPty::bytesUnreadByTool() const {
     return waiting;
 }
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

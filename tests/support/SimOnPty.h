@@ -8,7 +8,7 @@
 #include "VirtualController.h"
 #include "WaitFor.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 // The virtual controller in this process, on a pseudo-terminal of its own, with its own thread:
 // it hears bytes while the tool's thread sleeps in its blocking pauses.
@@ -40,4 +40,4 @@ private:
     std::unique_ptr<sim::VirtualController> m_controller;
 };
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

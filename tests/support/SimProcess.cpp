@@ -1,6 +1,6 @@
 #include "SimProcess.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 namespace {
 
@@ -63,4 +63,4 @@ void SimProcess::collectOutput() {
     }
 }
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

@@ -7,7 +7,7 @@
 
 #include "WaitFor.h"
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 // The ambrel-sim program as a child process on a pseudo-terminal of its own, for end-to-end tests
 // of whole programs. Its output is collected line by line (the first line is the device path;
@@ -49,4 +49,4 @@ private:
     QString m_devicePath;
 };
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

@@ -6,7 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 namespace {
 
@@ -43,4 +43,4 @@ std::chrono::microseconds processCpuTime() {
                std::chrono::nanoseconds(used.tv_nsec));
 }
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <functional>
 
-namespace ambrel::testing {
+namespace ambrel::test {
 
 using namespace std::chrono_literals;
 
@@ -20,18 +20,16 @@ void runEventLoopFor(std::chrono::milliseconds duration);
 // CPU time this process has used so far, all threads.
 std::chrono::microseconds processCpuTime();
 
-}  // namespace ambrel::testing
+}  // namespace ambrel::test
 
 // gtest form: fails (non-fatally) with the condition's text when the deadline passes.
-#define AMBREL_EXPECT_WITHIN(condition, deadline)                                           \
-    EXPECT_TRUE(                                                                            \
-        ::ambrel::testing::waitFor([&] { return static_cast<bool>(condition); }, deadline)) \
-        << "still false after "                                                             \
-        << std::chrono::duration_cast<std::chrono::milliseconds>(deadline).count()          \
+#define AMBREL_EXPECT_WITHIN(condition, deadline)                                                \
+    EXPECT_TRUE(::ambrel::test::waitFor([&] { return static_cast<bool>(condition); }, deadline)) \
+        << "still false after "                                                                  \
+        << std::chrono::duration_cast<std::chrono::milliseconds>(deadline).count()               \
         << " ms: " #condition
-#define AMBREL_ASSERT_WITHIN(condition, deadline)                                           \
-    ASSERT_TRUE(                                                                            \
-        ::ambrel::testing::waitFor([&] { return static_cast<bool>(condition); }, deadline)) \
-        << "still false after "                                                             \
-        << std::chrono::duration_cast<std::chrono::milliseconds>(deadline).count()          \
+#define AMBREL_ASSERT_WITHIN(condition, deadline)                                                \
+    ASSERT_TRUE(::ambrel::test::waitFor([&] { return static_cast<bool>(condition); }, deadline)) \
+        << "still false after "                                                                  \
+        << std::chrono::duration_cast<std::chrono::milliseconds>(deadline).count()               \
         << " ms: " #condition

@@ -9,7 +9,7 @@
 #include "AboutDialog.h"
 #include "ObjectNames.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 int visibleAboutBoxes() {
@@ -70,4 +70,4 @@ TEST(AboutBox, closingOnlyHidesAndHelpShowsItAgain) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -29,7 +29,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::waitFor;
 using Kind = RecordingBoxes::Kind;
 
 const ParameterField& fieldOf(Page page, std::string_view key) { return *findField(page, key); }
@@ -84,7 +83,7 @@ protected:
     }
 
     DataFolder data;  // before the window, which finds its backup folder when it is built
-    ambrel::testing::SimOnPty sim;
+    SimOnPty sim;
     WindowHarness h;
 };
 

@@ -25,7 +25,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::waitFor;
 
 const ParameterField& fieldOf(Page page, std::string_view key) { return *findField(page, key); }
 
@@ -101,7 +100,7 @@ protected:
         return QString::number(held == 9 ? 8 : 9);
     }
 
-    ambrel::testing::SimOnPty sim;
+    SimOnPty sim;
     WindowHarness h;
 };
 

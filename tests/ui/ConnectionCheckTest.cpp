@@ -21,8 +21,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::SimOnPty;
-using ambrel::testing::waitFor;
 
 sim::SimOptions listeningAt(int speed) {
     sim::SimOptions options;

@@ -26,7 +26,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::waitFor;
 
 class Desktop : public ::testing::Test {
 protected:

@@ -23,7 +23,7 @@
 #include "Profiles.h"
 #include "SaveParametersDialog.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 enum class Kind { Save, Load };
@@ -413,4 +413,4 @@ TEST_F(LoadDialog, theLegacyBuildLoadsItsThreePagesOnly) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

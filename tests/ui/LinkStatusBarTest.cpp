@@ -16,7 +16,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::waitFor;
 
 sim::SimOptions listeningAt(int speed) {
     sim::SimOptions options;
@@ -46,7 +45,7 @@ protected:
         return waitFor([&] { return line() == text; }, deadline);
     }
 
-    ambrel::testing::SimOnPty sim;
+    SimOnPty sim;
     WindowHarness h;
     QStringList lines;
 };

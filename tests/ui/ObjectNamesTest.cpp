@@ -8,7 +8,7 @@
 #include "ObjectNames.h"
 #include "ParameterMap.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 TEST(ObjectNames, everyFieldHasItsOwnName) {
@@ -54,4 +54,4 @@ TEST(ObjectNames, generatedRunsKeepTheirNumbering) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

@@ -29,7 +29,7 @@
 #include "TorqueFigures.h"
 #include "TorqueLog.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -80,7 +80,7 @@ protected:
         return m_dialog.figures()->text(value, column);
     }
 
-    ambrel::testing::FixedTimeZone m_zone;  // UTC+1 in March
+    FixedTimeZone m_zone;  // UTC+1 in March
     QDateTime m_now = kStart;
     TorqueLog m_log;
     TorqueChartDialog m_dialog{m_log};
@@ -519,4 +519,4 @@ TEST_F(TorqueChartTest, aFileNameWithoutExtensionGetsTheKindsOne) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

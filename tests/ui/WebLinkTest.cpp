@@ -7,7 +7,7 @@
 #include "Profiles.h"
 #include "WebLink.h"
 
-namespace ambrel {
+namespace ambrel::test {
 namespace {
 
 struct OpenerRecord {
@@ -73,4 +73,4 @@ TEST(WebLink, legacyClickReportsABrowserThatCannotBeStarted) {
 }
 
 }  // namespace
-}  // namespace ambrel
+}  // namespace ambrel::test

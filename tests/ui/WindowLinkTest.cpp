@@ -25,8 +25,6 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
-using ambrel::testing::runEventLoopFor;
-using ambrel::testing::waitFor;
 
 sim::SimOptions listeningAt(int speed) {
     sim::SimOptions options;
@@ -66,7 +64,7 @@ protected:
     }
 
     const BuildProfile& profile;
-    ambrel::testing::SimOnPty sim;
+    SimOnPty sim;
     WindowHarness h;
 };
 
@@ -206,7 +204,7 @@ TEST(VirtualPortInTheMap, isOfferedFirstAndConnects) {
         QStringLiteral("window-test-%1").arg(QCoreApplication::applicationPid()));
     sim::SimOptions options;
     options.linkPath = link.toStdString();
-    ambrel::testing::SimOnPty sim(options);
+    SimOnPty sim(options);
     ASSERT_EQ(sim.start(), "");
 
     WindowHarness h;

@@ -1,6 +1,6 @@
-#include "StopSignal.h"
-
 #include <csignal>
+
+#include "StopSignal.h"
 
 namespace ambrel::cli {
 

@@ -1,0 +1,7 @@
+#include "PeakMemory.h"
+
+namespace ambrel::bench {
+
+long peakResidentKiB() { return -1; }
+
+}  // namespace ambrel::bench

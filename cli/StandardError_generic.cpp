@@ -1,0 +1,7 @@
+#include "StandardError.h"
+
+namespace ambrel::cli {
+
+bool standardErrorIsTerminal() { return false; }
+
+}  // namespace ambrel::cli

@@ -1,0 +1,9 @@
+#include <unistd.h>
+
+#include "StandardError.h"
+
+namespace ambrel::cli {
+
+bool standardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+}  // namespace ambrel::cli

@@ -1,0 +1,7 @@
+#include "DiskSync.h"
+
+namespace ambrel {
+
+bool syncToDisk(QFileDevice& file) { return file.flush(); }
+
+}  // namespace ambrel

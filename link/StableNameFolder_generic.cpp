@@ -1,0 +1,7 @@
+#include "DeviceFiles.h"
+
+namespace ambrel {
+
+QString stableNameFolder() { return {}; }
+
+}  // namespace ambrel
