@@ -155,7 +155,9 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
 
     // The File menu and its items are reached from the keyboard: a mnemonic of their own.
     QStringList keys;
-    for (const QAction* action : top[0]->menu()->actions() << top[0] << top[3])
+    QList<QAction*> reachable = top[0]->menu()->actions();
+    reachable << top[0] << top[3];
+    for (const QAction* action : reachable)
         if (!action->isSeparator()) keys << QKeySequence::mnemonic(action->text()).toString();
     EXPECT_FALSE(keys.contains(QString())) << keys.join(' ').toStdString();
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());

@@ -28,13 +28,13 @@ QStringList menuBarTexts(MainWindow& window) {
     return texts;
 }
 
-TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
+TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheTorqueChart) {
     const struct {
         const BuildProfile& profile;
         QStringList menuBar;
     } programs[] = {
         {ambrelProfile(), {"File", "Edit", "Tools", "Help"}},
-        {legacyProfile(), {"File", "Edit", "Help"}},
+        {legacyProfile(), {"File", "Edit", "Tools", "Help"}},
     };
     for (const auto& program : programs) {
         SCOPED_TRACE(std::string(program.profile.programName));
@@ -44,7 +44,7 @@ TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
     }
     WindowHarness h;
     const QList<QAction*> tools = h.window().torqueTools()->menu()->actions();
-    ASSERT_EQ(tools.size(), 1);
+    ASSERT_EQ(tools.size(), 2);
     EXPECT_EQ(QString(tools.front()->text()).remove('&'), "Torque Chart…");
 }
 
