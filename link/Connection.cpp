@@ -15,6 +15,9 @@ Connection::Connection(const BuildProfile& profile, QObject* parent)
     m_scanTimer.setInterval(m_profile.scanIntervalMs);
     m_scanTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_scanTimer, &QTimer::timeout, this, &Connection::onScanTick);
+    connect(&m_port, &SerialPort::hungUp, this, [this] {
+        if (m_portOpen) emit portGone();
+    });
 }
 
 void Connection::setSpeedList(SpeedPositionGetter position, SpeedPositionSetter select) {
@@ -97,7 +100,14 @@ void Connection::stopScan() {
     if (scanning) emit scanAnswered();
 }
 
-bool Connection::send(std::span<const std::uint8_t> bytes) { return m_port.write(bytes); }
+bool Connection::send(std::span<const std::uint8_t> bytes) {
+    const bool sent = m_port.write(bytes);
+    if (sent)
+        emit requestSent();
+    else
+        emit requestRefused();
+    return sent;
+}
 
 void Connection::pause(int milliseconds) { m_pause(milliseconds); }
 

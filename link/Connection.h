@@ -63,6 +63,7 @@ public:
     bool send(std::span<const std::uint8_t> bytes) override;
     void pause(int milliseconds) override;
     std::string reopenPort() override;  // empty on success, else the open error's text
+    bool deviceGone() const override { return m_port.deviceLost(); }
 
     // Speed of a "Bandrate:" position, 0 when there is no such position.
     qint32 speedAt(int position) const;
@@ -82,6 +83,12 @@ signals:
     // Connect or the scan stopped without an answer: the port did not open, or a request could
     // not be sent.
     void scanEnded();
+    // A request of the protocol has gone out.
+    void requestSent();
+    // A request of the protocol could not go out: nothing was sent.
+    void requestRefused();
+    // The port's device went away while the port was open; Close, then Connect, once it is back.
+    void portGone();
 
 private:
     void selectSpeedPosition(int position);

@@ -65,6 +65,7 @@ QString SerialPort::open() {
     m_port.setRequestToSend(true);
     m_port.clear(QSerialPort::AllDirections);
     m_port.clearError();
+    m_deviceLost = false;
     return {};
 }
 
@@ -143,6 +144,7 @@ void SerialPort::onError(QSerialPort::SerialPortError error) {
     // be open. Keep what was received, refuse further writes, and close from a fresh event rather
     // than from inside QSerialPort's own notification.
     m_hungUp = true;
+    m_deviceLost = true;
     m_chunker.append(m_port.readAll());
     m_chunker.finish();
     QMetaObject::invokeMethod(this, &SerialPort::closeAfterHangUp, Qt::QueuedConnection);

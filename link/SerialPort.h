@@ -42,6 +42,9 @@ public:
     // Close, then open with the same name, speed and settings: both directions start empty.
     [[nodiscard]] QString reopen();
     bool isOpen() const;
+    // Whether the device went away while the port was open (the port has closed, or closes from
+    // the next event); false again after the next successful open.
+    bool deviceLost() const { return m_deviceLost; }
     // Why the device last failed, in the system's words ("Input/output error"); empty when it
     // has not failed since it was opened.
     QString errorText() const { return m_errorText; }
@@ -78,6 +81,7 @@ private:
     QString m_deviceName;
     qint32 m_baudRate = 9600;
     bool m_hungUp = false;
+    bool m_deviceLost = false;
     QString m_errorText;
 };
 

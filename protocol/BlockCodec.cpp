@@ -46,7 +46,8 @@ std::string fieldName(const ParameterField& field) {
 FieldError outOfRange(const ParameterField& field, int value, int highest) {
     return FieldError{FieldError::Kind::OutOfRange, &field,
                       fieldName(field) + " " + std::to_string(value) +
-                          " is out of range; accepted 0 to " + std::to_string(highest) + "."};
+                          " is out of range; accepted 0 to " + std::to_string(highest) + ".",
+                      highest};
 }
 
 FieldError noSelection(const ParameterField& field) {
@@ -54,8 +55,8 @@ FieldError noSelection(const ParameterField& field) {
                       fieldName(field) + " nothing is selected; choose one of its items."};
 }
 
-FieldError notAnInteger(const ParameterField& field, const std::string& text) {
-    return FieldError{FieldError::Kind::NotAnInteger, &field, notAnIntegerMessage(text)};
+FieldError notAnInteger(const ParameterField& field, const std::string& text, int highest) {
+    return FieldError{FieldError::Kind::NotAnInteger, &field, notAnIntegerMessage(text), highest};
 }
 
 bool isListed(const ParameterField& field, int position) {
@@ -69,7 +70,7 @@ std::optional<FieldError> encodeField(const ParameterField& field, const FieldVa
 
     auto number = [&](int highest) -> std::variant<int, FieldError> {
         std::optional<int> n = toInt32(value.text);
-        if (!n) return notAnInteger(field, value.text);
+        if (!n) return notAnInteger(field, value.text, highest);
         if (*n < 0 || *n > highest) return outOfRange(field, *n, highest);
         return *n;
     };
@@ -105,7 +106,7 @@ std::optional<FieldError> encodeField(const ParameterField& field, const FieldVa
             }
             // Off "700C" the text counts, typed or selected; the wire carries half inches.
             std::optional<int> inches = toInt32(value.text);
-            if (!inches) return notAnInteger(field, value.text);
+            if (!inches) return notAnInteger(field, value.text, 0xFF / 2);
             if (*inches < 0 || *inches > 0xFF / 2) return outOfRange(field, *inches, 0xFF / 2);
             byte = static_cast<std::uint8_t>(*inches * 2);
             return std::nullopt;

@@ -29,6 +29,7 @@ struct FieldError {
     Kind kind;
     const ParameterField* field;  // the field that stopped the encoding
     std::string message;
+    int highest = 0;  // the most the wire field carries (0 upwards); NoSelection: unused
 };
 
 struct EncodeResult {

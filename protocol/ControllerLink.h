@@ -18,6 +18,9 @@ public:
     virtual void pause(int milliseconds) = 0;      // blocking pause before a request
     virtual std::string reopenPort() = 0;          // empty on success, else the open error
     virtual void stopScan() = 0;                   // ends the baud scan
+    // Whether the port's device went away (unplugged, far end closed) since the port was opened:
+    // a refused send then fails for good until the port is opened again.
+    virtual bool deviceGone() const { return false; }
 };
 
 }  // namespace ambrel

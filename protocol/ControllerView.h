@@ -48,6 +48,9 @@ public:
     // the controller accepted a write of them. A view that keeps no account of the controller's
     // values ignores it.
     virtual void controllerReported(const FieldUpdates& values) { (void)values; }
+    // An entry stopped a command before anything went out; the note names the field, its page
+    // and what it accepts. Called before the entry's box.
+    virtual void entryRefused(const std::string& note) { (void)note; }
     // A Read Flash completed: every page of the chain has been read and filled. Called before the
     // closing box.
     virtual void readFlashCompleted() {}

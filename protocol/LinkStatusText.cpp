@@ -37,11 +37,18 @@ std::string linkStatusText(const LinkStatus& status) {
             if (scanAdviceDue(status)) text += kScanAdvice;
             return text;
         }
+        case Phase::PortGone:
+            return "The port's device is gone (unplugged or switched off): press Close, then "
+                   "Connect when it is back";
         case Phase::Connected:
             break;
     }
     if (status.polling)
         return "Reading the torque sensor every " + std::to_string(status.pollIntervalMs) + " ms";
+    if (!status.waitingFor.empty() && status.waitedMs >= kNoAnswerAfterMs)
+        return "No answer to " + status.waitingFor + " for " +
+               std::to_string(kNoAnswerAfterMs / 1000) +
+               " s: press a command to try again, or Close";
     if (!status.waitingFor.empty())
         return "Waiting for the controller: " + status.waitingFor + " (" +
                seconds(status.waitedMs) + ")";
@@ -71,6 +78,25 @@ std::string_view chainWaitingName(PendingOperation operation) {
     if (operation == PendingOperation::FlashRead) return waitingName(Command::ReadFlash);
     if (operation == PendingOperation::FlashWrite) return waitingName(Command::WriteFlash);
     return {};
+}
+
+std::string replacedCommandText(const std::string& command, const std::string& replaced) {
+    return command + " replaced " + replaced + ", which had no answer";
+}
+
+std::string entryRefusedText(const std::string& page, const std::string& field,
+                             const std::optional<EntryRange>& range) {
+    std::string name = field;
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    std::string text = page + " page, " + name + ": ";
+    if (!range) return text + "choose one of its items";
+    if (!range->lowest && range->highest)
+        return text + "accepts at most " + std::to_string(*range->highest);
+    if (range->lowest && !range->highest)
+        return text + "accepts at least " + std::to_string(*range->lowest);
+    if (!range->lowest) return text + "accepts whole numbers";
+    return text + "accepts " + std::to_string(*range->lowest) + " to " +
+           std::to_string(*range->highest);
 }
 
 }  // namespace ambrel

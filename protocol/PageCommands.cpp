@@ -6,6 +6,7 @@
 #include "CommandButtons.h"
 #include "EntryChecks.h"
 #include "Frames.h"
+#include "LinkStatusText.h"
 #include "PageTable.h"
 #include "SendOperations.h"
 
@@ -65,22 +66,36 @@ void PageCommands::readTorqueOnce() {
 
 void PageCommands::toggleTorquePolling() {
     if (!m_profile.hasTorqueMonitor) return;
-    const auto commands = monitorToggleOrder(m_profile);
     if (m_view.monitorTimerActive()) {
-        m_view.setMonitorTimer(false);
-        m_view.setCommandCaption(Command::ContinuousGet, std::string(kContinuousGetCaption));
-        m_view.setCommandsEnabled(commands, true);
+        stopTorquePolling();
     } else {
         // The first request leaves at the first tick.
         m_view.setMonitorTimer(true);
+        const auto commands = monitorToggleOrder(m_profile);
         m_view.setCommandsEnabled(commands, false);
     }
 }
 
+void PageCommands::stopTorquePolling() {
+    m_view.setMonitorTimer(false);
+    m_view.setCommandCaption(Command::ContinuousGet, std::string(kContinuousGetCaption));
+    const auto commands = monitorToggleOrder(m_profile);
+    m_view.setCommandsEnabled(commands, true);
+}
+
 void PageCommands::onMonitorTick() {
     if (!m_profile.hasTorqueMonitor) return;
-    readMonitor();
+    m_dispatcher.setPendingOperation(PendingOperation::Read);
+    const SendOutcome outcome = trySendReadRequest(m_link, BlockTorqueMonitor);
     m_blinkFlag = m_blinkFlag == 0 ? 1 : 0;
+    if (outcome == SendOutcome::DeviceGone && m_view.monitorTimerActive()) {
+        // Every later tick would fail the same way, each with a box of its own: the polling ends
+        // before the one box, which lets events (and ticks) run while it is open.
+        stopTorquePolling();
+        m_view.plainBox(kErrorSending);
+        return;
+    }
+    if (outcome != SendOutcome::Sent) m_view.plainBox(kErrorSending);
     m_view.setCommandCaption(Command::ContinuousGet,
                              m_blinkFlag == 1 ? std::string(kContinuousGetCaption) : std::string());
 }
@@ -109,6 +124,10 @@ void PageCommands::write(EntryCheckList checks, PendingOperation operation, Page
 bool PageCommands::passes(EntryCheckList checks) {
     const auto failure = checkEntries(checks, m_view.parameters(), m_dispatcher.maxCurrent());
     if (!failure) return true;
+    std::optional<int> highest = failure->highest;
+    m_view.entryRefused(entryRefusedText(std::string(pageTitle(failure->field->page)),
+                                         accessibleName(*failure->field),
+                                         EntryRange{failure->lowest, highest}));
     if (failure->kind == EntryCheckFailure::Kind::NotAnInteger)
         m_view.errorBox(failure->message);
     else

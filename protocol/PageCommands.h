@@ -21,13 +21,14 @@ public:
     // The command behind a button; Connect and Close belong to the link and do nothing here.
     void run(Command command);
 
-    void readPage(Page page);        // a page's "Read"
-    void writePage(Page page);       // a page's "Write"
-    void readAllPages();             // "Read Flash"
-    void writeAllPages();            // "Write Flash"
-    void readTorqueOnce();           // "Get"
-    void toggleTorquePolling();      // "Continuous Get": starts or stops the polling
-    void onMonitorTick();            // a tick of the monitor timer
+    void readPage(Page page);    // a page's "Read"
+    void writePage(Page page);   // a page's "Write"
+    void readAllPages();         // "Read Flash"
+    void writeAllPages();        // "Write Flash"
+    void readTorqueOnce();       // "Get"
+    void toggleTorquePolling();  // "Continuous Get": starts or stops the polling
+    // A tick of the monitor timer. A device gone ends the polling before its one box.
+    void onMonitorTick();
     void abandonPendingOperation();  // a page tab clicked: the pending operation is given up
 
     // 0 or 1; flipped by every monitor tick and never reset.
@@ -35,6 +36,8 @@ public:
 
 private:
     void readMonitor();
+    // What a second "Continuous Get" does: the timer off, the caption back, the buttons enabled.
+    void stopTorquePolling();
     void write(EntryCheckList checks, PendingOperation operation, Page page);
     // The entry checks of a write command, run before anything is stored.
     bool passes(EntryCheckList checks);

@@ -61,6 +61,10 @@ void ResponseDispatcher::observePendingOperation(PendingOperationObserver observ
     m_observer = std::move(observer);
 }
 
+void ResponseDispatcher::observeAnswers(std::function<void()> observer) {
+    m_answerObserver = std::move(observer);
+}
+
 void ResponseDispatcher::handleChunk(std::span<const std::uint8_t> chunk) {
     // Fresh for every event and local, so that an event handled while a box of this one is open
     // cannot change what this one reads.
@@ -77,13 +81,16 @@ void ResponseDispatcher::handleChunk(std::span<const std::uint8_t> chunk) {
         handleIdentity(frame);
     } else if (code >= BlockBasic && code <= BlockTorque) {
         const Page page = static_cast<Page>(code - BlockBasic);
-        if (!m_profile.hasPage(page)) return;
+        if (!m_profile.hasPage(page) || !(reading || writing)) return;
+        if (m_answerObserver) m_answerObserver();
         if (reading)
             handleBlockRead(page, frame);
-        else if (writing)
+        else
             handleAcknowledgement(page, frame);
     } else if (code == BlockTorqueMonitor) {
-        if (m_profile.hasTorqueMonitor && reading) handleMonitor(frame);
+        if (!m_profile.hasTorqueMonitor || !reading) return;
+        if (m_answerObserver) m_answerObserver();
+        handleMonitor(frame);
     }
 }
 

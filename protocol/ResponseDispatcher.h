@@ -39,6 +39,10 @@ public:
     // response.
     using PendingOperationObserver = std::function<void(PendingOperation)>;
     void observePendingOperation(PendingOperationObserver observer);
+    // Called when a received frame is taken as the answer to the pending operation (a read
+    // response, a monitor sample or a write acknowledgement), before it is handled and before any
+    // box it brings.
+    void observeAnswers(std::function<void()> observer);
     // From the latest good identity response; 0 before the first.
     int maxCurrent() const { return m_maxCurrent; }
 
@@ -67,6 +71,7 @@ private:
     const BuildProfile& m_profile;
     PendingOperation m_pendingOperation = PendingOperation::Idle;
     PendingOperationObserver m_observer;
+    std::function<void()> m_answerObserver;
     int m_maxCurrent = 0;
 };
 

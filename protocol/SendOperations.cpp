@@ -1,17 +1,33 @@
 #include "SendOperations.h"
 
 #include "Frames.h"
+#include "LinkStatusText.h"
 
 namespace ambrel {
 
 namespace {
 
-void sendFrame(ControllerView& view, ControllerLink& link, const Bytes& frame) {
+SendOutcome trySendFrame(ControllerLink& link, const Bytes& frame) {
     link.pause(kRequestPauseMs);
-    if (!link.send(frame)) view.plainBox(kErrorSending);
+    if (link.send(frame)) return SendOutcome::Sent;
+    return link.deviceGone() ? SendOutcome::DeviceGone : SendOutcome::Refused;
+}
+
+void sendFrame(ControllerView& view, ControllerLink& link, const Bytes& frame) {
+    if (trySendFrame(link, frame) != SendOutcome::Sent) view.plainBox(kErrorSending);
 }
 
 }  // namespace
+
+std::string entryRefusedNote(const ParameterField& field, const FieldError& error) {
+    std::optional<EntryRange> range;
+    if (error.kind != FieldError::Kind::NoSelection) range = EntryRange{0, error.highest};
+    return entryRefusedText(std::string(pageTitle(field.page)), accessibleName(field), range);
+}
+
+SendOutcome trySendReadRequest(ControllerLink& link, std::uint8_t code) {
+    return trySendFrame(link, ReadRequest(code));
+}
 
 void sendReadRequest(ControllerView& view, ControllerLink& link, std::uint8_t code) {
     sendFrame(view, link, ReadRequest(code));
@@ -30,6 +46,7 @@ std::optional<FieldError> sendBlock(ControllerView& view, ControllerLink& link, 
 }
 
 void showFieldError(ControllerView& view, const FieldError& error) {
+    view.entryRefused(entryRefusedNote(*error.field, error));
     if (error.kind == FieldError::Kind::NotAnInteger) {
         view.errorBox(error.message);
         return;

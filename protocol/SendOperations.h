@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "BlockCodec.h"
 #include "ControllerLink.h"
@@ -22,6 +23,16 @@ inline constexpr int kRequestPauseMs = 50;
 inline constexpr int kBaudSwitchPauseMs = 80;
 // The plain box's text for a frame the link refused.
 inline constexpr const char* kErrorSending = "Error sending!";
+
+// What became of a request handed to the link.
+enum class SendOutcome {
+    Sent,
+    Refused,     // the port refused the bytes
+    DeviceGone,  // refused because the port's device went away: every later send fails too
+};
+
+// 0x11, code, without the box: the caller reports a refusal with kErrorSending.
+SendOutcome trySendReadRequest(ControllerLink& link, std::uint8_t code);
 
 // 0x11, code.
 void sendReadRequest(ControllerView& view, ControllerLink& link, std::uint8_t code);
@@ -40,6 +51,9 @@ std::optional<FieldError> sendBlock(ControllerView& view, ControllerLink& link, 
 // application's error box; a value that does not fit its wire field, or a list with nothing
 // selected, goes to the prompt box, after which the field's page comes to the front with the
 // focus in the field.
+// The view's entryRefused note comes first.
 void showFieldError(ControllerView& view, const FieldError& error);
+// The status note of a stopped encoding: the field, its page and what its wire field carries.
+std::string entryRefusedNote(const ParameterField& field, const FieldError& error);
 
 }  // namespace ambrel

@@ -55,6 +55,12 @@ LinkStatus closedWhileWaiting() {
     return s;
 }
 
+LinkStatus portGone() {
+    LinkStatus s = waiting("Read Basic", 300);
+    s.phase = Phase::PortGone;
+    return s;
+}
+
 LinkStatus anonymous() {
     LinkStatus s = connected();
     s.manufacturer.clear();
@@ -90,8 +96,31 @@ INSTANTIATE_TEST_SUITE_P(
                              "Waiting for the controller: Read Basic (1.2 s)"},
                     TextCase{"waitingJustStarted", waiting("Write Flash", 0),
                              "Waiting for the controller: Write Flash (0.0 s)"},
+                    TextCase{"waitingJustUnderTheLimit", waiting("Read Flash", 2999),
+                             "Waiting for the controller: Read Flash (2.9 s)"},
+                    TextCase{"noAnswerAfterThreeSeconds", waiting("Read Flash", 3000),
+                             "No answer to Read Flash for 3 s: press a command to try again, "
+                             "or Close"},
+                    TextCase{"portGone", portGone(),
+                             "The port's device is gone (unplugged or switched off): press "
+                             "Close, then Connect when it is back"},
                     TextCase{"pollingWins", polling(), "Reading the torque sensor every 500 ms"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandNotes, nameTheReplacedCommandAndTheEntryRange) {
+    EXPECT_EQ(replacedCommandText("Write Flash", "Read Flash"),
+              "Write Flash replaced Read Flash, which had no answer");
+    const struct {
+        std::optional<EntryRange> range;
+        std::string text;
+    } rows[] = {
+        {EntryRange{1, 100}, "Pedal Assist page, Start Current(%): accepts 1 to 100"},
+        {EntryRange{std::nullopt, 25}, "Pedal Assist page, Start Current(%): accepts at most 25"},
+        {std::nullopt, "Pedal Assist page, Start Current(%): choose one of its items"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(entryRefusedText("Pedal Assist", "Start Current(%)", row.range), row.text);
+}
 
 }  // namespace
 }  // namespace ambrel::test

@@ -228,6 +228,47 @@ TEST(EncoderRefusals, reachTheUserWithPageFocusAndNothingSent) {
     }
 }
 
+// Every entry that stops a command before anything goes out leaves a note for the status line:
+// the field, its page and what it accepts, whichever box follows.
+TEST(EntryRefusalNotes, nameFieldPageAndAcceptedRange) {
+    const struct {
+        Command command;
+        Page page;
+        const char* key;
+        const char* text;  // nullptr: clear the list's selection instead
+        const char* note;
+    } rows[] = {
+        {Command::WritePedalAssist, Page::PedalAssist, "SC", "101",
+         "Pedal Assist page, Start Current(%): accepts 1 to 100"},
+        {Command::WritePedalAssist, Page::PedalAssist, "SC", "",
+         "Pedal Assist page, Start Current(%): accepts 1 to 100"},
+        {Command::WriteBasic, Page::Basic, "LC", "26",
+         "Basic page, Limited Current(A): accepts at most 25"},
+        {Command::WriteTorque, Page::Torque, "SBT", "300",
+         "Torque page, 0 Speed Boost Time: accepts 0 to 255"},
+        {Command::WriteBasic, Page::Basic, "ALC0", "",
+         "Basic page, Assit0: Limit Current(%): accepts 0 to 255"},
+        {Command::WritePedalAssist, Page::PedalAssist, "DA", nullptr,
+         "Pedal Assist page, Disignated Assist: choose one of its items"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        Session s(ambrelProfile());
+        connected(s);
+        if (row.text)
+            s.set(row.page, row.key, row.text);
+        else
+            s.window.values.at(row.page, row.key).position = -1;
+        s.commands.run(row.command);
+        EXPECT_TRUE(s.window.sent.empty());
+        EXPECT_EQ(s.window.notes, std::vector<std::string>{row.note});
+    }
+    Session s(ambrelProfile());
+    connected(s);
+    s.commands.writePage(Page::PedalAssist);
+    EXPECT_TRUE(s.window.notes.empty()) << "a write that goes out leaves no note";
+}
+
 TEST(ReadCommands, storePendingOpThenSend) {
     struct Row {
         Command command;
@@ -295,6 +336,34 @@ TEST(TorqueMonitor, continuousGetTwicePollsWithABlinkingCaptionAndStops) {
     EXPECT_EQ(s.events(), (Events{"monitor timer off", "caption ContinuousGet Continuous Get",
                                   "enable " + kMonitorButtons}));
     EXPECT_FALSE(s.window.monitorTimerOn);
+}
+
+// A poll whose send fails: a device that is gone ends the polling as a second "Continuous Get"
+// would, before its one box, so that no later tick can bring another; any other refusal keeps
+// polling, a box per tick.
+TEST(TorqueMonitor, aDeviceGoneStopsThePollingBeforeItsOneBox) {
+    for (const bool gone : {true, false}) {
+        SCOPED_TRACE(gone ? "device gone" : "send refused");
+        Session s(ambrelProfile());
+        s.commands.toggleTorquePolling();
+        s.commands.onMonitorTick();
+        s.window.sendSucceeds = false;
+        s.window.deviceIsGone = gone;
+        s.clear();
+        s.commands.onMonitorTick();
+        if (gone) {
+            EXPECT_EQ(s.events(), (Events{"pause 50", "send 11 56", "monitor timer off",
+                                          "caption ContinuousGet Continuous Get",
+                                          "enable " + kMonitorButtons, "plain Error sending!"}));
+            EXPECT_FALSE(s.window.monitorTimerOn);
+        } else {
+            EXPECT_EQ(s.events(), (Events{"pause 50", "send 11 56", "plain Error sending!",
+                                          "caption ContinuousGet "}));
+            EXPECT_TRUE(s.window.monitorTimerOn);
+        }
+        EXPECT_EQ(s.op(), PendingOperation::Read);
+        EXPECT_EQ(s.commands.blinkFlag(), 0) << "every tick flips the flag";
+    }
 }
 
 TEST(TorqueMonitor, blinkFlagCarriesOverAStopAndStart) {

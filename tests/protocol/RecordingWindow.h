@@ -25,17 +25,20 @@ class RecordingWindow : public ControllerView, public ControllerLink {
 public:
     ParameterSet values;          // what the pages show
     bool sendSucceeds = true;     // false: the port refuses every frame
+    bool deviceIsGone = false;    // what deviceGone() answers
     std::string reopenError;      // returned by reopenPort()
     bool monitorTimerOn = false;  // the monitor timer
     std::vector<std::string> events;
     std::vector<Bytes> sent;  // every frame handed to send(), refused ones included
     std::vector<FieldUpdates> fills;
+    std::vector<std::string> notes;  // entryRefused(), apart from the event log
 
     void prompt(const std::string& text) override { log("prompt " + text); }
     void plainBox(const std::string& text) override { log("plain " + text); }
     void errorBox(const std::string& text) override { log("error " + text); }
 
     ParameterSet parameters() const override { return values; }
+    void entryRefused(const std::string& note) override { notes.push_back(note); }
 
     void fillFields(const FieldUpdates& updates) override {
         fills.push_back(updates);
@@ -93,6 +96,7 @@ public:
     }
 
     void stopScan() override { log("stop scan"); }
+    bool deviceGone() const override { return deviceIsGone; }
 
     static std::string hex(std::span<const std::uint8_t> bytes) { return hexText(bytes); }
 

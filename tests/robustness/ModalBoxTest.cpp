@@ -95,8 +95,8 @@ TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
     Technician technician(1500);
     QTest::mouseClick(probe.button(Command::ContinuousGet), Qt::LeftButton);
 
-    // Three seconds of a dead device while polling goes on (it does not stop by itself), then the
-    // technician stops the polling and closes what is open.
+    // Three seconds after the device went; the technician then closes what is open (the polling
+    // has stopped by itself).
     QTimer::singleShot(3500, &window, [&] {
         probe.monitorTimer().stop();
         technician.closeAll();
@@ -105,7 +105,8 @@ TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
     technician.closeAll();
     runEventLoopFor(100ms);
 
-    EXPECT_GE(technician.boxesSeen(), 2) << "every failing poll after a box was read says so again";
+    EXPECT_EQ(technician.boxesSeen(), 1) << "the device gone ends the polling with one box";
+    EXPECT_FALSE(window.monitorTimer().isActive());
     EXPECT_EQ(technician.mostOpenAtOnce(), 1) << technician.texts().join(" | ").toStdString();
     for (const QString& text : technician.texts()) EXPECT_EQ(text, "Error sending!");
     EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";

@@ -1,12 +1,13 @@
 // Faults while "Continuous Get" polls the torque sensor every 500 ms (the earlier program has no
-// monitor): the device gone, a controller that stops answering, a damaged checksum, stray bytes
-// and a doubled answer. Polling goes on by itself in every case; the monitor fields keep the last
-// good sample.
+// monitor): a controller that stops answering, a damaged checksum, stray bytes and a doubled
+// answer, where polling goes on by itself and the monitor fields keep the last good sample; and
+// the device gone, which ends the polling with one box.
 #include <QLineEdit>
 #include <ostream>
 
 #include "BlockCodec.h"
 #include "LineScenario.h"
+#include "LinkStatusBar.h"
 #include "PageBuilder.h"
 #include "ResponseDispatcher.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-enum class PollStrike { HangUp, StopsAnswering, BadChecksum, GarbageBefore, TwoResponses };
+enum class PollStrike { StopsAnswering, BadChecksum, GarbageBefore, TwoResponses };
 
 struct PollingRow {
     const char* name;
@@ -68,9 +69,6 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
     ScenarioFigures figures;
 
     switch (row.strike) {
-        case PollStrike::HangUp:
-            line->beforeRequest(kStrikeAt, [&] { e.sim->hangUp(); });
-            break;
         case PollStrike::StopsAnswering:
             line->beforeRequest(
                 kStrikeAt, [&] { e.sim->injectFault({sim::Fault::NoAnswer}); }, true);
@@ -98,14 +96,8 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
     EXPECT_GE(line->requestsSent(), pollsBefore + 1) << "polling stopped by itself";
     EXPECT_TRUE(e.h.probe().monitorTimer().isActive());
 
-    // Polling goes on: one more box per poll after the device went, the same boxes otherwise.
-    const QStringList seen = line->boxesFrom(0);
-    if (row.strike == PollStrike::HangUp) {
-        EXPECT_GE(seen.size(), 2);
-        EXPECT_EQ(seen, QStringList(seen.size(), QStringLiteral("plain: Error sending!")));
-    } else {
-        EXPECT_EQ(seen, row.boxes);
-    }
+    // Polling goes on with the row's boxes.
+    EXPECT_EQ(line->boxesFrom(0), row.boxes);
 
     e.click(Command::ContinuousGet);
     EXPECT_FALSE(e.h.probe().monitorTimer().isActive());
@@ -116,30 +108,48 @@ TEST_P(PollingFault, pollingGoesOnAndTheMonitorKeepsTheLastGoodSample) {
     const std::optional<Bytes> last = lastGoodSample(e.sim->transmissions());
     ASSERT_TRUE(last.has_value());
     EXPECT_TRUE(monitorShows(*last));
-    if (row.strike == PollStrike::HangUp || row.strike == PollStrike::StopsAnswering) {
+    if (row.strike == PollStrike::StopsAnswering) {
         EXPECT_EQ(*last, *shownBefore) << "a sample arrived after the fault";
     }
 
     // The next command: "Get".
     line->beforeRequest(-1, {});
     e.click(Command::GetTorque);
-    if (row.strike == PollStrike::HangUp) {
-        AMBREL_ASSERT_WITHIN(e.h.boxes().count() > boxesAtStop, 5s);
-        EXPECT_EQ(line->boxesFrom(boxesAtStop),
-                  QStringList{QStringLiteral("plain: Error sending!")});
-    } else {
-        AMBREL_ASSERT_WITHIN(e.h.probe().dispatcher().pendingOperation() == PendingOperation::Idle,
-                             5s);
-        EXPECT_NE(*lastGoodSample(e.sim->transmissions()), *last);
-        EXPECT_TRUE(monitorShows(*lastGoodSample(e.sim->transmissions())));
-        EXPECT_EQ(e.h.boxes().count(), boxesAtStop);
-    }
+    AMBREL_ASSERT_WITHIN(e.h.probe().dispatcher().pendingOperation() == PendingOperation::Idle, 5s);
+    EXPECT_NE(*lastGoodSample(e.sim->transmissions()), *last);
+    EXPECT_TRUE(monitorShows(*lastGoodSample(e.sim->transmissions())));
+    EXPECT_EQ(e.h.boxes().count(), boxesAtStop);
+}
+
+// The device goes away while polling: one "Error sending!", the polling stopped as a second
+// "Continuous Get" would stop it, and the status line says what to do.
+TEST(PollingDeviceGone, endsThePollingWithOneBox) {
+    LineScenario line(kAmbrel);
+    ASSERT_EQ(line.connect(), "");
+    EndToEnd& e = line.e;
+    line.beforeRequest(kStrikeAt, [&] { e.sim->hangUp(); });
+    e.click(Command::ContinuousGet);
+    AMBREL_ASSERT_WITHIN(e.h.boxes().count() > 0, 5s);
+    AMBREL_ASSERT_WITHIN(!e.h.probe().monitorTimer().isActive(), 2s);
+    // Three more ticks' time: nothing more comes.
+    runEventLoopFor(1500ms);
+    EXPECT_EQ(line.boxesFrom(0), QStringList{QStringLiteral("plain: Error sending!")});
+    EXPECT_FALSE(e.h.probe().monitorTimer().isActive());
+    QPushButton* continuous = e.h.button(Command::ContinuousGet);
+    EXPECT_EQ(continuous->text(), "Continuous Get");
+    for (Command command : {Command::Connect, Command::Close, Command::GetTorque,
+                            Command::ReadFlash, Command::ContinuousGet})
+        EXPECT_TRUE(e.h.button(command)->isEnabled()) << commandName(command);
+    EXPECT_EQ(e.h.probe().linkStatus()->lineText(),
+              "The port's device is gone (unplugged or switched off): press Close, then Connect "
+              "when it is back");
+    e.click(Command::Close);
+    EXPECT_EQ(e.h.probe().linkStatus()->lineText(), "Not connected");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ambrel, PollingFault,
-    ::testing::Values(PollingRow{"hangUp", PollStrike::HangUp, {}},
-                      PollingRow{"stopsAnswering", PollStrike::StopsAnswering, {}},
+    ::testing::Values(PollingRow{"stopsAnswering", PollStrike::StopsAnswering, {}},
                       PollingRow{"badChecksum",
                                  PollStrike::BadChecksum,
                                  {QStringLiteral("prompt: Read The Tq Info CheckSum Error")}},

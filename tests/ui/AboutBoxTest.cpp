@@ -51,11 +51,11 @@ TEST(AboutBox, helpTwiceGivesOneBoxInFrontOfTheMainWindow) {
     EXPECT_FALSE(about.isModal());
 }
 
-TEST(AboutBox, escapeLeavesTheBoxOpen) {
+TEST(AboutBox, escapeHidesTheBox) {
     AboutDialog about;
     about.showInFront();
     QTest::keyClick(&about, Qt::Key_Escape);
-    EXPECT_TRUE(about.isVisible());
+    EXPECT_FALSE(about.isVisible());
 }
 
 TEST(AboutBox, closingOnlyHidesAndHelpShowsItAgain) {

@@ -50,7 +50,7 @@ private:
 
 QAction* fileMenuItem(MainWindow& window, const QString& text) {
     for (QAction* action : WindowProbe(window).fileMenu()->actions())
-        if (action->text() == text) return action;
+        if (QString(action->text()).remove('&') == text) return action;
     return nullptr;
 }
 

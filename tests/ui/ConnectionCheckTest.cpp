@@ -30,13 +30,13 @@ sim::SimOptions listeningAt(int speed) {
 
 QStringList menuItems(QMenu* menu) {
     QStringList items;
-    for (QAction* action : menu->actions()) items << action->text();
+    for (QAction* action : menu->actions()) items << QString(action->text()).remove('&');
     return items;
 }
 
 QMenu* toolsMenuOf(MainWindow& window) {
     for (QAction* item : window.menuBar()->actions())
-        if (item->text() == "Tools") return item->menu();
+        if (QString(item->text()).remove(QLatin1Char('&')) == "Tools") return item->menu();
     return nullptr;
 }
 
@@ -48,7 +48,8 @@ TEST(ConnectionCheckWindow, toolsMenuOffersTheCheckInBothPrograms) {
 
     WindowHarness legacy(legacyProfile());
     QStringList top;
-    for (QAction* item : legacy.window().menuBar()->actions()) top << item->text();
+    for (QAction* item : legacy.window().menuBar()->actions())
+        top << QString(item->text()).remove('&');
     EXPECT_EQ(top, (QStringList{"File", "Edit", "Tools", "Help"}));
     EXPECT_EQ(menuItems(toolsMenuOf(legacy.window())), QStringList{"Check Connection…"});
 }
@@ -97,7 +98,7 @@ TEST(ConnectionCheckWindow, statusBarOffersTheCheckOnceTheScanGivesItsAdvice) {
     ASSERT_EQ(sim.start(), "");
     WindowHarness h;
     h.portList()->setEditText(sim.devicePath());
-    LinkStatusBar* status = h.window().linkStatus();
+    LinkStatusBar* status = h.probe().linkStatus();
     QLabel* link = status->connectionCheckLink();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->text(), "<a href=\"check\">Check Connection…</a>");

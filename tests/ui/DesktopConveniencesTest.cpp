@@ -131,7 +131,7 @@ TEST_F(Desktop, recentFilesListsWhatWasSavedOrLoadedAndLoadsIt) {
 TEST_F(Desktop, compareWithFileChoosesTheFileThenListsTheDifferences) {
     const QString file = fileWithLimit("other.el", 99);
     for (QAction* action : h.probe().fileMenu()->actions())
-        if (action->text() == "Compare With File…") action->trigger();
+        if (QString(action->text()).remove('&') == "Compare With File…") action->trigger();
     auto* chooser = h.window().findChild<QFileDialog*>();
     ASSERT_NE(chooser, nullptr);
     ASSERT_TRUE(waitFor([&] { return chooser->isVisible(); }, 2s));

@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(BothPrograms, FieldHelp, ::testing::ValuesIn(kPrograms)
 TEST_P(FieldHelp, theEditMenuFollowsFileAndHelpStaysTheAboutItem) {
     const QList<QAction*> top = h.window().menuBar()->actions();
     ASSERT_GE(top.size(), 3);
-    EXPECT_EQ(top[0]->text(), "File");
-    EXPECT_EQ(top[1]->text(), "Edit");
-    EXPECT_EQ(top.back()->text(), "Help");
+    EXPECT_EQ(QString(top[0]->text()).remove('&'), "File");
+    EXPECT_EQ(QString(top[1]->text()).remove('&'), "Edit");
+    EXPECT_EQ(QString(top.back()->text()).remove('&'), "Help");
     EXPECT_EQ(top.back()->menu(), nullptr);
     QStringList items;
     for (QAction* item : help().editMenu()->actions()) items << item->text();

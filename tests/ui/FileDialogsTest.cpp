@@ -146,14 +146,14 @@ TEST_P(BothDialogs, emptyNameDoesNothingAndKeepsTheDialogOpen) {
 
 // The keys do what they do in a plain window: Enter in the name entry presses no button, and
 // Escape closes nothing.
-TEST_P(BothDialogs, enterAndEscapeNeitherActNorClose) {
+// Enter in the Save dialog's name entry presses "Save" (the window's tests hold it).
+TEST_P(BothDialogs, escapeHidesAsCancelDoesAndActsOnNothing) {
     writeFile("a.el", "[Basic]\r\nLC=5\r\n");
     reopen();
     nameEdit()->setText("a.el");
     nameEdit()->setFocus();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        QTest::keyClick(nameEdit(), key);
-    EXPECT_TRUE(dialog->isVisible());
+    QTest::keyClick(nameEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(readFile("a.el"), "[Basic]\r\nLC=5\r\n");
     EXPECT_TRUE(fills.empty());
     EXPECT_EQ(boxes.total(), 0);

@@ -4,10 +4,12 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -133,23 +135,34 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     EXPECT_TRUE(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(w.windowFlags() & Qt::WindowMaximizeButtonHint);
 
+    // The texts as shown: the mnemonic markers do not show.
+    const auto shown = [](const QAction* action) { return QString(action->text()).remove('&'); };
     const QList<QAction*> top = w.menuBar()->actions();
     ASSERT_EQ(top.size(), 4);
-    EXPECT_EQ(top[0]->text(), "File");
+    EXPECT_EQ(shown(top[0]), "File");
     ASSERT_NE(top[0]->menu(), nullptr);
     QStringList fileItems;
-    for (QAction* item : top[0]->menu()->actions()) fileItems << item->text();
+    for (QAction* item : top[0]->menu()->actions()) fileItems << shown(item);
     // Save and Load as ever, then the backups, the comparison and the recent files.
     EXPECT_EQ(fileItems, QStringList({"Save", "Load", "", "Restore Backup…", "Compare With File…",
                                       "Recent Files"}));
     // "Edit" with the field help after "File"; "Tools" after it.
-    EXPECT_EQ(top[1]->text(), "Edit");
+    EXPECT_EQ(shown(top[1]), "Edit");
     ASSERT_NE(top[1]->menu(), nullptr);
-    EXPECT_EQ(top[2]->text(), "Tools");
+    EXPECT_EQ(shown(top[2]), "Tools");
     ASSERT_NE(top[2]->menu(), nullptr);
     EXPECT_EQ(top[2]->menu()->actions().size(), 2);
-    EXPECT_EQ(top[3]->text(), "Help");
+    EXPECT_EQ(shown(top[3]), "Help");
     EXPECT_EQ(top[3]->menu(), nullptr);
+
+    // The File menu and its items are reached from the keyboard: a mnemonic of their own.
+    QStringList keys;
+    QList<QAction*> reachable = top[0]->menu()->actions();
+    reachable << top[0] << top[3];
+    for (const QAction* action : reachable)
+        if (!action->isSeparator()) keys << QKeySequence::mnemonic(action->text()).toString();
+    EXPECT_FALSE(keys.contains(QString())) << keys.join(' ').toStdString();
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), keys.size());
 }
 
 TEST(WindowStartup, menuShowsTheSecondaryWindowsWithoutModality) {

@@ -22,17 +22,19 @@ namespace {
 
 QStringList menuBarTexts(MainWindow& window) {
     QStringList texts;
-    for (QAction* action : window.menuBar()->actions()) texts << action->text();
+    // As shown: without the mnemonic markers.
+    for (QAction* action : window.menuBar()->actions())
+        texts << QString(action->text()).remove('&');
     return texts;
 }
 
-TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
+TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheTorqueChart) {
     const struct {
         const BuildProfile& profile;
         QStringList menuBar;
     } programs[] = {
         {ambrelProfile(), {"File", "Edit", "Tools", "Help"}},
-        {legacyProfile(), {"File", "Edit", "Help"}},
+        {legacyProfile(), {"File", "Edit", "Tools", "Help"}},
     };
     for (const auto& program : programs) {
         SCOPED_TRACE(std::string(program.profile.programName));
@@ -42,8 +44,8 @@ TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheToolsMenu) {
     }
     WindowHarness h;
     const QList<QAction*> tools = h.probe().torqueTools()->menu()->actions();
-    ASSERT_EQ(tools.size(), 1);
-    EXPECT_EQ(tools.front()->text(), "Torque Chart…");
+    ASSERT_EQ(tools.size(), 2);
+    EXPECT_EQ(QString(tools.front()->text()).remove('&'), "Torque Chart…");
 }
 
 // The chart windows open in the application.

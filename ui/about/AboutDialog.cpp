@@ -1,5 +1,6 @@
 #include "AboutDialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -40,6 +41,12 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
 void AboutDialog::showInFront() { ambrel::showInFront(*this); }
 
-void AboutDialog::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void AboutDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 }  // namespace ambrel

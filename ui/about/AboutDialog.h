@@ -22,7 +22,7 @@ public:
     void showInFront();
 
 protected:
-    // The keys do what they do in a plain window: Escape does not close the box.
+    // Escape hides the box, as its close box does; other keys do what they do in a plain window.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

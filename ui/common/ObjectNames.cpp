@@ -136,6 +136,46 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("BitBtn1");
         case NamedWidget::FileCancelButton:
             return QStringLiteral("BitBtn2");
+        case NamedWidget::RestoreBackupAction:
+            return QStringLiteral("RestoreBackupAction");
+        case NamedWidget::CompareWithFileAction:
+            return QStringLiteral("CompareWithFileAction");
+        case NamedWidget::RecentFilesMenu:
+            return QStringLiteral("RecentFilesMenu");
+        case NamedWidget::ToolsMenu:
+            return QStringLiteral("ToolsMenu");
+        case NamedWidget::TorqueChartAction:
+            return QStringLiteral("TorqueChartAction");
+        case NamedWidget::LinkStatus:
+            return QStringLiteral("LinkStatus");
+        case NamedWidget::LinkStatusLine:
+            return QStringLiteral("LinkStatusLine");
+        case NamedWidget::RecordingStatusLine:
+            return QStringLiteral("RecordingStatusLine");
+        case NamedWidget::RestoreBackupDialog:
+            return QStringLiteral("RestoreBackupDialog");
+        case NamedWidget::BackupList:
+            return QStringLiteral("BackupList");
+        case NamedWidget::RestoreButton:
+            return QStringLiteral("RestoreButton");
+        case NamedWidget::DifferencesDialog:
+            return QStringLiteral("DifferencesDialog");
+        case NamedWidget::DifferenceList:
+            return QStringLiteral("DifferenceList");
+        case NamedWidget::TorqueChartDialog:
+            return QStringLiteral("TorqueChartDialog");
+        case NamedWidget::TorqueChart:
+            return QStringLiteral("TorqueChart");
+        case NamedWidget::TorqueFigures:
+            return QStringLiteral("TorqueFigures");
+        case NamedWidget::RecordingStatus:
+            return QStringLiteral("RecordingStatus");
+        case NamedWidget::ImageStatus:
+            return QStringLiteral("ImageStatus");
+        case NamedWidget::PageScrollArea:
+            return QStringLiteral("PageScrollArea");
+        case NamedWidget::CheckConnectionLink:
+            return QStringLiteral("CheckConnectionLink");
     }
     return {};
 }
@@ -191,5 +231,19 @@ QString objectName(Page page, std::string_view key) {
 }
 
 QString objectName(const ParameterField& field) { return objectName(field.page, field.key); }
+
+QString objectName(Page page) { return toQString(pageTitle(page)); }
+
+QStringList allObjectNames() {
+    QStringList names;
+    for (int i = 0; i < kNamedWidgetCount; ++i) names << objectName(static_cast<NamedWidget>(i));
+    for (Command command : kAllCommands) names << objectName(command);
+    for (int i = 0; i <= static_cast<int>(TorqueReading::TorqueVoltage); ++i)
+        names << objectName(static_cast<TorqueReading>(i));
+    for (int line = 0; line < kInfoLineCount; ++line) names << infoLineObjectName(line);
+    for (const ParameterField& field : parameterMap()) names << objectName(field);
+    for (int page = 0; page < kPageCount; ++page) names << objectName(static_cast<Page>(page));
+    return names;
+}
 
 }  // namespace ambrel

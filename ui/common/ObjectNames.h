@@ -5,6 +5,7 @@
 // to them. Code reaches a widget through a typed name and looks its objectName up here.
 
 #include <QString>
+#include <QStringList>
 #include <string_view>
 
 #include "Command.h"
@@ -43,7 +44,29 @@ enum class NamedWidget {
     DriveList,
     FileActionButton,
     FileCancelButton,
+    // Beyond the earlier program: the menus and windows added since, and the status bar.
+    RestoreBackupAction,
+    CompareWithFileAction,
+    RecentFilesMenu,
+    ToolsMenu,
+    TorqueChartAction,
+    LinkStatus,
+    LinkStatusLine,
+    RecordingStatusLine,
+    RestoreBackupDialog,
+    BackupList,
+    RestoreButton,
+    DifferencesDialog,
+    DifferenceList,
+    TorqueChartDialog,
+    TorqueChart,
+    TorqueFigures,
+    RecordingStatus,
+    ImageStatus,
+    PageScrollArea,
+    CheckConnectionLink,
 };
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::CheckConnectionLink) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {
@@ -57,10 +80,15 @@ enum class TorqueReading {
 QString objectName(NamedWidget widget);
 QString objectName(Command command);
 QString objectName(TorqueReading reading);
+// A page of the notebook: its tab caption.
+QString objectName(Page page);
 // The "Controller Info" labels, top to bottom from 0.
+inline constexpr int kInfoLineCount = 6;
 QString infoLineObjectName(int line);
 // Every field of the parameter map; empty for a key the page does not have.
 QString objectName(Page page, std::string_view key);
 QString objectName(const ParameterField& field);
+// Every name of the table, for the check that no widget is named elsewhere.
+QStringList allObjectNames();
 
 }  // namespace ambrel

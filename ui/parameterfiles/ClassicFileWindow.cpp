@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -129,6 +130,11 @@ ClassicFileWindow::ClassicFileWindow(const QString& caption, const QString& acti
             &ClassicFileWindow::onFilterChanged);
     connect(m_fileList, &QListWidget::itemDoubleClicked, this,
             &ClassicFileWindow::onFileDoubleClicked);
+    // Enter on a file of the list does what a double-click does.
+    connect(m_fileList, &QListWidget::itemActivated, this, &ClassicFileWindow::onFileDoubleClicked);
+    // Enter in the name entry presses "Save".
+    if (nameEntry == NameEntry::Editable)
+        connect(m_nameEdit, &QLineEdit::returnPressed, this, [this] { performAction(); });
     connect(m_actionButton, &QPushButton::clicked, this, [this] { performAction(); });
     connect(m_cancelButton, &QPushButton::clicked, this, &ClassicFileWindow::cancel);
 }
@@ -167,7 +173,13 @@ QString ClassicFileWindow::chosenPath() const {
     return folder + name;
 }
 
-void ClassicFileWindow::keyPressEvent(QKeyEvent* event) { QWidget::keyPressEvent(event); }
+void ClassicFileWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void ClassicFileWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

@@ -57,8 +57,8 @@ protected:
     virtual void performAction() = 0;
 
     void showEvent(QShowEvent* event) override;
-    // The keys do what they do in a plain window: neither Escape nor Enter closes the dialog or
-    // presses a button that does not have the focus.
+    // Escape hides the dialog as "Cancel" does; Enter presses no button that does not have the
+    // focus, except in the Save dialog's name entry, where it presses "Save".
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -7,17 +7,18 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ObjectNames.h"
 #include "QtText.h"
 
 namespace ambrel {
 
 DifferencesDialog::DifferencesDialog(QWidget* parent)
     : QDialog(parent), m_heading(new QLabel(this)), m_list(new QTreeWidget(this)) {
-    setObjectName(QStringLiteral("DifferencesDialog"));
+    setObjectName(ambrel::objectName(NamedWidget::DifferencesDialog));
     setWindowTitle(QStringLiteral("Compare With File"));
     m_heading->setWordWrap(true);
     m_heading->setBuddy(m_list);
-    m_list->setObjectName(QStringLiteral("DifferenceList"));
+    m_list->setObjectName(ambrel::objectName(NamedWidget::DifferenceList));
     m_list->setAccessibleName(QStringLiteral("Differences"));
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Field"),

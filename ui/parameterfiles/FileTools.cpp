@@ -13,6 +13,7 @@
 #include "ClassicLoadWindow.h"
 #include "ClassicSaveWindow.h"
 #include "DifferencesDialog.h"
+#include "LoadedFileNote.h"
 #include "ObjectNames.h"
 #include "ParameterFile.h"
 #include "ParameterFileDrop.h"
@@ -50,19 +51,19 @@ FileTools::~FileTools() {
 }
 
 void FileTools::buildMenu(QMenu* fileMenu) {
-    QAction* save = fileMenu->addAction(QStringLiteral("Save"), this, &FileTools::openSaveWindow);
+    QAction* save = fileMenu->addAction(QStringLiteral("&Save"), this, &FileTools::openSaveWindow);
     save->setObjectName(ambrel::objectName(NamedWidget::SaveAction));
-    QAction* load = fileMenu->addAction(QStringLiteral("Load"), this, &FileTools::openLoadWindow);
+    QAction* load = fileMenu->addAction(QStringLiteral("&Load"), this, &FileTools::openLoadWindow);
     load->setObjectName(ambrel::objectName(NamedWidget::LoadAction));
     fileMenu->addSeparator();
-    QAction* restore =
-        fileMenu->addAction(QStringLiteral("Restore Backup…"), this, &FileTools::openRestoreDialog);
-    restore->setObjectName(QStringLiteral("RestoreBackupAction"));
-    QAction* compare = fileMenu->addAction(QStringLiteral("Compare With File…"), this,
+    QAction* restore = fileMenu->addAction(QStringLiteral("&Restore Backup…"), this,
+                                           &FileTools::openRestoreDialog);
+    restore->setObjectName(ambrel::objectName(NamedWidget::RestoreBackupAction));
+    QAction* compare = fileMenu->addAction(QStringLiteral("&Compare With File…"), this,
                                            &FileTools::openCompareDialog);
-    compare->setObjectName(QStringLiteral("CompareWithFileAction"));
-    m_recentFilesMenu = fileMenu->addMenu(QStringLiteral("Recent Files"));
-    m_recentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    compare->setObjectName(ambrel::objectName(NamedWidget::CompareWithFileAction));
+    m_recentFilesMenu = fileMenu->addMenu(QStringLiteral("Recent F&iles"));
+    m_recentFilesMenu->setObjectName(ambrel::objectName(NamedWidget::RecentFilesMenu));
     connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &FileTools::fillRecentFilesMenu);
 }
 
@@ -96,8 +97,12 @@ void FileTools::closeWindows() {
 
 void FileTools::rememberFilesUsedIn(ClassicFileWindow* fileWindow) {
     const RecentFiles recent(toQString(m_profile.programName));
+    const bool loads = fileWindow == m_loadWindow;
     connect(fileWindow, &ClassicFileWindow::fileUsed, this,
-            [recent](const QString& path) { recent.add(path); });
+            [this, recent, loads](const QString& path) {
+                recent.add(path);
+                m_hooks.showNote(loads ? loadedFileNote(path, m_profile) : savedFileNote(path));
+            });
 }
 
 void FileTools::fillRecentFilesMenu() {
@@ -122,6 +127,7 @@ void FileTools::loadParameterFile(const QString& path) {
     }
     m_hooks.fillPages(readParameterFile(path, m_profile));
     recent.add(path);
+    m_hooks.showNote(loadedFileNote(path, m_profile));
 }
 
 void FileTools::openRestoreDialog() {
@@ -136,6 +142,13 @@ void FileTools::openRestoreDialog() {
 
 void FileTools::restoreBackup(const QString& path) {
     m_hooks.fillPages(readParameterFile(path, m_profile));
+    m_hooks.showNote(QStringLiteral("Backup restored: ") + loadedFileNote(path, m_profile));
+}
+
+QString FileTools::savedFileNote(const QString& path) const {
+    int values = 0;
+    for (Page page : m_profile.pages) values += static_cast<int>(pageFields(page).size());
+    return QStringLiteral("Saved %1: %2 values").arg(QFileInfo(path).fileName()).arg(values);
 }
 
 void FileTools::openCompareDialog() {

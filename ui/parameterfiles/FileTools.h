@@ -41,6 +41,8 @@ public:
         std::function<ParameterSet()> controllerValues;
         // A problem for the status bar; no box.
         std::function<void(const QString&)> showProblem;
+        // A note for the status bar, such as what a loaded file held.
+        std::function<void(const QString&)> showNote;
     };
 
     // Fills `fileMenu` with its items and puts the shortcuts and the drop target on `window`.
@@ -83,6 +85,8 @@ private:
     void rememberFilesUsedIn(ClassicFileWindow* fileWindow);
     void fillRecentFilesMenu();
     void restoreBackup(const QString& path);
+    // "Saved bike12.el: 102 values".
+    QString savedFileNote(const QString& path) const;
 
     const BuildProfile& m_profile;
     MessageBoxes& m_boxes;

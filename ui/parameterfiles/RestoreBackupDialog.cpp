@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ObjectNames.h"
+
 namespace ambrel {
 
 namespace {
@@ -20,9 +22,9 @@ RestoreBackupDialog::RestoreBackupDialog(QWidget* parent)
       m_heading(new QLabel(this)),
       m_list(new QTreeWidget(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Cancel, this)) {
-    setObjectName(QStringLiteral("RestoreBackupDialog"));
+    setObjectName(ambrel::objectName(NamedWidget::RestoreBackupDialog));
     setWindowTitle(QStringLiteral("Restore Backup"));
-    m_list->setObjectName(QStringLiteral("BackupList"));
+    m_list->setObjectName(ambrel::objectName(NamedWidget::BackupList));
     m_list->setAccessibleName(QStringLiteral("Backups"));
     m_list->setRootIsDecorated(false);
     m_list->setHeaderLabels(
@@ -31,7 +33,7 @@ RestoreBackupDialog::RestoreBackupDialog(QWidget* parent)
     m_heading->setBuddy(m_list);
     QPushButton* restore = m_restore =
         m_buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
-    restore->setObjectName(QStringLiteral("RestoreButton"));
+    restore->setObjectName(ambrel::objectName(NamedWidget::RestoreButton));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "IntegerAxisTicks.h"
+#include "ObjectNames.h"
 
 namespace ambrel {
 
@@ -48,7 +49,7 @@ void fitAxis(QValueAxis* axis, int low, int high) {
 }  // namespace
 
 TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
-    setObjectName(QStringLiteral("TorqueChart"));
+    setObjectName(ambrel::objectName(NamedWidget::TorqueChart));
     setAccessibleName(QStringLiteral("Torque chart"));
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart();

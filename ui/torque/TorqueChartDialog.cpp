@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ObjectNames.h"
 #include "ShowInFront.h"
 #include "TorqueChart.h"
 #include "TorqueFigures.h"
@@ -43,7 +44,7 @@ QString samplesText(qint64 count) {
 
 TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     : QDialog(parent, Qt::Window), m_log(log) {
-    setObjectName(QStringLiteral("TorqueChartDialog"));
+    setObjectName(ambrel::objectName(NamedWidget::TorqueChartDialog));
     setWindowTitle(QStringLiteral("Torque Chart"));
     setModal(false);
     setSizeGripEnabled(true);
@@ -60,7 +61,7 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     auto* recording = new QGroupBox(QStringLiteral("Recording"), this);
     auto* recordingLayout = new QVBoxLayout(recording);
     m_recordingStatus = new QLabel(recording);
-    m_recordingStatus->setObjectName(QStringLiteral("RecordingStatus"));
+    m_recordingStatus->setObjectName(ambrel::objectName(NamedWidget::RecordingStatus));
     m_recordingStatus->setWordWrap(true);
     m_record = new QPushButton(QStringLiteral("Record…"), recording);
     m_stop = new QPushButton(QStringLiteral("Stop Recording"), recording);
@@ -72,7 +73,7 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
 
     m_saveImage = new QPushButton(QStringLiteral("Save Image…"), this);
     m_imageStatus = new QLabel(this);
-    m_imageStatus->setObjectName(QStringLiteral("ImageStatus"));
+    m_imageStatus->setObjectName(ambrel::objectName(NamedWidget::ImageStatus));
     m_imageStatus->setWordWrap(true);
 
     // The side panel is as wide as the figures need; the chart takes the rest.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "ObjectNames.h"
 #include "TorqueChart.h"
 
 namespace ambrel {
@@ -21,7 +22,7 @@ constexpr char kWidestFigure[] = "65535.0";
 }  // namespace
 
 TorqueFigures::TorqueFigures(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("TorqueFigures"));
+    setObjectName(ambrel::objectName(NamedWidget::TorqueFigures));
     auto* grid = new QGridLayout(this);
     const QString headings[ColumnCount] = {QStringLiteral("Now"), QStringLiteral("Min"),
                                            QStringLiteral("Max"), QStringLiteral("Mean")};

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ObjectNames.h"
 #include "TorqueChartDialog.h"
 #include "TorqueLog.h"
 
@@ -14,14 +15,14 @@ TorqueTools::TorqueTools(QMainWindow& window, QMenu* after,
     : QObject(&window), m_log(new TorqueLog(this)) {
     m_log->setSampleInterval(sampleInterval);
     QMenuBar* bar = window.menuBar();
-    m_menu = new QMenu(QStringLiteral("Tools"), bar);
-    m_menu->setObjectName(QStringLiteral("ToolsMenu"));
+    m_menu = new QMenu(QStringLiteral("&Tools"), bar);
+    m_menu->setObjectName(ambrel::objectName(NamedWidget::ToolsMenu));
     const QList<QAction*> items = bar->actions();
     const qsizetype at = items.indexOf(after->menuAction());
     bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, m_menu);
     m_chartAction =
-        m_menu->addAction(QStringLiteral("Torque Chart…"), this, &TorqueTools::openChart);
-    m_chartAction->setObjectName(QStringLiteral("TorqueChartAction"));
+        m_menu->addAction(QStringLiteral("Torque &Chart…"), this, &TorqueTools::openChart);
+    m_chartAction->setObjectName(ambrel::objectName(NamedWidget::TorqueChartAction));
 }
 
 TorqueTools::~TorqueTools() { delete m_chartDialog; }

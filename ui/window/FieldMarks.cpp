@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QTabWidget>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "QtText.h"
 #include "ValueMeaning.h"
@@ -14,8 +16,53 @@ namespace ambrel {
 
 namespace {
 
-const QColor kTint(255, 232, 160);
 const QColor kIconColor(214, 140, 0);
+// The hues the marks blend into the field's own background: amber for a value the controller does
+// not hold, blue for one that differs from the compared file.
+const QColor kUnwrittenHue(255, 176, 0);
+const QColor kComparedHue(40, 120, 255);
+constexpr double kHueShare = 0.35;
+// The least contrast between a mark's text and its background (WCAG AA for normal text).
+constexpr double kLeastContrast = 4.5;
+
+double channel(double value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& color) {
+    return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) +
+           0.0722 * channel(color.blue());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor blend(const QColor& base, const QColor& hue, double share) {
+    auto mix = [share](int a, int b) {
+        return static_cast<int>(std::lround(a * (1.0 - share) + b * share));
+    };
+    return QColor(mix(base.red(), hue.red()), mix(base.green(), hue.green()),
+                  mix(base.blue(), hue.blue()));
+}
+
+// The field's own background with the mark's hue in it, and its own text colour unless that is
+// too faint on it, in which case black or white, whichever stands out more.
+void applyMarkColours(QPalette& palette, const QColor& hue) {
+    for (auto [background, foreground] : {std::pair{QPalette::Base, QPalette::Text},
+                                          std::pair{QPalette::Button, QPalette::ButtonText}}) {
+        const QColor tint = blend(palette.color(QPalette::Active, background), hue, kHueShare);
+        QColor text = palette.color(QPalette::Active, foreground);
+        if (contrast(text, tint) < kLeastContrast)
+            text = contrast(Qt::black, tint) >= contrast(Qt::white, tint) ? QColor(Qt::black)
+                                                                          : QColor(Qt::white);
+        palette.setColor(background, tint);
+        palette.setColor(foreground, text);
+    }
+}
 constexpr int kIconSize = 10;
 
 QIcon makeMarkIcon() {
@@ -150,10 +197,11 @@ void FieldMarks::refresh(const ParameterField& field, const ParameterSet& shown)
         tips << fileTip(*file);
     }
     m_marked.set(index, marked);
-    if (QWidget* widget = m_widgetOf(field)) show(field, widget, marked, tips.join('\n'));
+    const bool compared = m_fileDifference[index].has_value();
+    if (QWidget* widget = m_widgetOf(field)) show(field, widget, marked, compared, tips.join('\n'));
 }
 
-void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked,
+void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked, bool compared,
                       const QString& tip) {
     const std::size_t index = fieldIndex(field);
     QWidget* target = lookTarget(widget);
@@ -166,10 +214,11 @@ void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked,
             m_plainLook[index] =
                 Look{target->palette(), target->font(), widget->toolTip(), widget->maximumWidth()};
         QPalette palette = m_plainLook[index]->palette;
-        palette.setColor(QPalette::Base, kTint);
-        palette.setColor(QPalette::Button, kTint);
+        applyMarkColours(palette, compared ? kComparedHue : kUnwrittenHue);
         QFont font = m_plainLook[index]->font;
         font.setBold(true);
+        // Not by colour alone: a comparison's mark also slants.
+        font.setItalic(compared);
         // A widget that sizes itself to its text in its own font would widen with the bold one;
         // held at the width it has (on a page not shown, the width its plain font asks for), it
         // takes no room from its neighbours.

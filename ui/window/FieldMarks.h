@@ -3,8 +3,10 @@
 // Marks the fields whose shown value differs from what the controller last reported for them
 // (a read, or a write the controller accepted), and the fields a comparison with a parameter file
 // found different. A marked field has a tinted background, a bold font and a tooltip with the
-// controller's (and the file's) value; a page with a marked field shows a mark icon on its tab.
-// Values compare by meaning ("0020" equals "20"), not by text.
+// controller's (and the file's) value. The mark's colours come from the field's palette, light or
+// dark, with a readable contrast; a comparison's mark has another hue and a slanted font. A page
+// with a marked field shows a mark icon on its tab. Values compare by meaning ("0020" equals "20"),
+// not by text.
 
 #include <QFont>
 #include <QIcon>
@@ -73,7 +75,10 @@ private:
     void fieldChanged(const ParameterField& field);
     void refresh(const ParameterField& field, const ParameterSet& shown);
     void refreshTabs();
-    void show(const ParameterField& field, QWidget* widget, bool marked, const QString& tip);
+    // compared: the mark of a comparison with a file, which looks unlike that of an unwritten
+    // change.
+    void show(const ParameterField& field, QWidget* widget, bool marked, bool compared,
+              const QString& tip);
 
     const BuildProfile& m_profile;
     WidgetOf m_widgetOf;

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -14,6 +16,7 @@
 #include "CommandButtons.h"
 #include "Connection.h"
 #include "ConnectionCheckTools.h"
+#include "ContentScrollArea.h"
 #include "DigitFilter.h"
 #include "FieldHelpTools.h"
 #include "FieldMarks.h"
@@ -22,6 +25,7 @@
 #include "LinkStatusText.h"
 #include "MainWindowView.h"
 #include "ModalMessageBoxes.h"
+#include "Notebook.h"
 #include "ObjectNames.h"
 #include "PageBuilder.h"
 #include "PageCommands.h"
@@ -66,7 +70,12 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
 
     buildMenu();
     m_content = buildContent();
-    setCentralWidget(m_content);
+    // On a screen smaller than the pages need, the pages scroll inside the window; their layout
+    // stays as it is.
+    auto* scroller = new ContentScrollArea(this);
+    scroller->setObjectName(ambrel::objectName(NamedWidget::PageScrollArea));
+    scroller->setWidget(m_content);
+    setCentralWidget(scroller);
     m_fields = std::make_unique<PageFields>(m_content);
     m_linkStatus = new LinkStatusBar(m_profile, this);
     setStatusBar(m_linkStatus);
@@ -84,6 +93,12 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     wireFieldHelp();
 
     showPage(m_profile.startPage);
+    fitToScreen();
+}
+
+void MainWindow::fitToScreen() {
+    const QSize available = screen()->availableGeometry().size();
+    resize(sizeHint().boundedTo(available));
 }
 
 MainWindow::~MainWindow() {
@@ -95,7 +110,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenu() {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("File"));
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     m_fileMenu->setObjectName(ambrel::objectName(NamedWidget::FileMenu));
     // The Save and Load windows begin where the program started, wherever the process's folder
     // is by the time they are built.
@@ -108,11 +123,12 @@ void MainWindow::buildMenu() {
                 [this](const FieldUpdates& file) { m_marks->markFileDifferences(file); },
             .controllerValues = [this] { return m_marks->controllerValues(m_fields->values()); },
             .showProblem = [this](const QString& text) { m_linkStatus->showProblem(text); },
+            .showNote = [this](const QString& text) { m_linkStatus->showNote(text); },
         },
         *this, m_fileMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
     QAction* help =
-        menuBar()->addAction(QStringLiteral("Help"), this, &MainWindow::showAboutDialog);
+        menuBar()->addAction(QStringLiteral("&Help"), this, &MainWindow::showAboutDialog);
     help->setObjectName(ambrel::objectName(NamedWidget::HelpAction));
     // "Tools" stands between "File" and "Help"; its log takes every torque sample the window
     // shows from the start, whether or not the chart is ever opened.
@@ -132,7 +148,7 @@ QWidget* MainWindow::buildContent() {
     content->setObjectName(ambrel::objectName(NamedWidget::Content));
     auto* layout = new QHBoxLayout(content);
 
-    m_notebook = new QTabWidget(content);
+    m_notebook = new Notebook(content);
     m_notebook->setObjectName(ambrel::objectName(NamedWidget::Notebook));
     for (Page page : m_profile.pages)
         m_notebook->addTab(buildPage(page, m_profile, m_digitFilter), toQString(pageTitle(page)));
@@ -160,9 +176,9 @@ void MainWindow::wireButtons() {
         if (QPushButton* commandButton = m_fields->button(command);
             commandButton && command != Command::Connect && command != Command::Close)
             connect(commandButton, &QPushButton::clicked, this, [this, command] {
-                if (const std::string_view name = waitingName(command); !name.empty())
-                    m_linkStatus->commandStarted(toQString(name));
+                m_linkStatus->commandStarted(toQString(waitingName(command)));
                 m_commands->run(command);
+                m_linkStatus->commandFinished();
             });
     connect(m_panel->connectButton(), &QPushButton::clicked, this,
             &MainWindow::connectToController);
@@ -229,7 +245,11 @@ void MainWindow::wireLink() {
         const auto commands = closeDisableOrder(m_profile);
         m_view->setCommandsEnabled(commands, false);
     });
-    connect(&m_monitorTimer, &QTimer::timeout, this, [this] { m_commands->onMonitorTick(); });
+    connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
+        m_linkStatus->commandStarted(toQString(waitingName(Command::ContinuousGet)));
+        m_commands->onMonitorTick();
+        m_linkStatus->commandFinished();
+    });
 }
 
 void MainWindow::wireObservers() {
@@ -254,14 +274,26 @@ void MainWindow::wireObservers() {
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
+        .entryRefused = [this](const QString& note) { m_linkStatus->showNote(note); },
     });
-    m_dispatcher->observePendingOperation([this](PendingOperation operation) {
-        m_linkStatus->waitingChanged(operation != PendingOperation::Idle,
-                                     toQString(chainWaitingName(operation)));
-    });
+    m_dispatcher->observePendingOperation(
+        [this](PendingOperation operation) { m_linkStatus->pendingOperationChanged(operation); });
+    m_dispatcher->observeAnswers([this] { m_linkStatus->answerHandled(); });
     m_linkStatus->follow(*m_connection);
+    if (m_torqueTools) {
+        TorqueLog* log = &m_torqueTools->log();
+        connect(log, &TorqueLog::recordingChanged, m_linkStatus, [this, log] {
+            m_linkStatus->recordingChanged(log->isRecording(), log->recordingPath());
+        });
+    }
     connect(m_linkStatus, &LinkStatusBar::connectionCheckRequested, m_connectionCheckTools,
             &ConnectionCheckTools::openCheck);
+    // F10 opens the first menu, as on other desktops.
+    auto* menuShortcut = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuShortcut, &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::MenuBarFocusReason);
+        menuBar()->setActiveAction(m_fileMenu->menuAction());
+    });
 }
 
 void MainWindow::wireFieldHelp() {

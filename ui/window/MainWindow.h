@@ -73,6 +73,8 @@ private:
     void showPage(Page page);
 
     void buildMenu();
+    // The size the window asks for, made no larger than the screen's room for windows.
+    void fitToScreen();
     QWidget* buildContent();
     void wireLink();
     void wireButtons();

@@ -111,6 +111,10 @@ void MainWindowView::readFlashCompleted() {
     if (m_observers.readFlashCompleted) m_observers.readFlashCompleted();
 }
 
+void MainWindowView::entryRefused(const std::string& note) {
+    if (m_observers.entryRefused) m_observers.entryRefused(toQString(note));
+}
+
 void MainWindowView::setObservers(Observers observers) { m_observers = std::move(observers); }
 
 }  // namespace ambrel

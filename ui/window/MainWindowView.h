@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "ControllerView.h"
@@ -42,6 +43,7 @@ public:
 
     void controllerReported(const FieldUpdates& values) override;
     void readFlashCompleted() override;
+    void entryRefused(const std::string& note) override;
 
     // What the window follows beyond the widgets: each runs after the view has done its part.
     struct Observers {
@@ -49,6 +51,7 @@ public:
         std::function<void()> readFlashCompleted;
         std::function<void(const ControllerInfo&)> identityShown;
         std::function<void(bool on)> monitorTimerSet;
+        std::function<void(const QString& note)> entryRefused;
     };
     void setObservers(Observers observers);
 

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "EditableListTracking.h"
+#include "ObjectNames.h"
 #include "PageTable.h"
 #include "QtText.h"
+#include "SteadyCaptionButton.h"
 
 namespace ambrel {
 
@@ -69,7 +71,10 @@ QWidget* makeControl(const ParameterField& field, QObject* digitFilter, QWidget*
 }
 
 QPushButton* makeButton(Command command, std::string_view caption, QWidget* parent) {
-    auto* button = new QPushButton(toQString(caption), parent);
+    // "Continuous Get" blinks its caption while polling; its size stays that of the caption.
+    auto* button = command == Command::ContinuousGet
+                       ? new SteadyCaptionButton(toQString(caption), parent)
+                       : new QPushButton(toQString(caption), parent);
     button->setObjectName(objectName(command));
     button->setAccessibleName(toQString(caption));
     return button;
@@ -204,7 +209,7 @@ PageCommandPair pageCommands(Page page) { return {pageRow(page).read, pageRow(pa
 
 QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter) {
     auto* widget = new QWidget;
-    widget->setObjectName(toQString(pageTitle(page)));
+    widget->setObjectName(objectName(page));
     auto* layout = new QVBoxLayout(widget);
 
     layOutFields(page, layout, digitFilter, widget);

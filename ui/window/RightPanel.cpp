@@ -10,6 +10,7 @@
 
 #include "AboutDialog.h"
 #include "ClickableLabel.h"
+#include "ElidedLabel.h"
 #include "ObjectNames.h"
 #include "QtText.h"
 
@@ -42,6 +43,14 @@ QString RightPanel::infoCaption(InfoLine line) {
         "Firmware Ver:", "Nominal Voltage:", "Max.Current:"};
     return QString::fromLatin1(kCaptions[line]);
 }
+
+namespace {
+
+// What the identity adds to each caption at its widest in practice; the panel makes room for it.
+constexpr const char* kInfoSamples[RightPanel::kInfoLines] = {"MMMM",      "MMMM",    " V8.8",
+                                                              " V8.8.8.8", " 24-60V", " 255A"};
+
+}  // namespace
 
 RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressText, QWidget* parent)
     : QWidget(parent) {
@@ -83,7 +92,9 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     info->setObjectName(ambrel::objectName(NamedWidget::InfoGroup));
     auto* infoLayout = new QVBoxLayout(info);
     for (int line = 0; line < kInfoLines; ++line) {
-        auto* label = new QLabel(infoCaption(InfoLine(line)), info);
+        auto* label = new ElidedLabel(infoCaption(InfoLine(line)), info);
+        label->setReservedText(infoCaption(InfoLine(line)) +
+                               QString::fromLatin1(kInfoSamples[line]));
         label->setObjectName(infoLineObjectName(line));
         m_info[line] = label;
         infoLayout->addWidget(label);
