@@ -61,7 +61,7 @@ format-check: | deps
 check-layers:
 	@./tools/check-layers
 
-test: format-check test-normal test-asan
+test: format-check check-layers test-normal test-asan
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true

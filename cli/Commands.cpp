@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QThread>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <limits>
@@ -156,7 +157,7 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
         ParameterSet stored;
         writeValues(written, decodeBlock(page, payloads[i]));
         writeValues(stored, decodeBlock(page, readBack));
-        const auto found = differences({page}, stored, written);
+        const auto found = differences(stored, written, std::array{page});
         if (!found.empty()) {
             print(differencesText(found, line.json));
             return fail(messages, Failure{ExitCode::Refused,
@@ -180,7 +181,7 @@ ExitCode runDiff(const CommandLine& line, const Messages& messages) {
     if (auto failure = controller.connect()) return fail(messages, *failure);
     if (auto failure = controller.readPages(profile.pages, fromController))
         return fail(messages, *failure);
-    const auto found = differences(profile.pages, fromController, fromFile, gaps);
+    const auto found = differences(fromController, fromFile, profile.pages, gaps.missingKeys);
     print(differencesText(found, line.json));
     return found.empty() ? ExitCode::Success : ExitCode::Differences;
 }

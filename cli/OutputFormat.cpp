@@ -6,6 +6,7 @@
 
 #include "ControllerInfoLabels.h"
 #include "FieldCatalogue.h"
+#include "PageValues.h"
 #include "TorqueSampleFields.h"
 
 namespace ambrel::cli {
@@ -67,19 +68,22 @@ std::string differencesText(const std::vector<FieldDifference>& differences, boo
     for (std::size_t i = 0; i < differences.size(); ++i) {
         const FieldDifference& difference = differences[i];
         const ParameterField& field = *difference.field;
+        const std::string controller = shownValue(field, difference.left);
+        const std::optional<std::string> file =
+            difference.rightMissing ? std::nullopt
+                                    : std::optional(shownValue(field, difference.right));
         const std::string page(pageTitle(field.page));
         const std::string label = accessibleName(field);
         if (json)
             out += std::string(i ? "," : "") + "{\"page\":" + jsonString(page) +
                    ",\"label\":" + jsonString(label) +
                    ",\"key\":" + jsonString(std::string(field.key)) +
-                   ",\"controller\":" + jsonString(difference.controller) +
-                   ",\"file\":" + (difference.file ? jsonString(*difference.file) : "null") +
+                   ",\"controller\":" + jsonString(controller) +
+                   ",\"file\":" + (file ? jsonString(*file) : "null") +
                    ",\"unit\":" + jsonString(std::string(field.unitWords)) + "}";
         else
-            out += page + "\t" + label + "\t" + valueWithUnit(field, difference.controller) + "\t" +
-                   (difference.file ? valueWithUnit(field, *difference.file) : kMissingValue) +
-                   "\n";
+            out += page + "\t" + label + "\t" + valueWithUnit(field, controller) + "\t" +
+                   (file ? valueWithUnit(field, *file) : kMissingValue) + "\n";
     }
     return json ? out + "]\n" : out;
 }

@@ -10,6 +10,7 @@
 #include "ControllerResponses.h"
 #include "JsonText.h"
 #include "ParameterMap.h"
+#include "ValueMeaning.h"
 
 namespace ambrel::cli {
 
@@ -24,15 +25,10 @@ struct PortLine {
 // ports: device, stable name and description separated by tabs, one port a line; or a JSON array.
 std::string portsText(const std::vector<PortLine>& ports, bool json);
 
-// One field whose value differs between the controller and a file.
-struct FieldDifference {
-    const ParameterField* field;
-    std::string controller;           // the value as the page shows it
-    std::optional<std::string> file;  // none: the file lacks the key
-};
-// diff: page, label, controller's value and file's value ("(missing)" for a key the file lacks)
-// separated by tabs, one field a line, each number with its unit ("20 A"); or a JSON array, where
-// a missing value is null, the values are without unit and "unit" has the unit in words.
+// diff: page, label, controller's value (left) and file's value (right; "(missing)" for a key the
+// file lacks) separated by tabs, one field a line, each as the page shows it with its unit
+// ("20 A"); or a JSON array, where a missing value is null, the values are without unit and "unit"
+// has the unit in words.
 std::string differencesText(const std::vector<FieldDifference>& differences, bool json);
 
 // monitor with JSON: one object a sample, with its ISO 8601 time. (The CSV lines are the torque

@@ -45,11 +45,6 @@ std::string missingKeysText(Page page, const ParameterFileGaps& gaps) {
     return text;
 }
 
-bool sameStoredValue(const ParameterField& field, const FieldValue& a, const FieldValue& b) {
-    if (field.kind == FieldKind::Entry || field.valueIsText) return a.text == b.text;
-    return a.position == b.position;
-}
-
 }  // namespace
 
 // "Basic, Limited Current(A): " before a message about the field.
@@ -153,23 +148,6 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
 std::string shownValue(const ParameterField& field, const FieldValue& value) {
     if (field.kind == FieldKind::Entry || field.valueIsText) return value.text;
     return value.position < 0 ? "(none)" : value.text;
-}
-
-std::vector<FieldDifference> differences(const std::vector<Page>& pages,
-                                         const ParameterSet& controller, const ParameterSet& file,
-                                         const ParameterFileGaps& gaps) {
-    std::vector<FieldDifference> found;
-    for (Page page : pages) {
-        const std::vector<const ParameterField*> missing = gaps.missingKeysOf(page);
-        for (const ParameterField& field : pageFields(page)) {
-            if (std::find(missing.begin(), missing.end(), &field) != missing.end())
-                found.push_back({&field, shownValue(field, controller[field]), std::nullopt});
-            else if (!sameStoredValue(field, controller[field], file[field]))
-                found.push_back(
-                    {&field, shownValue(field, controller[field]), shownValue(field, file[field])});
-        }
-    }
-    return found;
 }
 
 }  // namespace ambrel::cli

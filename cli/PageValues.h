@@ -43,10 +43,5 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
 std::string shownValue(const ParameterField& field, const FieldValue& value);
 // "Basic, Limited Current(A): " before a message about the field.
 std::string fieldPrefix(const ParameterField& field);
-// Fields of the pages whose stored value (number, or list position) differs, in page order; a
-// field the file lacks (in gaps) differs whatever the controller holds.
-std::vector<FieldDifference> differences(const std::vector<Page>& pages,
-                                         const ParameterSet& controller, const ParameterSet& file,
-                                         const ParameterFileGaps& gaps = {});
 
 }  // namespace ambrel::cli

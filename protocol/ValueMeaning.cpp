@@ -61,13 +61,16 @@ bool sameMeaning(const ParameterField& field, const FieldValue& a, const FieldVa
 }
 
 std::vector<FieldDifference> differences(const ParameterSet& left, const ParameterSet& right,
-                                         std::span<const Page> pages) {
+                                         std::span<const Page> pages,
+                                         std::span<const ParameterField* const> missingOnRight) {
     std::vector<FieldDifference> result;
-    for (const ParameterField& field : parameterMap()) {
-        if (std::find(pages.begin(), pages.end(), field.page) == pages.end()) continue;
-        if (!sameMeaning(field, left[field], right[field]))
-            result.push_back(FieldDifference{&field, left[field], right[field]});
-    }
+    for (Page page : pages)
+        for (const ParameterField& field : pageFields(page)) {
+            const bool missing = std::find(missingOnRight.begin(), missingOnRight.end(), &field) !=
+                                 missingOnRight.end();
+            if (missing || !sameMeaning(field, left[field], right[field]))
+                result.push_back(FieldDifference{&field, left[field], right[field], missing});
+        }
     return result;
 }
 

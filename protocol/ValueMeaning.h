@@ -19,14 +19,19 @@ namespace ambrel {
 // exactly when their texts and positions are.
 bool sameMeaning(const ParameterField& field, const FieldValue& a, const FieldValue& b);
 
+// One field whose value differs between two sets, such as the controller's and a file's.
 struct FieldDifference {
     const ParameterField* field;
     FieldValue left;
     FieldValue right;
+    bool rightMissing = false;  // the right side (a file) lacks the field: `right` means nothing
 };
 
-// The fields of the given pages, in parameter-map order, whose values differ in meaning.
-std::vector<FieldDifference> differences(const ParameterSet& left, const ParameterSet& right,
-                                         std::span<const Page> pages);
+// The fields of the given pages, in the pages' order and the parameter map's order within each,
+// whose values differ in meaning. A field in `missingOnRight` differs whatever the left holds.
+// The one comparison behind the window's Compare and the command line's diff.
+std::vector<FieldDifference> differences(
+    const ParameterSet& left, const ParameterSet& right, std::span<const Page> pages,
+    std::span<const ParameterField* const> missingOnRight = {});
 
 }  // namespace ambrel

@@ -54,8 +54,6 @@ private:
     int m_monitorRequests = 0;
 };
 
-// code, n, payload, Checksum8 over all before it.
-Bytes readResponse(std::uint8_t code, const Bytes& payload);
 // code, status, Checksum8 over both.
 Bytes writeAck(std::uint8_t code, std::uint8_t status);
 

@@ -115,5 +115,19 @@ TEST(Differences, listsTheFieldsOfTheGivenPagesThatDifferInMapOrder) {
     EXPECT_EQ(found[1].right.position, 2);
 }
 
+// A file that lacks a key differs there whatever the controller holds; the pages come in the order
+// given.
+TEST(Differences, aFieldMissingOnTheRightDiffersEvenWhenItsValuesAgree) {
+    const ParameterSet pages = sendableParameters();
+    const ParameterField* missing[] = {&field(Page::Torque, "BV"), &field(Page::Basic, "LC")};
+    const Page torqueFirst[] = {Page::Torque, Page::Basic};
+
+    const std::vector<FieldDifference> found = differences(pages, pages, torqueFirst, missing);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].field->key, "BV");
+    EXPECT_EQ(found[1].field->key, "LC");
+    EXPECT_TRUE(found[0].rightMissing && found[1].rightMissing);
+}
+
 }  // namespace
 }  // namespace ambrel::test

@@ -106,7 +106,7 @@ TEST(ModalBoxes, aDeviceGoneWhilePollingShowsOneBoxAtATime) {
     runEventLoopFor(100ms);
 
     EXPECT_EQ(technician.boxesSeen(), 1) << "the device gone ends the polling with one box";
-    EXPECT_FALSE(window.monitorTimer().isActive());
+    EXPECT_FALSE(probe.monitorTimer().isActive());
     EXPECT_EQ(technician.mostOpenAtOnce(), 1) << technician.texts().join(" | ").toStdString();
     for (const QString& text : technician.texts()) EXPECT_EQ(text, "Error sending!");
     EXPECT_GE(figures.zeroTimerDelay(kEventLoopLimit).count(), 0) << "the event loop did not turn";

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "BlockCodec.h"
+#include "Frames.h"
 #include "LineScenario.h"
 #include "ResponseDispatcher.h"
 
@@ -79,7 +80,7 @@ TEST_P(CutResponse, atEveryPositionShowsTheFirstPartAsItsOwnFrame) {
         ASSERT_TRUE(line->readFlash());  // the page must pass its checks to be written
     }
     const Bytes whole =
-        read ? sim::readResponse(BlockThrottle, kThrottleBlock) : sim::writeAck(BlockThrottle, 6);
+        read ? ReadResponse(BlockThrottle, kThrottleBlock) : sim::writeAck(BlockThrottle, 6);
     ScenarioFigures figures;
 
     for (std::size_t cut = 1; cut < whole.size(); ++cut) {
@@ -154,7 +155,7 @@ class Trickle : public CutResponse {};
 TEST_P(Trickle, ofSingleBytesIsTakenAsSingleByteFrames) {
     EndToEnd& e = line->e;
     ScenarioFigures figures;
-    const Bytes whole = sim::readResponse(BlockThrottle, kThrottleBlock);
+    const Bytes whole = ReadResponse(BlockThrottle, kThrottleBlock);
     std::vector<Bytes> bytes;
     for (std::uint8_t byte : whole) bytes.push_back({byte});
     const ParameterSet before = putOldValues();

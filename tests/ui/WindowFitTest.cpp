@@ -165,7 +165,7 @@ TEST(WindowFit, longStatusTextsAndIdentitiesAreCutShortNeverClippedOrWidening) {
     settle(w);
     const QSize minimum = w.minimumSizeHint();
     const int width = w.width();
-    LinkStatusBar* status = w.linkStatus();
+    LinkStatusBar* status = h.probe().linkStatus();
     const QString advice = QString(300, QLatin1Char('x'));
     status->showNote(advice);
     settle(w);
@@ -179,7 +179,7 @@ TEST(WindowFit, longStatusTextsAndIdentitiesAreCutShortNeverClippedOrWidening) {
     // The identity's labels have room for what they show in the window's font; a larger font
     // cuts them short with the whole text in the tooltip.
     auto* firmware =
-        qobject_cast<ElidedLabel*>(w.rightPanel()->infoLabel(RightPanel::FirmwareVersion));
+        qobject_cast<ElidedLabel*>(h.probe().rightPanel()->infoLabel(RightPanel::FirmwareVersion));
     ASSERT_NE(firmware, nullptr);
     firmware->setText("Firmware Ver: V1.0.0.3");
     settle(w);
@@ -226,11 +226,11 @@ TEST(Keyboard, f10OpensTheFirstMenuAndEscapeHidesTheSecondaryWindows) {
     MainWindow& w = h.window();
     w.activateWindow();
     QTest::keyClick(&w, Qt::Key_F10);
-    EXPECT_EQ(w.menuBar()->activeAction(), w.fileMenu()->menuAction());
+    EXPECT_EQ(w.menuBar()->activeAction(), h.probe().fileMenu()->menuAction());
     QTest::keyClick(w.menuBar(), Qt::Key_Escape);
-    QTest::keyClick(w.fileMenu(), Qt::Key_Escape);
+    QTest::keyClick(h.probe().fileMenu(), Qt::Key_Escape);
 
-    QDialog* windows[] = {w.aboutDialog(), w.saveDialog(), w.loadDialog()};
+    QDialog* windows[] = {h.probe().aboutDialog(), h.probe().saveWindow(), h.probe().loadWindow()};
     for (QDialog* dialog : windows) {
         SCOPED_TRACE(dialog->objectName().toStdString());
         dialog->show();
