@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "FieldSelection.h"
 #include "Profiles.h"
 
 namespace ambrel::cli {
@@ -98,6 +99,10 @@ private:
             m_commandOptions.push_back(name);
             return flag(m_line.verify);
         }
+        if (name == "--dry-run") {
+            m_commandOptions.push_back(name);
+            return flag(m_line.dryRun);
+        }
         std::string text;
         if (name == "--port") {
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
@@ -122,6 +127,12 @@ private:
             m_commandOptions.push_back(name);
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
             m_pageNames.push_back(text);
+            return {};
+        }
+        if (name == "--only") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            m_fieldNames.push_back(text);
             return {};
         }
         if (name == "--interval") {
@@ -181,14 +192,15 @@ private:
                 if (rest.empty()) return name + " needs a parameter file";
                 if (rest.size() > 1) return name + " takes one file";
                 m_line.file = rest[0];
-                return m_line.command == Command::Write ? pages() : std::string();
+                return m_line.command == Command::Write ? writeOptions() : std::string();
         }
         return {};
     }
 
     static bool takes(Command command, const std::string& option) {
         if (option == "--page") return command == Command::Write || command == Command::Fields;
-        if (option == "--verify") return command == Command::Write;
+        if (option == "--verify" || option == "--only" || option == "--dry-run")
+            return command == Command::Write;
         return command == Command::Monitor;  // --interval, --count
     }
 
@@ -206,6 +218,17 @@ private:
         }
         m_line.baud = static_cast<int>(*positiveNumber(m_baudText, 1'000'000));
         return {};
+    }
+
+    std::string writeOptions() {
+        if (std::string refusal = pages(); !refusal.empty()) return refusal;
+        if (m_line.dryRun && m_line.verify)
+            return "--dry-run writes nothing, so there is nothing to --verify";
+        if (m_fieldNames.empty()) return {};
+        const FieldSelection selection =
+            selectFields(m_fieldNames, m_line.pages.empty() ? profile().pages : m_line.pages);
+        m_line.only = selection.fields;
+        return selection.error;
     }
 
     std::string pages() {
@@ -233,6 +256,7 @@ private:
     CommandLine m_line;
     std::string m_baudText;
     std::vector<std::string> m_pageNames;
+    std::vector<std::string> m_fieldNames;
     std::vector<std::string> m_commandOptions;
 };
 
