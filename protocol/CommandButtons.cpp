@@ -39,6 +39,11 @@ constexpr Button kMonitorOrder[] = {
     kClose,      kThrottleWrite, kThrottleRead, kPedalWrite,  kPedalRead, kBasicRead, kBasicWrite,
     kWriteFlash, kReadFlash,     kTorqueRead,   kTorqueWrite, kConnect,   kGet};
 
+constexpr Button kSelectedWriteOrder[] = {kConnect,    kThrottleWrite, kThrottleRead,  kPedalWrite,
+                                          kPedalRead,  kBasicRead,     kBasicWrite,    kWriteFlash,
+                                          kReadFlash,  kGet,           kContinuousGet, kTorqueRead,
+                                          kTorqueWrite};
+
 bool present(const Button& button, const BuildProfile& profile) {
     if (button.monitor && !profile.hasTorqueMonitor) return false;
     if (button.page && !profile.hasPage(*button.page)) return false;
@@ -64,6 +69,10 @@ std::vector<Command> closeDisableOrder(const BuildProfile& profile) {
 
 std::vector<Command> monitorToggleOrder(const BuildProfile& profile) {
     return filtered(kMonitorOrder, profile);
+}
+
+std::vector<Command> selectedWriteOrder(const BuildProfile& profile) {
+    return filtered(kSelectedWriteOrder, profile);
 }
 
 }  // namespace ambrel
