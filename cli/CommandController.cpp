@@ -37,8 +37,7 @@ std::optional<Failure> Controller::connect() {
     return m_session.connect(m_line.baud, m_info);
 }
 
-std::optional<Failure> Controller::readPages(const std::vector<Page>& pages,
-                                             ParameterSet& values) {
+std::optional<Failure> Controller::readPages(const std::vector<Page>& pages, ParameterSet& values) {
     const std::vector<std::string> lowBatteryItems = controllerInfoLabels(m_info).lowBatteryItems;
     for (Page page : pages) {
         Bytes payload;

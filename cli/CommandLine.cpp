@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "FieldSelection.h"
 #include "Profiles.h"
 
 namespace ambrel::cli {
@@ -107,6 +108,10 @@ private:
             m_commandOptions.push_back(name);
             return flag(m_line.verify);
         }
+        if (name == "--dry-run") {
+            m_commandOptions.push_back(name);
+            return flag(m_line.dryRun);
+        }
         std::string text;
         if (name == "--port") {
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
@@ -131,6 +136,12 @@ private:
             m_commandOptions.push_back(name);
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
             m_pageNames.push_back(text);
+            return {};
+        }
+        if (name == "--only") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            m_fieldNames.push_back(text);
             return {};
         }
         if (name == "--interval") {
@@ -207,7 +218,7 @@ private:
                 if (rest.empty()) return name + " needs a parameter file";
                 if (rest.size() > 1) return name + " takes one file";
                 m_line.file = rest[0];
-                return m_line.command == Command::Write ? pages() : std::string();
+                return m_line.command == Command::Write ? writeOptions() : std::string();
             case Command::Report:
                 if (rest.empty()) return "report needs the file to write, OUT.pdf or OUT.html";
                 if (rest.size() > 1) return "report takes one file";
@@ -227,7 +238,8 @@ private:
 
     static bool takes(Command command, const std::string& option) {
         if (option == "--page") return command == Command::Write || command == Command::Fields;
-        if (option == "--verify") return command == Command::Write;
+        if (option == "--verify" || option == "--only" || option == "--dry-run")
+            return command == Command::Write;
         if (option == "--interval" || option == "--count") return command == Command::Monitor;
         return command == Command::Report;
     }
@@ -246,6 +258,17 @@ private:
         }
         m_line.baud = static_cast<int>(*positiveNumber(m_baudText, 1'000'000));
         return {};
+    }
+
+    std::string writeOptions() {
+        if (std::string refusal = pages(); !refusal.empty()) return refusal;
+        if (m_line.dryRun && m_line.verify)
+            return "--dry-run writes nothing, so there is nothing to --verify";
+        if (m_fieldNames.empty()) return {};
+        const FieldSelection selection =
+            selectFields(m_fieldNames, m_line.pages.empty() ? profile().pages : m_line.pages);
+        m_line.only = selection.fields;
+        return selection.error;
     }
 
     std::string pages() {
@@ -273,6 +296,7 @@ private:
     CommandLine m_line;
     std::string m_baudText;
     std::vector<std::string> m_pageNames;
+    std::vector<std::string> m_fieldNames;
     std::vector<std::string> m_commandOptions;
 };
 

@@ -43,6 +43,10 @@ struct CommandLine {
     bool verify = false;        // write
     int intervalMs = 500;       // monitor
     std::optional<long> count;  // monitor; none: until stopped
+
+    // write --only: the fields to take from the file, in map order; empty for whole pages.
+    std::vector<const ParameterField*> only;
+    bool dryRun = false;  // write: print what would change, send nothing
     ReportOptions report;
 };
 

@@ -3,13 +3,16 @@
 #include <QDateTime>
 #include <QString>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "CommandController.h"
 #include "ControllerInfoLabels.h"
 #include "DoctorCommand.h"
+#include "FieldSelection.h"
 #include "FieldWrites.h"
 #include "FieldsText.h"
 #include "OutputFormat.h"
@@ -64,24 +67,51 @@ ExitCode runRead(const CommandLine& line, const Messages& messages) {
     return ExitCode::Success;
 }
 
+// The values a write sends: the file's, or with --only the controller's pages with the selected
+// values of the file in them.
 ExitCode runWrite(const CommandLine& line, const Messages& messages) {
     Controller controller(line, messages);
     const BuildProfile& profile = controller.profile();
-    const std::vector<Page> pages = line.pages.empty() ? profile.pages : line.pages;
+    const bool selective = !line.only.empty();
+    const std::vector<Page> pages = selective            ? pagesOf(line.only)
+                                    : line.pages.empty() ? profile.pages
+                                                         : line.pages;
     const QString file = QString::fromStdString(line.file);
-    ParameterSet values;
+    ParameterSet fromFile;
     ParameterFileGaps gaps;
-    if (auto failure = loadParameterFile(file, profile, values, gaps))
+    if (auto failure = loadParameterFile(file, profile, fromFile, gaps))
         return fail(messages, *failure);
-    if (auto failure = refuseIncompletePages(file, pages, gaps, profile))
+    if (auto failure = selective ? refuseMissingSelectedKeys(file, line.only, gaps)
+                                 : refuseIncompletePages(file, pages, gaps, profile))
         return fail(messages, *failure);
-    // Everything but the maximum current is known before the port opens.
+    // Everything but the maximum current is known before the port opens; a selective write's
+    // pages are not known until the controller gives them.
     std::vector<Bytes> payloads;
-    if (auto failure = checkAndEncode(pages, values, std::numeric_limits<int>::max(), payloads))
-        return fail(messages, *failure);
+    if (!selective)
+        if (auto failure =
+                checkAndEncode(pages, fromFile, std::numeric_limits<int>::max(), payloads))
+            return fail(messages, *failure);
     if (auto failure = controller.connect()) return fail(messages, *failure);
-    if (auto failure = checkAndEncode(pages, values, controller.info().maxCurrent, payloads))
+
+    ParameterSet held;
+    if (selective || line.dryRun)
+        if (auto failure = controller.readPages(pages, held)) return fail(messages, *failure);
+    ParameterSet values = selective ? held : fromFile;
+    for (const ParameterField* field : line.only) values[*field] = fromFile[*field];
+    const auto selected = [&](const ParameterField& field) {
+        return std::find(line.only.begin(), line.only.end(), &field) != line.only.end();
+    };
+    if (auto failure = checkAndEncode(
+            pages, values, controller.info().maxCurrent, payloads,
+            selective ? std::function<bool(const ParameterField&)>(selected) : nullptr))
         return fail(messages, *failure);
+
+    if (line.dryRun) {
+        controller.session().close();
+        const auto found = differences(pages, held, values);
+        print(differencesText(found, line.json));
+        return found.empty() ? ExitCode::Success : ExitCode::Differences;
+    }
 
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const Page page = pages[i];

@@ -61,8 +61,11 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
     const BuildProfile& profile = line.legacy ? legacyProfile() : ambrelProfile();
     const ReportOptions& options = line.report;
     ServiceReport report;
-    report.header = {fromStd(options.shop), {}, fromStd(options.technician),
-                     fromStd(options.reference), fromStd(options.note)};
+    report.header = {fromStd(options.shop),
+                     {},
+                     fromStd(options.technician),
+                     fromStd(options.reference),
+                     fromStd(options.note)};
     report.created = QDateTime::currentDateTime();
     report.program = QStringLiteral("ambrel-cli " AMBREL_VERSION);
     report.pages = profile.pages;
@@ -91,16 +94,17 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
         if (options.beforeBackup) {
             const auto backup = newestBackup(info);
             if (!backup)
-                return fail({ExitCode::FileOrCheck,
-                             "no backup of " + info.manufacturer + " " + info.model + " in " +
-                                 BackupStore().folder().toStdString()});
+                return fail({ExitCode::FileOrCheck, "no backup of " + info.manufacturer + " " +
+                                                        info.model + " in " +
+                                                        BackupStore().folder().toStdString()});
             ParameterSet before;
             if (auto failure = loadValues(backup->path, profile, before, messages))
                 return fail(*failure);
             report.before = before;
-            report.beforeSource = QStringLiteral("Before: the backup %1 of %2.")
-                                      .arg(backup->path,
-                                           backup->taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            report.beforeSource =
+                QStringLiteral("Before: the backup %1 of %2.")
+                    .arg(backup->path,
+                         backup->taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         }
         if (auto failure = controller.readPages(profile.pages, report.values))
             return fail(*failure);

@@ -106,6 +106,55 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"fields", "--verify"}, "--verify is no option of fields"},
                     Refusal{{"--legacy", "fields", "--page", "torque"}, "not 'torque'"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    WriteSelection, CommandLineRefusals,
+    testing::Values(Refusal{{"write", "a.el", "--only", "LCX"},
+                            "--only: no field is called 'LCX'; 'ambrel-cli fields' lists"},
+                    Refusal{{"write", "a.el", "--only", "LC,"},
+                            "--only needs field keys or labels"},
+                    Refusal{{"write", "a.el", "--only", "Speed Limited"},
+                            "'Speed Limited' names a field of pedal-assist and throttle-handle; "
+                            "choose the page with --page"},
+                    Refusal{{"write", "a.el", "--only", "LC", "--page", "torque"},
+                            "'LC' is a field of basic, which is not among the pages to write "
+                            "(torque)"},
+                    Refusal{{"--legacy", "write", "a.el", "--only", "bv"},
+                            "'bv' is a field of torque, which is not among"},
+                    Refusal{{"write", "a.el", "--only"}, "--only needs a value"},
+                    Refusal{{"diff", "a.el", "--only", "LC"}, "--only is no option of diff"},
+                    Refusal{{"read", "--dry-run"}, "--dry-run is no option of read"},
+                    Refusal{{"write", "a.el", "--dry-run", "--verify"},
+                            "--dry-run writes nothing, so there is nothing to --verify"}));
+
+TEST(CommandLine, onlyTakesKeysOrLabelsInAnyCaseListedOrRepeated) {
+    struct Case {
+        Arguments options;
+        std::vector<std::pair<Page, const char*>> fields;  // in map order
+    };
+    for (const Case& c : {
+             Case{{"--only", "LC"}, {{Page::Basic, "LC"}}},
+             Case{{"--only", "limited CURRENT"}, {{Page::Basic, "LC"}}},
+             Case{{"--only", "Limited Current(A):"}, {{Page::Basic, "LC"}}},
+             Case{{"--only=bv,alc3", "--only", "Limited Current", "--only", "lc"},
+                  {{Page::Basic, "LC"}, {Page::Basic, "ALC3"}, {Page::Torque, "BV"}}},
+             // A key of two pages, made plain by the page.
+             Case{{"--only", "SL", "--page", "throttle-handle"}, {{Page::ThrottleHandle, "SL"}}},
+         }) {
+        Arguments arguments{"write", "bike.el"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const auto parsed = parseCommandLine(arguments);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        std::vector<const ParameterField*> expected;
+        for (const auto& [page, key] : c.fields) expected.push_back(findField(page, key));
+        EXPECT_EQ(parsed.commandLine.only, expected) << c.options.front();
+        EXPECT_FALSE(parsed.commandLine.dryRun);
+    }
+    const auto dryRun = parseCommandLine({"write", "bike.el", "--dry-run", "--page", "basic"});
+    ASSERT_TRUE(dryRun.ok()) << dryRun.error;
+    EXPECT_TRUE(dryRun.commandLine.dryRun);
+    EXPECT_TRUE(dryRun.commandLine.only.empty());
+}
+
 TEST(CommandLine, fieldsTakesPagesAndNeedsNothingElse) {
     const auto all = parseCommandLine({"fields", "--json"});
     ASSERT_TRUE(all.ok()) << all.error;

@@ -53,9 +53,8 @@ protected:
     ParameterSet controllerPages() {
         ParameterSet values;
         for (Page page : ambrelProfile().pages)
-            writeValues(values,
-                        decodeBlock(page, m_sim->controller().block(
-                                              static_cast<std::uint8_t>(blockCode(page)))));
+            writeValues(values, decodeBlock(page, m_sim->controller().block(
+                                                      static_cast<std::uint8_t>(blockCode(page)))));
         return values;
     }
 
@@ -76,12 +75,13 @@ TEST_F(ReportEndToEnd, reportsTheControllerAndWhatDiffersFromTheFileBefore) {
     ASSERT_TRUE(writeParameterFile(before, earlierValues(), ambrelProfile()).ok());
     const QString current = QString::fromStdString(controllerPages().at(Page::Basic, "LC").text);
 
-    const CliResult html = run({"report", path("r.html"), "--before", before, "--technician",
-                                "Kim", "--note", "<script>x</script> & more"});
+    const CliResult html = run({"report", path("r.html"), "--before", before, "--technician", "Kim",
+                                "--note", "<script>x</script> & more"});
     ASSERT_EQ(html.exitCode, 0) << html.err.toStdString();
     const QString page = text(path("r.html"));
-    EXPECT_TRUE(page.contains("<title>Service report: VCTL SIM1, hardware V1.2, firmware "
-                              "V1.0.0.3</title>"));
+    EXPECT_TRUE(
+        page.contains("<title>Service report: VCTL SIM1, hardware V1.2, firmware "
+                      "V1.0.0.3</title>"));
     EXPECT_TRUE(page.contains(QStringLiteral("<td>Basic</td><td>Limited Current(A):</td><td>17</"
                                              "td><td>%1</td><td>A</td>")
                                   .arg(current)));
