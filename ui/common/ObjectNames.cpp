@@ -176,6 +176,12 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("PageScrollArea");
         case NamedWidget::CheckConnectionLink:
             return QStringLiteral("CheckConnectionLink");
+        case NamedWidget::ServiceReportAction:
+            return QStringLiteral("ServiceReportAction");
+        case NamedWidget::ServiceReportDialog:
+            return QStringLiteral("ServiceReportDialog");
+        case NamedWidget::ReportPreview:
+            return QStringLiteral("ReportPreview");
     }
     return {};
 }

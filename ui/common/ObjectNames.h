@@ -65,8 +65,11 @@ enum class NamedWidget {
     ImageStatus,
     PageScrollArea,
     CheckConnectionLink,
+    ServiceReportAction,
+    ServiceReportDialog,
+    ReportPreview,
 };
-inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::CheckConnectionLink) + 1;
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::ReportPreview) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {
