@@ -162,6 +162,12 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("DifferencesDialog");
         case NamedWidget::DifferenceList:
             return QStringLiteral("DifferenceList");
+        case NamedWidget::ApplySelectedButton:
+            return QStringLiteral("ApplySelectedButton");
+        case NamedWidget::BackupDifferenceList:
+            return QStringLiteral("BackupDifferenceList");
+        case NamedWidget::ApplySelectedBackupButton:
+            return QStringLiteral("ApplySelectedBackupButton");
         case NamedWidget::TorqueChartDialog:
             return QStringLiteral("TorqueChartDialog");
         case NamedWidget::TorqueChart:
