@@ -66,12 +66,12 @@ FieldSelection selectFields(const std::vector<std::string>& names, const std::ve
         const auto found = fieldsNamed(normalized, pages);
         if (found.empty()) {
             const auto elsewhere = fieldsNamed(normalized, kAllPages);
-            selection.error =
-                elsewhere.empty()
-                    ? "--only: no field is called '" + name +
-                          "'; 'ambrel-cli fields' lists the keys and labels"
-                    : "--only: '" + name + "' is a field of " + pageList(elsewhere) +
-                          ", which is not among the pages to write (" + pageNames(pages) + ")";
+            selection.error = elsewhere.empty()
+                                  ? "--only: no field is called '" + name +
+                                        "'; 'ambrel-cli fields' lists the keys and labels"
+                                  : "--only: '" + name + "' is a field of " + pageList(elsewhere) +
+                                        ", which is not among the pages to write (" +
+                                        pageNames(pages) + ")";
             return selection;
         }
         if (pagesOf(found).size() > 1) {
