@@ -9,8 +9,8 @@
 #include <functional>
 #include <limits>
 
+#include "CommandController.h"
 #include "ControllerInfoLabels.h"
-#include "ControllerSession.h"
 #include "DoctorCommand.h"
 #include "FieldSelection.h"
 #include "FieldWrites.h"
@@ -20,6 +20,7 @@
 #include "PortList.h"
 #include "Profiles.h"
 #include "RejectionMessages.h"
+#include "ReportCommand.h"
 #include "StopSignal.h"
 #include "TorqueCsvRecorder.h"
 
@@ -36,63 +37,6 @@ ExitCode fail(const Messages& messages, const Failure& failure) {
     messages.error(failure.message);
     return failure.code;
 }
-
-// The device for --port, or the only serial port there is.
-std::optional<Failure> chooseDevice(const CommandLine& line, const BuildProfile& profile,
-                                    QString& device) {
-    QString text = QString::fromStdString(line.port);
-    if (text.isEmpty()) {
-        const QStringList ports = listPorts(systemPortListSources());
-        if (ports.isEmpty())
-            return Failure{ExitCode::PortUnusable, "no serial port found; name one with --port"};
-        if (ports.size() > 1)
-            return Failure{ExitCode::UsageError,
-                           "more than one serial port; choose one with "
-                           "--port: " +
-                               ports.join(QStringLiteral(", ")).toStdString()};
-        text = ports.front();
-    }
-    device = deviceNameFor(text, profile.prefixDeviceName);
-    return std::nullopt;
-}
-
-// The command's controller: the port open and the identity in.
-class Controller {
-public:
-    Controller(const CommandLine& line, const Messages& messages)
-        : m_line(line),
-          m_profile(line.legacy ? legacyProfile() : ambrelProfile()),
-          m_session(m_profile, line.timeoutMs, messages) {}
-
-    std::optional<Failure> connect() {
-        QString device;
-        if (auto failure = chooseDevice(m_line, m_profile, device)) return failure;
-        if (auto failure = m_session.open(device, m_line.baud)) return failure;
-        return m_session.connect(m_line.baud, m_info);
-    }
-
-    // Every page of the program read into values, as Read Flash fills the window's pages.
-    std::optional<Failure> readPages(const std::vector<Page>& pages, ParameterSet& values) {
-        const std::vector<std::string> lowBatteryItems =
-            controllerInfoLabels(m_info).lowBatteryItems;
-        for (Page page : pages) {
-            Bytes payload;
-            if (auto failure = m_session.readPage(page, payload)) return failure;
-            writeValues(values, decodeBlock(page, payload), lowBatteryItems);
-        }
-        return std::nullopt;
-    }
-
-    const BuildProfile& profile() const { return m_profile; }
-    const ControllerInfo& info() const { return m_info; }
-    ControllerSession& session() { return m_session; }
-
-private:
-    const CommandLine& m_line;
-    const BuildProfile& m_profile;
-    ControllerSession m_session;
-    ControllerInfo m_info;
-};
 
 ExitCode runPorts(const CommandLine& line) {
     std::vector<PortLine> lines;
@@ -286,6 +230,8 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runFields(line);
         case Command::Doctor:
             return runDoctor(line, messages);
+        case Command::Report:
+            return runReport(line, messages);
     }
     return ExitCode::UsageError;
 }

@@ -165,5 +165,39 @@ TEST(CommandLine, fieldsTakesPagesAndNeedsNothingElse) {
     EXPECT_EQ(some.commandLine.pages, (std::vector<Page>{Page::Basic, Page::Torque}));
 }
 
+TEST(CommandLine, reportTakesItsFileAndTheHeaderTexts) {
+    const auto parsed =
+        parseCommandLine({"report", "Bike 12.PDF", "--before-backup", "--shop", "Velo & Co",
+                          "--technician=Kim", "--reference", "", "--note", "<b>oiled</b>"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const CommandLine& line = parsed.commandLine;
+    EXPECT_EQ(line.command, Command::Report);
+    EXPECT_EQ(line.file, "Bike 12.PDF");
+    EXPECT_TRUE(line.report.beforeBackup);
+    EXPECT_EQ(line.report.shop, "Velo & Co");
+    EXPECT_EQ(line.report.technician, "Kim");
+    EXPECT_EQ(line.report.reference, "");
+    EXPECT_EQ(line.report.note, "<b>oiled</b>");
+    const auto fromFile =
+        parseCommandLine({"report", "--from", "a.el", "--before", "b.el", "r.html"});
+    ASSERT_TRUE(fromFile.ok()) << fromFile.error;
+    EXPECT_EQ(fromFile.commandLine.report.from, "a.el");
+    EXPECT_EQ(fromFile.commandLine.report.before, "b.el");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, CommandLineRefusals,
+    testing::Values(Refusal{{"report"}, "report needs the file to write"},
+                    Refusal{{"report", "r.txt"}, "a .pdf or an .html file, not 'r.txt'"},
+                    Refusal{{"report", ".pdf"}, "not '.pdf'"},
+                    Refusal{{"report", "a.pdf", "b.pdf"}, "report takes one file"},
+                    Refusal{{"report", "r.pdf", "--before", "a.el", "--before-backup"},
+                            "exclude each other"},
+                    Refusal{{"report", "r.pdf", "--from", "a.el", "--before-backup"},
+                            "--before-backup needs the controller's identity"},
+                    Refusal{{"report", "r.pdf", "--from="}, "--from needs a parameter file"},
+                    Refusal{{"read", "a.el", "--shop", "x"}, "--shop is no option of read"},
+                    Refusal{{"report", "r.pdf", "--note"}, "--note needs a value"}));
+
 }  // namespace
 }  // namespace ambrel::cli
