@@ -182,6 +182,48 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("PageScrollArea");
         case NamedWidget::CheckConnectionLink:
             return QStringLiteral("CheckConnectionLink");
+        case NamedWidget::ConnectionCheckDialog:
+            return QStringLiteral("ConnectionCheckDialog");
+        case NamedWidget::ConnectionCheckPort:
+            return QStringLiteral("ConnectionCheckPort");
+        case NamedWidget::ConnectionCheckReport:
+            return QStringLiteral("ConnectionCheckReport");
+        case NamedWidget::ConnectionCheckState:
+            return QStringLiteral("ConnectionCheckState");
+        case NamedWidget::CopyReportButton:
+            return QStringLiteral("CopyReportButton");
+        case NamedWidget::CheckAgainButton:
+            return QStringLiteral("CheckAgainButton");
+        case NamedWidget::ConnectionCheckCloseButton:
+            return QStringLiteral("ConnectionCheckCloseButton");
+        case NamedWidget::CheckConnectionAction:
+            return QStringLiteral("CheckConnectionAction");
+        case NamedWidget::EditMenu:
+            return QStringLiteral("EditMenu");
+        case NamedWidget::RevertFieldAction:
+            return QStringLiteral("RevertFieldAction");
+        case NamedWidget::RevertPageAction:
+            return QStringLiteral("RevertPageAction");
+        case NamedWidget::RevertAllAction:
+            return QStringLiteral("RevertAllAction");
+        case NamedWidget::UndoRevertAction:
+            return QStringLiteral("UndoRevertAction");
+        case NamedWidget::FindFieldAction:
+            return QStringLiteral("FindFieldAction");
+        case NamedWidget::FieldHelpAction:
+            return QStringLiteral("FieldHelpAction");
+        case NamedWidget::FieldHelpDock:
+            return QStringLiteral("FieldHelpDock");
+        case NamedWidget::FieldHelpHeading:
+            return QStringLiteral("FieldHelpHeading");
+        case NamedWidget::FieldHelpText:
+            return QStringLiteral("FieldHelpText");
+        case NamedWidget::FindFieldBar:
+            return QStringLiteral("FindFieldBar");
+        case NamedWidget::FindFieldEntry:
+            return QStringLiteral("FindFieldEntry");
+        case NamedWidget::FindFieldMatches:
+            return QStringLiteral("FindFieldMatches");
     }
     return {};
 }

@@ -68,8 +68,31 @@ enum class NamedWidget {
     ImageStatus,
     PageScrollArea,
     CheckConnectionLink,
+    // The connection check's menu item and window.
+    ConnectionCheckDialog,
+    ConnectionCheckPort,
+    ConnectionCheckReport,
+    ConnectionCheckState,
+    CopyReportButton,
+    CheckAgainButton,
+    ConnectionCheckCloseButton,
+    CheckConnectionAction,
+    // The Edit menu, the field help and Find Field.
+    EditMenu,
+    RevertFieldAction,
+    RevertPageAction,
+    RevertAllAction,
+    UndoRevertAction,
+    FindFieldAction,
+    FieldHelpAction,
+    FieldHelpDock,
+    FieldHelpHeading,
+    FieldHelpText,
+    FindFieldBar,
+    FindFieldEntry,
+    FindFieldMatches,
 };
-inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::CheckConnectionLink) + 1;
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::FindFieldMatches) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {
