@@ -54,8 +54,7 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
       m_program(std::move(program)),
       m_reportOfWindow(std::move(reportOfWindow)),
       m_boxes(boxes),
-      m_chooseFile([this](const QString& caption, const QString& suggested,
-                          const QString& filter) {
+      m_chooseFile([this](const QString& caption, const QString& suggested, const QString& filter) {
           return defaultSaveFile(this, caption, suggested, filter);
       }),
       m_shopName(new QLineEdit(this)),
@@ -95,15 +94,16 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
     m_preview->setMinimumWidth(480);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* pdf = buttons->addButton(QStringLiteral("Save &PDF…"), QDialogButtonBox::ActionRole);
+    QPushButton* pdf =
+        buttons->addButton(QStringLiteral("Save &PDF…"), QDialogButtonBox::ActionRole);
     QPushButton* html =
         buttons->addButton(QStringLiteral("Save &HTML…"), QDialogButtonBox::ActionRole);
     QPushButton* printButton =
         buttons->addButton(QStringLiteral("P&rint…"), QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
-    pdf->setObjectName(QStringLiteral("SavePdfButton"));
-    html->setObjectName(QStringLiteral("SaveHtmlButton"));
-    printButton->setObjectName(QStringLiteral("PrintButton"));
+    pdf->setObjectName(ambrel::objectName(NamedWidget::SavePdfButton));
+    html->setObjectName(ambrel::objectName(NamedWidget::SaveHtmlButton));
+    printButton->setObjectName(ambrel::objectName(NamedWidget::PrintReportButton));
     connect(pdf, &QPushButton::clicked, this, &ReportDialog::askAndSavePdf);
     connect(html, &QPushButton::clicked, this, &ReportDialog::askAndSaveHtml);
     connect(printButton, &QPushButton::clicked, this, &ReportDialog::print);
@@ -146,7 +146,8 @@ void ReportDialog::refreshPreview() {
     auto* document = new QTextDocument(m_preview);
     const QImage chart =
         torqueChartImage(current.torque, QSize(kPreviewChartWidth * 2, kPreviewChartWidth));
-    if (!chart.isNull()) document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart);
+    if (!chart.isNull())
+        document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart);
     document->setHtml(
         serviceReportHtml(current, chart.isNull() ? QString() : kChartName, kPreviewChartWidth));
     QTextDocument* old = m_preview->document();
@@ -173,16 +174,16 @@ void ReportDialog::showEvent(QShowEvent* event) {
 }
 
 void ReportDialog::askAndSavePdf() {
-    const QString path = m_chooseFile(QStringLiteral("Save Service Report as PDF"),
-                                      suggestedName(QStringLiteral(".pdf")),
-                                      QStringLiteral("PDF files (*.pdf)"));
+    const QString path =
+        m_chooseFile(QStringLiteral("Save Service Report as PDF"),
+                     suggestedName(QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
     if (!path.isEmpty()) savePdf(path);
 }
 
 void ReportDialog::askAndSaveHtml() {
-    const QString path = m_chooseFile(QStringLiteral("Save Service Report as HTML"),
-                                      suggestedName(QStringLiteral(".html")),
-                                      QStringLiteral("HTML files (*.html)"));
+    const QString path =
+        m_chooseFile(QStringLiteral("Save Service Report as HTML"),
+                     suggestedName(QStringLiteral(".html")), QStringLiteral("HTML files (*.html)"));
     if (!path.isEmpty()) saveHtml(path);
 }
 
@@ -210,8 +211,7 @@ QString ReportDialog::suggestedName(const QString& suffix) const {
                 QLatin1Char('-') + QString::fromStdString(current.controller->model);
     name += QLatin1Char('-') + current.created.toString(QStringLiteral("yyyyMMdd")) + suffix;
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(name);
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
 }
 
 }  // namespace ambrel

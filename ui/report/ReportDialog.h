@@ -26,8 +26,7 @@ public:
     // The report of what the window holds now, without its header.
     using ReportOfWindow = std::function<ServiceReport()>;
     // Asks for the file to save to: caption, suggested name, filter; empty when cancelled.
-    using SaveFileChooser =
-        std::function<QString(const QString&, const QString&, const QString&)>;
+    using SaveFileChooser = std::function<QString(const QString&, const QString&, const QString&)>;
 
     ReportDialog(QString program, ReportOfWindow reportOfWindow, MessageBoxes& boxes,
                  QWidget* parent = nullptr);

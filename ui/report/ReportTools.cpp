@@ -13,8 +13,8 @@ namespace ambrel {
 ReportTools::ReportTools(QMainWindow& window, QMenu* fileMenu, ReportSources sources,
                          MessageBoxes& boxes)
     : QObject(&window), m_window(window), m_sources(std::move(sources)), m_boxes(boxes) {
-    m_action = fileMenu->addAction(QStringLiteral("Service Re&port…"), this,
-                                   &ReportTools::openReport);
+    m_action =
+        fileMenu->addAction(QStringLiteral("Service Re&port…"), this, &ReportTools::openReport);
     m_action->setObjectName(ambrel::objectName(NamedWidget::ServiceReportAction));
 }
 

@@ -26,8 +26,7 @@ class ReportTools final : public QObject {
 
 public:
     // Adds the item to the end of the file menu.
-    ReportTools(QMainWindow& window, QMenu* fileMenu, ReportSources sources,
-                MessageBoxes& boxes);
+    ReportTools(QMainWindow& window, QMenu* fileMenu, ReportSources sources, MessageBoxes& boxes);
 
     QAction* reportAction() const { return m_action; }
     // Null until first opened.
