@@ -150,9 +150,8 @@ void ReportDialog::refreshPreview() {
         document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart);
     document->setHtml(
         serviceReportHtml(current, chart.isNull() ? QString() : kChartName, kPreviewChartWidth));
-    QTextDocument* old = m_preview->document();
+    // The preview deletes the document it had, a child of its own.
     m_preview->setDocument(document);
-    if (old && old->parent() == m_preview) old->deleteLater();
 }
 
 bool ReportDialog::savePdf(const QString& path) {
