@@ -52,6 +52,11 @@ constexpr Command kStartupBeforeThrottleHandle[] = {Command::ReadThrottleHandle,
 constexpr Command kStartupLast[] = {Command::GetTorque, Command::ContinuousGet, Command::ReadTorque,
                                     Command::WriteTorque, Command::Close};
 
+constexpr Button kSelectedWriteOrder[] = {kConnect,    kThrottleWrite, kThrottleRead,  kPedalWrite,
+                                          kPedalRead,  kBasicRead,     kBasicWrite,    kWriteFlash,
+                                          kReadFlash,  kGet,           kContinuousGet, kTorqueRead,
+                                          kTorqueWrite};
+
 bool present(const Button& button, const BuildProfile& profile) {
     if (button.monitor && !profile.hasTorqueMonitor) return false;
     const PageRow* row = pageRowOf(button.command);
@@ -84,6 +89,10 @@ std::span<const Command> startupDisableGroup(int group) {
 
 std::vector<Command> monitorToggleOrder(const BuildProfile& profile) {
     return filtered(kMonitorOrder, profile);
+}
+
+std::vector<Command> selectedWriteOrder(const BuildProfile& profile) {
+    return filtered(kSelectedWriteOrder, profile);
 }
 
 }  // namespace ambrel

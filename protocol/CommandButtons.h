@@ -23,4 +23,8 @@ std::span<const Command> startupDisableGroup(int group);
 // Disabled when "Continuous Get" starts polling and enabled when it stops, in this order.
 std::vector<Command> monitorToggleOrder(const BuildProfile& profile);
 
+// Disabled while Write Selected sends and reads back, and enabled again after, in this order:
+// every command button but "Close", which stays the way to end it.
+std::vector<Command> selectedWriteOrder(const BuildProfile& profile);
+
 }  // namespace ambrel

@@ -83,7 +83,9 @@ void ResponseDispatcher::handleChunk(std::span<const std::uint8_t> chunk) {
         const Page page = static_cast<Page>(code - BlockBasic);
         if (!m_profile.hasPage(page) || !(reading || writing)) return;
         if (m_answerObserver) m_answerObserver();
-        if (reading)
+        if (m_answerTaker)
+            passAnswer(page, frame, reading);
+        else if (reading)
             handleBlockRead(page, frame);
         else
             handleAcknowledgement(page, frame);
@@ -193,6 +195,24 @@ void ResponseDispatcher::handleAcknowledgement(Page page, const Frame& frame) {
     }
 }
 
+void ResponseDispatcher::passAnswer(Page page, const Frame& frame, bool reading) {
+    AnswerTaker& taker = *m_answerTaker;
+    if (reading ? !readChecksumGood(frame) : !acknowledgementChecksumGood(frame)) {
+        taker.answerDamaged(page, std::string(reading ? readChecksumMessage(frame[0])
+                                                      : writeChecksumMessage(page)));
+        return;
+    }
+    if (const std::string error = m_link.reopenPort(); !error.empty()) {
+        taker.portNotReopened(error);
+        return;
+    }
+    setPendingOperation(PendingOperation::Idle);
+    if (reading)
+        taker.blockRead(page, decodeBlock(page, payload(frame, blockLength(page))));
+    else
+        taker.blockAcknowledged(page, frame[1]);
+}
+
 bool ResponseDispatcher::continueWriteFlash(Page accepted) {
     if (!reopenPort()) return false;
     if (isLastChainPage(accepted)) {
@@ -213,19 +233,27 @@ void ResponseDispatcher::reportWritten(Page page) {
     if (encoded.ok()) m_view.controllerReported(decodeBlock(page, encoded.payload));
 }
 
-bool ResponseDispatcher::readChecksumHolds(const Frame& frame) {
+bool ResponseDispatcher::readChecksumGood(const Frame& frame) const {
     if (!m_profile.verifyChecksums) return true;
     // The length byte moves only the checksum position; the payload stays at its fixed place.
     const std::size_t length = frame[1];
     const std::size_t checksumAt = kPayloadStart + length;
-    if (Checksum8(std::span(frame).first(checksumAt)) == frame[checksumAt]) return true;
+    return Checksum8(std::span(frame).first(checksumAt)) == frame[checksumAt];
+}
+
+bool ResponseDispatcher::acknowledgementChecksumGood(const Frame& frame) const {
+    if (!m_profile.verifyChecksums) return true;
+    return Checksum8(std::span(frame).first(2)) == frame[2];
+}
+
+bool ResponseDispatcher::readChecksumHolds(const Frame& frame) {
+    if (readChecksumGood(frame)) return true;
     m_view.prompt(std::string(readChecksumMessage(frame[0])));
     return false;
 }
 
 bool ResponseDispatcher::acknowledgementChecksumHolds(Page page, const Frame& frame) {
-    if (!m_profile.verifyChecksums) return true;
-    if (Checksum8(std::span(frame).first(2)) == frame[2]) return true;
+    if (acknowledgementChecksumGood(frame)) return true;
     m_view.prompt(std::string(writeChecksumMessage(page)));
     return false;
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <span>
 
+#include "AnswerTaker.h"
 #include "BuildProfile.h"
 #include "ControllerLink.h"
 #include "ControllerView.h"
@@ -43,6 +44,10 @@ public:
     // response, a monitor sample or a write acknowledgement), before it is handled and before any
     // box it brings.
     void observeAnswers(std::function<void()> observer);
+    // While a taker is set, the answers to parameter-block requests (read responses and write
+    // acknowledgements, as the pending operation tells them apart) go to it instead of the view;
+    // nullptr gives them back. Identity and monitor responses are handled as always.
+    void handAnswersTo(AnswerTaker* taker) { m_answerTaker = taker; }
     // From the latest good identity response; 0 before the first.
     int maxCurrent() const { return m_maxCurrent; }
 
@@ -53,6 +58,7 @@ private:
     void handleBlockRead(Page page, const Frame& frame);
     void handleMonitor(const Frame& frame);
     void handleAcknowledgement(Page page, const Frame& frame);
+    void passAnswer(Page page, const Frame& frame, bool reading);
     // false when the port did not reopen: the handler stops there.
     bool continueWriteFlash(Page accepted);
 
@@ -60,6 +66,10 @@ private:
     // controller's now.
     void reportWritten(Page page);
 
+    // Whether the checksum holds, or the program checks none; the Holds variants show the
+    // message when it does not.
+    bool readChecksumGood(const Frame& frame) const;
+    bool acknowledgementChecksumGood(const Frame& frame) const;
     bool readChecksumHolds(const Frame& frame);
     bool acknowledgementChecksumHolds(Page page, const Frame& frame);
     bool reopenPort();
@@ -72,6 +82,7 @@ private:
     PendingOperation m_pendingOperation = PendingOperation::Idle;
     PendingOperationObserver m_observer;
     std::function<void()> m_answerObserver;
+    AnswerTaker* m_answerTaker = nullptr;
     int m_maxCurrent = 0;
 };
 

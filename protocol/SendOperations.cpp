@@ -29,6 +29,11 @@ SendOutcome trySendReadRequest(ControllerLink& link, std::uint8_t code) {
     return trySendFrame(link, ReadRequest(code));
 }
 
+SendOutcome trySendWriteRequest(ControllerLink& link, std::uint8_t code,
+                                std::span<const std::uint8_t> payload) {
+    return trySendFrame(link, WriteRequest(code, payload));
+}
+
 void sendReadRequest(ControllerView& view, ControllerLink& link, std::uint8_t code) {
     sendFrame(view, link, ReadRequest(code));
 }

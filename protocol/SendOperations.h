@@ -34,6 +34,10 @@ enum class SendOutcome {
 // 0x11, code, without the box: the caller reports a refusal with kErrorSending.
 SendOutcome trySendReadRequest(ControllerLink& link, std::uint8_t code);
 
+// 0x16, code, length, payload, checksum, without the box.
+SendOutcome trySendWriteRequest(ControllerLink& link, std::uint8_t code,
+                                std::span<const std::uint8_t> payload);
+
 // 0x11, code.
 void sendReadRequest(ControllerView& view, ControllerLink& link, std::uint8_t code);
 // 0x16, code, length, payload, checksum.

@@ -3,10 +3,6 @@
 // larger font, recording with the window open and closed, and files that cannot be written.
 #include <gtest/gtest.h>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <QAccessible>
 #include <QApplication>
 #include <QChart>
@@ -455,11 +451,6 @@ std::vector<std::pair<QString, QRectF>> drawnTexts(const QGraphicsItem& under) {
 }
 
 TEST_F(TorqueChartTest, withALargerFontTimeLabelsStandApartAndLegendEntriesAreWhole) {
-#ifdef __SANITIZE_ADDRESS__
-    // Qt Charts keeps a text document per window laid out again under a changed application font
-    // beyond the window's end; only what this test allocates is left out of the leak report.
-    const __lsan::ScopedDisabler qtChartsFontCaches;
-#endif
     const QRegularExpression timeLabel("^\\d\\d:\\d\\d:\\d\\d$");
     for (const double factor : {1.0, 1.5, 2.0}) {
         for (const bool smallest : {false, true}) {

@@ -58,6 +58,9 @@ enum class NamedWidget {
     RestoreButton,
     DifferencesDialog,
     DifferenceList,
+    ApplySelectedButton,
+    BackupDifferenceList,
+    ApplySelectedBackupButton,
     TorqueChartDialog,
     TorqueChart,
     TorqueFigures,
@@ -65,8 +68,38 @@ enum class NamedWidget {
     ImageStatus,
     PageScrollArea,
     CheckConnectionLink,
+    // The connection check's menu item and window.
+    ConnectionCheckDialog,
+    ConnectionCheckPort,
+    ConnectionCheckReport,
+    ConnectionCheckState,
+    CopyReportButton,
+    CheckAgainButton,
+    ConnectionCheckCloseButton,
+    CheckConnectionAction,
+    // The Edit menu, the field help and Find Field.
+    EditMenu,
+    RevertFieldAction,
+    RevertPageAction,
+    RevertAllAction,
+    UndoRevertAction,
+    FindFieldAction,
+    FieldHelpAction,
+    FieldHelpDock,
+    FieldHelpHeading,
+    FieldHelpText,
+    FindFieldBar,
+    FindFieldEntry,
+    FindFieldMatches,
+    // The service report's menu item and window.
+    ServiceReportAction,
+    ServiceReportDialog,
+    ReportPreview,
+    SavePdfButton,
+    SaveHtmlButton,
+    PrintReportButton,
 };
-inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::CheckConnectionLink) + 1;
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::PrintReportButton) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {

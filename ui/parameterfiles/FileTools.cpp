@@ -14,6 +14,7 @@
 #include "ClassicSaveWindow.h"
 #include "DifferencesDialog.h"
 #include "LoadedFileNote.h"
+#include "MenuMnemonics.h"
 #include "ObjectNames.h"
 #include "ParameterFile.h"
 #include "ParameterFileDrop.h"
@@ -109,12 +110,17 @@ void FileTools::fillRecentFilesMenu() {
     m_recentFilesMenu->clear();
     const QStringList paths = RecentFiles(toQString(m_profile.programName)).paths();
     if (paths.isEmpty()) {
-        m_recentFilesMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        m_recentFilesMenu->addAction(QStringLiteral("&No recent files"))->setEnabled(false);
         return;
     }
-    for (const QString& path : paths)
-        m_recentFilesMenu->addAction(QDir::toNativeSeparators(path), this,
+    // Each path shows as it is; its mnemonic is a free key, from the file's name where it can be.
+    QString taken;
+    for (const QString& path : paths) {
+        const QString shown = QDir::toNativeSeparators(path);
+        const qsizetype nameAt = shown.size() - QFileInfo(path).fileName().size();
+        m_recentFilesMenu->addAction(withFreeMnemonic(shown, taken, nameAt), this,
                                      [this, path] { loadParameterFile(path); });
+    }
 }
 
 void FileTools::loadParameterFile(const QString& path) {

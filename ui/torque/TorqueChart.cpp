@@ -52,10 +52,10 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
     setObjectName(ambrel::objectName(NamedWidget::TorqueChart));
     setAccessibleName(QStringLiteral("Torque chart"));
     setRenderHint(QPainter::Antialiasing);
-    auto* chart = new QChart();
+    // The view's own chart: a chart set in its place would leave the view's first one to nobody.
+    QChart* chart = this->chart();
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(Qt::AlignBottom);
-    setChart(chart);
 
     m_timeAxis = new QDateTimeAxis(chart);
     m_timeAxis->setTitleText(QStringLiteral("Time (hh:mm:ss)"));
