@@ -162,6 +162,12 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("DifferencesDialog");
         case NamedWidget::DifferenceList:
             return QStringLiteral("DifferenceList");
+        case NamedWidget::ApplySelectedButton:
+            return QStringLiteral("ApplySelectedButton");
+        case NamedWidget::BackupDifferenceList:
+            return QStringLiteral("BackupDifferenceList");
+        case NamedWidget::ApplySelectedBackupButton:
+            return QStringLiteral("ApplySelectedBackupButton");
         case NamedWidget::TorqueChartDialog:
             return QStringLiteral("TorqueChartDialog");
         case NamedWidget::TorqueChart:
@@ -218,6 +224,18 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("FindFieldEntry");
         case NamedWidget::FindFieldMatches:
             return QStringLiteral("FindFieldMatches");
+        case NamedWidget::ServiceReportAction:
+            return QStringLiteral("ServiceReportAction");
+        case NamedWidget::ServiceReportDialog:
+            return QStringLiteral("ServiceReportDialog");
+        case NamedWidget::ReportPreview:
+            return QStringLiteral("ReportPreview");
+        case NamedWidget::SavePdfButton:
+            return QStringLiteral("SavePdfButton");
+        case NamedWidget::SaveHtmlButton:
+            return QStringLiteral("SaveHtmlButton");
+        case NamedWidget::PrintReportButton:
+            return QStringLiteral("PrintReportButton");
     }
     return {};
 }
