@@ -224,6 +224,18 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("FindFieldEntry");
         case NamedWidget::FindFieldMatches:
             return QStringLiteral("FindFieldMatches");
+        case NamedWidget::ServiceReportAction:
+            return QStringLiteral("ServiceReportAction");
+        case NamedWidget::ServiceReportDialog:
+            return QStringLiteral("ServiceReportDialog");
+        case NamedWidget::ReportPreview:
+            return QStringLiteral("ReportPreview");
+        case NamedWidget::SavePdfButton:
+            return QStringLiteral("SavePdfButton");
+        case NamedWidget::SaveHtmlButton:
+            return QStringLiteral("SaveHtmlButton");
+        case NamedWidget::PrintReportButton:
+            return QStringLiteral("PrintReportButton");
     }
     return {};
 }

@@ -91,8 +91,15 @@ enum class NamedWidget {
     FindFieldBar,
     FindFieldEntry,
     FindFieldMatches,
+    // The service report's menu item and window.
+    ServiceReportAction,
+    ServiceReportDialog,
+    ReportPreview,
+    SavePdfButton,
+    SaveHtmlButton,
+    PrintReportButton,
 };
-inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::FindFieldMatches) + 1;
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::PrintReportButton) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {
