@@ -31,6 +31,7 @@
 #include "PageCommands.h"
 #include "PageFields.h"
 #include "QtText.h"
+#include "ReportTools.h"
 #include "ResponseDispatcher.h"
 #include "RightPanel.h"
 #include "ShowInFront.h"
@@ -141,6 +142,17 @@ void MainWindow::buildMenu() {
         new ConnectionCheckTools(*this, m_profile, m_fileMenu,
                                  {[this] { return m_panel->portList()->currentText(); },
                                   [this] { return m_connection->isPortOpen(); }});
+    m_reportTools = new ReportTools(
+        *this, m_fileMenu,
+        {.profile = &m_profile,
+         .shown = [this] { return m_fields->values(); },
+         .controllerValues = [this] { return m_marks->controllerValues(m_fields->values()); },
+         .torque =
+             [this] {
+                 return m_torqueTools ? m_torqueTools->log().history().samples()
+                                      : TorqueHistory::Samples{};
+             }},
+        *m_boxes);
 }
 
 QWidget* MainWindow::buildContent() {
@@ -260,9 +272,15 @@ void MainWindow::wireObservers() {
     m_view->setObservers(MainWindowView::Observers{
         .controllerReported =
             [this](const FieldUpdates& values) { m_marks->controllerReported(values); },
-        .readFlashCompleted = [this] { m_fileTools->backUpController(); },
+        .readFlashCompleted =
+            [this] {
+                m_fileTools->backUpController();
+                m_reportTools->readFlashCompleted();
+            },
         .identityShown =
             [this](const ControllerInfo& info) {
+                m_reportTools->controllerIdentified(info, m_panel->portList()->currentText(),
+                                                    m_connection->port().baudRate());
                 const QString manufacturer = toQString(info.manufacturer);
                 const QString model = toQString(info.model);
                 m_fileTools->setController(manufacturer, model);
@@ -276,6 +294,7 @@ void MainWindow::wireObservers() {
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
         .entryRefused = [this](const QString& note) { m_linkStatus->showNote(note); },
     });
+    connect(m_marks, &FieldMarks::changed, m_reportTools, &ReportTools::windowChanged);
     m_dispatcher->observePendingOperation(
         [this](PendingOperation operation) { m_linkStatus->pendingOperationChanged(operation); });
     m_dispatcher->observeAnswers([this] { m_linkStatus->answerHandled(); });

@@ -28,6 +28,7 @@ class ResponseDispatcher;
 class RightPanel;
 class FieldHelpTools;
 class ConnectionCheckTools;
+class ReportTools;
 class TorqueTools;
 class WebLink;
 
@@ -106,6 +107,7 @@ private:
     TorqueTools* m_torqueTools = nullptr;
     FieldHelpTools* m_fieldHelp = nullptr;
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
+    ReportTools* m_reportTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

@@ -12,6 +12,7 @@ class ClassicLoadWindow;
 class ConnectionCheckTools;
 class ClassicSaveWindow;
 class DifferencesDialog;
+class ReportTools;
 class RestoreBackupDialog;
 
 // The one way in for tests and benchmarks: the main window's parts and the actions its menus,
@@ -43,6 +44,8 @@ public:
     FieldHelpTools* fieldHelp() const { return m_window.m_fieldHelp; }
     // "Tools" > "Check Connection…".
     ConnectionCheckTools* connectionCheckTools() const { return m_window.m_connectionCheckTools; }
+    // "File" > "Service Report…" and the values it compares with.
+    ReportTools* reportTools() const { return m_window.m_reportTools; }
 
     // The secondary windows: built on first use.
     AboutDialog* aboutDialog() const { return m_window.aboutDialog(); }
