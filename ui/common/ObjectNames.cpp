@@ -176,6 +176,16 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("PageScrollArea");
         case NamedWidget::CheckConnectionLink:
             return QStringLiteral("CheckConnectionLink");
+        case NamedWidget::ReviewChangesAction:
+            return QStringLiteral("ReviewChangesAction");
+        case NamedWidget::ReviewDialog:
+            return QStringLiteral("ReviewDialog");
+        case NamedWidget::ReviewList:
+            return QStringLiteral("ReviewList");
+        case NamedWidget::ReviewLog:
+            return QStringLiteral("ReviewLog");
+        case NamedWidget::WriteSelectedButton:
+            return QStringLiteral("WriteSelectedButton");
     }
     return {};
 }

@@ -65,8 +65,13 @@ enum class NamedWidget {
     ImageStatus,
     PageScrollArea,
     CheckConnectionLink,
+    ReviewChangesAction,
+    ReviewDialog,
+    ReviewList,
+    ReviewLog,
+    WriteSelectedButton,
 };
-inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::CheckConnectionLink) + 1;
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::WriteSelectedButton) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {
