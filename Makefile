@@ -9,9 +9,10 @@ BUILD_SAN ?= build-asan
 PROGRAM ?= Ambrel
 
 # Qt Charts needs the OpenGL module's CMake files, which Debian ships in libqt6opengl6-dev.
+# poppler-utils: the tests read the service report's PDF with pdftotext and pdfinfo.
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
         qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db \
-        clang-format-14
+        clang-format-14 poppler-utils
 FUZZ_DEBS := clang libclang-rt-14-dev
 # Building the package with its library dependencies, and checking it as Debian does.
 PACKAGE_DEBS := dpkg-dev lintian

@@ -1,11 +1,14 @@
-// Ctrl+S and Ctrl+O, a parameter file dropped on the window, "Recent Files" and the file chooser
-// of "Compare With File…". Settings go to a folder of each test's own.
+// Ctrl+S and Ctrl+O, a parameter file dropped on the window, "Recent Files", the file chooser
+// of "Compare With File…" and the menus' mnemonics. Settings go to a folder of each test's own.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFileDialog>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
@@ -18,6 +21,7 @@
 #include "LinkStatusBar.h"
 #include "LoadParametersDialog.h"
 #include "ParameterFile.h"
+#include "RecentFiles.h"
 #include "SaveParametersDialog.h"
 #include "WaitFor.h"
 #include "WindowHarness.h"
@@ -26,6 +30,16 @@ namespace ambrel::test {
 namespace {
 
 using namespace std::chrono_literals;
+
+// A menu item's text as shown: its mnemonic marker gone, a doubled '&' one.
+QString shownText(const QString& text) {
+    QString shown;
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == QLatin1Char('&') && ++at == text.size()) break;
+        shown += text[at];
+    }
+    return shown;
+}
 
 class Desktop : public ::testing::Test {
 protected:
@@ -60,7 +74,7 @@ protected:
         QMenu* recent = h.window().recentFilesMenu();
         emit recent->aboutToShow();
         QStringList texts;
-        for (QAction* action : recent->actions()) texts << action->text();
+        for (QAction* action : recent->actions()) texts << shownText(action->text());
         return texts;
     }
 
@@ -140,6 +154,70 @@ TEST_F(Desktop, compareWithFileChoosesTheFileThenListsTheDifferences) {
     ASSERT_NE(h.window().differencesDialog(), nullptr);
     EXPECT_TRUE(h.window().differencesDialog()->isVisible());
     EXPECT_NE(h.edit(Page::Basic, "LC")->text(), "99");
+}
+
+}  // namespace
+}  // namespace ambrel::test
+
+namespace ambrel::test {
+namespace {
+
+// Every item of every menu, the menu bar's included, one after another.
+void collectItems(const QList<QAction*>& items, const QString& where,
+                  std::vector<std::pair<QString, QList<QAction*>>>& menus) {
+    menus.emplace_back(where, items);
+    for (QAction* item : items)
+        if (QMenu* menu = item->menu()) {
+            emit menu->aboutToShow();
+            collectItems(menu->actions(), where + " > " + shownText(item->text()), menus);
+        }
+}
+
+TEST(Keyboard, f10AndAMnemonicOfItsOwnReachEveryMenuItemInBothPrograms) {
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QTemporaryDir files;
+    // Recent files alike in their names, and one with the marker's own character in it.
+    const QStringList recent{"bike12.el", "bike13.el", "b&b.el", "bike14.el", "12.el"};
+
+    for (const BuildProfile* profile : {&ambrelProfile(), &legacyProfile()}) {
+        SCOPED_TRACE(std::string(profile->programName));
+        for (const bool withRecentFiles : {false, true}) {
+            const RecentFiles list(toQString(profile->programName));
+            for (const QString& name : recent)
+                withRecentFiles ? list.add(files.filePath(name))
+                                : list.remove(files.filePath(name));
+            WindowHarness h(*profile);
+            h.window().activateWindow();
+            QTest::keyClick(&h.window(), Qt::Key_F10);
+            EXPECT_EQ(h.window().menuBar()->activeAction(), h.window().menuBar()->actions().front())
+                << "F10 opens the first menu";
+            QTest::keyClick(h.window().menuBar(), Qt::Key_Escape);
+            std::vector<std::pair<QString, QList<QAction*>>> menus;
+            collectItems(h.window().menuBar()->actions(), "menu bar", menus);
+            for (const auto& [where, items] : menus) {
+                SCOPED_TRACE(where.toStdString());
+                QStringList keys;
+                for (const QAction* item : items) {
+                    if (item->isSeparator()) continue;
+                    const QString key = QKeySequence::mnemonic(item->text()).toString();
+                    EXPECT_FALSE(key.isEmpty()) << "no mnemonic: " << item->text().toStdString();
+                    EXPECT_FALSE(keys.contains(key) && !key.isEmpty())
+                        << "taken twice: " << item->text().toStdString();
+                    keys << key;
+                }
+            }
+            if (withRecentFiles) {
+                QStringList shown;
+                for (const QAction* item : h.window().recentFilesMenu()->actions())
+                    shown << shownText(item->text());
+                QStringList expected;
+                for (auto name = recent.rbegin(); name != recent.rend(); ++name)
+                    expected << QDir::toNativeSeparators(files.filePath(*name));
+                EXPECT_EQ(shown, expected) << "the paths show as they are";
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_P(FieldHelp, theEditMenuFollowsFileAndHelpStaysTheAboutItem) {
     EXPECT_EQ(QString(top.back()->text()).remove('&'), "Help");
     EXPECT_EQ(top.back()->menu(), nullptr);
     QStringList items;
-    for (QAction* item : help().editMenu()->actions()) items << item->text();
+    for (QAction* item : help().editMenu()->actions()) items << QString(item->text()).remove('&');
     EXPECT_EQ(items, QStringList({"Revert Field", "Revert Page", "Revert All", "Undo Revert", "",
                                   "Find Field…", "Field Help"}));
     EXPECT_EQ(help().findBar(), nullptr) << "built on first use";
@@ -155,9 +155,9 @@ TEST_P(FieldHelp, aChangedFieldsContextMenuOffersItsControllerValue) {
     ASSERT_NE(menu, nullptr);
     const QList<QAction*> items = menu->actions();
     ASSERT_GE(items.size(), 4);
-    EXPECT_EQ(items[0]->text(), "Revert to Controller Value (20)");
-    EXPECT_EQ(items[1]->text(), "Revert Page");
-    EXPECT_EQ(items[2]->text(), "Revert All");
+    EXPECT_EQ(QString(items[0]->text()).remove('&'), "Revert to Controller Value (20)");
+    EXPECT_EQ(QString(items[1]->text()).remove('&'), "Revert Page");
+    EXPECT_EQ(QString(items[2]->text()).remove('&'), "Revert All");
     EXPECT_GT(items.size(), 4) << "the entry's own edit items follow";
     items[0]->trigger();
     EXPECT_EQ(limit->text(), "20");

@@ -15,7 +15,7 @@ QMenu* toolsMenu(QMainWindow& window, QMenu* after) {
     for (QAction* item : bar->actions())
         if (item->menu() && item->menu()->objectName() == QStringLiteral("ToolsMenu"))
             return item->menu();
-    auto* menu = new QMenu(QStringLiteral("Tools"), bar);
+    auto* menu = new QMenu(QStringLiteral("&Tools"), bar);
     menu->setObjectName(QStringLiteral("ToolsMenu"));
     const QList<QAction*> items = bar->actions();
     const qsizetype at = items.indexOf(after->menuAction());
@@ -27,7 +27,7 @@ ConnectionCheckTools::ConnectionCheckTools(QMainWindow& window, const BuildProfi
                                            QMenu* after, PortOfWindow port)
     : QObject(&window), m_window(window), m_profile(profile), m_port(std::move(port)) {
     m_action = toolsMenu(window, after)
-                   ->addAction(QStringLiteral("Check Connection…"), this,
+                   ->addAction(QStringLiteral("Check C&onnection…"), this,
                                &ConnectionCheckTools::openCheck);
     m_action->setObjectName(QStringLiteral("CheckConnectionAction"));
 }

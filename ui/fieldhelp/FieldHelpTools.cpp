@@ -63,32 +63,32 @@ FieldHelpTools::~FieldHelpTools() = default;
 
 void FieldHelpTools::buildEditMenu(QMenu* after) {
     QMenuBar* bar = m_window.menuBar();
-    m_editMenu = new QMenu(QStringLiteral("Edit"), bar);
+    m_editMenu = new QMenu(QStringLiteral("&Edit"), bar);
     m_editMenu->setObjectName(QStringLiteral("EditMenu"));
     const QList<QAction*> items = bar->actions();
     const qsizetype at = items.indexOf(after->menuAction());
     bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, m_editMenu);
 
     m_revertField =
-        m_editMenu->addAction(QStringLiteral("Revert Field"), this, &FieldHelpTools::revertField);
+        m_editMenu->addAction(QStringLiteral("Revert &Field"), this, &FieldHelpTools::revertField);
     m_revertField->setObjectName(QStringLiteral("RevertFieldAction"));
     m_revertPage =
-        m_editMenu->addAction(QStringLiteral("Revert Page"), this, &FieldHelpTools::revertPage);
+        m_editMenu->addAction(QStringLiteral("Revert &Page"), this, &FieldHelpTools::revertPage);
     m_revertPage->setObjectName(QStringLiteral("RevertPageAction"));
     m_revertAll =
-        m_editMenu->addAction(QStringLiteral("Revert All"), this, &FieldHelpTools::revertAll);
+        m_editMenu->addAction(QStringLiteral("Revert &All"), this, &FieldHelpTools::revertAll);
     m_revertAll->setObjectName(QStringLiteral("RevertAllAction"));
     m_undoRevert =
-        m_editMenu->addAction(QStringLiteral("Undo Revert"), this, &FieldHelpTools::undoRevert);
+        m_editMenu->addAction(QStringLiteral("&Undo Revert"), this, &FieldHelpTools::undoRevert);
     m_undoRevert->setObjectName(QStringLiteral("UndoRevertAction"));
     m_undoRevert->setShortcut(QKeySequence::Undo);
     m_undoRevert->setEnabled(false);
     m_editMenu->addSeparator();
     m_findField =
-        m_editMenu->addAction(QStringLiteral("Find Field…"), this, &FieldHelpTools::openFind);
+        m_editMenu->addAction(QStringLiteral("F&ind Field…"), this, &FieldHelpTools::openFind);
     m_findField->setObjectName(QStringLiteral("FindFieldAction"));
     m_findField->setShortcut(QKeySequence::Find);
-    m_fieldHelp = m_editMenu->addAction(QStringLiteral("Field Help"));
+    m_fieldHelp = m_editMenu->addAction(QStringLiteral("Field &Help"));
     m_fieldHelp->setObjectName(QStringLiteral("FieldHelpAction"));
     m_fieldHelp->setCheckable(true);
     m_fieldHelp->setShortcut(QKeySequence::HelpContents);
@@ -228,16 +228,16 @@ QMenu* FieldHelpTools::contextMenu(const ParameterField& field, QWidget* target)
     auto* menu = new QMenu(target);
     const ParameterField* f = &field;
     menu->addAction(
-        QStringLiteral("Revert to Controller Value (%1)").arg(toQString(controller.text)), this,
+        QStringLiteral("Revert to Controller &Value (%1)").arg(toQString(controller.text)), this,
         [this, f] {
             m_reverts.revert(std::span(&f, 1));
             updateEditMenu();
         });
-    menu->addAction(QStringLiteral("Revert Page"), this, [this, f] {
+    menu->addAction(QStringLiteral("Revert Pa&ge"), this, [this, f] {
         m_reverts.revert(FieldReverts::fieldsOf(f->page));
         updateEditMenu();
     });
-    menu->addAction(QStringLiteral("Revert All"), this, &FieldHelpTools::revertAll);
+    menu->addAction(QStringLiteral("Revert A&ll"), this, &FieldHelpTools::revertAll);
     if (QLineEdit* edit = qobject_cast<QLineEdit*>(target)) {
         std::unique_ptr<QMenu> own(edit->createStandardContextMenu());
         menu->addSeparator();

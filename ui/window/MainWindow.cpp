@@ -33,6 +33,7 @@
 #include "LoadParametersDialog.h"
 #include "LoadedFileNote.h"
 #include "MainWindowView.h"
+#include "MenuMnemonics.h"
 #include "ModalMessageBoxes.h"
 #include "Notebook.h"
 #include "ObjectNames.h"
@@ -512,12 +513,17 @@ void MainWindow::fillRecentFilesMenu() {
     m_recentFilesMenu->clear();
     const QStringList paths = RecentFiles(toQString(m_profile.programName)).paths();
     if (paths.isEmpty()) {
-        m_recentFilesMenu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+        m_recentFilesMenu->addAction(QStringLiteral("&No recent files"))->setEnabled(false);
         return;
     }
-    for (const QString& path : paths)
-        m_recentFilesMenu->addAction(QDir::toNativeSeparators(path), this,
+    // Each path shows as it is; its mnemonic is a free key, from the file's name where it can be.
+    QString taken;
+    for (const QString& path : paths) {
+        const QString shown = QDir::toNativeSeparators(path);
+        const qsizetype nameAt = shown.size() - QFileInfo(path).fileName().size();
+        m_recentFilesMenu->addAction(withFreeMnemonic(shown, taken, nameAt), this,
                                      [this, path] { loadParameterFile(path); });
+    }
 }
 
 void MainWindow::loadParameterFile(const QString& path) {

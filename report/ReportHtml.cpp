@@ -1,0 +1,199 @@
+#include "ReportHtml.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include "FieldCatalogue.h"
+#include "TorqueChartImage.h"
+#include "TorqueStatistics.h"
+
+namespace ambrel {
+
+namespace {
+
+constexpr int kStandaloneChartWidth = 900;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString cell(const QString& text) { return QStringLiteral("<td>") + escapedHtml(text) + "</td>"; }
+
+QString headingCell(const QString& text) {
+    return QStringLiteral("<th align=\"left\">") + escapedHtml(text) + "</th>";
+}
+
+QString row(std::initializer_list<QString> cells) {
+    QString html = QStringLiteral("<tr>");
+    for (const QString& text : cells) html += cell(text);
+    return html + "</tr>\n";
+}
+
+QString tableStart(std::initializer_list<QString> headings) {
+    QString html = QStringLiteral(
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">\n<thead><tr>");
+    for (const QString& text : headings) html += headingCell(text);
+    return html + "</tr></thead>\n";
+}
+
+QString unitOf(const ParameterField& field) { return fromUtf8(field.unitSymbol); }
+
+QString labelOf(const ParameterField& field) {
+    return QString::fromStdString(accessibleName(field));
+}
+
+QString headerHtml(const ServiceReport& report) {
+    const ReportHeader& header = report.header;
+    QString html = QStringLiteral("<h1>Service report</h1>\n");
+    if (!header.shopName.isEmpty() || !header.shopAddress.isEmpty())
+        html += "<p><b>" + escapedHtml(header.shopName) + "</b><br>" +
+                escapedHtml(header.shopAddress) + "</p>\n";
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
+    const auto line = [](const QString& name, const QString& value) {
+        return "<tr><td><b>" + escapedHtml(name) + "</b></td><td>" + escapedHtml(value) +
+               "</td></tr>\n";
+    };
+    html += line(QStringLiteral("Date:"), timeWithOffset(report.created));
+    html += line(QStringLiteral("Technician:"), header.technician);
+    html += line(QStringLiteral("Job or bike:"), header.reference);
+    html += line(QStringLiteral("Made with:"), report.program);
+    html += QStringLiteral("</table>\n");
+    if (!header.notes.isEmpty())
+        html += "<h3>Notes</h3>\n<p>" + escapedHtml(header.notes) + "</p>\n";
+    return html;
+}
+
+QString controllerHtml(const ServiceReport& report) {
+    QString html = QStringLiteral("<h2>Controller</h2>\n");
+    if (!report.controller) return html + "<p>" + escapedHtml(report.valuesSource) + "</p>\n";
+    const ControllerInfo& info = *report.controller;
+    const auto names = controllerInfoEntries();
+    const QString texts[] = {
+        fromUtf8(info.manufacturer),
+        fromUtf8(info.model),
+        "V" + fromUtf8(info.hardwareVersion),
+        "V" + fromUtf8(info.firmwareVersion),
+        nominalVoltageText(info),
+        QStringLiteral("%1 A").arg(info.maxCurrent),
+    };
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
+    for (std::size_t i = 0; i < names.size() && i < std::size(texts); ++i)
+        html += "<tr><td><b>" + escapedHtml(fromUtf8(names[i].name)) + "</b></td><td>" +
+                escapedHtml(texts[i]) + "</td></tr>\n";
+    html += "<tr><td><b>Port</b></td><td>" + escapedHtml(report.port) + "</td></tr>\n";
+    html += "<tr><td><b>Line speed</b></td><td>" + QString::number(report.speed) +
+            " bit/s</td></tr>\n";
+    return html + "</table>\n<p>" + escapedHtml(report.valuesSource) + "</p>\n";
+}
+
+QString differencesTable(const std::vector<FieldDifference>& found, const QString& leftHeading,
+                         const QString& rightHeading) {
+    QString html = tableStart({QStringLiteral("Page"), QStringLiteral("Label"), leftHeading,
+                               rightHeading, QStringLiteral("Unit")});
+    for (const FieldDifference& difference : found) {
+        const ParameterField& field = *difference.field;
+        html += row({fromUtf8(pageTitle(field.page)), labelOf(field),
+                     shownValueText(field, difference.left),
+                     shownValueText(field, difference.right), unitOf(field)});
+    }
+    return html + "</table>\n";
+}
+
+QString changesHtml(const ServiceReport& report) {
+    QString html = QStringLiteral("<h2>Changed in this service</h2>\n");
+    if (!report.before) {
+        html += QStringLiteral("<p>Nothing to compare with: ") + escapedHtml(report.beforeSource) +
+                "</p>\n";
+    } else {
+        html += "<p>" + escapedHtml(report.beforeSource) + "</p>\n";
+        const auto changed = changedFields(report);
+        html += changed.empty() ? QStringLiteral("<p>No field changed.</p>\n")
+                                : differencesTable(changed, QStringLiteral("Before"),
+                                                   QStringLiteral("After"));
+    }
+    const auto unwritten = unwrittenFields(report);
+    if (!unwritten.empty())
+        html += QStringLiteral(
+                    "<h3>Changed, not written to the controller</h3>\n<p>These values were "
+                    "changed in the window but not written: the controller still holds the "
+                    "first.</p>\n") +
+                differencesTable(unwritten, QStringLiteral("Controller"),
+                                 QStringLiteral("Not written"));
+    return html;
+}
+
+QString torqueHtml(const ServiceReport& report, const QString& chartSource, int chartWidth) {
+    const auto statistics = torqueStatistics(report.torque);
+    if (!statistics) return {};
+    const double seconds =
+        static_cast<double>(statistics->first.msecsTo(statistics->last)) / 1000.0;
+    QString html = QStringLiteral("<h2>Torque sensor</h2>\n<p>") +
+                   escapedHtml(QStringLiteral("%1 samples from %2 to %3 (%4 s)")
+                                   .arg(statistics->count)
+                                   .arg(timeWithOffset(statistics->first),
+                                        timeWithOffset(statistics->last))
+                                   .arg(seconds, 0, 'f', 1)) +
+                   "</p>\n";
+    if (!chartSource.isEmpty())
+        html += "<p><img src=\"" + chartSource.toHtmlEscaped() + "\" width=\"" +
+                QString::number(chartWidth) + "\" alt=\"Torque sensor readings over time\"></p>\n";
+    html += tableStart({QStringLiteral("Reading"), QStringLiteral("Minimum"),
+                        QStringLiteral("Maximum"), QStringLiteral("Mean"), QStringLiteral("Unit")});
+    const auto entries = torqueReadingEntries();
+    for (int i = 0; i < kTorqueValueCount; ++i) {
+        const ReadingStatistics& reading = statistics->readings[static_cast<std::size_t>(i)];
+        html += row({torqueValueLabel(i), QString::number(reading.minimum),
+                     QString::number(reading.maximum), QString::number(reading.mean, 'f', 1),
+                     fromUtf8(entries[static_cast<std::size_t>(i)].unitSymbol)});
+    }
+    return html + "</table>\n";
+}
+
+QString pagesHtml(const ServiceReport& report) {
+    QString html;
+    for (const Page page : report.pages) {
+        html += "<h2>" + escapedHtml(fromUtf8(pageTitle(page))) + "</h2>\n";
+        html += tableStart({QStringLiteral("Label"), QStringLiteral("Value"),
+                            QStringLiteral("Unit"), QStringLiteral("Key")});
+        for (const ParameterField& field : pageFields(page))
+            html += row({labelOf(field), shownValueText(field, report.values[field]),
+                         unitOf(field), fromUtf8(field.key)});
+        html += QStringLiteral("</table>\n");
+    }
+    return html;
+}
+
+}  // namespace
+
+QString escapedHtml(const QString& text) {
+    QString escaped = text.toHtmlEscaped();
+    escaped.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    escaped.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return escaped;
+}
+
+QString serviceReportHtml(const ServiceReport& report, const QString& chartSource,
+                          int chartWidth) {
+    return QStringLiteral(
+               "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>Service report: ") +
+           escapedHtml(identityLine(report)) +
+           "</title>\n<style>body { font-family: sans-serif; } "
+           "table { border-collapse: collapse; } th { background-color: #e8e8e8; }</style>\n"
+           "</head><body>\n" +
+           headerHtml(report) + controllerHtml(report) + changesHtml(report) +
+           torqueHtml(report, chartSource, chartWidth) + pagesHtml(report) + "</body></html>\n";
+}
+
+QString standaloneServiceReportHtml(const ServiceReport& report) {
+    const QImage chart = torqueChartImage(report.torque, QSize(kStandaloneChartWidth, 500));
+    if (chart.isNull()) return serviceReportHtml(report);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    chart.save(&buffer, "PNG");
+    return serviceReportHtml(
+        report, QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()),
+        kStandaloneChartWidth);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,17 @@
+#pragma once
+
+// The torque log drawn as a picture for the report: one strip per reading, one above the other,
+// each scaled to its own lowest and highest value, over the time the samples span. Painted with
+// QPainter on a QImage, so it needs Qt Gui but no window.
+
+#include <QImage>
+#include <QSize>
+
+#include "TorqueHistory.h"
+
+namespace ambrel {
+
+// A null image for no samples.
+QImage torqueChartImage(const TorqueHistory::Samples& samples, QSize size);
+
+}  // namespace ambrel
