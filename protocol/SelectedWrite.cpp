@@ -62,8 +62,7 @@ void SelectedWrite::stop(const std::string& reason) {
 
 void SelectedWrite::answerMissing() {
     if (!running() || !m_awaiting) return;
-    stop("No answer from the controller within " + std::to_string(kAnswerTimeoutMs / 1000) +
-         " s.");
+    stop("No answer from the controller within " + std::to_string(kAnswerTimeoutMs / 1000) + " s.");
 }
 
 void SelectedWrite::writeNext() {
@@ -116,8 +115,8 @@ bool SelectedWrite::expected(Page page) {
     const std::size_t index = m_phase == Phase::Writing ? m_current : m_answered[m_current];
     const Page awaited = m_plan.pages[index].page;
     if (page == awaited) return true;
-    stop("The controller answered for the " + pageName(page) + " page while " +
-         pageName(awaited) + " was awaited.");
+    stop("The controller answered for the " + pageName(page) + " page while " + pageName(awaited) +
+         " was awaited.");
     return false;
 }
 
@@ -212,8 +211,8 @@ void SelectedWrite::finish(const std::string& endLine, bool allVerified) {
 }
 
 bool SelectedWrite::changeVerified(std::size_t index, const ParameterField& field) const {
-    const bool readBack = m_states[index] == PageWriteState::Verified ||
-                          m_states[index] == PageWriteState::NotTaken;
+    const bool readBack =
+        m_states[index] == PageWriteState::Verified || m_states[index] == PageWriteState::NotTaken;
     return readBack && std::find(m_notTaken.begin(), m_notTaken.end(), &field) == m_notTaken.end();
 }
 
@@ -239,12 +238,11 @@ std::string SelectedWrite::verificationLine() const {
         }
     // The controller's own values that came back otherwise than they went out.
     for (const ParameterField* field : m_notTaken)
-        if (std::find(failed.begin(), failed.end(), field) == failed.end())
-            failed.push_back(field);
-    std::string line = std::to_string(good) + " of " + changesText(static_cast<std::size_t>(total)) +
+        if (std::find(failed.begin(), failed.end(), field) == failed.end()) failed.push_back(field);
+    std::string line = std::to_string(good) + " of " +
+                       changesText(static_cast<std::size_t>(total)) +
                        " written and verified; did not take: ";
-    for (std::size_t i = 0; i < failed.size(); ++i)
-        line += (i ? ", " : "") + fieldName(*failed[i]);
+    for (std::size_t i = 0; i < failed.size(); ++i) line += (i ? ", " : "") + fieldName(*failed[i]);
     return line;
 }
 

@@ -18,8 +18,8 @@
 #include "AnswerTaker.h"
 #include "ControllerLink.h"
 #include "ResponseDispatcher.h"
-#include "SendOperations.h"
 #include "SelectedWritePlan.h"
+#include "SendOperations.h"
 
 namespace ambrel {
 

@@ -65,8 +65,8 @@ int paintServiceReport(const ServiceReport& report, QPagedPaintDevice& device) {
     const QImage chart = torqueChartImage(report.torque, QSize(chartWidth * 2, chartWidth));
     if (!chart.isNull())
         document.addResource(QTextDocument::ImageResource, QUrl(kChartName), chart);
-    document.setHtml(serviceReportHtml(report, chart.isNull() ? QString() : kChartName,
-                                       chartWidth));
+    document.setHtml(
+        serviceReportHtml(report, chart.isNull() ? QString() : kChartName, chartWidth));
 
     // The painter's own texts: the same size on the layout's scale, whatever the device's.
     QFont bandFont = font;
@@ -86,10 +86,10 @@ int paintServiceReport(const ServiceReport& report, QPagedPaintDevice& device) {
         if (index > 0) device.newPage();
         painter.setFont(bandFont);
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, 0, page.width(), band * 0.75),
-                         Qt::AlignLeft | Qt::AlignBottom, identity);
-        painter.drawText(QRectF(0, 0, page.width(), band * 0.75),
-                         Qt::AlignRight | Qt::AlignBottom, timeWithOffset(report.created));
+        painter.drawText(QRectF(0, 0, page.width(), band * 0.75), Qt::AlignLeft | Qt::AlignBottom,
+                         identity);
+        painter.drawText(QRectF(0, 0, page.width(), band * 0.75), Qt::AlignRight | Qt::AlignBottom,
+                         timeWithOffset(report.created));
         painter.drawLine(QPointF(0, band * 0.85), QPointF(page.width(), band * 0.85));
         painter.drawText(QRectF(0, page.height() - band * 0.75, page.width(), band * 0.75),
                          Qt::AlignRight | Qt::AlignTop,

@@ -81,8 +81,8 @@ QString controllerHtml(const ServiceReport& report) {
         html += "<tr><td><b>" + escapedHtml(fromUtf8(names[i].name)) + "</b></td><td>" +
                 escapedHtml(texts[i]) + "</td></tr>\n";
     html += "<tr><td><b>Port</b></td><td>" + escapedHtml(report.port) + "</td></tr>\n";
-    html += "<tr><td><b>Line speed</b></td><td>" + QString::number(report.speed) +
-            " bit/s</td></tr>\n";
+    html +=
+        "<tr><td><b>Line speed</b></td><td>" + QString::number(report.speed) + " bit/s</td></tr>\n";
     return html + "</table>\n<p>" + escapedHtml(report.valuesSource) + "</p>\n";
 }
 
@@ -107,9 +107,9 @@ QString changesHtml(const ServiceReport& report) {
     } else {
         html += "<p>" + escapedHtml(report.beforeSource) + "</p>\n";
         const auto changed = changedFields(report);
-        html += changed.empty() ? QStringLiteral("<p>No field changed.</p>\n")
-                                : differencesTable(changed, QStringLiteral("Before"),
-                                                   QStringLiteral("After"));
+        html += changed.empty()
+                    ? QStringLiteral("<p>No field changed.</p>\n")
+                    : differencesTable(changed, QStringLiteral("Before"), QStringLiteral("After"));
     }
     const auto unwritten = unwrittenFields(report);
     if (!unwritten.empty())
@@ -127,13 +127,13 @@ QString torqueHtml(const ServiceReport& report, const QString& chartSource, int 
     if (!statistics) return {};
     const double seconds =
         static_cast<double>(statistics->first.msecsTo(statistics->last)) / 1000.0;
-    QString html = QStringLiteral("<h2>Torque sensor</h2>\n<p>") +
-                   escapedHtml(QStringLiteral("%1 samples from %2 to %3 (%4 s)")
-                                   .arg(statistics->count)
-                                   .arg(timeWithOffset(statistics->first),
-                                        timeWithOffset(statistics->last))
-                                   .arg(seconds, 0, 'f', 1)) +
-                   "</p>\n";
+    QString html =
+        QStringLiteral("<h2>Torque sensor</h2>\n<p>") +
+        escapedHtml(QStringLiteral("%1 samples from %2 to %3 (%4 s)")
+                        .arg(statistics->count)
+                        .arg(timeWithOffset(statistics->first), timeWithOffset(statistics->last))
+                        .arg(seconds, 0, 'f', 1)) +
+        "</p>\n";
     if (!chartSource.isEmpty())
         html += "<p><img src=\"" + chartSource.toHtmlEscaped() + "\" width=\"" +
                 QString::number(chartWidth) + "\" alt=\"Torque sensor readings over time\"></p>\n";
@@ -156,8 +156,8 @@ QString pagesHtml(const ServiceReport& report) {
         html += tableStart({QStringLiteral("Label"), QStringLiteral("Value"),
                             QStringLiteral("Unit"), QStringLiteral("Key")});
         for (const ParameterField& field : pageFields(page))
-            html += row({labelOf(field), shownValueText(field, report.values[field]),
-                         unitOf(field), fromUtf8(field.key)});
+            html += row({labelOf(field), shownValueText(field, report.values[field]), unitOf(field),
+                         fromUtf8(field.key)});
         html += QStringLiteral("</table>\n");
     }
     return html;
@@ -172,8 +172,7 @@ QString escapedHtml(const QString& text) {
     return escaped;
 }
 
-QString serviceReportHtml(const ServiceReport& report, const QString& chartSource,
-                          int chartWidth) {
+QString serviceReportHtml(const ServiceReport& report, const QString& chartSource, int chartWidth) {
     return QStringLiteral(
                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>Service report: ") +
            escapedHtml(identityLine(report)) +

@@ -33,8 +33,8 @@ struct ServiceReport {
     QString program;    // "Ambrel 2.0.0"
     // None: the report is made without a controller (from a file, or a window not connected).
     std::optional<ControllerInfo> controller;
-    QString port;   // the port's text, empty without a controller
-    int speed = 0;  // bit/s, 0 without a controller
+    QString port;             // the port's text, empty without a controller
+    int speed = 0;            // bit/s, 0 without a controller
     std::vector<Page> pages;  // the program's pages, in order
     // What the controller holds (without a controller: what the report is made of), and where
     // these values come from, as a sentence.

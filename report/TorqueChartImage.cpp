@@ -50,10 +50,10 @@ QImage torqueChartImage(const TorqueHistory::Samples& samples, QSize size) {
         QPainterPath path;
         bool first = true;
         for (const TimedTorqueSample& entry : samples) {
-            const double x = strip.left() + strip.width() *
-                                                static_cast<double>(
-                                                    entry.time.toMSecsSinceEpoch() - start) /
-                                                static_cast<double>(span);
+            const double x =
+                strip.left() + strip.width() *
+                                   static_cast<double>(entry.time.toMSecsSinceEpoch() - start) /
+                                   static_cast<double>(span);
             const double y = strip.bottom() - strip.height() *
                                                   (torqueValues(entry.sample)[reading] - lowest) /
                                                   range;

@@ -92,7 +92,7 @@ TEST(SelectedWritePlan, blockCarriesChosenChangeAndControllersOwnValuesElsewhere
     r.shown = r.controller;
     r.change(Page::PedalAssist, "SC", "55");
     r.change(Page::PedalAssist, "KC", "60", false);  // shown, not chosen
-    r.shown.at(Page::Basic, "LC").text = "12";        // a change on a page nothing is chosen of
+    r.shown.at(Page::Basic, "LC").text = "12";       // a change on a page nothing is chosen of
 
     const SelectedWritePlan plan = r.plan();
     ASSERT_TRUE(plan.ok());
@@ -137,16 +137,17 @@ TEST_P(SelectedWritePlanProblems, nameTheFieldAndSendNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     , SelectedWritePlanProblems,
-    ::testing::Values(
-        ProblemRow{"startCurrentOutOfRange", Page::PedalAssist, "SC", "0",
-                   "The Start Current is out of range,Please input again."},
-        ProblemRow{"limitedCurrentAboveMaximum", Page::Basic, "LC", "26",
-                   "The Limited Current is out of range,Please input again."},
-        ProblemRow{"baseVoltageOutOfRange", Page::Torque, "BV", "5001",
-                   "The BaseVoltage of  is out of range,Please input again."},
-        ProblemRow{"notAnInteger", Page::ThrottleHandle, "EV", "", "'' is not a valid integer value"},
-        ProblemRow{"uncheckedValueTooWideForItsByte", Page::Basic, "ALC0", "300",
-                   "Assit0: Limit Current(%): 300 is out of range; accepted 0 to 255."}),
+    ::testing::Values(ProblemRow{"startCurrentOutOfRange", Page::PedalAssist, "SC", "0",
+                                 "The Start Current is out of range,Please input again."},
+                      ProblemRow{"limitedCurrentAboveMaximum", Page::Basic, "LC", "26",
+                                 "The Limited Current is out of range,Please input again."},
+                      ProblemRow{"baseVoltageOutOfRange", Page::Torque, "BV", "5001",
+                                 "The BaseVoltage of  is out of range,Please input again."},
+                      ProblemRow{"notAnInteger", Page::ThrottleHandle, "EV", "",
+                                 "'' is not a valid integer value"},
+                      ProblemRow{
+                          "uncheckedValueTooWideForItsByte", Page::Basic, "ALC0", "300",
+                          "Assit0: Limit Current(%): 300 is out of range; accepted 0 to 255."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SelectedWrite, writesEachPageThenReadsBackWithoutABox) {
@@ -165,11 +166,18 @@ TEST(SelectedWrite, writesEachPageThenReadsBackWithoutABox) {
         return sendLine(
             WriteRequest(static_cast<std::uint8_t>(blockCode(page)), r.pageWrite(page).payload));
     };
-    const std::vector<std::string> expected = {
-        "pause 50",        write(Page::Basic),          "reopen", "pause 50",
-        write(Page::ThrottleHandle),                    "reopen", "pause 50",
-        "send 11 52",      "reopen",                    "pause 50",
-        "send 11 54",      "reopen"};
+    const std::vector<std::string> expected = {"pause 50",
+                                               write(Page::Basic),
+                                               "reopen",
+                                               "pause 50",
+                                               write(Page::ThrottleHandle),
+                                               "reopen",
+                                               "pause 50",
+                                               "send 11 52",
+                                               "reopen",
+                                               "pause 50",
+                                               "send 11 54",
+                                               "reopen"};
     EXPECT_EQ(r.session.events(), expected);
     EXPECT_EQ(r.listener.endLine, "3 changes written and verified");
     EXPECT_TRUE(r.listener.verified);
@@ -182,7 +190,8 @@ TEST(SelectedWrite, writesEachPageThenReadsBackWithoutABox) {
     // The answers are the window's again.
     r.session.setOp(PendingOperation::Write);
     r.session.receive(acceptance(Page::Basic));
-    EXPECT_EQ(r.session.lines("prompt"), std::vector<std::string>{"prompt Basic Set successfully."});
+    EXPECT_EQ(r.session.lines("prompt"),
+              std::vector<std::string>{"prompt Basic Set successfully."});
 }
 
 TEST(SelectedWrite, refusedFieldIsNamedLaterPagesStayUnsentAndTheAnsweredOneIsReadBack) {
@@ -268,7 +277,9 @@ INSTANTIATE_TEST_SUITE_P(
                "No answer from the controller within 2 s. Write Selected stopped: Basic written, "
                "not read back; Pedal Assist sent, not acknowledged."},
         EndRow{"damagedAcknowledgement",
-               [](WriteRun& r) { r.session.receive(bytes({0x53, 0x0B, 0x00})); },
+               [](WriteRun& r) {
+                   r.session.receive(bytes({0x53, 0x0B, 0x00}));
+               },
                "Write The Pedal Assist Info CheckSum Error. Write Selected stopped: Basic "
                "written, not read back; Pedal Assist sent, not acknowledged."},
         EndRow{"portNotReopened",

@@ -33,10 +33,9 @@ TEST(ReportHtmlTest, holdsEveryFieldWithItsLabelValueUnitAndKey) {
     for (const Page page : report.pages) {
         const QString pageSection = section(html, "<h2>" + fromUtf8(pageTitle(page)) + "</h2>");
         for (const ParameterField& field : pageFields(page)) {
-            const QString expected =
-                cells({QString::fromStdString(accessibleName(field)),
-                       QString::fromStdString(report.values[field].text),
-                       fromUtf8(field.unitSymbol), fromUtf8(field.key)});
+            const QString expected = cells({QString::fromStdString(accessibleName(field)),
+                                            QString::fromStdString(report.values[field].text),
+                                            fromUtf8(field.unitSymbol), fromUtf8(field.key)});
             EXPECT_TRUE(pageSection.contains(expected))
                 << "page " << pageTitle(page) << ": " << expected.toStdString();
             ++rows;
@@ -48,11 +47,12 @@ TEST(ReportHtmlTest, holdsEveryFieldWithItsLabelValueUnitAndKey) {
 TEST(ReportHtmlTest, namesTheControllerTheLineAndTheHeader) {
     const QString html = serviceReportHtml(sampleReport());
     const QString controller = section(html, "<h2>Controller</h2>");
-    for (const char* text : {"ABCD", "M001", "V1.2", "V1.0.0.3", "48 V", "25 A", "/dev/ttyUSB0",
-                             "9600 bit/s"})
+    for (const char* text :
+         {"ABCD", "M001", "V1.2", "V1.0.0.3", "48 V", "25 A", "/dev/ttyUSB0", "9600 bit/s"})
         EXPECT_TRUE(controller.contains(QLatin1String(text))) << text;
-    EXPECT_TRUE(html.contains("<title>Service report: ABCD M001, hardware V1.2, firmware "
-                              "V1.0.0.3</title>"));
+    EXPECT_TRUE(
+        html.contains("<title>Service report: ABCD M001, hardware V1.2, firmware "
+                      "V1.0.0.3</title>"));
     EXPECT_TRUE(html.contains("2026-12-15 09:30:12 UTC+01:00"));
     EXPECT_TRUE(html.contains("Main Street 1<br>1000 Town")) << "line breaks kept";
 }
@@ -65,7 +65,8 @@ TEST(ReportHtmlTest, listsChangedFieldsApartFromFieldsNotWritten) {
     report.before = report.values;
     (*report.before)[current].text = "20";
     (*report.before)[wheel] = {std::string(wheel.items[0]), 0};
-    report.beforeSource = QStringLiteral("Before: the controller's values at the first Read Flash.");
+    report.beforeSource =
+        QStringLiteral("Before: the controller's values at the first Read Flash.");
     report.shown[unwritten].text = "7";
     report.values[current].text = "0025";
     report.shown[current].text = "25";  // the same as "0025": written
@@ -74,20 +75,20 @@ TEST(ReportHtmlTest, listsChangedFieldsApartFromFieldsNotWritten) {
     const QString changed = section(html, "<h2>Changed in this service</h2>");
     const QString notWritten = section(changed, "<h3>Changed, not written to the controller</h3>");
     EXPECT_TRUE(changed.contains(cells({"Basic", "Limited Current(A):", "20", "0025", "A"})));
-    EXPECT_TRUE(changed.contains(cells({"Basic", QString::fromStdString(accessibleName(wheel)),
-                                        fromUtf8(wheel.items[0]),
-                                        QString::fromStdString(report.values[wheel].text),
-                                        fromUtf8(wheel.unitSymbol)})));
+    EXPECT_TRUE(changed.contains(
+        cells({"Basic", QString::fromStdString(accessibleName(wheel)), fromUtf8(wheel.items[0]),
+               QString::fromStdString(report.values[wheel].text), fromUtf8(wheel.unitSymbol)})));
     EXPECT_EQ(changed.count("<tr><td>"), 3) << "two changed, one not written";
-    EXPECT_TRUE(notWritten.contains(
-        cells({"Torque", QString::fromStdString(accessibleName(unwritten)),
-               QString::fromStdString(report.values[unwritten].text), "7",
-               fromUtf8(unwritten.unitSymbol)})));
+    EXPECT_TRUE(
+        notWritten.contains(cells({"Torque", QString::fromStdString(accessibleName(unwritten)),
+                                   QString::fromStdString(report.values[unwritten].text), "7",
+                                   fromUtf8(unwritten.unitSymbol)})));
 
     report.values[current].text = "20";
     report.values[wheel] = (*report.before)[wheel];
     report.shown = report.values;
-    const QString unchanged = section(serviceReportHtml(report), "<h2>Changed in this service</h2>");
+    const QString unchanged =
+        section(serviceReportHtml(report), "<h2>Changed in this service</h2>");
     EXPECT_TRUE(unchanged.contains("No field changed."));
     EXPECT_FALSE(unchanged.contains("not written"));
 }
@@ -111,8 +112,9 @@ TEST(ReportHtmlTest, sumsUpTheTorqueLogOnlyWhenItHoldsSamples) {
     // 121 samples, 500 ms apart: the voltage climbs 0 to 120.
     const QString html = standaloneServiceReportHtml(sampleReport(121));
     const QString torque = section(html, "<h2>Torque sensor</h2>");
-    EXPECT_TRUE(torque.contains("121 samples from 2026-12-15 09:00:00 UTC+01:00 to "
-                                "2026-12-15 09:01:00 UTC+01:00 (60.0 s)"));
+    EXPECT_TRUE(
+        torque.contains("121 samples from 2026-12-15 09:00:00 UTC+01:00 to "
+                        "2026-12-15 09:01:00 UTC+01:00 (60.0 s)"));
     EXPECT_TRUE(torque.contains(cells({"TqVoltate(mV):", "0", "120", "60.0", "mV"})));
     EXPECT_TRUE(torque.contains(cells({"LevelLTime(ms):", "20", "20", "20.0", "ms"})));
     EXPECT_TRUE(torque.contains("<img src=\"data:image/png;base64,iVBOR")) << "the chart";

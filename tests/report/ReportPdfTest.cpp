@@ -92,13 +92,16 @@ TEST_F(ReportPdfTest, rowsStandWithTheirValueAndUnitInPageOrder) {
     // A field of each page and the Torque page's last: each on a page no earlier than the one
     // before it, the last on the last page.
     int previous = 0;
-    for (const auto& [page, key] : {std::pair{Page::Basic, "LC"}, {Page::PedalAssist, "PT"},
-                                    {Page::ThrottleHandle, nullptr}, {Page::Torque, nullptr}}) {
+    for (const auto& [page, key] : {std::pair{Page::Basic, "LC"},
+                                    {Page::PedalAssist, "PT"},
+                                    {Page::ThrottleHandle, nullptr},
+                                    {Page::Torque, nullptr}}) {
         const ParameterField& field = key ? *findField(page, key) : pageFields(page).back();
         QStringList line = {QString::fromStdString(accessibleName(field)),
-                              QString::fromStdString(report.values[field].text)};
-        if (!field.unitSymbol.empty()) line << QString::fromUtf8(field.unitSymbol.data(),
-                                          static_cast<qsizetype>(field.unitSymbol.size()));
+                            QString::fromStdString(report.values[field].text)};
+        if (!field.unitSymbol.empty())
+            line << QString::fromUtf8(field.unitSymbol.data(),
+                                      static_cast<qsizetype>(field.unitSymbol.size()));
         line << QString::fromUtf8(field.key.data(), static_cast<qsizetype>(field.key.size()));
         const int found = pageWithLine(texts, line);
         EXPECT_GE(found, previous) << line.join(' ').toStdString();
@@ -111,7 +114,8 @@ TEST_F(ReportPdfTest, anUnwritableFileIsReportedAndNothingIsLeft) {
     const QString path = m_folder.filePath(QStringLiteral("missing/report.pdf"));
     const ReportFileResult result = writeServiceReportPdf(sampleReport(), path, QPageSize::A4);
     EXPECT_FALSE(result.ok());
-    EXPECT_TRUE(result.error.startsWith("Cannot write " + path + ": ")) << result.error.toStdString();
+    EXPECT_TRUE(result.error.startsWith("Cannot write " + path + ": "))
+        << result.error.toStdString();
 }
 
 TEST(ReportPaperTest, letterWhereTheLocaleMeasuresInInches) {

@@ -8,7 +8,8 @@ QString withFreeMnemonic(const QString& shown, QString& taken, qsizetype preferr
         return c.isLetterOrNumber() && !taken.contains(c.toLower());
     };
     qsizetype marked = -1;
-    for (qsizetype at = std::max<qsizetype>(preferredFrom, 0); at < shown.size() && marked < 0; ++at)
+    for (qsizetype at = std::max<qsizetype>(preferredFrom, 0); at < shown.size() && marked < 0;
+         ++at)
         if (isFree(at)) marked = at;
     for (qsizetype at = 0; at < std::min(preferredFrom, shown.size()) && marked < 0; ++at)
         if (isFree(at)) marked = at;

@@ -96,8 +96,8 @@ void ReviewDialog::setPages(const std::vector<ReviewPage>& pages) {
         auto* pageItem = new QTreeWidgetItem(m_list, {toQString(pageTitle(page.page))});
         pageItem->setData(FieldColumn, kPageRole, static_cast<int>(page.page));
         if (page.reported) {
-            pageItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
-                               Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
+            pageItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+                               Qt::ItemIsAutoTristate);
             pageItem->setCheckState(FieldColumn, Qt::Checked);
         } else {
             pageItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -108,8 +108,9 @@ void ReviewDialog::setPages(const std::vector<ReviewPage>& pages) {
             auto* row = new QTreeWidgetItem(
                 pageItem, {toQString(ambrel::accessibleName(field)), toQString(change.left.text),
                            toQString(change.right.text), toQString(field.unitSymbol)});
-            row->setData(FieldColumn, kFieldRole,
-                         QVariant::fromValue(static_cast<void*>(const_cast<ParameterField*>(&field))));
+            row->setData(
+                FieldColumn, kFieldRole,
+                QVariant::fromValue(static_cast<void*>(const_cast<ParameterField*>(&field))));
             if (page.reported) {
                 row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
                 row->setCheckState(FieldColumn,
@@ -124,7 +125,8 @@ void ReviewDialog::setPages(const std::vector<ReviewPage>& pages) {
         listed = listed || !page.reported || !page.changes.empty();
     }
     if (!listed)
-        m_heading->setText(QStringLiteral("No changes: the pages show what the controller reported."));
+        m_heading->setText(
+            QStringLiteral("No changes: the pages show what the controller reported."));
     else
         m_heading->setText(QStringLiteral(
             "Fields whose value differs from what the controller last reported. The ticked changes "

@@ -132,8 +132,9 @@ void ReviewTools::writeSelected() {
     if (!m_dialog || m_run.running() || !m_connected) return;
     m_dialog->clearLines();
     if (m_sources.monitorPolling()) {
-        m_dialog->addLine(QStringLiteral("Stop \"Continuous Get\" first: its requests would cross "
-                                         "the writes."));
+        m_dialog->addLine(
+            QStringLiteral("Stop \"Continuous Get\" first: its requests would cross "
+                           "the writes."));
         return;
     }
     const std::vector<const ParameterField*> chosen = m_dialog->chosen();
@@ -141,9 +142,9 @@ void ReviewTools::writeSelected() {
     for (const ParameterField* field : chosen)
         for (const ParameterField& other : pageFields(field->page))
             if (auto value = m_sources.controllerValue(other)) controller[other] = *value;
-    SelectedWritePlan plan = planSelectedWrite(controller, m_sources.values(), chosen,
-                                               m_sources.dispatcher->maxCurrent(),
-                                               *m_sources.profile);
+    SelectedWritePlan plan =
+        planSelectedWrite(controller, m_sources.values(), chosen,
+                          m_sources.dispatcher->maxCurrent(), *m_sources.profile);
     if (!plan.ok()) {
         for (const PlanProblem& problem : plan.problems) {
             m_dialog->addLine(toQString(pageTitle(problem.field->page)) + QStringLiteral(": ") +

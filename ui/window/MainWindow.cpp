@@ -47,6 +47,7 @@
 #include "RecentFiles.h"
 #include "ResponseDispatcher.h"
 #include "RestoreBackupDialog.h"
+#include "ReviewTools.h"
 #include "RightPanel.h"
 #include "SaveParametersDialog.h"
 #include "TorqueLog.h"
@@ -196,6 +197,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     m_startFolder = QDir::currentPath();
     wireExtras();
     wireFieldHelp();
+    wireReview();
 
     showPage(m_profile.startPage);
     fitToScreen();
@@ -208,6 +210,8 @@ void MainWindow::fitToScreen() {
 
 MainWindow::~MainWindow() {
     m_monitorTimer.stop();
+    // A run of the review hands the dispatcher back as it goes.
+    delete m_reviewTools;
     // The link and the dialogs refer to the boxes and the protocol objects, which go first.
     delete m_loadDialog;
     delete m_saveDialog;
@@ -421,13 +425,17 @@ void MainWindow::wireExtras() {
 
     m_view->setObservers(MainWindowView::Observers{
         .controllerReported =
-            [this](const FieldUpdates& values) { m_marks->controllerReported(values); },
+            [this](const FieldUpdates& values) {
+                m_marks->controllerReported(values);
+                if (m_reviewTools) m_reviewTools->pagesReported(values);
+            },
         .readFlashCompleted = [this] { backUpController(); },
         .identityShown =
             [this](const ControllerInfo& info) {
                 m_manufacturer = toQString(info.manufacturer);
                 m_model = toQString(info.model);
                 m_linkStatus->identified(m_manufacturer, m_model);
+                if (m_reviewTools) m_reviewTools->connected();
                 // The accepted range of Limited Current follows the maximum current, which the
                 // dispatcher takes from the identity after showing it.
                 QMetaObject::invokeMethod(m_fieldHelp, &FieldHelpTools::refresh,
@@ -497,6 +505,28 @@ void MainWindow::wireFieldHelp() {
         sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
     m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
     connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
+}
+
+void MainWindow::wireReview() {
+    ReviewSources sources;
+    sources.profile = &m_profile;
+    sources.dispatcher = m_dispatcher.get();
+    sources.link = m_connection;
+    sources.values = [this] { return m_fields->values(); };
+    sources.controllerValue = [this](const ParameterField& field) {
+        return m_marks->controllerValue(field);
+    };
+    sources.controllerReported = [this](const FieldUpdates& values) {
+        m_marks->controllerReported(values);
+    };
+    sources.setCommandsEnabled = [this](std::span<const Command> commands, bool enabled) {
+        m_view->setCommandsEnabled(commands, enabled);
+    };
+    sources.monitorPolling = [this] { return m_monitorTimer.isActive(); };
+    m_reviewTools = new ReviewTools(*this, m_fileMenu, std::move(sources));
+    connect(m_marks, &FieldMarks::changed, m_reviewTools, &ReviewTools::refresh);
+    connect(m_connection, &Connection::linkClosed, m_reviewTools, &ReviewTools::linkClosed);
+    connect(m_connection, &Connection::portGone, m_reviewTools, &ReviewTools::portGone);
 }
 
 void MainWindow::rememberFilesUsedIn(ParameterFileDialog* dialog) {

@@ -37,6 +37,7 @@ class LinkStatusBar;
 class RestoreBackupDialog;
 class ConnectionCheckTools;
 class TorqueTools;
+class ReviewTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It owns the serial link, both timers, the page fields (the only store of the parameter values)
@@ -102,6 +103,7 @@ public:
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     FieldHelpTools* fieldHelp() const { return m_fieldHelp; }
     ConnectionCheckTools* connectionCheckTools() const { return m_connectionCheckTools; }
+    ReviewTools* reviewTools() const { return m_reviewTools; }
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
@@ -126,6 +128,7 @@ private:
     // The marks, the status bar, the backups and the desktop conveniences.
     void wireExtras();
     void wireFieldHelp();
+    void wireReview();
     // A file saved or loaded through the dialog joins the recent files.
     void rememberFilesUsedIn(ParameterFileDialog* dialog);
     void fillRecentFilesMenu();
@@ -170,6 +173,7 @@ private:
     TorqueTools* m_torqueTools = nullptr;
     FieldHelpTools* m_fieldHelp = nullptr;
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
+    ReviewTools* m_reviewTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;
