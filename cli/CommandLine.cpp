@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "FieldSelection.h"
 #include "Profiles.h"
 
 namespace ambrel::cli {
@@ -18,8 +19,17 @@ struct CommandName {
 constexpr CommandName kCommands[] = {
     {"ports", Command::Ports},   {"identify", Command::Identify}, {"read", Command::Read},
     {"write", Command::Write},   {"diff", Command::Diff},         {"monitor", Command::Monitor},
-    {"fields", Command::Fields}, {"doctor", Command::Doctor},
+    {"fields", Command::Fields}, {"doctor", Command::Doctor},     {"report", Command::Report},
 };
+
+bool endsWithCaseless(std::string_view text, std::string_view end) {
+    return text.size() > end.size() &&
+           std::equal(end.begin(), end.end(), text.end() - static_cast<long>(end.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
+}
 
 constexpr Page kPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque};
 
@@ -98,6 +108,10 @@ private:
             m_commandOptions.push_back(name);
             return flag(m_line.verify);
         }
+        if (name == "--dry-run") {
+            m_commandOptions.push_back(name);
+            return flag(m_line.dryRun);
+        }
         std::string text;
         if (name == "--port") {
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
@@ -124,6 +138,12 @@ private:
             m_pageNames.push_back(text);
             return {};
         }
+        if (name == "--only") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            m_fieldNames.push_back(text);
+            return {};
+        }
         if (name == "--interval") {
             m_commandOptions.push_back(name);
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
@@ -131,6 +151,23 @@ private:
             if (!number)
                 return "--interval needs milliseconds from 1 to 3600000, not '" + text + "'";
             m_line.intervalMs = static_cast<int>(*number);
+            return {};
+        }
+        if (name == "--before-backup") {
+            m_commandOptions.push_back(name);
+            return flag(m_line.report.beforeBackup);
+        }
+        const std::pair<std::string_view, std::string*> reportTexts[] = {
+            {"--before", &m_line.report.before},       {"--from", &m_line.report.from},
+            {"--shop", &m_line.report.shop},           {"--technician", &m_line.report.technician},
+            {"--reference", &m_line.report.reference}, {"--note", &m_line.report.note},
+        };
+        for (const auto& [optionName, target] : reportTexts) {
+            if (name != optionName) continue;
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(*target); !refusal.empty()) return refusal;
+            if (target->empty() && (name == "--before" || name == "--from"))
+                return name + " needs a parameter file";
             return {};
         }
         if (name == "--count") {
@@ -181,15 +218,30 @@ private:
                 if (rest.empty()) return name + " needs a parameter file";
                 if (rest.size() > 1) return name + " takes one file";
                 m_line.file = rest[0];
-                return m_line.command == Command::Write ? pages() : std::string();
+                return m_line.command == Command::Write ? writeOptions() : std::string();
+            case Command::Report:
+                if (rest.empty()) return "report needs the file to write, OUT.pdf or OUT.html";
+                if (rest.size() > 1) return "report takes one file";
+                m_line.file = rest[0];
+                if (!endsWithCaseless(m_line.file, ".pdf") &&
+                    !endsWithCaseless(m_line.file, ".html"))
+                    return "report writes a .pdf or an .html file, not '" + m_line.file + "'";
+                if (!m_line.report.before.empty() && m_line.report.beforeBackup)
+                    return "--before and --before-backup exclude each other";
+                if (!m_line.report.from.empty() && m_line.report.beforeBackup)
+                    return "--before-backup needs the controller's identity; with --from, name "
+                           "the file with --before";
+                return {};
         }
         return {};
     }
 
     static bool takes(Command command, const std::string& option) {
         if (option == "--page") return command == Command::Write || command == Command::Fields;
-        if (option == "--verify") return command == Command::Write;
-        return command == Command::Monitor;  // --interval, --count
+        if (option == "--verify" || option == "--only" || option == "--dry-run")
+            return command == Command::Write;
+        if (option == "--interval" || option == "--count") return command == Command::Monitor;
+        return command == Command::Report;
     }
 
     const BuildProfile& profile() const {
@@ -206,6 +258,17 @@ private:
         }
         m_line.baud = static_cast<int>(*positiveNumber(m_baudText, 1'000'000));
         return {};
+    }
+
+    std::string writeOptions() {
+        if (std::string refusal = pages(); !refusal.empty()) return refusal;
+        if (m_line.dryRun && m_line.verify)
+            return "--dry-run writes nothing, so there is nothing to --verify";
+        if (m_fieldNames.empty()) return {};
+        const FieldSelection selection =
+            selectFields(m_fieldNames, m_line.pages.empty() ? profile().pages : m_line.pages);
+        m_line.only = selection.fields;
+        return selection.error;
     }
 
     std::string pages() {
@@ -233,6 +296,7 @@ private:
     CommandLine m_line;
     std::string m_baudText;
     std::vector<std::string> m_pageNames;
+    std::vector<std::string> m_fieldNames;
     std::vector<std::string> m_commandOptions;
 };
 

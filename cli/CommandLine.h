@@ -12,7 +12,18 @@
 
 namespace ambrel::cli {
 
-enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor };
+enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor, Report };
+
+// report: where the values before the service come from, and the header's texts.
+struct ReportOptions {
+    std::string before;         // --before FILE; empty: none
+    bool beforeBackup = false;  // --before-backup: the newest backup of the same controller
+    std::string from;           // --from FILE: the report of a parameter file, no controller
+    std::string shop;
+    std::string technician;
+    std::string reference;
+    std::string note;
+};
 
 struct CommandLine {
     bool help = false;
@@ -26,11 +37,17 @@ struct CommandLine {
     bool quiet = false;
 
     Command command = Command::Ports;
-    std::string file;           // read: empty or "-" for standard output; write, diff
+    std::string file;           // read: empty or "-" for standard output; write, diff; report:
+                                // the report, *.pdf or *.html
     std::vector<Page> pages;    // write, fields: in page order, no repeats; empty for all
     bool verify = false;        // write
     int intervalMs = 500;       // monitor
     std::optional<long> count;  // monitor; none: until stopped
+
+    // write --only: the fields to take from the file, in map order; empty for whole pages.
+    std::vector<const ParameterField*> only;
+    bool dryRun = false;  // write: print what would change, send nothing
+    ReportOptions report;
 };
 
 struct ParsedCommandLine {

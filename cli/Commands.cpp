@@ -3,13 +3,16 @@
 #include <QDateTime>
 #include <QString>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
+#include "CommandController.h"
 #include "ControllerInfoLabels.h"
-#include "ControllerSession.h"
 #include "DoctorCommand.h"
+#include "FieldSelection.h"
 #include "FieldWrites.h"
 #include "FieldsText.h"
 #include "OutputFormat.h"
@@ -17,6 +20,7 @@
 #include "PortList.h"
 #include "Profiles.h"
 #include "RejectionMessages.h"
+#include "ReportCommand.h"
 #include "StopSignal.h"
 #include "TorqueCsvRecorder.h"
 
@@ -33,63 +37,6 @@ ExitCode fail(const Messages& messages, const Failure& failure) {
     messages.error(failure.message);
     return failure.code;
 }
-
-// The device for --port, or the only serial port there is.
-std::optional<Failure> chooseDevice(const CommandLine& line, const BuildProfile& profile,
-                                    QString& device) {
-    QString text = QString::fromStdString(line.port);
-    if (text.isEmpty()) {
-        const QStringList ports = listPorts(systemPortListSources());
-        if (ports.isEmpty())
-            return Failure{ExitCode::PortUnusable, "no serial port found; name one with --port"};
-        if (ports.size() > 1)
-            return Failure{ExitCode::UsageError,
-                           "more than one serial port; choose one with "
-                           "--port: " +
-                               ports.join(QStringLiteral(", ")).toStdString()};
-        text = ports.front();
-    }
-    device = deviceNameFor(text, profile.prefixDeviceName);
-    return std::nullopt;
-}
-
-// The command's controller: the port open and the identity in.
-class Controller {
-public:
-    Controller(const CommandLine& line, const Messages& messages)
-        : m_line(line),
-          m_profile(line.legacy ? legacyProfile() : ambrelProfile()),
-          m_session(m_profile, line.timeoutMs, messages) {}
-
-    std::optional<Failure> connect() {
-        QString device;
-        if (auto failure = chooseDevice(m_line, m_profile, device)) return failure;
-        if (auto failure = m_session.open(device, m_line.baud)) return failure;
-        return m_session.connect(m_line.baud, m_info);
-    }
-
-    // Every page of the program read into values, as Read Flash fills the window's pages.
-    std::optional<Failure> readPages(const std::vector<Page>& pages, ParameterSet& values) {
-        const std::vector<std::string> lowBatteryItems =
-            controllerInfoLabels(m_info).lowBatteryItems;
-        for (Page page : pages) {
-            Bytes payload;
-            if (auto failure = m_session.readPage(page, payload)) return failure;
-            writeValues(values, decodeBlock(page, payload), lowBatteryItems);
-        }
-        return std::nullopt;
-    }
-
-    const BuildProfile& profile() const { return m_profile; }
-    const ControllerInfo& info() const { return m_info; }
-    ControllerSession& session() { return m_session; }
-
-private:
-    const CommandLine& m_line;
-    const BuildProfile& m_profile;
-    ControllerSession m_session;
-    ControllerInfo m_info;
-};
 
 ExitCode runPorts(const CommandLine& line) {
     std::vector<PortLine> lines;
@@ -120,24 +67,51 @@ ExitCode runRead(const CommandLine& line, const Messages& messages) {
     return ExitCode::Success;
 }
 
+// The values a write sends: the file's, or with --only the controller's pages with the selected
+// values of the file in them.
 ExitCode runWrite(const CommandLine& line, const Messages& messages) {
     Controller controller(line, messages);
     const BuildProfile& profile = controller.profile();
-    const std::vector<Page> pages = line.pages.empty() ? profile.pages : line.pages;
+    const bool selective = !line.only.empty();
+    const std::vector<Page> pages = selective            ? pagesOf(line.only)
+                                    : line.pages.empty() ? profile.pages
+                                                         : line.pages;
     const QString file = QString::fromStdString(line.file);
-    ParameterSet values;
+    ParameterSet fromFile;
     ParameterFileGaps gaps;
-    if (auto failure = loadParameterFile(file, profile, values, gaps))
+    if (auto failure = loadParameterFile(file, profile, fromFile, gaps))
         return fail(messages, *failure);
-    if (auto failure = refuseIncompletePages(file, pages, gaps, profile))
+    if (auto failure = selective ? refuseMissingSelectedKeys(file, line.only, gaps)
+                                 : refuseIncompletePages(file, pages, gaps, profile))
         return fail(messages, *failure);
-    // Everything but the maximum current is known before the port opens.
+    // Everything but the maximum current is known before the port opens; a selective write's
+    // pages are not known until the controller gives them.
     std::vector<Bytes> payloads;
-    if (auto failure = checkAndEncode(pages, values, std::numeric_limits<int>::max(), payloads))
-        return fail(messages, *failure);
+    if (!selective)
+        if (auto failure =
+                checkAndEncode(pages, fromFile, std::numeric_limits<int>::max(), payloads))
+            return fail(messages, *failure);
     if (auto failure = controller.connect()) return fail(messages, *failure);
-    if (auto failure = checkAndEncode(pages, values, controller.info().maxCurrent, payloads))
+
+    ParameterSet held;
+    if (selective || line.dryRun)
+        if (auto failure = controller.readPages(pages, held)) return fail(messages, *failure);
+    ParameterSet values = selective ? held : fromFile;
+    for (const ParameterField* field : line.only) values[*field] = fromFile[*field];
+    const auto selected = [&](const ParameterField& field) {
+        return std::find(line.only.begin(), line.only.end(), &field) != line.only.end();
+    };
+    if (auto failure = checkAndEncode(
+            pages, values, controller.info().maxCurrent, payloads,
+            selective ? std::function<bool(const ParameterField&)>(selected) : nullptr))
         return fail(messages, *failure);
+
+    if (line.dryRun) {
+        controller.session().close();
+        const auto found = differences(pages, held, values);
+        print(differencesText(found, line.json));
+        return found.empty() ? ExitCode::Success : ExitCode::Differences;
+    }
 
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const Page page = pages[i];
@@ -256,6 +230,8 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runFields(line);
         case Command::Doctor:
             return runDoctor(line, messages);
+        case Command::Report:
+            return runReport(line, messages);
     }
     return ExitCode::UsageError;
 }

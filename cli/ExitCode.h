@@ -7,8 +7,8 @@
 namespace ambrel::cli {
 
 enum class ExitCode : int {
-    Success = 0,        // for diff: no difference
-    Differences = 1,    // diff found differences
+    Success = 0,        // for diff and a dry-run write: no difference
+    Differences = 1,    // diff found differences, or a dry-run write would change fields
     UsageError = 2,     // the command line is wrong
     PortUnusable = 3,   // the port cannot be opened, or failed while in use
     NoAnswer = 4,       // no controller answered

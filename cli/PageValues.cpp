@@ -91,6 +91,23 @@ std::optional<Failure> refuseIncompletePages(const QString& path, const std::vec
         path.toStdString() + " lacks values of the pages to write; nothing was sent:" + lines};
 }
 
+std::optional<Failure> refuseMissingSelectedKeys(const QString& path,
+                                                 const std::vector<const ParameterField*>& fields,
+                                                 const ParameterFileGaps& gaps) {
+    std::string missing;
+    std::size_t count = 0;
+    for (const ParameterField* field : fields) {
+        const auto lacking = gaps.missingKeysOf(field->page);
+        if (std::find(lacking.begin(), lacking.end(), field) == lacking.end()) continue;
+        missing += (count++ ? ", " : "") + std::string(pageTitle(field->page)) + ", " +
+                   accessibleName(*field) + " (" + std::string(field->key) + ")";
+    }
+    if (missing.empty()) return std::nullopt;
+    return Failure{ExitCode::FileOrCheck, path.toStdString() + " lacks " +
+                                              (count == 1 ? "the key" : "the keys") +
+                                              " that --only selects; nothing was sent: " + missing};
+}
+
 std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet& values,
                                          const BuildProfile& profile) {
     if (!path.isEmpty() && path != QStringLiteral("-")) {
@@ -116,7 +133,12 @@ std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet
 }
 
 std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const ParameterSet& values,
-                                      int maxCurrent, std::vector<Bytes>& payloads) {
+                                      int maxCurrent, std::vector<Bytes>& payloads,
+                                      const std::function<bool(const ParameterField&)>& fromFile) {
+    auto given = [&](const ParameterField& field) {
+        return (!fromFile || fromFile(field) ? "the file gives " : "the controller holds ") +
+               givenValue(field, values);
+    };
     // Each failing field once: its entry check where it has one, else why it cannot be encoded.
     std::vector<std::string> failures;
     std::vector<const ParameterField*> named;
@@ -126,15 +148,18 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
             std::string message =
                 fieldPrefix(*failure.field) + failure.message + " (" + rangeText(failure) + ")";
             if (failure.kind == EntryCheckFailure::Kind::OutOfRange)
-                message += "; the file gives " + givenValue(*failure.field, values);
+                message += "; " + given(*failure.field);
             failures.push_back(message);
             named.push_back(failure.field);
         }
         for (const FieldError& error : encodeErrors(page, values))
             if (std::find(named.begin(), named.end(), error.field) == named.end()) {
                 std::string message = std::string(pageTitle(page)) + ": " + error.message;
-                if (error.kind == FieldError::Kind::OutOfRange)
-                    message += " The file gives " + givenValue(*error.field, values) + ".";
+                if (error.kind == FieldError::Kind::OutOfRange) {
+                    std::string sentence = given(*error.field) + ".";
+                    sentence[0] = 'T';
+                    message += " " + sentence;
+                }
                 failures.push_back(message);
             }
     }

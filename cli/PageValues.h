@@ -5,6 +5,7 @@
 // with the window's parameter-file code, and checked with the window's entry checks and encoder.
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,11 @@ std::optional<Failure> loadParameterFile(const QString& path, const BuildProfile
 std::optional<Failure> refuseIncompletePages(const QString& path, const std::vector<Page>& pages,
                                              const ParameterFileGaps& gaps,
                                              const BuildProfile& profile);
+// Refuses (exit 6) a selective write whose file lacks a selected key: names each such field by
+// label and key.
+std::optional<Failure> refuseMissingSelectedKeys(const QString& path,
+                                                 const std::vector<const ParameterField*>& fields,
+                                                 const ParameterFileGaps& gaps);
 // Saves the values as the window's Save does; "-" or an empty path writes the file's bytes to
 // standard output.
 std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet& values,
@@ -35,9 +41,12 @@ std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet
 
 // The window's entry checks for a write of each page, then its encoder, before anything is sent.
 // The payloads come back in the order of pages. The failure names every field that fails, each
-// with its page and what it accepts.
-std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const ParameterSet& values,
-                                      int maxCurrent, std::vector<Bytes>& payloads);
+// with its page and what it accepts, and the refused value as "the file gives" it, or, for a
+// field that fromFile says the controller gave, as "the controller holds" it.
+std::optional<Failure> checkAndEncode(
+    const std::vector<Page>& pages, const ParameterSet& values, int maxCurrent,
+    std::vector<Bytes>& payloads,
+    const std::function<bool(const ParameterField&)>& fromFile = nullptr);
 
 // The value as the page shows it: an entry's text, a list's item text ("(none)" without one).
 std::string shownValue(const ParameterField& field, const FieldValue& value);

@@ -1,7 +1,9 @@
 // ambrel-cli: the controller from a shell or a script (see UsageText.h).
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,12 +33,21 @@ int main(int argc, char* argv[]) {
     }
 
     installStopHandlers();
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ambrel-cli"));
     static const Messages messages(parsed.commandLine.quiet, standardErrorIsTerminal());
-    // Qt's own diagnostics (a missing runtime folder under cron, say) are progress, not errors.
+    // Qt's own diagnostics (a missing runtime folder under cron, say) are progress, not errors;
+    // the platform's start-up speaks before the application exists.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
         messages.note(text.toStdString());
     });
+    // The report lays out text and paints, which needs Qt Gui's fonts but never a display.
+    std::unique_ptr<QCoreApplication> app;
+    if (parsed.commandLine.command == Command::Report) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("ambrel-cli"));
     return static_cast<int>(runCommand(parsed.commandLine, messages));
 }

@@ -2,7 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 
 namespace ambrel {
@@ -47,8 +47,8 @@ QImage torqueChartImage(const TorqueHistory::Samples& samples, QSize size) {
                          Qt::AlignRight | Qt::AlignBottom, QString::number(lowest));
 
         const double range = std::max(1, highest - lowest);
-        QPainterPath path;
-        bool first = true;
+        QPolygonF line;
+        line.reserve(static_cast<qsizetype>(samples.size()));
         for (const TimedTorqueSample& entry : samples) {
             const double x =
                 strip.left() + strip.width() *
@@ -57,14 +57,12 @@ QImage torqueChartImage(const TorqueHistory::Samples& samples, QSize size) {
             const double y = strip.bottom() - strip.height() *
                                                   (torqueValues(entry.sample)[reading] - lowest) /
                                                   range;
-            if (first)
-                path.moveTo(x, y);
-            else
-                path.lineTo(x, y);
-            first = false;
+            line.append(QPointF(x, y));
         }
-        painter.setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 1.5));
-        painter.drawPath(path);
+        // A thin pen: the raster engine draws it as lines, where a wide one is stroked as an
+        // outline, which takes seconds over a signal that flips with every sample.
+        painter.setPen(QPen(QColor(0x1f, 0x5f, 0xa8), 1));
+        painter.drawPolyline(line);
     }
 
     painter.setPen(Qt::black);

@@ -677,6 +677,113 @@ TEST_F(CliEndToEnd, writeNamesEveryFieldThatFailsItsChecks) {
     EXPECT_EQ(sim().bytesHeard(), 0u);
 }
 
+// The file differs from the controller on LC and ALC3 (Basic), SDN, EV and BV.
+TEST_F(CliEndToEnd, onlyWritesTheSelectedValuesIntoTheControllersOwnPages) {
+    startSim();
+    const QString file = editedFile(ambrelProfile());
+    ParameterSet expected = controllerPages(ambrelProfile());
+    expected.at(Page::Basic, "LC").text = "17";
+    const CliResult one = run(onPort({"write", file, "--only", "limited current", "--verify"}));
+    ASSERT_EQ(one.exitCode, 0) << one.err.toStdString();
+    // Basic read, written with the file's LC and the controller's ALC3, and read back; no other
+    // page asked for or sent.
+    for (const auto kind : {Request::Kind::Read, Request::Kind::Write})
+        for (const Request& request : heard(kind)) EXPECT_EQ(request.code, 0x52);
+    EXPECT_EQ(heard(Request::Kind::Read).size(), 2u);
+    EXPECT_EQ(heard(Request::Kind::Write).size(), 1u);
+    for (Page page : ambrelProfile().pages)
+        EXPECT_EQ(sim().controller().block(static_cast<std::uint8_t>(blockCode(page))),
+                  encodeBlock(page, expected).payload)
+            << pageTitle(page);
+
+    // Keys and labels of two pages, listed and repeated: those two pages only.
+    const CliResult two = run(onPort({"write", file, "--only", "SDN,lc", "--only", "LC"}));
+    ASSERT_EQ(two.exitCode, 0) << two.err.toStdString();
+    expected.at(Page::PedalAssist, "SDN").text = "7";
+    for (Page page : ambrelProfile().pages)
+        EXPECT_EQ(sim().controller().block(static_cast<std::uint8_t>(blockCode(page))),
+                  encodeBlock(page, expected).payload)
+            << pageTitle(page);
+    const auto writes = heard(Request::Kind::Write);
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_EQ(writes[1].code, 0x52);
+    EXPECT_EQ(writes[2].code, 0x53);
+}
+
+TEST_F(CliEndToEnd, onlyRefusesASelectedValueTheFileLacksOrThatFailsItsCheck) {
+    startSim();
+    ParameterSet values = controllerPages(ambrelProfile());
+    values.at(Page::Basic, "LC").text = "26";
+    const QString file = path(QStringLiteral("lc26.el"));
+    ASSERT_TRUE(writeParameterFile(file, values, ambrelProfile()).ok());
+    QFile out(file);
+    const QByteArray content = without(contentOf(file), "Torque", {"BV"});
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+    out.close();
+
+    // A missing key other than the selected ones is no obstacle; a selected one is, before the
+    // port is opened.
+    const CliResult missing = run(onPort({"write", file, "--only", "ALC3,BV"}));
+    EXPECT_EQ(missing.exitCode, 6);
+    EXPECT_TRUE(missing.err.contains(file + " lacks the key that --only selects; nothing was sent: "
+                                            "Torque, Base Voltage: (BV)"))
+        << missing.err.toStdString();
+    EXPECT_EQ(sim().bytesHeard(), 0u);
+    // Above the controller's maximum current of 25 A: known once the controller has answered.
+    const CliResult check = run(onPort({"write", file, "--only", "LC"}));
+    EXPECT_EQ(check.exitCode, 6);
+    EXPECT_TRUE(check.err.contains("(accepted up to 25); the file gives 26 A"))
+        << check.err.toStdString();
+    EXPECT_TRUE(heard(Request::Kind::Write).empty());
+}
+
+// A dry run reads what it needs and prints what the write would change, as diff does.
+TEST_F(CliEndToEnd, dryRunPrintsWhatWouldChangeAndSendsNoWrite) {
+    startSim();
+    const QString same = path(QStringLiteral("same.el"));
+    ASSERT_EQ(run(onPort({"read", same})).exitCode, 0);
+    const QString edited = editedFile(ambrelProfile());
+    const ParameterSet held = controllerPages(ambrelProfile());
+    const QString lc = QString::fromStdString(held.at(Page::Basic, "LC").text);
+    const QString sdn = QString::fromStdString(held.at(Page::PedalAssist, "SDN").text);
+    const CliResult diff = run(onPort({"diff", edited}));
+    ASSERT_EQ(diff.exitCode, 1);
+
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out;
+    };
+    for (const Case& c : {
+             Case{{"write", same, "--dry-run"}, 0, ""},
+             Case{{"write", edited, "--dry-run"}, 1, diff.out},
+             Case{{"write", edited, "--dry-run", "--page", "pedal-assist"},
+                  1,
+                  QStringLiteral("Pedal Assist\tStartup Dgree(Signal No.):\t%1 signals\t7 "
+                                 "signals\n")
+                      .arg(sdn)
+                      .toUtf8()},
+             Case{{"--json", "write", edited, "--only", "LC", "--dry-run"},
+                  1,
+                  QStringLiteral("[{\"page\":\"Basic\",\"label\":\"Limited Current(A):\","
+                                 "\"key\":\"LC\",\"controller\":\"%1\",\"file\":\"17\","
+                                 "\"unit\":\"amperes\"}]\n")
+                      .arg(lc)
+                      .toUtf8()},
+             Case{{"write", same, "--only", "LC", "--dry-run"}, 0, ""},
+         }) {
+        const CliResult result = run(onPort(c.arguments));
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments.join(' ').toStdString() << "\n"
+                                               << result.err.toStdString();
+        EXPECT_EQ(result.out, c.out) << c.arguments.join(' ').toStdString();
+    }
+    EXPECT_TRUE(heard(Request::Kind::Write).empty());
+    EXPECT_EQ(controllerPages(ambrelProfile()), held);
+    // Each page to be written read once: all four, or the one named.
+    EXPECT_EQ(heard(Request::Kind::Read).size(), 4u * 4u + 3u);
+}
+
 struct MissedSamplesCase {
     const char* name;
     int missed;
@@ -811,7 +918,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"binaryArgument", {QString::fromLatin1("\x01\xff"), "read"}},
                       BadArguments{"legacyTorque",
                                    {"--legacy", "write", "f.el", "--page", "torque"}},
-                      BadArguments{"writeWithoutFile", {"write", "--verify"}}),
+                      BadArguments{"writeWithoutFile", {"write", "--verify"}},
+                      BadArguments{"unknownOnlyField", {"write", "f.el", "--only", "LC,XYZ"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Without a port or a controller: the catalogue alone, complete in every row.

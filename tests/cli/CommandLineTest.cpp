@@ -106,6 +106,55 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"fields", "--verify"}, "--verify is no option of fields"},
                     Refusal{{"--legacy", "fields", "--page", "torque"}, "not 'torque'"}));
 
+INSTANTIATE_TEST_SUITE_P(
+    WriteSelection, CommandLineRefusals,
+    testing::Values(Refusal{{"write", "a.el", "--only", "LCX"},
+                            "--only: no field is called 'LCX'; 'ambrel-cli fields' lists"},
+                    Refusal{{"write", "a.el", "--only", "LC,"},
+                            "--only needs field keys or labels"},
+                    Refusal{{"write", "a.el", "--only", "Speed Limited"},
+                            "'Speed Limited' names a field of pedal-assist and throttle-handle; "
+                            "choose the page with --page"},
+                    Refusal{{"write", "a.el", "--only", "LC", "--page", "torque"},
+                            "'LC' is a field of basic, which is not among the pages to write "
+                            "(torque)"},
+                    Refusal{{"--legacy", "write", "a.el", "--only", "bv"},
+                            "'bv' is a field of torque, which is not among"},
+                    Refusal{{"write", "a.el", "--only"}, "--only needs a value"},
+                    Refusal{{"diff", "a.el", "--only", "LC"}, "--only is no option of diff"},
+                    Refusal{{"read", "--dry-run"}, "--dry-run is no option of read"},
+                    Refusal{{"write", "a.el", "--dry-run", "--verify"},
+                            "--dry-run writes nothing, so there is nothing to --verify"}));
+
+TEST(CommandLine, onlyTakesKeysOrLabelsInAnyCaseListedOrRepeated) {
+    struct Case {
+        Arguments options;
+        std::vector<std::pair<Page, const char*>> fields;  // in map order
+    };
+    for (const Case& c : {
+             Case{{"--only", "LC"}, {{Page::Basic, "LC"}}},
+             Case{{"--only", "limited CURRENT"}, {{Page::Basic, "LC"}}},
+             Case{{"--only", "Limited Current(A):"}, {{Page::Basic, "LC"}}},
+             Case{{"--only=bv,alc3", "--only", "Limited Current", "--only", "lc"},
+                  {{Page::Basic, "LC"}, {Page::Basic, "ALC3"}, {Page::Torque, "BV"}}},
+             // A key of two pages, made plain by the page.
+             Case{{"--only", "SL", "--page", "throttle-handle"}, {{Page::ThrottleHandle, "SL"}}},
+         }) {
+        Arguments arguments{"write", "bike.el"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const auto parsed = parseCommandLine(arguments);
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        std::vector<const ParameterField*> expected;
+        for (const auto& [page, key] : c.fields) expected.push_back(findField(page, key));
+        EXPECT_EQ(parsed.commandLine.only, expected) << c.options.front();
+        EXPECT_FALSE(parsed.commandLine.dryRun);
+    }
+    const auto dryRun = parseCommandLine({"write", "bike.el", "--dry-run", "--page", "basic"});
+    ASSERT_TRUE(dryRun.ok()) << dryRun.error;
+    EXPECT_TRUE(dryRun.commandLine.dryRun);
+    EXPECT_TRUE(dryRun.commandLine.only.empty());
+}
+
 TEST(CommandLine, fieldsTakesPagesAndNeedsNothingElse) {
     const auto all = parseCommandLine({"fields", "--json"});
     ASSERT_TRUE(all.ok()) << all.error;
@@ -115,6 +164,40 @@ TEST(CommandLine, fieldsTakesPagesAndNeedsNothingElse) {
     ASSERT_TRUE(some.ok()) << some.error;
     EXPECT_EQ(some.commandLine.pages, (std::vector<Page>{Page::Basic, Page::Torque}));
 }
+
+TEST(CommandLine, reportTakesItsFileAndTheHeaderTexts) {
+    const auto parsed =
+        parseCommandLine({"report", "Bike 12.PDF", "--before-backup", "--shop", "Velo & Co",
+                          "--technician=Kim", "--reference", "", "--note", "<b>oiled</b>"});
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    const CommandLine& line = parsed.commandLine;
+    EXPECT_EQ(line.command, Command::Report);
+    EXPECT_EQ(line.file, "Bike 12.PDF");
+    EXPECT_TRUE(line.report.beforeBackup);
+    EXPECT_EQ(line.report.shop, "Velo & Co");
+    EXPECT_EQ(line.report.technician, "Kim");
+    EXPECT_EQ(line.report.reference, "");
+    EXPECT_EQ(line.report.note, "<b>oiled</b>");
+    const auto fromFile =
+        parseCommandLine({"report", "--from", "a.el", "--before", "b.el", "r.html"});
+    ASSERT_TRUE(fromFile.ok()) << fromFile.error;
+    EXPECT_EQ(fromFile.commandLine.report.from, "a.el");
+    EXPECT_EQ(fromFile.commandLine.report.before, "b.el");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, CommandLineRefusals,
+    testing::Values(Refusal{{"report"}, "report needs the file to write"},
+                    Refusal{{"report", "r.txt"}, "a .pdf or an .html file, not 'r.txt'"},
+                    Refusal{{"report", ".pdf"}, "not '.pdf'"},
+                    Refusal{{"report", "a.pdf", "b.pdf"}, "report takes one file"},
+                    Refusal{{"report", "r.pdf", "--before", "a.el", "--before-backup"},
+                            "exclude each other"},
+                    Refusal{{"report", "r.pdf", "--from", "a.el", "--before-backup"},
+                            "--before-backup needs the controller's identity"},
+                    Refusal{{"report", "r.pdf", "--from="}, "--from needs a parameter file"},
+                    Refusal{{"read", "a.el", "--shop", "x"}, "--shop is no option of read"},
+                    Refusal{{"report", "r.pdf", "--note"}, "--note needs a value"}));
 
 }  // namespace
 }  // namespace ambrel::cli

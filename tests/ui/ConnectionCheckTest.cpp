@@ -81,7 +81,8 @@ TEST(ConnectionCheckWindow, dialogShowsEachLineAsItComesAndCopiesThePlainReport)
     EXPECT_EQ(lines[6].status, CheckStatus::Ok);
     EXPECT_EQ(lines[7].status, CheckStatus::Ok);
     EXPECT_TRUE(lines[7].message.contains("sent at 38400 bit/s")) << lines[7].message.toStdString();
-    auto* report = dialog->findChild<QPlainTextEdit*>("ConnectionCheckReport");
+    auto* report =
+        dialog->findChild<QPlainTextEdit*>(objectName(NamedWidget::ConnectionCheckReport));
     ASSERT_NE(report, nullptr);
     EXPECT_FALSE(report->accessibleName().isEmpty());
     EXPECT_TRUE(report->toPlainText().contains("[OK] controller: The controller answered"));

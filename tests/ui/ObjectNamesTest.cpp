@@ -1,12 +1,19 @@
-// The widgets' objectNames: every field has one of its own, and the generated runs of entries keep
-// the numbering they have always had.
+// The widgets' objectNames: every field has one of its own, the generated runs of entries keep
+// the numbering they have always had, and every name the windows carry comes from the one table.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStandardPaths>
 #include <set>
 
 #include "ObjectNames.h"
 #include "ParameterMap.h"
+#include "WindowHarness.h"
 
 namespace ambrel::test {
 namespace {
@@ -51,6 +58,54 @@ TEST(ObjectNames, generatedRunsKeepTheirNumbering) {
     };
     for (const NameLandmark& l : landmarks)
         EXPECT_EQ(objectName(l.page, l.key), QString::fromLatin1(l.name)) << l.key;
+}
+
+// Every item of the menus, opened or triggered: each window and tool the menus open is built.
+void triggerEveryItem(const QList<QAction*>& items) {
+    for (QAction* item : items) {
+        if (QMenu* menu = item->menu()) {
+            emit menu->aboutToShow();
+            triggerEveryItem(menu->actions());
+        } else if (!item->isSeparator() && item->isEnabled()) {
+            item->trigger();
+        }
+    }
+}
+
+// Names Qt gives the parts it builds itself: the file chooser's controls, a tab bar's scroll
+// buttons, a tool bar's layout, a line entry's clear button.
+bool namedByQt(const QObject& object) {
+    static const QStringList kQtNames{"ScrollLeftButton", "ScrollRightButton", "_layout"};
+    const QString name = object.objectName();
+    if (name.startsWith(QLatin1String("qt_")) || name.startsWith(QLatin1String("_q_")) ||
+        kQtNames.contains(name))
+        return true;
+    for (const QObject* above = &object; above; above = above->parent())
+        if (qobject_cast<const QFileDialog*>(above)) return true;
+    return false;
+}
+
+TEST(ObjectNames, everyNameTheWindowsCarryComesFromTheTable) {
+    QStandardPaths::setTestModeEnabled(true);
+    const QStringList table = allObjectNames();
+    for (const BuildProfile* profile : {&ambrelProfile(), &legacyProfile()}) {
+        SCOPED_TRACE(std::string(profile->programName));
+        WindowHarness h(*profile);
+        triggerEveryItem(h.window().menuBar()->actions());
+        QApplication::processEvents();
+        QStringList strays;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            QList<QObject*> objects = window->findChildren<QObject*>();
+            objects << window;
+            for (const QObject* object : objects) {
+                const QString name = object->objectName();
+                if (!name.isEmpty() && !namedByQt(*object) && !table.contains(name) &&
+                    !strays.contains(name))
+                    strays << name;
+            }
+        }
+        EXPECT_TRUE(strays.isEmpty()) << strays.join(", ").toStdString();
+    }
 }
 
 }  // namespace

@@ -162,6 +162,12 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("DifferencesDialog");
         case NamedWidget::DifferenceList:
             return QStringLiteral("DifferenceList");
+        case NamedWidget::ApplySelectedButton:
+            return QStringLiteral("ApplySelectedButton");
+        case NamedWidget::BackupDifferenceList:
+            return QStringLiteral("BackupDifferenceList");
+        case NamedWidget::ApplySelectedBackupButton:
+            return QStringLiteral("ApplySelectedBackupButton");
         case NamedWidget::TorqueChartDialog:
             return QStringLiteral("TorqueChartDialog");
         case NamedWidget::TorqueChart:
@@ -176,6 +182,60 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("PageScrollArea");
         case NamedWidget::CheckConnectionLink:
             return QStringLiteral("CheckConnectionLink");
+        case NamedWidget::ConnectionCheckDialog:
+            return QStringLiteral("ConnectionCheckDialog");
+        case NamedWidget::ConnectionCheckPort:
+            return QStringLiteral("ConnectionCheckPort");
+        case NamedWidget::ConnectionCheckReport:
+            return QStringLiteral("ConnectionCheckReport");
+        case NamedWidget::ConnectionCheckState:
+            return QStringLiteral("ConnectionCheckState");
+        case NamedWidget::CopyReportButton:
+            return QStringLiteral("CopyReportButton");
+        case NamedWidget::CheckAgainButton:
+            return QStringLiteral("CheckAgainButton");
+        case NamedWidget::ConnectionCheckCloseButton:
+            return QStringLiteral("ConnectionCheckCloseButton");
+        case NamedWidget::CheckConnectionAction:
+            return QStringLiteral("CheckConnectionAction");
+        case NamedWidget::EditMenu:
+            return QStringLiteral("EditMenu");
+        case NamedWidget::RevertFieldAction:
+            return QStringLiteral("RevertFieldAction");
+        case NamedWidget::RevertPageAction:
+            return QStringLiteral("RevertPageAction");
+        case NamedWidget::RevertAllAction:
+            return QStringLiteral("RevertAllAction");
+        case NamedWidget::UndoRevertAction:
+            return QStringLiteral("UndoRevertAction");
+        case NamedWidget::FindFieldAction:
+            return QStringLiteral("FindFieldAction");
+        case NamedWidget::FieldHelpAction:
+            return QStringLiteral("FieldHelpAction");
+        case NamedWidget::FieldHelpDock:
+            return QStringLiteral("FieldHelpDock");
+        case NamedWidget::FieldHelpHeading:
+            return QStringLiteral("FieldHelpHeading");
+        case NamedWidget::FieldHelpText:
+            return QStringLiteral("FieldHelpText");
+        case NamedWidget::FindFieldBar:
+            return QStringLiteral("FindFieldBar");
+        case NamedWidget::FindFieldEntry:
+            return QStringLiteral("FindFieldEntry");
+        case NamedWidget::FindFieldMatches:
+            return QStringLiteral("FindFieldMatches");
+        case NamedWidget::ServiceReportAction:
+            return QStringLiteral("ServiceReportAction");
+        case NamedWidget::ServiceReportDialog:
+            return QStringLiteral("ServiceReportDialog");
+        case NamedWidget::ReportPreview:
+            return QStringLiteral("ReportPreview");
+        case NamedWidget::SavePdfButton:
+            return QStringLiteral("SavePdfButton");
+        case NamedWidget::SaveHtmlButton:
+            return QStringLiteral("SaveHtmlButton");
+        case NamedWidget::PrintReportButton:
+            return QStringLiteral("PrintReportButton");
         case NamedWidget::ReviewChangesAction:
             return QStringLiteral("ReviewChangesAction");
         case NamedWidget::ReviewDialog:

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ConnectionCheck.h"
+#include "ObjectNames.h"
 
 namespace ambrel {
 
@@ -36,28 +37,28 @@ ConnectionCheckDialog::ConnectionCheckDialog(const BuildProfile& profile, QWidge
       m_port(new QLabel(this)),
       m_report(new QPlainTextEdit(this)),
       m_state(new QLabel(this)) {
-    setObjectName(QStringLiteral("ConnectionCheckDialog"));
+    setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckDialog));
     setWindowTitle(QStringLiteral("Check Connection"));
-    m_port->setObjectName(QStringLiteral("ConnectionCheckPort"));
-    m_report->setObjectName(QStringLiteral("ConnectionCheckReport"));
+    m_port->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckPort));
+    m_report->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckReport));
     m_report->setReadOnly(true);
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_report->setAccessibleName(QStringLiteral("Connection check report"));
     m_report->setAccessibleDescription(
         QStringLiteral("One line per check: OK, WARNING or PROBLEM, what was found, and the fix"));
     m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_state->setObjectName(QStringLiteral("ConnectionCheckState"));
+    m_state->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckState));
     m_state->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
     m_copy = buttons->addButton(QStringLiteral("Copy Report"), QDialogButtonBox::ActionRole);
-    m_copy->setObjectName(QStringLiteral("CopyReportButton"));
+    m_copy->setObjectName(ambrel::objectName(NamedWidget::CopyReportButton));
     m_copy->setAccessibleDescription(
         QStringLiteral("Puts the report on the clipboard as plain text, for a support request"));
     m_again = buttons->addButton(QStringLiteral("Check Again"), QDialogButtonBox::ActionRole);
-    m_again->setObjectName(QStringLiteral("CheckAgainButton"));
+    m_again->setObjectName(ambrel::objectName(NamedWidget::CheckAgainButton));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("ConnectionCheckCloseButton"));
+    close->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckCloseButton));
     connect(m_copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(reportText()); });
     connect(m_again, &QPushButton::clicked, this, [this] { check(m_portText, m_heldByWindow); });

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "ConnectionCheckDialog.h"
+#include "ObjectNames.h"
 #include "ShowInFront.h"
 
 namespace ambrel {
@@ -13,10 +14,11 @@ namespace ambrel {
 QMenu* toolsMenu(QMainWindow& window, QMenu* after) {
     QMenuBar* bar = window.menuBar();
     for (QAction* item : bar->actions())
-        if (item->menu() && item->menu()->objectName() == QStringLiteral("ToolsMenu"))
+        if (item->menu() &&
+            item->menu()->objectName() == ambrel::objectName(NamedWidget::ToolsMenu))
             return item->menu();
     auto* menu = new QMenu(QStringLiteral("&Tools"), bar);
-    menu->setObjectName(QStringLiteral("ToolsMenu"));
+    menu->setObjectName(ambrel::objectName(NamedWidget::ToolsMenu));
     const QList<QAction*> items = bar->actions();
     const qsizetype at = items.indexOf(after->menuAction());
     bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, menu);
@@ -29,7 +31,7 @@ ConnectionCheckTools::ConnectionCheckTools(QMainWindow& window, const BuildProfi
     m_action = toolsMenu(window, after)
                    ->addAction(QStringLiteral("Check C&onnection…"), this,
                                &ConnectionCheckTools::openCheck);
-    m_action->setObjectName(QStringLiteral("CheckConnectionAction"));
+    m_action->setObjectName(ambrel::objectName(NamedWidget::CheckConnectionAction));
 }
 
 ConnectionCheckDialog* ConnectionCheckTools::dialog() const { return m_dialog; }

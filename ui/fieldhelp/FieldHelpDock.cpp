@@ -4,6 +4,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "ObjectNames.h"
+
 namespace ambrel {
 
 namespace {
@@ -22,19 +24,19 @@ QLabel* wrappedLabel(QWidget* parent) {
 }  // namespace
 
 FieldHelpDock::FieldHelpDock(QWidget* parent) : QDockWidget(QStringLiteral("Field Help"), parent) {
-    setObjectName(QStringLiteral("FieldHelpDock"));
+    setObjectName(ambrel::objectName(NamedWidget::FieldHelpDock));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
 
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     m_heading = wrappedLabel(page);
-    m_heading->setObjectName(QStringLiteral("FieldHelpHeading"));
+    m_heading->setObjectName(ambrel::objectName(NamedWidget::FieldHelpHeading));
     QFont bold = m_heading->font();
     bold.setBold(true);
     m_heading->setFont(bold);
     m_text = wrappedLabel(page);
-    m_text->setObjectName(QStringLiteral("FieldHelpText"));
+    m_text->setObjectName(ambrel::objectName(NamedWidget::FieldHelpText));
     layout->addWidget(m_heading);
     layout->addWidget(m_text);
     layout->addStretch(1);

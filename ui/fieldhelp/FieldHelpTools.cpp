@@ -16,6 +16,7 @@
 #include "FieldHelpDock.h"
 #include "FieldHelpTexts.h"
 #include "FindFieldBar.h"
+#include "ObjectNames.h"
 #include "QtText.h"
 
 namespace ambrel {
@@ -64,32 +65,32 @@ FieldHelpTools::~FieldHelpTools() = default;
 void FieldHelpTools::buildEditMenu(QMenu* after) {
     QMenuBar* bar = m_window.menuBar();
     m_editMenu = new QMenu(QStringLiteral("&Edit"), bar);
-    m_editMenu->setObjectName(QStringLiteral("EditMenu"));
+    m_editMenu->setObjectName(ambrel::objectName(NamedWidget::EditMenu));
     const QList<QAction*> items = bar->actions();
     const qsizetype at = items.indexOf(after->menuAction());
     bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, m_editMenu);
 
     m_revertField =
         m_editMenu->addAction(QStringLiteral("Revert &Field"), this, &FieldHelpTools::revertField);
-    m_revertField->setObjectName(QStringLiteral("RevertFieldAction"));
+    m_revertField->setObjectName(ambrel::objectName(NamedWidget::RevertFieldAction));
     m_revertPage =
         m_editMenu->addAction(QStringLiteral("Revert &Page"), this, &FieldHelpTools::revertPage);
-    m_revertPage->setObjectName(QStringLiteral("RevertPageAction"));
+    m_revertPage->setObjectName(ambrel::objectName(NamedWidget::RevertPageAction));
     m_revertAll =
         m_editMenu->addAction(QStringLiteral("Revert &All"), this, &FieldHelpTools::revertAll);
-    m_revertAll->setObjectName(QStringLiteral("RevertAllAction"));
+    m_revertAll->setObjectName(ambrel::objectName(NamedWidget::RevertAllAction));
     m_undoRevert =
         m_editMenu->addAction(QStringLiteral("&Undo Revert"), this, &FieldHelpTools::undoRevert);
-    m_undoRevert->setObjectName(QStringLiteral("UndoRevertAction"));
+    m_undoRevert->setObjectName(ambrel::objectName(NamedWidget::UndoRevertAction));
     m_undoRevert->setShortcut(QKeySequence::Undo);
     m_undoRevert->setEnabled(false);
     m_editMenu->addSeparator();
     m_findField =
         m_editMenu->addAction(QStringLiteral("F&ind Field…"), this, &FieldHelpTools::openFind);
-    m_findField->setObjectName(QStringLiteral("FindFieldAction"));
+    m_findField->setObjectName(ambrel::objectName(NamedWidget::FindFieldAction));
     m_findField->setShortcut(QKeySequence::Find);
     m_fieldHelp = m_editMenu->addAction(QStringLiteral("Field &Help"));
-    m_fieldHelp->setObjectName(QStringLiteral("FieldHelpAction"));
+    m_fieldHelp->setObjectName(ambrel::objectName(NamedWidget::FieldHelpAction));
     m_fieldHelp->setCheckable(true);
     m_fieldHelp->setShortcut(QKeySequence::HelpContents);
     connect(m_fieldHelp, &QAction::toggled, this, &FieldHelpTools::showFieldHelp);

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <algorithm>
 
+#include "ObjectNames.h"
 #include "QtText.h"
 
 namespace ambrel {
@@ -32,19 +33,19 @@ FindFieldBar::FindFieldBar(Matcher matcher, QMainWindow* window)
       m_window(window),
       m_search(new QLineEdit(this)),
       m_matches(new QListWidget(window)) {
-    setObjectName(QStringLiteral("FindFieldBar"));
+    setObjectName(ambrel::objectName(NamedWidget::FindFieldBar));
     setMovable(false);
     setFloatable(false);
     auto* label = new QLabel(QStringLiteral("Find field:"), this);
     label->setBuddy(m_search);
     addWidget(label);
-    m_search->setObjectName(QStringLiteral("FindFieldEntry"));
+    m_search->setObjectName(ambrel::objectName(NamedWidget::FindFieldEntry));
     m_search->setAccessibleName(QStringLiteral("Find field"));
     m_search->setPlaceholderText(QStringLiteral("Label, heading, key or description"));
     m_search->setClearButtonEnabled(true);
     addWidget(m_search);
 
-    m_matches->setObjectName(QStringLiteral("FindFieldMatches"));
+    m_matches->setObjectName(ambrel::objectName(NamedWidget::FindFieldMatches));
     m_matches->setAccessibleName(QStringLiteral("Matching fields"));
     m_matches->setFrameShape(QFrame::Box);
     m_matches->hide();

@@ -2,29 +2,30 @@
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QLabel>
-#include <QTreeWidget>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "DifferenceChoiceList.h"
 #include "ObjectNames.h"
-#include "QtText.h"
 
 namespace ambrel {
 
 DifferencesDialog::DifferencesDialog(QWidget* parent)
-    : QDialog(parent), m_heading(new QLabel(this)), m_list(new QTreeWidget(this)) {
+    : QDialog(parent), m_heading(new QLabel(this)), m_list(new DifferenceChoiceList(this)) {
     setObjectName(ambrel::objectName(NamedWidget::DifferencesDialog));
     setWindowTitle(QStringLiteral("Compare With File"));
     m_heading->setWordWrap(true);
     m_heading->setBuddy(m_list);
     m_list->setObjectName(ambrel::objectName(NamedWidget::DifferenceList));
     m_list->setAccessibleName(QStringLiteral("Differences"));
-    m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Field"),
-                             QStringLiteral("Pages"), QStringLiteral("File")});
-    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->setAccessibleDescription(
+        QStringLiteral("Space ticks or unticks a field; Apply Selected puts the ticked file "
+                       "values into the pages without sending them."));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    m_apply = buttons->addButton(QStringLiteral("&Apply Selected"), QDialogButtonBox::ActionRole);
+    m_apply->setObjectName(ambrel::objectName(NamedWidget::ApplySelectedButton));
+    m_apply->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
@@ -32,17 +33,16 @@ DifferencesDialog::DifferencesDialog(QWidget* parent)
     layout->addWidget(buttons);
     resize(560, 400);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &DifferenceChoiceList::tickedChanged, m_apply,
+            [this](int ticked) { m_apply->setEnabled(ticked > 0); });
+    connect(m_apply, &QPushButton::clicked, this,
+            [this] { emit applySelected(m_filePath, m_list->tickedFileValues()); });
 }
 
 void DifferencesDialog::setDifferences(const QString& filePath,
                                        const std::vector<FieldDifference>& differences) {
-    m_list->clear();
-    for (const FieldDifference& difference : differences) {
-        const ParameterField& field = *difference.field;
-        new QTreeWidgetItem(
-            m_list, {toQString(pageTitle(field.page)), toQString(ambrel::accessibleName(field)),
-                     toQString(difference.left.text), toQString(difference.right.text)});
-    }
+    m_filePath = filePath;
+    m_list->setDifferences(differences);
     const QString name = QFileInfo(filePath).fileName();
     if (differences.empty())
         m_heading->setText(QStringLiteral("Every field holds the value of %1.").arg(name));
@@ -52,6 +52,8 @@ void DifferencesDialog::setDifferences(const QString& filePath,
         m_heading->setText(
             QStringLiteral("%1 fields differ from %2:").arg(differences.size()).arg(name));
 }
+
+QTreeWidget* DifferencesDialog::list() const { return m_list; }
 
 QString DifferencesDialog::heading() const { return m_heading->text(); }
 

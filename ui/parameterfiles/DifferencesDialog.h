@@ -1,17 +1,22 @@
 #pragma once
 
 // "Compare With File…": the fields whose value in a parameter file differs from the pages, one
-// row each with the page, the field's label, the pages' value and the file's value.
+// row each with a check box, the page, the field's label, the pages' value and the file's value.
+// "Apply Selected" hands the ticked file values on to go into the pages; nothing is sent.
 
 #include <QDialog>
 #include <vector>
 
+#include "BlockCodec.h"
 #include "ValueMeaning.h"
 
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 namespace ambrel {
+
+class DifferenceChoiceList;
 
 class DifferencesDialog final : public QDialog {
     Q_OBJECT
@@ -19,14 +24,20 @@ class DifferencesDialog final : public QDialog {
 public:
     explicit DifferencesDialog(QWidget* parent = nullptr);
 
-    // left: the pages' values, right: the file's.
+    // left: the pages' values, right: the file's. Every row ticked.
     void setDifferences(const QString& filePath, const std::vector<FieldDifference>& differences);
-    QTreeWidget* list() const { return m_list; }
+    QTreeWidget* list() const;
     QString heading() const;
+
+signals:
+    // The file values of the ticked rows.
+    void applySelected(const QString& filePath, const FieldUpdates& values);
 
 private:
     QLabel* m_heading;
-    QTreeWidget* m_list;
+    DifferenceChoiceList* m_list;
+    QPushButton* m_apply;
+    QString m_filePath;
 };
 
 }  // namespace ambrel

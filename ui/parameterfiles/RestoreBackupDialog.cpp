@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "DifferenceChoiceList.h"
 #include "ObjectNames.h"
 
 namespace ambrel {
@@ -21,6 +22,8 @@ RestoreBackupDialog::RestoreBackupDialog(QWidget* parent)
     : QDialog(parent),
       m_heading(new QLabel(this)),
       m_list(new QTreeWidget(this)),
+      m_differencesHeading(new QLabel(this)),
+      m_differences(new DifferenceChoiceList(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Cancel, this)) {
     setObjectName(ambrel::objectName(NamedWidget::RestoreBackupDialog));
     setWindowTitle(QStringLiteral("Restore Backup"));
@@ -34,12 +37,24 @@ RestoreBackupDialog::RestoreBackupDialog(QWidget* parent)
     QPushButton* restore = m_restore =
         m_buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
     restore->setObjectName(ambrel::objectName(NamedWidget::RestoreButton));
+    m_differences->setObjectName(ambrel::objectName(NamedWidget::BackupDifferenceList));
+    m_differences->setAccessibleName(QStringLiteral("Differences from the pages"));
+    m_differences->setAccessibleDescription(
+        QStringLiteral("Space ticks or unticks a field; Apply Selected puts the ticked values of "
+                       "the backup into the pages without sending them."));
+    m_differencesHeading->setWordWrap(true);
+    m_differencesHeading->setBuddy(m_differences);
+    m_apply = m_buttons->addButton(QStringLiteral("&Apply Selected"), QDialogButtonBox::ActionRole);
+    m_apply->setObjectName(ambrel::objectName(NamedWidget::ApplySelectedBackupButton));
+    m_apply->setEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_heading);
-    layout->addWidget(m_list);
+    layout->addWidget(m_list, 2);
+    layout->addWidget(m_differencesHeading);
+    layout->addWidget(m_differences, 3);
     layout->addWidget(m_buttons);
-    resize(460, 360);
+    resize(600, 560);
 
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {
@@ -51,6 +66,42 @@ RestoreBackupDialog::RestoreBackupDialog(QWidget* parent)
     connect(m_list, &QTreeWidget::itemActivated, m_buttons, [restore] { restore->click(); });
     connect(m_list, &QTreeWidget::currentItemChanged, restore,
             [restore](QTreeWidgetItem* current) { restore->setEnabled(current != nullptr); });
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this] { showDifferences(); });
+    connect(m_differences, &DifferenceChoiceList::tickedChanged, m_apply,
+            [this](int ticked) { m_apply->setEnabled(ticked > 0); });
+    connect(m_apply, &QPushButton::clicked, this, [this] {
+        const QString path = chosenPath();
+        const FieldUpdates values = m_differences->tickedFileValues();
+        if (path.isEmpty() || values.empty()) return;
+        accept();
+        emit applySelected(path, values);
+    });
+}
+
+void RestoreBackupDialog::setDifferencesOf(DifferencesOf differencesOf) {
+    m_differencesOf = std::move(differencesOf);
+    showDifferences();
+}
+
+QTreeWidget* RestoreBackupDialog::differenceList() const { return m_differences; }
+
+void RestoreBackupDialog::showDifferences() {
+    const QString path = chosenPath();
+    const std::vector<FieldDifference> differences =
+        path.isEmpty() || !m_differencesOf ? std::vector<FieldDifference>() : m_differencesOf(path);
+    m_differences->setDifferences(differences);
+    if (path.isEmpty())
+        m_differencesHeading->setText(QStringLiteral("&Differences from the pages:"));
+    else if (differences.empty())
+        m_differencesHeading->setText(
+            QStringLiteral("&Differences from the pages: none, the backup holds their values."));
+    else
+        m_differencesHeading->setText(
+            QStringLiteral("&Differences from the pages, %1 (the ticked ones are applied by Apply "
+                           "Selected):")
+                .arg(differences.size() == 1
+                         ? QStringLiteral("one field")
+                         : QStringLiteral("%1 fields").arg(differences.size())));
 }
 
 void RestoreBackupDialog::setBackups(const QList<BackupEntry>& backups) {

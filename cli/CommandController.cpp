@@ -1,0 +1,50 @@
+#include "CommandController.h"
+
+#include "BlockCodec.h"
+#include "ControllerInfoLabels.h"
+#include "FieldWrites.h"
+#include "PortList.h"
+#include "Profiles.h"
+
+namespace ambrel::cli {
+
+std::optional<Failure> chooseDevice(const CommandLine& line, const BuildProfile& profile,
+                                    QString& device) {
+    QString text = QString::fromStdString(line.port);
+    if (text.isEmpty()) {
+        const QStringList ports = listPorts(systemPortListSources());
+        if (ports.isEmpty())
+            return Failure{ExitCode::PortUnusable, "no serial port found; name one with --port"};
+        if (ports.size() > 1)
+            return Failure{ExitCode::UsageError,
+                           "more than one serial port; choose one with "
+                           "--port: " +
+                               ports.join(QStringLiteral(", ")).toStdString()};
+        text = ports.front();
+    }
+    device = deviceNameFor(text, profile.prefixDeviceName);
+    return std::nullopt;
+}
+
+Controller::Controller(const CommandLine& line, const Messages& messages)
+    : m_line(line),
+      m_profile(line.legacy ? legacyProfile() : ambrelProfile()),
+      m_session(m_profile, line.timeoutMs, messages) {}
+
+std::optional<Failure> Controller::connect() {
+    if (auto failure = chooseDevice(m_line, m_profile, m_device)) return failure;
+    if (auto failure = m_session.open(m_device, m_line.baud)) return failure;
+    return m_session.connect(m_line.baud, m_info);
+}
+
+std::optional<Failure> Controller::readPages(const std::vector<Page>& pages, ParameterSet& values) {
+    const std::vector<std::string> lowBatteryItems = controllerInfoLabels(m_info).lowBatteryItems;
+    for (Page page : pages) {
+        Bytes payload;
+        if (auto failure = m_session.readPage(page, payload)) return failure;
+        writeValues(values, decodeBlock(page, payload), lowBatteryItems);
+    }
+    return std::nullopt;
+}
+
+}  // namespace ambrel::cli

@@ -1,0 +1,30 @@
+#pragma once
+
+// The fields that `write --only` names: file keys ("LC") or labels and plain names ("Limited
+// Current", "Limited Current(A):"), in any case, with or without blanks and punctuation.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ParameterMap.h"
+
+namespace ambrel::cli {
+
+struct FieldSelection {
+    std::vector<const ParameterField*> fields;  // in parameter-map order, each once
+    std::string error;                          // empty when every name was found
+
+    bool ok() const { return error.empty(); }
+};
+
+// Looks each name up among the fields of the pages: a name that is no field, a field of a page
+// outside them, or a name that fits fields of two pages (the same key on "Pedal Assist" and
+// "Throttle Handle") is refused with a message that says which. Each name may be a list
+// separated by commas.
+FieldSelection selectFields(const std::vector<std::string>& names, const std::vector<Page>& pages);
+
+// The pages that hold the fields, in page order, each once.
+std::vector<Page> pagesOf(const std::vector<const ParameterField*>& fields);
+
+}  // namespace ambrel::cli

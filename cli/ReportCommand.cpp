@@ -1,0 +1,122 @@
+#include "ReportCommand.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "BackupStore.h"
+#include "CommandController.h"
+#include "PageValues.h"
+#include "Profiles.h"
+#include "ReportDocument.h"
+
+namespace ambrel::cli {
+
+namespace {
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+// A parameter file as the report's values; its missing keys read as the reader's defaults, which
+// the technician is told.
+std::optional<Failure> loadValues(const QString& path, const BuildProfile& profile,
+                                  ParameterSet& values, const Messages& messages) {
+    ParameterFileGaps gaps;
+    if (auto failure = loadParameterFile(path, profile, values, gaps)) return failure;
+    if (!gaps.complete())
+        messages.warning(path.toStdString() + " lacks " + std::to_string(gaps.missingKeys.size()) +
+                         " keys; the report shows the defaults the reader gives them");
+    return std::nullopt;
+}
+
+// The newest backup of the controller, by the name the backups are stored under.
+std::optional<BackupEntry> newestBackup(const ControllerInfo& info) {
+    const BackupStore store;
+    const QString name = BackupStore::fileName(fromStd(info.manufacturer), fromStd(info.model),
+                                               QDateTime::currentDateTime())
+                             .section(QLatin1Char('-'), 0, 1);
+    for (const BackupEntry& entry : store.list())
+        if (entry.manufacturer + QLatin1Char('-') + entry.model == name) return entry;
+    return std::nullopt;
+}
+
+std::optional<Failure> writeReport(const ServiceReport& report, const QString& path,
+                                   const Messages& messages) {
+    const bool html = path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
+    const ReportFileResult result =
+        html ? writeServiceReportHtml(report, path)
+             : writeServiceReportPdf(report, path, localePageSize(QLocale()));
+    if (!result.ok()) return Failure{ExitCode::FileOrCheck, result.error.toStdString()};
+    messages.progress("written: " + path.toStdString() +
+                      (html ? std::string() : ", " + std::to_string(result.pages) + " pages"));
+    return std::nullopt;
+}
+
+}  // namespace
+
+ExitCode runReport(const CommandLine& line, const Messages& messages) {
+    const auto fail = [&](const Failure& failure) {
+        messages.error(failure.message);
+        return failure.code;
+    };
+    const BuildProfile& profile = line.legacy ? legacyProfile() : ambrelProfile();
+    const ReportOptions& options = line.report;
+    ServiceReport report;
+    report.header = {fromStd(options.shop),
+                     {},
+                     fromStd(options.technician),
+                     fromStd(options.reference),
+                     fromStd(options.note)};
+    report.created = QDateTime::currentDateTime();
+    report.program = QStringLiteral("ambrel-cli " AMBREL_VERSION);
+    report.pages = profile.pages;
+
+    if (!options.before.empty()) {
+        const QString path = fromStd(options.before);
+        ParameterSet before;
+        if (auto failure = loadValues(path, profile, before, messages)) return fail(*failure);
+        report.before = before;
+        report.beforeSource = QStringLiteral("Before: the parameter file %1.").arg(path);
+    } else if (!options.beforeBackup) {
+        report.beforeSource = QStringLiteral("no earlier values were given.");
+    }
+
+    if (!options.from.empty()) {
+        const QString path = fromStd(options.from);
+        if (auto failure = loadValues(path, profile, report.values, messages))
+            return fail(*failure);
+        report.valuesSource =
+            QStringLiteral("The values of the parameter file %1; no controller was read.")
+                .arg(path);
+    } else {
+        Controller controller(line, messages);
+        if (auto failure = controller.connect()) return fail(*failure);
+        const ControllerInfo& info = controller.info();
+        if (options.beforeBackup) {
+            const auto backup = newestBackup(info);
+            if (!backup)
+                return fail({ExitCode::FileOrCheck, "no backup of " + info.manufacturer + " " +
+                                                        info.model + " in " +
+                                                        BackupStore().folder().toStdString()});
+            ParameterSet before;
+            if (auto failure = loadValues(backup->path, profile, before, messages))
+                return fail(*failure);
+            report.before = before;
+            report.beforeSource =
+                QStringLiteral("Before: the backup %1 of %2.")
+                    .arg(backup->path,
+                         backup->taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        }
+        if (auto failure = controller.readPages(profile.pages, report.values))
+            return fail(*failure);
+        controller.session().close();
+        report.controller = info;
+        report.port = controller.device();
+        report.speed = profile.switchSpeed;
+        report.valuesSource = QStringLiteral("Read from the controller.");
+    }
+    report.shown = report.values;
+    if (auto failure = writeReport(report, fromStd(line.file), messages)) return fail(*failure);
+    return ExitCode::Success;
+}
+
+}  // namespace ambrel::cli

@@ -1,0 +1,126 @@
+// The service report's window on its own: the header fields, the preview, saving.
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest/QTest>
+
+#include "ObjectNames.h"
+#include "RecordingBoxes.h"
+#include "ReportDialog.h"
+#include "ReportFixture.h"
+
+namespace ambrel::test {
+namespace {
+
+class ServiceReportDialogTest : public ::testing::Test {
+protected:
+    std::unique_ptr<ReportDialog> dialog() {
+        auto made = std::make_unique<ReportDialog>(
+            QStringLiteral("Ambrel-report-test"), [] { return sampleReport(20); }, m_boxes);
+        made->setSaveFileChooser([this](const QString&, const QString& suggested,
+                                        const QString&) {
+            m_suggested = suggested;
+            return m_chosen;
+        });
+        return made;
+    }
+
+    QPushButton* button(ReportDialog& dialog, NamedWidget name) {
+        return dialog.findChild<QPushButton*>(objectName(name));
+    }
+
+    RecordingBoxes m_boxes;
+    QTemporaryDir m_folder;
+    QString m_chosen;
+    QString m_suggested;
+};
+
+TEST_F(ServiceReportDialogTest, keepsTheShopAndShowsTypedTextAsText) {
+    {
+        auto first = dialog();
+        first->shopName()->setText(QStringLiteral("Velo & Co"));
+        first->shopAddress()->setPlainText(QStringLiteral("Main Street 1\n1000 Town"));
+    }
+    auto next = dialog();
+    EXPECT_EQ(next->shopName()->text(), "Velo & Co") << "kept in the program's settings";
+    EXPECT_EQ(next->shopAddress()->toPlainText(), "Main Street 1\n1000 Town");
+
+    next->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(next.get()));
+    QTest::keyClicks(next->notes(), QStringLiteral("<script>x</script> & co"));
+    next->technician()->setText(QStringLiteral("Kim"));
+    // The preview follows the typing after a short pause.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return next->preview()->toPlainText().contains("<script>x</script> & co"); }, 5000));
+    EXPECT_FALSE(next->preview()->toHtml().contains("<script>"));
+    EXPECT_TRUE(next->preview()->toPlainText().contains("M001"));
+    EXPECT_EQ(next->report().header.technician, "Kim");
+}
+
+TEST_F(ServiceReportDialogTest, everyControlIsNamedReachableByTabAndTheWindowFitsASmallScreen) {
+    auto shown = dialog();
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+    EXPECT_LE(shown->frameGeometry().width(), 1366);
+    EXPECT_LE(shown->frameGeometry().height(), 720 - 40);
+
+    const QList<QWidget*> controls = {
+        shown->shopName(),  shown->shopAddress(), shown->technician(),
+        shown->reference(), shown->notes(),       shown->preview(),
+        button(*shown, NamedWidget::SavePdfButton), button(*shown, NamedWidget::SaveHtmlButton),
+        button(*shown, NamedWidget::PrintReportButton)};
+    QSet<QWidget*> reached;
+    shown->shopName()->setFocus();
+    for (int step = 0; step < 20 && QApplication::focusWidget(); ++step) {
+        reached.insert(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    for (QWidget* control : controls) {
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(reached.contains(control)) << control->objectName().toStdString();
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)
+                         ->text(QAccessible::Name)
+                         .isEmpty())
+            << control->objectName().toStdString();
+    }
+}
+
+TEST_F(ServiceReportDialogTest, savesThePdfAndTheHtmlAndReportsAFileNotWritten) {
+    auto shown = dialog();
+    shown->notes()->setPlainText(QStringLiteral("A & B"));
+
+    m_chosen = m_folder.filePath(QStringLiteral("bike.pdf"));
+    button(*shown, NamedWidget::SavePdfButton)->click();
+    EXPECT_TRUE(m_suggested.endsWith("service-report-ABCD-M001-20261215.pdf"))
+        << m_suggested.toStdString();
+    QFile pdf(m_chosen);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), "%PDF-");
+
+    m_chosen = m_folder.filePath(QStringLiteral("bike.html"));
+    button(*shown, NamedWidget::SaveHtmlButton)->click();
+    QFile html(m_chosen);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(html.readAll().contains("A &amp; B"));
+    EXPECT_EQ(m_boxes.count(), 0u);
+
+    m_chosen = m_folder.filePath(QStringLiteral("gone/bike.pdf"));
+    button(*shown, NamedWidget::SavePdfButton)->click();
+    ASSERT_EQ(m_boxes.count(), 1u);
+    EXPECT_EQ(m_boxes.boxes()[0].kind, RecordingBoxes::Kind::Error);
+    EXPECT_TRUE(m_boxes.boxes()[0].text.startsWith("Cannot write " + m_chosen + ": "));
+
+    m_chosen.clear();  // cancelled: nothing written, nothing said
+    button(*shown, NamedWidget::SaveHtmlButton)->click();
+    EXPECT_EQ(m_boxes.count(), 1u);
+}
+
+}  // namespace
+}  // namespace ambrel::test

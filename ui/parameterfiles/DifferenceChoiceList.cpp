@@ -1,0 +1,80 @@
+#include "DifferenceChoiceList.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "QtText.h"
+
+namespace ambrel {
+
+namespace {
+
+constexpr int kIndexRole = Qt::UserRole;
+
+}  // namespace
+
+DifferenceChoiceList::DifferenceChoiceList(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Field"), QStringLiteral("Pages"),
+                     QStringLiteral("File")});
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
+        if (column == 0) emit tickedChanged(tickedCount());
+    });
+}
+
+void DifferenceChoiceList::setDifferences(const std::vector<FieldDifference>& differences) {
+    QSignalBlocker quiet(this);
+    clear();
+    m_differences = differences;
+    for (std::size_t i = 0; i < differences.size(); ++i) {
+        const FieldDifference& difference = differences[i];
+        const ParameterField& field = *difference.field;
+        const QString page = toQString(pageTitle(field.page));
+        const QString label = toQString(ambrel::accessibleName(field));
+        const QString shown = toQString(difference.left.text);
+        const QString inFile = toQString(difference.right.text);
+        auto* item = new QTreeWidgetItem(this, {page, label, shown, inFile});
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(0, Qt::Checked);
+        item->setData(0, kIndexRole, static_cast<int>(i));
+        // The row as a screen reader reads its box.
+        item->setData(0, Qt::AccessibleTextRole,
+                      QStringLiteral("%1, %2: pages %3, file %4").arg(page, label, shown, inFile));
+    }
+    setCurrentItem(topLevelItem(0));
+    quiet.unblock();
+    emit tickedChanged(tickedCount());
+}
+
+FieldUpdates DifferenceChoiceList::tickedFileValues() const {
+    FieldUpdates values;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = topLevelItem(row);
+        if (item->checkState(0) != Qt::Checked) continue;
+        const FieldDifference& difference =
+            m_differences.at(static_cast<std::size_t>(item->data(0, kIndexRole).toInt()));
+        values.emplace_back(difference.field, difference.right);
+    }
+    return values;
+}
+
+int DifferenceChoiceList::tickedCount() const {
+    int ticked = 0;
+    for (int row = 0; row < topLevelItemCount(); ++row)
+        if (topLevelItem(row)->checkState(0) == Qt::Checked) ++ticked;
+    return ticked;
+}
+
+void DifferenceChoiceList::keyPressEvent(QKeyEvent* event) {
+    QTreeWidgetItem* item = currentItem();
+    if (item && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) &&
+        event->modifiers() == Qt::NoModifier) {
+        item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+}  // namespace ambrel

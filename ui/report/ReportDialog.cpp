@@ -1,0 +1,216 @@
+#include "ReportDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "MessageBoxes.h"
+#include "ObjectNames.h"
+#include "ReportDocument.h"
+#include "ReportHtml.h"
+#include "ShopDetails.h"
+#include "TorqueChartImage.h"
+
+namespace ambrel {
+
+namespace {
+
+constexpr int kPreviewDelayMs = 250;
+constexpr int kPreviewChartWidth = 560;
+const QString kChartName = QStringLiteral("report:torque-chart.png");
+
+QPlainTextEdit* textBox(int lines, QWidget* parent) {
+    auto* box = new QPlainTextEdit(parent);
+    box->setTabChangesFocus(true);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
+    return box;
+}
+
+QString defaultSaveFile(QWidget* parent, const QString& caption, const QString& suggested,
+                        const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+}  // namespace
+
+ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, MessageBoxes& boxes,
+                           QWidget* parent)
+    : QDialog(parent),
+      m_program(std::move(program)),
+      m_reportOfWindow(std::move(reportOfWindow)),
+      m_boxes(boxes),
+      m_chooseFile([this](const QString& caption, const QString& suggested, const QString& filter) {
+          return defaultSaveFile(this, caption, suggested, filter);
+      }),
+      m_shopName(new QLineEdit(this)),
+      m_shopAddress(textBox(3, this)),
+      m_technician(new QLineEdit(this)),
+      m_reference(new QLineEdit(this)),
+      m_notes(textBox(5, this)),
+      m_preview(new QTextBrowser(this)) {
+    setObjectName(ambrel::objectName(NamedWidget::ServiceReportDialog));
+    setWindowTitle(QStringLiteral("Service Report"));
+    setAccessibleName(QStringLiteral("Service report"));
+
+    const struct {
+        QWidget* field;
+        const char* label;
+        const char* description;
+    } fields[] = {
+        {m_shopName, "&Shop:", "The shop's name, kept for the next report"},
+        {m_shopAddress, "&Address:", "The shop's address, kept for the next report"},
+        {m_technician, "&Technician:", "Who did the service"},
+        {m_reference, "&Job or bike:", "The job number or the bike"},
+        {m_notes, "&Notes:", "Free notes for the customer and the shop's records"},
+    };
+    auto* form = new QFormLayout;
+    for (const auto& entry : fields) {
+        auto* label = new QLabel(QString::fromLatin1(entry.label), this);
+        label->setBuddy(entry.field);
+        entry.field->setAccessibleName(QString::fromLatin1(entry.label).remove('&').chopped(1));
+        entry.field->setAccessibleDescription(QString::fromLatin1(entry.description));
+        form->addRow(label, entry.field);
+    }
+
+    m_preview->setObjectName(ambrel::objectName(NamedWidget::ReportPreview));
+    m_preview->setAccessibleName(QStringLiteral("Report preview"));
+    m_preview->setAccessibleDescription(
+        QStringLiteral("The report as it will be saved or printed"));
+    m_preview->setMinimumWidth(480);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* pdf =
+        buttons->addButton(QStringLiteral("Save &PDF…"), QDialogButtonBox::ActionRole);
+    QPushButton* html =
+        buttons->addButton(QStringLiteral("Save &HTML…"), QDialogButtonBox::ActionRole);
+    QPushButton* printButton =
+        buttons->addButton(QStringLiteral("P&rint…"), QDialogButtonBox::ActionRole);
+    buttons->addButton(QDialogButtonBox::Close);
+    pdf->setObjectName(ambrel::objectName(NamedWidget::SavePdfButton));
+    html->setObjectName(ambrel::objectName(NamedWidget::SaveHtmlButton));
+    printButton->setObjectName(ambrel::objectName(NamedWidget::PrintReportButton));
+    connect(pdf, &QPushButton::clicked, this, &ReportDialog::askAndSavePdf);
+    connect(html, &QPushButton::clicked, this, &ReportDialog::askAndSaveHtml);
+    connect(printButton, &QPushButton::clicked, this, &ReportDialog::print);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* header = new QVBoxLayout;
+    header->addLayout(form);
+    header->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(header, 2);
+    columns->addWidget(m_preview, 3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(buttons);
+    // Fits a 1366x720 screen with the window's frame and a panel.
+    resize(1000, 600);
+
+    const ShopDetails shop = loadShopDetails(m_program);
+    m_shopName->setText(shop.name);
+    m_shopAddress->setPlainText(shop.address);
+    m_previewDue.setSingleShot(true);
+    m_previewDue.setInterval(kPreviewDelayMs);
+    connect(&m_previewDue, &QTimer::timeout, this, &ReportDialog::refreshPreview);
+    for (QLineEdit* line : {m_shopName, m_technician, m_reference})
+        connect(line, &QLineEdit::textChanged, this, &ReportDialog::headerChanged);
+    for (QPlainTextEdit* box : {m_shopAddress, m_notes})
+        connect(box, &QPlainTextEdit::textChanged, this, &ReportDialog::headerChanged);
+}
+
+ServiceReport ReportDialog::report() const {
+    ServiceReport report = m_reportOfWindow();
+    report.header = {m_shopName->text(), m_shopAddress->toPlainText(), m_technician->text(),
+                     m_reference->text(), m_notes->toPlainText()};
+    return report;
+}
+
+void ReportDialog::refreshPreview() {
+    m_previewDue.stop();
+    const ServiceReport current = report();
+    auto* document = new QTextDocument(m_preview);
+    const QImage chart =
+        torqueChartImage(current.torque, QSize(kPreviewChartWidth * 2, kPreviewChartWidth));
+    if (!chart.isNull())
+        document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart);
+    document->setHtml(
+        serviceReportHtml(current, chart.isNull() ? QString() : kChartName, kPreviewChartWidth));
+    // The preview deletes the document it had, a child of its own.
+    m_preview->setDocument(document);
+}
+
+bool ReportDialog::savePdf(const QString& path) {
+    const ReportFileResult result =
+        writeServiceReportPdf(report(), path, localePageSize(QLocale()));
+    if (!result.ok()) m_boxes.error(result.error);
+    return result.ok();
+}
+
+bool ReportDialog::saveHtml(const QString& path) {
+    const ReportFileResult result = writeServiceReportHtml(report(), path);
+    if (!result.ok()) m_boxes.error(result.error);
+    return result.ok();
+}
+
+void ReportDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    refreshPreview();
+}
+
+void ReportDialog::askAndSavePdf() {
+    const QString path =
+        m_chooseFile(QStringLiteral("Save Service Report as PDF"),
+                     suggestedName(QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty()) savePdf(path);
+}
+
+void ReportDialog::askAndSaveHtml() {
+    const QString path =
+        m_chooseFile(QStringLiteral("Save Service Report as HTML"),
+                     suggestedName(QStringLiteral(".html")), QStringLiteral("HTML files (*.html)"));
+    if (!path.isEmpty()) saveHtml(path);
+}
+
+void ReportDialog::print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(localePageSize(QLocale())));
+    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Print Service Report"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (paintServiceReport(report(), printer) == 0)
+        m_boxes.error(QStringLiteral("The report could not be printed"));
+}
+
+void ReportDialog::headerChanged() {
+    saveShopDetails(m_program, {m_shopName->text(), m_shopAddress->toPlainText()});
+    schedulePreview();
+}
+
+QString ReportDialog::suggestedName(const QString& suffix) const {
+    const ServiceReport current = m_reportOfWindow();
+    QString name = QStringLiteral("service-report");
+    if (current.controller)
+        name += QLatin1Char('-') + QString::fromStdString(current.controller->manufacturer) +
+                QLatin1Char('-') + QString::fromStdString(current.controller->model);
+    name += QLatin1Char('-') + current.created.toString(QStringLiteral("yyyyMMdd")) + suffix;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(name);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,84 @@
+#include "ReportTools.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+#include "ObjectNames.h"
+#include "ReportDialog.h"
+#include "ShowInFront.h"
+
+namespace ambrel {
+
+ReportTools::ReportTools(QMainWindow& window, QMenu* fileMenu, ReportSources sources,
+                         MessageBoxes& boxes)
+    : QObject(&window), m_window(window), m_sources(std::move(sources)), m_boxes(boxes) {
+    m_action =
+        fileMenu->addAction(QStringLiteral("Service Re&port…"), this, &ReportTools::openReport);
+    m_action->setObjectName(ambrel::objectName(NamedWidget::ServiceReportAction));
+}
+
+ReportDialog* ReportTools::dialog() const { return m_dialog; }
+
+void ReportTools::openReport() {
+    if (!m_dialog)
+        m_dialog = new ReportDialog(
+            QString::fromUtf8(m_sources.profile->programName.data(),
+                              static_cast<qsizetype>(m_sources.profile->programName.size())),
+            [this] { return windowReport(); }, m_boxes, &m_window);
+    showInFront(*m_dialog);
+}
+
+void ReportTools::connectionOpened() {
+    m_before.reset();
+    m_beforeTaken = {};
+    windowChanged();
+}
+
+void ReportTools::readFlashCompleted() {
+    if (!m_before) {
+        m_before = m_sources.controllerValues();
+        m_beforeTaken = QDateTime::currentDateTime();
+    }
+    windowChanged();
+}
+
+void ReportTools::windowChanged() {
+    if (m_dialog && m_dialog->isVisible()) m_dialog->schedulePreview();
+}
+
+ServiceReport ReportTools::windowReport() const {
+    const BuildProfile& profile = *m_sources.profile;
+    ServiceReport report;
+    report.created = QDateTime::currentDateTime();
+    report.program = QString::fromUtf8(profile.programName.data(),
+                                       static_cast<qsizetype>(profile.programName.size())) +
+                     QStringLiteral(" " AMBREL_VERSION);
+    report.pages = profile.pages;
+    report.shown = m_sources.shown();
+    report.values = m_sources.controllerValues();
+    report.controller = m_sources.controller();
+    if (report.controller) {
+        report.port = m_sources.port();
+        report.speed = m_sources.speed();
+        report.valuesSource = QStringLiteral(
+            "The values the controller reported; a field changed in the window but not written "
+            "is listed apart.");
+    } else {
+        report.valuesSource =
+            QStringLiteral("The values the window's pages show; no controller is connected.");
+    }
+    if (m_before) {
+        report.before = m_before;
+        report.beforeSource = QStringLiteral(
+                                  "Before: the controller's values at the first Read Flash of "
+                                  "this connection, %1.")
+                                  .arg(timeWithOffset(m_beforeTaken));
+    } else {
+        report.beforeSource = QStringLiteral("no Read Flash in this connection yet.");
+    }
+    if (m_sources.torque) report.torque = m_sources.torque();
+    return report;
+}
+
+}  // namespace ambrel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <optional>
+
+#include "ParameterSet.h"
+#include "ReportSources.h"
+#include "ServiceReport.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace ambrel {
+
+class MessageBoxes;
+class ReportDialog;
+
+// "File" > "Service Report…" of the main window, and the controller's values at the first Read
+// Flash of each connection, which the report compares with. The dialog is built when first
+// opened and kept for the window's life.
+class ReportTools final : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the item to the end of the file menu.
+    ReportTools(QMainWindow& window, QMenu* fileMenu, ReportSources sources, MessageBoxes& boxes);
+
+    QAction* reportAction() const { return m_action; }
+    // Null until first opened.
+    ReportDialog* dialog() const;
+
+    // "Service Report…": opens the dialog, or brings it to the front.
+    void openReport();
+
+    // A new connection: the values of the one before are no longer what this service started
+    // from.
+    void connectionOpened();
+    // A Read Flash has completed: its values are the "before" of this connection if none are yet.
+    void readFlashCompleted();
+    // The window's values changed: the preview follows while the dialog is open.
+    void windowChanged();
+
+    // The report of what the window holds now, without the header.
+    ServiceReport windowReport() const;
+
+private:
+    QMainWindow& m_window;
+    ReportSources m_sources;
+    MessageBoxes& m_boxes;
+    QAction* m_action;
+    QPointer<ReportDialog> m_dialog;
+    std::optional<ParameterSet> m_before;
+    QDateTime m_beforeTaken;
+};
+
+}  // namespace ambrel
