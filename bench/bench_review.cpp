@@ -67,9 +67,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     window.rightPanel()->portList()->setEditText(sim.devicePath());
-    if (timeConnect(window) < 0 ||
-        timeChain(window, boxes, Command::ReadFlash, QStringLiteral("Read Flash successfully.")) <
-            0) {
+    if (timeConnect(window) < 0 || timeChain(window, boxes, Command::ReadFlash,
+                                             QStringLiteral("Read Flash successfully.")) < 0) {
         std::fprintf(stderr, "bench_review: no identity or no Read Flash\n");
         return 1;
     }
@@ -80,7 +79,7 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run < kRuns; ++run) {
         // A change every time: away from what the previous run wrote.
         startCurrent->setText(startCurrent->text() == QStringLiteral("40") ? QStringLiteral("50")
-                                                                          : QStringLiteral("40"));
+                                                                           : QStringLiteral("40"));
         tools.reviewAction()->trigger();
         runs.push_back(timeWriteSelected(tools));
         if (runs.back() < 0) {

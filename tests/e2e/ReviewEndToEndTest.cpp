@@ -49,7 +49,8 @@ protected:
     std::vector<Bytes> writesHeard() {
         std::vector<Bytes> writes;
         for (const auto& heard : e.sim->requests())
-            if (heard.request.kind == sim::Request::Kind::Write) writes.push_back(heard.request.frame);
+            if (heard.request.kind == sim::Request::Kind::Write)
+                writes.push_back(heard.request.frame);
         return writes;
     }
     bool marked(Page page, std::string_view key) {
@@ -127,8 +128,9 @@ TEST_F(ReviewEndToEnd, aRefusedFieldIsNamedHighlightedAndStaysMarked) {
 
     EXPECT_EQ(writeSelected(dialog),
               "0 of 1 change written and verified; did not take: Start Current (Pedal Assist)");
-    EXPECT_TRUE(dialog.lines().contains("Pedal Assist: the controller refused Start Current: The "
-                                        "Start Current setting error,Please reset."));
+    EXPECT_TRUE(
+        dialog.lines().contains("Pedal Assist: the controller refused Start Current: The "
+                                "Start Current setting error,Please reset."));
     EXPECT_EQ(dialog.fieldRow(field(Page::PedalAssist, "SC"))->text(4), "did not take");
     EXPECT_TRUE(marked(Page::PedalAssist, "SC"));
     EXPECT_EQ(e.h.boxes().count(), 1u) << "only Read Flash's box";

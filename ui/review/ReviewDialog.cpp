@@ -24,8 +24,11 @@ constexpr int kPageRole = Qt::UserRole + 1;
 // Dark text on a pale red, readable whatever the palette; the status text says it in words too.
 const QColor kFailedBackground(255, 205, 200);
 
+// A field's row holds its place in the parameter map; a page's row holds none.
 const ParameterField* fieldOf(const QTreeWidgetItem* item) {
-    return static_cast<const ParameterField*>(item->data(FieldColumn, kFieldRole).value<void*>());
+    const QVariant index = item->data(FieldColumn, kFieldRole);
+    if (!index.isValid()) return nullptr;
+    return &parameterMap()[index.toUInt()];
 }
 
 }  // namespace
@@ -108,9 +111,7 @@ void ReviewDialog::setPages(const std::vector<ReviewPage>& pages) {
             auto* row = new QTreeWidgetItem(
                 pageItem, {toQString(ambrel::accessibleName(field)), toQString(change.left.text),
                            toQString(change.right.text), toQString(field.unitSymbol)});
-            row->setData(
-                FieldColumn, kFieldRole,
-                QVariant::fromValue(static_cast<void*>(const_cast<ParameterField*>(&field))));
+            row->setData(FieldColumn, kFieldRole, static_cast<uint>(fieldIndex(field)));
             if (page.reported) {
                 row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
                 row->setCheckState(FieldColumn,
