@@ -36,6 +36,7 @@ class FieldHelpTools;
 class LinkStatusBar;
 class RestoreBackupDialog;
 class ConnectionCheckTools;
+class ReportTools;
 class TorqueTools;
 class ReviewTools;
 
@@ -103,6 +104,8 @@ public:
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     FieldHelpTools* fieldHelp() const { return m_fieldHelp; }
     ConnectionCheckTools* connectionCheckTools() const { return m_connectionCheckTools; }
+    // "File" > "Service Report…" and the values it compares with.
+    ReportTools* reportTools() const { return m_reportTools; }
     ReviewTools* reviewTools() const { return m_reviewTools; }
 
     // Brings a page to the front from code; not a page change by the user.
@@ -173,6 +176,7 @@ private:
     TorqueTools* m_torqueTools = nullptr;
     FieldHelpTools* m_fieldHelp = nullptr;
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
+    ReportTools* m_reportTools = nullptr;
     ReviewTools* m_reviewTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
