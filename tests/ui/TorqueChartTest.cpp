@@ -477,6 +477,12 @@ TEST_F(TorqueChartTest, withALargerFontTimeLabelsStandApartAndLegendEntriesAreWh
             for (const auto& entry : drawnTexts(*chart.legend())) legend << entry.first;
             EXPECT_EQ(legend, (QStringList{"SpeedSignalACC", "SpeedSigLevel", "LevelHTime(ms)",
                                            "LevelLTime(ms)", "TqVoltate(mV)"}));
+
+            // Opened at its own size, the window shows the figures beside the chart whole.
+            if (!smallest) {
+                const QWidget* figures = dialog.figures();
+                EXPECT_EQ(figures->visibleRegion().boundingRect().size(), figures->size());
+            }
         }
     }
 }

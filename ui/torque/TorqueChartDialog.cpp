@@ -7,7 +7,10 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ObjectNames.h"
 #include "ShowInFront.h"
@@ -35,6 +38,9 @@ QString withExtension(const QString& path, TorqueChartDialog::FileKind kind) {
     return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
            extensionOf(kind);
 }
+
+// The side panel's width on a screen too small for it and the chart side by side.
+constexpr int kLeastSidePanelWidth = 120;
 
 QString samplesText(qint64 count) {
     return count == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(count);
@@ -76,8 +82,10 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     m_imageStatus->setObjectName(ambrel::objectName(NamedWidget::ImageStatus));
     m_imageStatus->setWordWrap(true);
 
-    // The side panel is as wide as the figures need; the chart takes the rest.
-    auto* sidePanel = new QWidget(this);
+    // The side panel is as wide as the figures need; the chart takes the rest. On a screen too
+    // small for both, as with a large font, the panel scrolls rather than the window outgrowing
+    // the screen.
+    auto* sidePanel = new QWidget;
     auto* side = new QVBoxLayout(sidePanel);
     side->setContentsMargins(0, 0, 0, 0);
     side->addWidget(shown);
@@ -85,13 +93,18 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     side->addWidget(m_saveImage);
     side->addWidget(m_imageStatus);
     side->addStretch(1);
-    sidePanel->setFixedWidth(shown->sizeHint().width());
+    sidePanel->setMinimumWidth(shown->sizeHint().width());
+    m_sideScroll = new QScrollArea(this);
+    m_sideScroll->setWidget(sidePanel);
+    m_sideScroll->setWidgetResizable(true);
+    m_sideScroll->setFrameShape(QFrame::NoFrame);
 
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_chart, 1);
-    layout->addWidget(sidePanel);
+    layout->addWidget(m_sideScroll);
 
-    resize(1100, 560);
+    fitSidePanel();
+    resize(QSize(1100, 560).expandedTo(sizeHint()).boundedTo(screen()->availableGeometry().size()));
 
     m_chooseFile = [this](FileKind kind) { return askForFile(kind); };
     connect(m_record, &QPushButton::clicked, this, &TorqueChartDialog::record);
@@ -105,9 +118,20 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     showRecording();
 }
 
+void TorqueChartDialog::fitSidePanel() {
+    // The panel keeps its whole width unless the window would then be wider than its screen.
+    const QWidget* panel = m_sideScroll->widget();
+    const int whole = std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
+    const QMargins margins = contentsMargins() + layout()->contentsMargins();
+    const int room = screen()->availableGeometry().width() - m_chart->minimumWidth() -
+                     layout()->spacing() - margins.left() - margins.right();
+    m_sideScroll->setMinimumWidth(std::clamp(room, std::min(whole, kLeastSidePanelWidth), whole));
+}
+
 void TorqueChartDialog::showInFront() { ambrel::showInFront(*this); }
 
 void TorqueChartDialog::showEvent(QShowEvent* event) {
+    fitSidePanel();
     showLog();
     QDialog::showEvent(event);
 }

@@ -5,6 +5,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace ambrel {
 
@@ -50,6 +51,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void fitSidePanel();
     QString askForFile(FileKind kind);
     // The chart and the figures from the log's last 60 s.
     void showLog();
@@ -64,6 +66,7 @@ private:
     QPushButton* m_saveImage;
     QLabel* m_recordingStatus;
     QLabel* m_imageStatus;
+    QScrollArea* m_sideScroll;
 };
 
 }  // namespace ambrel
