@@ -3,6 +3,7 @@
 // bar's link once the scan gives its advice. Against the virtual controller on a pseudo-terminal.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include "ConnectionCheckTools.h"
 #include "LinkStatusBar.h"
 #include "SimOnPty.h"
+#include "WaitFor.h"
 #include "WindowHarness.h"
 
 namespace ambrel::test {
@@ -92,6 +94,35 @@ TEST(ConnectionCheckWindow, dialogShowsEachLineAsItComesAndCopiesThePlainReport)
     EXPECT_TRUE(copied.startsWith("Connection check of " + sim.devicePath() + "\n[OK] device: "));
     EXPECT_EQ(copied, dialog->reportText());
     EXPECT_FALSE(copied.contains('<'));
+}
+
+// What a screen reader says of a widget: its accessible name and description.
+QString heard(QWidget* widget) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face->text(QAccessible::Name) + "\n" + face->text(QAccessible::Description);
+}
+
+TEST(ConnectionCheckWindow, aScreenReaderHearsEveryLineOfTheReportAndTheOutcome) {
+    ConnectionCheckDialog dialog(ambrelProfile());
+    dialog.show();
+    auto* report =
+        dialog.findChild<QPlainTextEdit*>(objectName(NamedWidget::ConnectionCheckReport));
+    auto* state = dialog.findChild<QLabel*>(objectName(NamedWidget::ConnectionCheckState));
+    ASSERT_NE(report, nullptr);
+    ASSERT_NE(state, nullptr);
+    for (const QString& port : {QStringLiteral("/nonexistent/ttyUSB7"), QStringLiteral("")}) {
+        SCOPED_TRACE(port.toStdString());
+        dialog.check(port, false);
+        ASSERT_TRUE(waitFor([&] { return !dialog.isRunning(); }, 10s));
+        ASSERT_FALSE(dialog.lines().isEmpty());
+        // Every line as it stands in the report, and nothing left of an earlier check.
+        const QStringList lines = report->toPlainText().split('\n', Qt::SkipEmptyParts);
+        EXPECT_GE(lines.size(), dialog.lines().size());
+        for (const QString& line : lines)
+            EXPECT_TRUE(heard(report).contains(line)) << line.toStdString();
+        EXPECT_TRUE(heard(state).contains(state->text())) << heard(state).toStdString();
+    }
+    EXPECT_FALSE(heard(report).contains("ttyUSB7")) << heard(report).toStdString();
 }
 
 TEST(ConnectionCheckWindow, statusBarOffersTheCheckOnceTheScanGivesItsAdvice) {

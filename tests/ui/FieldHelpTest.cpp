@@ -4,11 +4,13 @@
 // would report them.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -325,6 +327,42 @@ TEST_P(FieldHelp, theLimitedCurrentsEntryNamesTheControllersMaximumCurrent) {
     EXPECT_TRUE(help().toolTipText(fieldOf(Page::Basic, "LC")).contains(" to 25 A."));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return limit->accessibleDescription().contains(" to 25 A."); }));
+}
+
+// What a screen reader finds in a widget: the accessible names and descriptions of it and of
+// everything in it.
+QString heardWithin(QAccessibleInterface* face) {
+    QString heard = face->text(QAccessible::Name) + "\n" + face->text(QAccessible::Description);
+    for (int i = 0; i < face->childCount(); ++i) heard += "\n" + heardWithin(face->child(i));
+    return heard;
+}
+QString heard(QWidget* widget) {
+    return heardWithin(QAccessible::queryAccessibleInterface(widget));
+}
+
+TEST(FieldHelpDockReading, aScreenReaderHearsTheEntryWithItsValuesAsTheyChange) {
+    QMainWindow window;
+    auto* dock = new FieldHelpDock(&window);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock);
+    window.show();
+    const struct {
+        const char* heading;
+        QStringList lines;
+    } entries[] = {
+        {"Limited Current", {"\"Limited Current(A):\" on the Basic page.", "Controller: 20"}},
+        {"Limited Current",
+         {"\"Limited Current(A):\" on the Basic page.", "Controller: 21", "File: 25"}},
+        {"Start Current", {"On the Pedal Assist page."}},
+    };
+    for (const auto& entry : entries) {
+        dock->showEntry(entry.heading, entry.lines);
+        const QString all = heard(dock);
+        SCOPED_TRACE(all.toStdString());
+        EXPECT_TRUE(all.contains(entry.heading));
+        for (const QString& line : entry.lines)
+            EXPECT_TRUE(all.contains(line)) << line.toStdString();
+    }
+    EXPECT_FALSE(heard(dock).contains("Controller:")) << "the last entry has no values";
 }
 
 }  // namespace

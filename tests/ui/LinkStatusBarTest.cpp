@@ -1,15 +1,20 @@
-// The status bar's line over a whole scan, a command that waits for its answer and the torque
-// poll, against the virtual controller on a pseudo-terminal.
+// The status bar's line over a whole scan, a command that waits for its answer, the box that
+// ends a wait, the torque poll and a recording, against the virtual controller on a
+// pseudo-terminal.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "LinkStatusBar.h"
 #include "SimOnPty.h"
+#include "TorqueLog.h"
+#include "TorqueTools.h"
 #include "WindowHarness.h"
 
 namespace ambrel::test {
@@ -150,6 +155,86 @@ TEST_F(StatusLine, countsTheSecondsACommandWaitsAndShowsThePoll) {
     EXPECT_EQ(line(), "Reading the torque sensor every 500 ms");
     click(Command::ContinuousGet);
     ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 9600 bit/s", 2s)) << line().toStdString();
+}
+
+// A command that ends in a box after the pages were read: the fault the controller is given
+// first, or an entry typed wrong so that nothing is sent.
+struct BoxedCommand {
+    const char* name;
+    Command command;
+    std::optional<sim::FaultRequest> fault;
+    const char* typedLimitedCurrent;
+    const char* box;
+};
+
+void PrintTo(const BoxedCommand& c, std::ostream* os) { *os << c.name; }
+
+class StatusLineAfterABox : public StatusLine, public ::testing::WithParamInterface<BoxedCommand> {
+protected:
+    // Clicks and waits for the box; its text.
+    QString boxAfter(Command command) {
+        const std::size_t boxes = h.boxes().count();
+        click(command);
+        if (!waitFor([&] { return h.boxes().count() > boxes; }, 10s)) return {};
+        return h.boxes().texts().back();
+    }
+};
+
+TEST_P(StatusLineAfterABox, waitsNoLongerOnceTheAnswerIsHandledOrNothingWasSent) {
+    const BoxedCommand& c = GetParam();
+    const QString connected = "Connected to ABCD M001 at 9600 bit/s";
+    click(Command::Connect);
+    ASSERT_TRUE(lineBecomes(connected, 10s));
+    ASSERT_EQ(boxAfter(Command::ReadFlash).toStdString(), "Read Flash successfully.");
+    EXPECT_EQ(line(), connected);
+
+    if (c.fault) sim->injectFault(*c.fault);
+    if (c.typedLimitedCurrent) h.edit(Page::Basic, "LC")->setText(c.typedLimitedCurrent);
+    EXPECT_EQ(boxAfter(c.command).toStdString(), c.box);
+    EXPECT_EQ(line(), connected);
+    // Nor does a count of the wait come back later.
+    EXPECT_FALSE(waitFor([&] { return line().startsWith("Waiting for the controller"); }, 1500ms))
+        << line().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, StatusLineAfterABox,
+    ::testing::Values(
+        BoxedCommand{
+            "readFlashSucceeded", Command::ReadFlash, {}, nullptr, "Read Flash successfully."},
+        BoxedCommand{"writeFlashRefused", Command::WriteFlash,
+                     sim::FaultRequest{sim::Fault::RefuseField, 22}, nullptr,
+                     "The SpdMT setting error,Please reset."},
+        BoxedCommand{"writeBasicRefused", Command::WriteBasic,
+                     sim::FaultRequest{sim::Fault::RefuseField, 4}, nullptr,
+                     "The Limit Current2 setting error,Please reset"},
+        BoxedCommand{"writeBasicEntryError",
+                     Command::WriteBasic,
+                     {},
+                     "",
+                     "'' is not a valid integer value."}),
+    [](const ::testing::TestParamInfo<BoxedCommand>& info) {
+        return std::string(info.param.name);
+    });
+
+TEST_F(StatusLine, saysWhileARecordingOfThePollRuns) {
+    click(Command::Connect);
+    ASSERT_TRUE(lineBecomes("Connected to ABCD M001 at 9600 bit/s", 10s));
+    click(Command::ContinuousGet);
+    QTemporaryDir folder;
+    TorqueLog& log = h.window().torqueTools()->log();
+    ASSERT_TRUE(log.startRecording(folder.filePath("ride.csv")));
+    EXPECT_EQ(status()->recordingText(), "Recording torque to ride.csv");
+    auto* shown = h.named<QLabel>(NamedWidget::RecordingStatusLine);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    ASSERT_TRUE(waitFor([&] { return log.recordedSamples() >= 2; }, 5s));
+    EXPECT_EQ(line(), "Reading the torque sensor every 500 ms");
+
+    log.stopRecording();
+    EXPECT_EQ(status()->recordingText(), "");
+    EXPECT_FALSE(shown->isVisible());
+    click(Command::ContinuousGet);
 }
 
 class LegacyStatusLine : public StatusLine {

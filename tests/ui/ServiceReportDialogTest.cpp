@@ -24,8 +24,7 @@ protected:
     std::unique_ptr<ReportDialog> dialog() {
         auto made = std::make_unique<ReportDialog>(
             QStringLiteral("Ambrel-report-test"), [] { return sampleReport(20); }, m_boxes);
-        made->setSaveFileChooser([this](const QString&, const QString& suggested,
-                                        const QString&) {
+        made->setSaveFileChooser([this](const QString&, const QString& suggested, const QString&) {
             m_suggested = suggested;
             return m_chosen;
         });
@@ -71,11 +70,15 @@ TEST_F(ServiceReportDialogTest, everyControlIsNamedReachableByTabAndTheWindowFit
     EXPECT_LE(shown->frameGeometry().width(), 1366);
     EXPECT_LE(shown->frameGeometry().height(), 720 - 40);
 
-    const QList<QWidget*> controls = {
-        shown->shopName(),  shown->shopAddress(), shown->technician(),
-        shown->reference(), shown->notes(),       shown->preview(),
-        button(*shown, NamedWidget::SavePdfButton), button(*shown, NamedWidget::SaveHtmlButton),
-        button(*shown, NamedWidget::PrintReportButton)};
+    const QList<QWidget*> controls = {shown->shopName(),
+                                      shown->shopAddress(),
+                                      shown->technician(),
+                                      shown->reference(),
+                                      shown->notes(),
+                                      shown->preview(),
+                                      button(*shown, NamedWidget::SavePdfButton),
+                                      button(*shown, NamedWidget::SaveHtmlButton),
+                                      button(*shown, NamedWidget::PrintReportButton)};
     QSet<QWidget*> reached;
     shown->shopName()->setFocus();
     for (int step = 0; step < 20 && QApplication::focusWidget(); ++step) {
@@ -85,9 +88,8 @@ TEST_F(ServiceReportDialogTest, everyControlIsNamedReachableByTabAndTheWindowFit
     for (QWidget* control : controls) {
         ASSERT_NE(control, nullptr);
         EXPECT_TRUE(reached.contains(control)) << control->objectName().toStdString();
-        EXPECT_FALSE(QAccessible::queryAccessibleInterface(control)
-                         ->text(QAccessible::Name)
-                         .isEmpty())
+        EXPECT_FALSE(
+            QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
             << control->objectName().toStdString();
     }
 }

@@ -141,9 +141,9 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     ASSERT_NE(top[0]->menu(), nullptr);
     QStringList fileItems;
     for (QAction* item : top[0]->menu()->actions()) fileItems << shown(item);
-    // Save and Load as ever, then the backups, the comparison and the recent files.
+    // Save and Load as ever, then the backups, the comparison, the recent files and the report.
     EXPECT_EQ(fileItems, QStringList({"Save", "Load", "", "Restore Backup…", "Compare With File…",
-                                      "Recent Files"}));
+                                      "Recent Files", "Service Report…"}));
     // "Edit" with the field help after "File"; "Tools" after it.
     EXPECT_EQ(shown(top[1]), "Edit");
     ASSERT_NE(top[1]->menu(), nullptr);

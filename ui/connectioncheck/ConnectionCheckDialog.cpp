@@ -44,8 +44,7 @@ ConnectionCheckDialog::ConnectionCheckDialog(const BuildProfile& profile, QWidge
     m_report->setReadOnly(true);
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_report->setAccessibleName(QStringLiteral("Connection check report"));
-    m_report->setAccessibleDescription(
-        QStringLiteral("One line per check: OK, WARNING or PROBLEM, what was found, and the fix"));
+    describeReport();
     m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_state->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckState));
     m_state->setWordWrap(true);
@@ -80,6 +79,7 @@ void ConnectionCheckDialog::check(const QString& portText, bool heldByWindow) {
     m_heldByWindow = heldByWindow;
     m_lines.clear();
     m_report->clear();
+    describeReport();
     m_port->setText(
         QStringLiteral("Port: %1").arg(portText.isEmpty() ? QStringLiteral("(none)") : portText));
     m_state->setText(QStringLiteral("Checking…"));
@@ -114,6 +114,15 @@ QString ConnectionCheckDialog::reportText() const {
 void ConnectionCheckDialog::addLine(const CheckLine& line) {
     m_lines.append(line);
     m_report->appendPlainText(lineText(line));
+    describeReport();
+}
+
+void ConnectionCheckDialog::describeReport() {
+    // A screen reader says the description when the report takes the focus: the lines so far.
+    m_report->setAccessibleDescription(
+        m_lines.isEmpty() ? QStringLiteral("One line per check: OK, WARNING or PROBLEM, what was "
+                                           "found, and the fix")
+                          : m_report->toPlainText());
 }
 
 void ConnectionCheckDialog::onFinished() {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void addLine(const CheckLine& line);
+    void describeReport();
     void onFinished();
     void stop();
 

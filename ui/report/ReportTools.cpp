@@ -29,7 +29,10 @@ void ReportTools::openReport() {
     showInFront(*m_dialog);
 }
 
-void ReportTools::connectionOpened() {
+void ReportTools::controllerIdentified(const ControllerInfo& info, const QString& port, int speed) {
+    m_controller = info;
+    m_port = port;
+    m_speed = speed;
     m_before.reset();
     m_beforeTaken = {};
     windowChanged();
@@ -57,10 +60,10 @@ ServiceReport ReportTools::windowReport() const {
     report.pages = profile.pages;
     report.shown = m_sources.shown();
     report.values = m_sources.controllerValues();
-    report.controller = m_sources.controller();
+    report.controller = m_controller;
     if (report.controller) {
-        report.port = m_sources.port();
-        report.speed = m_sources.speed();
+        report.port = m_port;
+        report.speed = m_speed;
         report.valuesSource = QStringLiteral(
             "The values the controller reported; a field changed in the window but not written "
             "is listed apart.");

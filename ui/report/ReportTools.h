@@ -3,8 +3,10 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <optional>
 
+#include "ControllerResponses.h"
 #include "ParameterSet.h"
 #include "ReportSources.h"
 #include "ServiceReport.h"
@@ -35,9 +37,9 @@ public:
     // "Service Report…": opens the dialog, or brings it to the front.
     void openReport();
 
-    // A new connection: the values of the one before are no longer what this service started
-    // from.
-    void connectionOpened();
+    // A controller has answered Connect: a new connection, whose values before the service are
+    // not known until its first Read Flash.
+    void controllerIdentified(const ControllerInfo& info, const QString& port, int speed);
     // A Read Flash has completed: its values are the "before" of this connection if none are yet.
     void readFlashCompleted();
     // The window's values changed: the preview follows while the dialog is open.
@@ -52,6 +54,9 @@ private:
     MessageBoxes& m_boxes;
     QAction* m_action;
     QPointer<ReportDialog> m_dialog;
+    std::optional<ControllerInfo> m_controller;
+    QString m_port;
+    int m_speed = 0;
     std::optional<ParameterSet> m_before;
     QDateTime m_beforeTaken;
 };

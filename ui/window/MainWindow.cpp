@@ -46,6 +46,7 @@
 #include "PortList.h"
 #include "QtText.h"
 #include "RecentFiles.h"
+#include "ReportTools.h"
 #include "ResponseDispatcher.h"
 #include "RestoreBackupDialog.h"
 #include "RightPanel.h"
@@ -250,6 +251,17 @@ void MainWindow::buildMenu() {
         new ConnectionCheckTools(*this, m_profile, m_fileMenu,
                                  {[this] { return m_panel->portList()->currentText(); },
                                   [this] { return m_connection->isPortOpen(); }});
+    m_reportTools = new ReportTools(
+        *this, m_fileMenu,
+        {.profile = &m_profile,
+         .shown = [this] { return m_fields->values(); },
+         .controllerValues = [this] { return m_marks->controllerValues(m_fields->values()); },
+         .torque =
+             [this] {
+                 return m_torqueTools ? m_torqueTools->log().history().samples()
+                                      : TorqueHistory::Samples{};
+             }},
+        *m_boxes);
 }
 
 QWidget* MainWindow::buildContent() {
@@ -423,9 +435,15 @@ void MainWindow::wireExtras() {
     m_view->setObservers(MainWindowView::Observers{
         .controllerReported =
             [this](const FieldUpdates& values) { m_marks->controllerReported(values); },
-        .readFlashCompleted = [this] { backUpController(); },
+        .readFlashCompleted =
+            [this] {
+                backUpController();
+                m_reportTools->readFlashCompleted();
+            },
         .identityShown =
             [this](const ControllerInfo& info) {
+                m_reportTools->controllerIdentified(info, m_panel->portList()->currentText(),
+                                                    m_connection->port().baudRate());
                 m_manufacturer = toQString(info.manufacturer);
                 m_model = toQString(info.model);
                 m_linkStatus->identified(m_manufacturer, m_model);
@@ -438,6 +456,7 @@ void MainWindow::wireExtras() {
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
         .entryRefused = [this](const QString& note) { m_linkStatus->showNote(note); },
     });
+    connect(m_marks, &FieldMarks::changed, m_reportTools, &ReportTools::windowChanged);
     m_dispatcher->observePendingOperation(
         [this](PendingOperation operation) { m_linkStatus->pendingOperationChanged(operation); });
     m_dispatcher->observeAnswers([this] { m_linkStatus->answerHandled(); });

@@ -36,6 +36,7 @@ class FieldHelpTools;
 class LinkStatusBar;
 class RestoreBackupDialog;
 class ConnectionCheckTools;
+class ReportTools;
 class TorqueTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
@@ -102,6 +103,8 @@ public:
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     FieldHelpTools* fieldHelp() const { return m_fieldHelp; }
     ConnectionCheckTools* connectionCheckTools() const { return m_connectionCheckTools; }
+    // "File" > "Service Report…" and the values it compares with.
+    ReportTools* reportTools() const { return m_reportTools; }
 
     // Brings a page to the front from code; not a page change by the user.
     void showPage(Page page);
@@ -170,6 +173,7 @@ private:
     TorqueTools* m_torqueTools = nullptr;
     FieldHelpTools* m_fieldHelp = nullptr;
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
+    ReportTools* m_reportTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;
