@@ -9,6 +9,7 @@
 #include "PageValues.h"
 #include "Profiles.h"
 #include "ReportDocument.h"
+#include "ShopDetails.h"
 
 namespace ambrel::cli {
 
@@ -61,11 +62,14 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
     const BuildProfile& profile = line.legacy ? legacyProfile() : ambrelProfile();
     const ReportOptions& options = line.report;
     ServiceReport report;
-    report.header = {fromStd(options.shop),
-                     {},
-                     fromStd(options.technician),
-                     fromStd(options.reference),
-                     fromStd(options.note)};
+    // The shop the window's report keeps, unless one is given.
+    const ShopDetails shop =
+        options.shop.empty()
+            ? loadShopDetails(QString::fromUtf8(profile.programName.data(),
+                                                static_cast<qsizetype>(profile.programName.size())))
+            : ShopDetails{fromStd(options.shop), {}};
+    report.header = {shop.name, shop.address, fromStd(options.technician),
+                     fromStd(options.reference), fromStd(options.note)};
     report.created = QDateTime::currentDateTime();
     report.program = QStringLiteral("ambrel-cli " AMBREL_VERSION);
     report.pages = profile.pages;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -41,6 +42,7 @@ protected:
             environment.remove(QLatin1String(name));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         const QStringList port = m_sim ? QStringList{"--port", m_sim->devicePath()} : QStringList{};
         return runCli(port + arguments, 30s, environment);
     }
@@ -87,6 +89,16 @@ TEST_F(ReportEndToEnd, reportsTheControllerAndWhatDiffersFromTheFileBefore) {
                                   .arg(current)));
     EXPECT_TRUE(page.contains("&lt;script&gt;x&lt;/script&gt; &amp; more"));
     EXPECT_FALSE(page.contains("not written"));
+
+    // The shop the window keeps, unless --shop names one.
+    QSettings window(path("config/Ambrel/Ambrel.conf"), QSettings::IniFormat);
+    window.setValue("serviceReport/shopName", "Velo <Repairs>");
+    window.setValue("serviceReport/shopAddress", "Main Street 1");
+    window.sync();
+    ASSERT_EQ(run({"report", path("kept.html")}).exitCode, 0);
+    EXPECT_TRUE(text(path("kept.html")).contains("Velo &lt;Repairs&gt;</b><br>Main Street 1"));
+    ASSERT_EQ(run({"report", path("given.html"), "--shop", "Other shop"}).exitCode, 0);
+    EXPECT_TRUE(text(path("given.html")).contains("<b>Other shop</b><br></p>"));
 
     const CliResult pdf = run({"report", path("r.pdf")});
     ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();

@@ -66,11 +66,11 @@ TEST_F(ReportEndToEnd, aWrittenChangeIsChangedInThisServiceAndAnUnwrittenOneIsNo
     const QString html = serviceReportHtml(dialog.report());
     const QString changed = section(html, "<h2>Changed in this service</h2>");
     const QString notWritten = section(changed, "<h3>Changed, not written to the controller</h3>");
-    EXPECT_TRUE(changed.contains(
-        cells({"Basic", "Limited Current(A):", currentBefore, current, "A"})));
+    EXPECT_TRUE(
+        changed.contains(cells({"Basic", "Limited Current(A):", currentBefore, current, "A"})));
     EXPECT_FALSE(notWritten.contains("Limited Current(A):"));
-    EXPECT_TRUE(notWritten.contains(cells({"Torque", "Base Voltage:", voltageBefore,
-                                           voltage, "mV"})))
+    EXPECT_TRUE(
+        notWritten.contains(cells({"Torque", "Base Voltage:", voltageBefore, voltage, "mV"})))
         << notWritten.toStdString();
     EXPECT_EQ(changed.count("<tr><td>"), 2) << "one changed, one not written";
     EXPECT_TRUE(html.contains("VCTL SIM1, hardware V1.2, firmware V1.0.0.3"));
@@ -104,7 +104,8 @@ TEST_F(ReportEndToEnd, aNewConnectionForgetsTheValuesBefore) {
     e.click(Command::Close);
     ASSERT_TRUE(e.connect());
     ReportDialog& dialog = openReport();
-    EXPECT_TRUE(serviceReportHtml(dialog.report()).contains("no Read Flash in this connection yet"));
+    EXPECT_TRUE(
+        serviceReportHtml(dialog.report()).contains("no Read Flash in this connection yet"));
     e.click(Command::ReadFlash);
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
     EXPECT_TRUE(serviceReportHtml(dialog.report()).contains("No field changed."));

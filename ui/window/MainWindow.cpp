@@ -29,6 +29,7 @@
 #include "DigitFilter.h"
 #include "FieldHelpTools.h"
 #include "FieldMarks.h"
+#include "FileDifferences.h"
 #include "LinkStatusBar.h"
 #include "LoadParametersDialog.h"
 #include "LoadedFileNote.h"
@@ -594,6 +595,15 @@ void MainWindow::openRestoreDialog() {
         m_restoreDialog = new RestoreBackupDialog(this);
         connect(m_restoreDialog, &RestoreBackupDialog::restoreChosen, this,
                 &MainWindow::restoreBackup);
+        m_restoreDialog->setDifferencesOf([this](const QString& path) {
+            return fileDifferences(m_fields->values(), readParameterFile(path, m_profile),
+                                   m_profile.pages);
+        });
+        connect(m_restoreDialog, &RestoreBackupDialog::applySelected, this,
+                [this](const QString& path, const FieldUpdates& values) {
+                    m_fields->apply(values);
+                    m_linkStatus->showNote(appliedValuesNote(path, values.size()));
+                });
     }
     m_restoreDialog->setBackups(BackupStore().list());
     m_restoreDialog->open();
@@ -624,13 +634,21 @@ void MainWindow::openCompareDialog() {
 }
 
 void MainWindow::compareWithFile(const QString& path) {
-    const ParameterSet pages = m_fields->values();
     const FieldUpdates file = readParameterFile(path, m_profile);
-    ParameterSet fileValues = pages;
-    for (const auto& [field, value] : file) fileValues[*field] = value;
     m_marks->markFileDifferences(file);
-    if (!m_differencesDialog) m_differencesDialog = new DifferencesDialog(this);
-    m_differencesDialog->setDifferences(path, differences(pages, fileValues, m_profile.pages));
+    if (!m_differencesDialog) {
+        m_differencesDialog = new DifferencesDialog(this);
+        // The ticked file values go into the pages as a loaded file's do; the list then shows
+        // what still differs.
+        connect(m_differencesDialog, &DifferencesDialog::applySelected, this,
+                [this](const QString& filePath, const FieldUpdates& values) {
+                    m_fields->apply(values);
+                    compareWithFile(filePath);
+                    m_linkStatus->showNote(appliedValuesNote(filePath, values.size()));
+                });
+    }
+    m_differencesDialog->setDifferences(path,
+                                        fileDifferences(m_fields->values(), file, m_profile.pages));
     m_differencesDialog->show();
     m_differencesDialog->raise();
 }
