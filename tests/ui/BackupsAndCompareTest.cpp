@@ -81,6 +81,25 @@ protected:
     bool marked(Page page, std::string_view key) {
         return h.probe().marks().isMarked(fieldOf(page, key));
     }
+    // Marked as a change the controller does not hold, not as a comparison's difference.
+    bool markedAsChanged(Page page, std::string_view key) {
+        return marked(page, key) && !h.probe().marks().fileValue(fieldOf(page, key));
+    }
+
+    // Pages as the controller reported them, with three Basic fields that differ in a file.
+    ParameterSet withThreeChanges(const ParameterSet& pages) {
+        ParameterSet changed = pages;
+        for (const char* key : {"LC", "ALC1", "ALC3"}) {
+            const int held = std::stoi(pages.at(Page::Basic, key).text);
+            changed.at(Page::Basic, key).text = std::to_string(held % 20 + 1);
+        }
+        return changed;
+    }
+
+    // Nothing reaches the controller for a while after heard requests.
+    bool nothingSentAfter(std::size_t heard) {
+        return !waitFor([&] { return sim->requests().size() > heard; }, 300ms);
+    }
 
     DataFolder data;  // before the window, which finds its backup folder when it is built
     SimOnPty sim;
@@ -200,6 +219,73 @@ TEST_F(Backups, compareListsAndMarksTheDifferencesAndLeavesThePages) {
     readBasic();
     EXPECT_FALSE(marked(Page::Basic, "LC"));
     EXPECT_TRUE(marked(Page::Torque, "BV"));
+}
+
+TEST_F(Backups, compareAppliesTheTickedFileValuesAsChangesAndSendsNothing) {
+    connect();
+    readBasic();
+    const ParameterSet before = h.probe().fields().values();
+    const ParameterSet inFile = withThreeChanges(before);
+    const QTemporaryDir folder;
+    const QString file = folder.filePath("bike.el");
+    ASSERT_TRUE(writeParameterFile(file, inFile, h.probe().profile()).ok());
+    h.probe().compareWithFile(file);
+    DifferencesDialog* dialog = h.probe().differencesDialog();
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidget* list = dialog->list();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    ASSERT_EQ(list->topLevelItem(1)->text(1), "Assit1: Limit Current(%)");
+    const std::size_t heard = sim->requests().size();
+
+    // The second row unticked by keyboard.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Space);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("ApplySelectedButton"), Qt::LeftButton);
+
+    for (const char* key : {"LC", "ALC3"}) {
+        EXPECT_EQ(h.edit(Page::Basic, key)->text().toStdString(), inFile.at(Page::Basic, key).text)
+            << key;
+        EXPECT_TRUE(markedAsChanged(Page::Basic, key)) << key;
+    }
+    EXPECT_EQ(h.edit(Page::Basic, "ALC1")->text().toStdString(),
+              before.at(Page::Basic, "ALC1").text);
+    EXPECT_TRUE(marked(Page::Basic, "ALC1")) << "it still differs from the file";
+    EXPECT_FALSE(markedAsChanged(Page::Basic, "ALC1"));
+    // What still differs.
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "Assit1: Limit Current(%)");
+    EXPECT_EQ(h.probe().linkStatus()->currentMessage(),
+              "Applied 2 values of bike.el; nothing was sent.");
+    EXPECT_TRUE(h.boxes().texts().isEmpty());
+    EXPECT_TRUE(nothingSentAfter(heard));
+}
+
+TEST_F(Backups, restoreAppliesTheTickedValuesOfTheChosenBackupOnly) {
+    connect();
+    readBasic();
+    const ParameterSet before = h.probe().fields().values();
+    const ParameterSet backup = withThreeChanges(before);
+    ASSERT_TRUE(BackupStore(data.backups()).save("VCTL", "SIM1", backup, h.probe().profile()).ok());
+    const std::size_t heard = sim->requests().size();
+
+    fileMenuItem(h.window(), "Restore Backup…")->trigger();
+    RestoreBackupDialog* dialog = h.probe().restoreDialog();
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidget* list = dialog->differenceList();
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    list->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    QTest::mouseClick(dialog->findChild<QPushButton*>("ApplySelectedBackupButton"), Qt::LeftButton);
+
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(h.edit(Page::Basic, "LC")->text().toStdString(), before.at(Page::Basic, "LC").text);
+    EXPECT_FALSE(marked(Page::Basic, "LC"));
+    for (const char* key : {"ALC1", "ALC3"}) {
+        EXPECT_EQ(h.edit(Page::Basic, key)->text().toStdString(), backup.at(Page::Basic, key).text)
+            << key;
+        EXPECT_TRUE(markedAsChanged(Page::Basic, key)) << key;
+    }
+    EXPECT_TRUE(nothingSentAfter(heard));
 }
 
 }  // namespace

@@ -46,14 +46,16 @@ TEST(ConnectionCheckWindow, toolsMenuOffersTheCheckInBothPrograms) {
     WindowHarness ambrel;
     QMenu* tools = toolsMenuOf(ambrel.window());
     ASSERT_NE(tools, nullptr);
-    EXPECT_EQ(menuItems(tools), (QStringList{"Torque Chart…", "Check Connection…"}));
+    EXPECT_EQ(menuItems(tools),
+              (QStringList{"Torque Chart…", "Check Connection…", "Review Changes…"}));
 
     WindowHarness legacy(legacyProfile());
     QStringList top;
     for (QAction* item : legacy.window().menuBar()->actions())
         top << QString(item->text()).remove('&');
     EXPECT_EQ(top, (QStringList{"File", "Edit", "Tools", "Help"}));
-    EXPECT_EQ(menuItems(toolsMenuOf(legacy.window())), QStringList{"Check Connection…"});
+    EXPECT_EQ(menuItems(toolsMenuOf(legacy.window())),
+              (QStringList{"Check Connection…", "Review Changes…"}));
 }
 
 TEST(ConnectionCheckWindow, dialogShowsEachLineAsItComesAndCopiesThePlainReport) {

@@ -236,6 +236,16 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("SaveHtmlButton");
         case NamedWidget::PrintReportButton:
             return QStringLiteral("PrintReportButton");
+        case NamedWidget::ReviewChangesAction:
+            return QStringLiteral("ReviewChangesAction");
+        case NamedWidget::ReviewDialog:
+            return QStringLiteral("ReviewDialog");
+        case NamedWidget::ReviewList:
+            return QStringLiteral("ReviewList");
+        case NamedWidget::ReviewLog:
+            return QStringLiteral("ReviewLog");
+        case NamedWidget::WriteSelectedButton:
+            return QStringLiteral("WriteSelectedButton");
     }
     return {};
 }

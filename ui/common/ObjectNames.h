@@ -98,8 +98,14 @@ enum class NamedWidget {
     SavePdfButton,
     SaveHtmlButton,
     PrintReportButton,
+    // Review Changes: its menu item and window.
+    ReviewChangesAction,
+    ReviewDialog,
+    ReviewList,
+    ReviewLog,
+    WriteSelectedButton,
 };
-inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::PrintReportButton) + 1;
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::WriteSelectedButton) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {

@@ -13,6 +13,7 @@
 #include "ClassicLoadWindow.h"
 #include "ClassicSaveWindow.h"
 #include "DifferencesDialog.h"
+#include "FileDifferences.h"
 #include "LoadedFileNote.h"
 #include "MenuMnemonics.h"
 #include "ObjectNames.h"
@@ -141,6 +142,15 @@ void FileTools::openRestoreDialog() {
         m_restoreDialog = new RestoreBackupDialog(&m_window);
         connect(m_restoreDialog, &RestoreBackupDialog::restoreChosen, this,
                 &FileTools::restoreBackup);
+        m_restoreDialog->setDifferencesOf([this](const QString& path) {
+            return fileDifferences(m_hooks.readPages(), readParameterFile(path, m_profile),
+                                   m_profile.pages);
+        });
+        connect(m_restoreDialog, &RestoreBackupDialog::applySelected, this,
+                [this](const QString& path, const FieldUpdates& values) {
+                    m_hooks.fillPages(values);
+                    m_hooks.showNote(appliedValuesNote(path, values.size()));
+                });
     }
     m_restoreDialog->setBackups(BackupStore().list());
     m_restoreDialog->open();
@@ -171,13 +181,21 @@ void FileTools::openCompareDialog() {
 }
 
 void FileTools::compareWithFile(const QString& path) {
-    const ParameterSet pages = m_hooks.readPages();
     const FieldUpdates file = readParameterFile(path, m_profile);
-    ParameterSet fileValues = pages;
-    for (const auto& [field, value] : file) fileValues[*field] = value;
     m_hooks.markFileDifferences(file);
-    if (!m_differencesDialog) m_differencesDialog = new DifferencesDialog(&m_window);
-    m_differencesDialog->setDifferences(path, differences(pages, fileValues, m_profile.pages));
+    if (!m_differencesDialog) {
+        m_differencesDialog = new DifferencesDialog(&m_window);
+        // The ticked file values go into the pages as a loaded file's do; the list then shows
+        // what still differs.
+        connect(m_differencesDialog, &DifferencesDialog::applySelected, this,
+                [this](const QString& filePath, const FieldUpdates& values) {
+                    m_hooks.fillPages(values);
+                    compareWithFile(filePath);
+                    m_hooks.showNote(appliedValuesNote(filePath, values.size()));
+                });
+    }
+    m_differencesDialog->setDifferences(
+        path, fileDifferences(m_hooks.readPages(), file, m_profile.pages));
     m_differencesDialog->show();
     m_differencesDialog->raise();
 }

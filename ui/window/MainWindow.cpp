@@ -33,6 +33,7 @@
 #include "QtText.h"
 #include "ReportTools.h"
 #include "ResponseDispatcher.h"
+#include "ReviewTools.h"
 #include "RightPanel.h"
 #include "ShowInFront.h"
 #include "TorqueLog.h"
@@ -92,6 +93,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     wireButtons();
     wireObservers();
     wireFieldHelp();
+    wireReview();
 
     showPage(m_profile.startPage);
     fitToScreen();
@@ -104,6 +106,8 @@ void MainWindow::fitToScreen() {
 
 MainWindow::~MainWindow() {
     m_monitorTimer.stop();
+    // A run of the review hands the dispatcher back as it goes.
+    delete m_reviewTools;
     // The link and the dialogs refer to the boxes and the protocol objects, which go first.
     delete m_fileTools;
     delete m_aboutDialog;
@@ -271,7 +275,10 @@ void MainWindow::wireObservers() {
 
     m_view->setObservers(MainWindowView::Observers{
         .controllerReported =
-            [this](const FieldUpdates& values) { m_marks->controllerReported(values); },
+            [this](const FieldUpdates& values) {
+                m_marks->controllerReported(values);
+                if (m_reviewTools) m_reviewTools->pagesReported(values);
+            },
         .readFlashCompleted =
             [this] {
                 m_fileTools->backUpController();
@@ -285,6 +292,7 @@ void MainWindow::wireObservers() {
                 const QString model = toQString(info.model);
                 m_fileTools->setController(manufacturer, model);
                 m_linkStatus->identified(manufacturer, model);
+                if (m_reviewTools) m_reviewTools->connected();
                 // The accepted range of Limited Current follows the maximum current, which the
                 // dispatcher takes from the identity after showing it.
                 QMetaObject::invokeMethod(m_fieldHelp, &FieldHelpTools::refresh,
@@ -338,6 +346,28 @@ void MainWindow::wireFieldHelp() {
         sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
     m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
     connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
+}
+
+void MainWindow::wireReview() {
+    ReviewSources sources;
+    sources.profile = &m_profile;
+    sources.dispatcher = m_dispatcher.get();
+    sources.link = m_connection;
+    sources.values = [this] { return m_fields->values(); };
+    sources.controllerValue = [this](const ParameterField& field) {
+        return m_marks->controllerValue(field);
+    };
+    sources.controllerReported = [this](const FieldUpdates& values) {
+        m_marks->controllerReported(values);
+    };
+    sources.setCommandsEnabled = [this](std::span<const Command> commands, bool enabled) {
+        m_view->setCommandsEnabled(commands, enabled);
+    };
+    sources.monitorPolling = [this] { return m_monitorTimer.isActive(); };
+    m_reviewTools = new ReviewTools(*this, m_fileMenu, std::move(sources));
+    connect(m_marks, &FieldMarks::changed, m_reviewTools, &ReviewTools::refresh);
+    connect(m_connection, &Connection::linkClosed, m_reviewTools, &ReviewTools::linkClosed);
+    connect(m_connection, &Connection::portGone, m_reviewTools, &ReviewTools::portGone);
 }
 
 void MainWindow::showPage(Page page) {

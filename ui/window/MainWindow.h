@@ -31,6 +31,7 @@ class ConnectionCheckTools;
 class ReportTools;
 class TorqueTools;
 class WebLink;
+class ReviewTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It builds the window and wires its parts; the parameter files are its FileTools', the torque
@@ -83,6 +84,7 @@ private:
     void wireObservers();
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     void wireFieldHelp();
+    void wireReview();
     // Writes the stored values of one page, in file order.
     void fillPage(const FieldUpdates& stored, Page page);
 
@@ -108,6 +110,7 @@ private:
     FieldHelpTools* m_fieldHelp = nullptr;
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
     ReportTools* m_reportTools = nullptr;
+    ReviewTools* m_reviewTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

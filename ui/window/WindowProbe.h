@@ -14,6 +14,7 @@ class ClassicSaveWindow;
 class DifferencesDialog;
 class ReportTools;
 class RestoreBackupDialog;
+class ReviewTools;
 
 // The one way in for tests and benchmarks: the main window's parts and the actions its menus,
 // buttons and start-up run, which the program itself reaches only through the window.
@@ -46,6 +47,8 @@ public:
     ConnectionCheckTools* connectionCheckTools() const { return m_window.m_connectionCheckTools; }
     // "File" > "Service Report…" and the values it compares with.
     ReportTools* reportTools() const { return m_window.m_reportTools; }
+    // "Tools" > "Review Changes…" and its run of Write Selected.
+    ReviewTools* reviewTools() const { return m_window.m_reviewTools; }
 
     // The secondary windows: built on first use.
     AboutDialog* aboutDialog() const { return m_window.aboutDialog(); }

@@ -1,0 +1,21 @@
+#include "FileDifferences.h"
+
+#include <QFileInfo>
+
+namespace ambrel {
+
+std::vector<FieldDifference> fileDifferences(const ParameterSet& pages, const FieldUpdates& file,
+                                             std::span<const Page> pagesShown) {
+    ParameterSet fileValues = pages;
+    for (const auto& [field, value] : file) fileValues[*field] = value;
+    return differences(pages, fileValues, pagesShown);
+}
+
+QString appliedValuesNote(const QString& filePath, std::size_t count) {
+    const QString values =
+        count == 1 ? QStringLiteral("one value") : QStringLiteral("%1 values").arg(count);
+    return QStringLiteral("Applied %1 of %2; nothing was sent.")
+        .arg(values, QFileInfo(filePath).fileName());
+}
+
+}  // namespace ambrel

@@ -1,0 +1,188 @@
+#include "ReviewTools.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "CommandButtons.h"
+#include "ObjectNames.h"
+#include "QtText.h"
+#include "ReviewDialog.h"
+#include "ShowInFront.h"
+
+namespace ambrel {
+
+namespace {
+
+// The window's "Tools" menu, made right after `after` when there is none yet.
+QMenu* toolsMenu(QMainWindow& window, QMenu* after) {
+    QMenuBar* bar = window.menuBar();
+    const QString name = ambrel::objectName(NamedWidget::ToolsMenu);
+    for (QAction* item : bar->actions())
+        if (item->menu() && item->menu()->objectName() == name) return item->menu();
+    auto* menu = new QMenu(QStringLiteral("&Tools"), bar);
+    menu->setObjectName(name);
+    const QList<QAction*> items = bar->actions();
+    const qsizetype at = items.indexOf(after->menuAction());
+    bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, menu);
+    return menu;
+}
+
+QString stateText(PageWriteState state) {
+    switch (state) {
+        case PageWriteState::Waiting:
+            return QStringLiteral("waiting");
+        case PageWriteState::Writing:
+            return QStringLiteral("writing");
+        case PageWriteState::Written:
+            return QStringLiteral("written");
+        case PageWriteState::Refused:
+            return QStringLiteral("refused");
+        case PageWriteState::NotWritten:
+            return QStringLiteral("not written");
+        case PageWriteState::Verifying:
+            return QStringLiteral("reading back");
+        case PageWriteState::Verified:
+            return QStringLiteral("written and verified");
+        case PageWriteState::NotTaken:
+            break;
+    }
+    return QStringLiteral("did not take");
+}
+
+}  // namespace
+
+ReviewTools::ReviewTools(QMainWindow& window, QMenu* after, ReviewSources sources)
+    : QObject(&window),
+      m_window(window),
+      m_sources(std::move(sources)),
+      m_run(*m_sources.link, *m_sources.dispatcher, *this) {
+    m_action = toolsMenu(window, after)
+                   ->addAction(QStringLiteral("&Review Changes…"), this, &ReviewTools::openReview);
+    m_action->setObjectName(ambrel::objectName(NamedWidget::ReviewChangesAction));
+    m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_action->setShortcutContext(Qt::WindowShortcut);
+    m_action->setEnabled(false);
+    m_answerTimer.setSingleShot(true);
+    connect(&m_answerTimer, &QTimer::timeout, this, [this] { m_run.answerMissing(); });
+}
+
+ReviewTools::~ReviewTools() = default;
+
+ReviewDialog* ReviewTools::dialog() const { return m_dialog; }
+
+void ReviewTools::openReview() {
+    if (!m_connected) return;
+    if (!m_dialog) {
+        m_dialog = new ReviewDialog(&m_window);
+        connect(m_dialog, &ReviewDialog::writeRequested, this, &ReviewTools::writeSelected);
+        // Closing the dialog ends a run: nothing is sent behind the technician's back.
+        connect(m_dialog, &QDialog::finished, this,
+                [this] { m_run.stop("The review was closed."); });
+    }
+    refresh();
+    showInFront(*m_dialog);
+}
+
+void ReviewTools::refresh() {
+    if (!m_dialog || m_run.running()) return;
+    const ParameterSet shown = m_sources.values();
+    std::vector<ReviewPage> pages;
+    for (Page page : m_sources.profile->pages) {
+        ReviewPage review{page, m_reported.test(static_cast<std::size_t>(page)), {}};
+        for (const ParameterField& field : pageFields(page)) {
+            const std::optional<FieldValue> controller = m_sources.controllerValue(field);
+            if (!controller) continue;
+            if (!sameMeaning(field, *controller, shown[field]))
+                review.changes.push_back(FieldDifference{&field, *controller, shown[field]});
+        }
+        if (review.reported && review.changes.empty()) continue;
+        pages.push_back(std::move(review));
+    }
+    m_dialog->setPages(pages);
+}
+
+void ReviewTools::connected() {
+    m_connected = true;
+    m_reported.reset();
+    m_action->setEnabled(true);
+    refresh();
+}
+
+void ReviewTools::pagesReported(const FieldUpdates& values) { notePages(values); }
+
+void ReviewTools::notePages(const FieldUpdates& values) {
+    for (const auto& [field, value] : values)
+        if (field) m_reported.set(static_cast<std::size_t>(field->page));
+}
+
+void ReviewTools::linkClosed() {
+    m_connected = false;
+    m_action->setEnabled(false);
+    m_run.stop("The port was closed.");
+}
+
+void ReviewTools::portGone() {
+    m_run.stop("The port is gone: the device was unplugged or closed.");
+}
+
+void ReviewTools::writeSelected() {
+    if (!m_dialog || m_run.running() || !m_connected) return;
+    m_dialog->clearLines();
+    if (m_sources.monitorPolling()) {
+        m_dialog->addLine(
+            QStringLiteral("Stop \"Continuous Get\" first: its requests would cross "
+                           "the writes."));
+        return;
+    }
+    const std::vector<const ParameterField*> chosen = m_dialog->chosen();
+    ParameterSet controller;
+    for (const ParameterField* field : chosen)
+        for (const ParameterField& other : pageFields(field->page))
+            if (auto value = m_sources.controllerValue(other)) controller[other] = *value;
+    SelectedWritePlan plan =
+        planSelectedWrite(controller, m_sources.values(), chosen,
+                          m_sources.dispatcher->maxCurrent(), *m_sources.profile);
+    if (!plan.ok()) {
+        for (const PlanProblem& problem : plan.problems) {
+            m_dialog->addLine(toQString(pageTitle(problem.field->page)) + QStringLiteral(": ") +
+                              toQString(problem.message));
+            m_dialog->markField(*problem.field, toQString(problem.message));
+        }
+        m_dialog->addLine(QStringLiteral("Nothing was sent."));
+        return;
+    }
+    m_dialog->setRunning(true);
+    m_sources.setCommandsEnabled(selectedWriteOrder(*m_sources.profile), false);
+    m_run.start(std::move(plan));
+}
+
+void ReviewTools::line(const std::string& text) {
+    if (m_dialog) m_dialog->addLine(toQString(text));
+}
+
+void ReviewTools::pageStateChanged(Page page, PageWriteState state) {
+    if (m_dialog) m_dialog->setPageStatus(page, stateText(state));
+}
+
+void ReviewTools::fieldFailed(const ParameterField& field) {
+    if (m_dialog) m_dialog->markField(field, QStringLiteral("did not take"));
+}
+
+void ReviewTools::controllerReported(const FieldUpdates& values) {
+    notePages(values);
+    m_sources.controllerReported(values);
+}
+
+void ReviewTools::awaitingAnswer(int timeoutMs) { m_answerTimer.start(timeoutMs); }
+
+void ReviewTools::finished(const std::string&, bool) {
+    m_answerTimer.stop();
+    if (m_dialog) m_dialog->setRunning(false);
+    // After Close the buttons stay as Close left them.
+    if (m_connected) m_sources.setCommandsEnabled(selectedWriteOrder(*m_sources.profile), true);
+}
+
+}  // namespace ambrel

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <bitset>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "BlockCodec.h"
+#include "BuildProfile.h"
+#include "Command.h"
+#include "ControllerLink.h"
+#include "ResponseDispatcher.h"
+#include "SelectedWrite.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace ambrel {
+
+class ReviewDialog;
+
+// What the review reads from the window and tells it, as functions, so that it knows no window
+// class: the shown values, what the controller last reported, the marks, the command buttons.
+struct ReviewSources {
+    const BuildProfile* profile = nullptr;
+    ResponseDispatcher* dispatcher = nullptr;
+    ControllerLink* link = nullptr;
+    // What the pages show.
+    std::function<ParameterSet()> values;
+    // The value the controller last reported; nullopt when it has not.
+    std::function<std::optional<FieldValue>(const ParameterField&)> controllerValue;
+    // The controller holds these values now (the marks follow).
+    std::function<void(const FieldUpdates&)> controllerReported;
+    std::function<void(std::span<const Command>, bool enabled)> setCommandsEnabled;
+    // Whether "Continuous Get" polls: its requests would cross the run's.
+    std::function<bool()> monitorPolling;
+};
+
+// "Tools" > "Review Changes…" (Ctrl+R): the dialog of the fields that differ from the controller
+// and "Write Selected", run by a SelectedWrite on the window's link and dispatcher. Enabled while
+// the controller is connected; Close or a lost port ends a run.
+class ReviewTools final : public QObject, private SelectedWriteListener {
+    Q_OBJECT
+
+public:
+    // Adds the item to the window's "Tools" menu, made right after `after` when there is none.
+    ReviewTools(QMainWindow& window, QMenu* after, ReviewSources sources);
+    ~ReviewTools() override;
+
+    QAction* reviewAction() const { return m_action; }
+    // Null until first opened.
+    ReviewDialog* dialog() const;
+    bool running() const { return m_run.running(); }
+
+    void openReview();
+    // Lists the changes again, unless a run goes on.
+    void refresh();
+    // The controller identified itself: pages count as reported from now on.
+    void connected();
+    // The window's own commands filled these values from the controller, or it accepted them.
+    void pagesReported(const FieldUpdates& values);
+    // Close, and a device gone while the port was open: a run ends.
+    void linkClosed();
+    void portGone();
+
+private:
+    void writeSelected();
+    void notePages(const FieldUpdates& values);
+
+    void line(const std::string& text) override;
+    void pageStateChanged(Page page, PageWriteState state) override;
+    void fieldFailed(const ParameterField& field) override;
+    void controllerReported(const FieldUpdates& values) override;
+    void awaitingAnswer(int timeoutMs) override;
+    void finished(const std::string& endLine, bool verified) override;
+
+    QMainWindow& m_window;
+    ReviewSources m_sources;
+    QAction* m_action;
+    QPointer<ReviewDialog> m_dialog;
+    QTimer m_answerTimer;
+    SelectedWrite m_run;
+    std::bitset<kPageCount> m_reported;  // pages the controller reported since connecting
+    bool m_connected = false;
+};
+
+}  // namespace ambrel
