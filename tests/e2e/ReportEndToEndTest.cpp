@@ -8,24 +8,11 @@
 #include "EndToEnd.h"
 #include "ReportDialog.h"
 #include "ReportHtml.h"
+#include "ReportHtmlParts.h"
 #include "ReportTools.h"
 
 namespace ambrel::test {
 namespace {
-
-QString cells(std::initializer_list<QString> texts) {
-    QString html;
-    for (const QString& text : texts) html += "<td>" + text.toHtmlEscaped() + "</td>";
-    return html;
-}
-
-// The part of the HTML from the heading to the next heading of the same level.
-QString section(const QString& html, const QString& heading) {
-    const qsizetype start = html.indexOf(heading);
-    if (start < 0) return {};
-    const qsizetype end = html.indexOf(heading.left(4), start + heading.size());
-    return html.mid(start, end < 0 ? -1 : end - start);
-}
 
 class ReportEndToEnd : public ::testing::Test {
 protected:

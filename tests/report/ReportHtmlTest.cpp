@@ -3,27 +3,13 @@
 #include "FieldCatalogue.h"
 #include "ReportFixture.h"
 #include "ReportHtml.h"
+#include "ReportHtmlParts.h"
 
 namespace ambrel::test {
 namespace {
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString cells(std::initializer_list<QString> texts) {
-    QString html;
-    for (const QString& text : texts) html += "<td>" + text.toHtmlEscaped() + "</td>";
-    return html;
-}
-
-// The part of the HTML from the heading to the next heading of the same level.
-QString section(const QString& html, const QString& heading) {
-    const qsizetype start = html.indexOf(heading);
-    if (start < 0) return {};
-    const QString level = heading.left(4);  // "<h2>"
-    const qsizetype end = html.indexOf(level, start + heading.size());
-    return html.mid(start, end < 0 ? -1 : end - start);
 }
 
 TEST(ReportHtmlTest, holdsEveryFieldWithItsLabelValueUnitAndKey) {

@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "DifferencesDialog.h"
+#include "MenuWalk.h"
 #include "WindowHarness.h"
 
 namespace ambrel::test {
@@ -34,18 +35,6 @@ public:
 private:
     const QFont m_saved = QApplication::font();
 };
-
-// Every item of the menus, opened or triggered: each window the menus open is built and shown.
-void triggerEveryItem(const QList<QAction*>& items) {
-    for (QAction* item : items) {
-        if (QMenu* menu = item->menu()) {
-            emit menu->aboutToShow();
-            triggerEveryItem(menu->actions());
-        } else if (!item->isSeparator() && item->isEnabled()) {
-            item->trigger();
-        }
-    }
-}
 
 // The smallest size the window's layout lets it have.
 QSize minimumOf(QWidget& window) {

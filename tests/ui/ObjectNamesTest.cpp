@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <set>
 
+#include "MenuWalk.h"
 #include "ObjectNames.h"
 #include "ParameterMap.h"
 #include "WindowHarness.h"
@@ -58,18 +59,6 @@ TEST(ObjectNames, generatedRunsKeepTheirNumbering) {
     };
     for (const NameLandmark& l : landmarks)
         EXPECT_EQ(objectName(l.page, l.key), QString::fromLatin1(l.name)) << l.key;
-}
-
-// Every item of the menus, opened or triggered: each window and tool the menus open is built.
-void triggerEveryItem(const QList<QAction*>& items) {
-    for (QAction* item : items) {
-        if (QMenu* menu = item->menu()) {
-            emit menu->aboutToShow();
-            triggerEveryItem(menu->actions());
-        } else if (!item->isSeparator() && item->isEnabled()) {
-            item->trigger();
-        }
-    }
 }
 
 // Names Qt gives the parts it builds itself: the file chooser's controls, a tab bar's scroll

@@ -8,22 +8,9 @@
 #include "ConnectionCheckDialog.h"
 #include "ObjectNames.h"
 #include "ShowInFront.h"
+#include "ToolsMenu.h"
 
 namespace ambrel {
-
-QMenu* toolsMenu(QMainWindow& window, QMenu* after) {
-    QMenuBar* bar = window.menuBar();
-    for (QAction* item : bar->actions())
-        if (item->menu() &&
-            item->menu()->objectName() == ambrel::objectName(NamedWidget::ToolsMenu))
-            return item->menu();
-    auto* menu = new QMenu(QStringLiteral("&Tools"), bar);
-    menu->setObjectName(ambrel::objectName(NamedWidget::ToolsMenu));
-    const QList<QAction*> items = bar->actions();
-    const qsizetype at = items.indexOf(after->menuAction());
-    bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, menu);
-    return menu;
-}
 
 ConnectionCheckTools::ConnectionCheckTools(QMainWindow& window, const BuildProfile& profile,
                                            QMenu* after, PortOfWindow port)

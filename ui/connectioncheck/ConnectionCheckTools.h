@@ -45,7 +45,4 @@ private:
     QPointer<ConnectionCheckDialog> m_dialog;
 };
 
-// The window's "Tools" menu, made right after `after` when there is none yet.
-QMenu* toolsMenu(QMainWindow& window, QMenu* after);
-
 }  // namespace ambrel

@@ -11,24 +11,11 @@
 #include "QtText.h"
 #include "ReviewDialog.h"
 #include "ShowInFront.h"
+#include "ToolsMenu.h"
 
 namespace ambrel {
 
 namespace {
-
-// The window's "Tools" menu, made right after `after` when there is none yet.
-QMenu* toolsMenu(QMainWindow& window, QMenu* after) {
-    QMenuBar* bar = window.menuBar();
-    const QString name = ambrel::objectName(NamedWidget::ToolsMenu);
-    for (QAction* item : bar->actions())
-        if (item->menu() && item->menu()->objectName() == name) return item->menu();
-    auto* menu = new QMenu(QStringLiteral("&Tools"), bar);
-    menu->setObjectName(name);
-    const QList<QAction*> items = bar->actions();
-    const qsizetype at = items.indexOf(after->menuAction());
-    bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, menu);
-    return menu;
-}
 
 QString stateText(PageWriteState state) {
     switch (state) {
