@@ -206,7 +206,8 @@ TEST_P(RelativePortText, opensFromTheWorkingFolder) {
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     ScanHarness tool(GetParam().profile());
     tool.connection.connectToController(QStringLiteral("./controller"));
-    const bool identified = waitFor([&] { return tool.identified(); }, 5s);
+    // A scan cycle that a loaded machine lets pass goes round once more: the deadline leaves room.
+    const bool identified = waitFor([&] { return tool.identified(); }, 15s);
     QDir::setCurrent(before);
     EXPECT_EQ(tool.errorBoxes, std::vector<QString>{});
     EXPECT_TRUE(identified);

@@ -1,0 +1,168 @@
+// How the main window's parts are connected once built: the link to the dispatcher and the
+// buttons, the dispatcher's reports to the marks, the status bar and the tools, and the sources
+// the field help and the review are given over the pages, the marks and the link.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+
+#include "CommandButtons.h"
+#include "Connection.h"
+#include "ConnectionCheckTools.h"
+#include "FieldHelpTools.h"
+#include "FieldMarks.h"
+#include "FileTools.h"
+#include "LinkStatusBar.h"
+#include "LinkStatusText.h"
+#include "MainWindow.h"
+#include "MainWindowView.h"
+#include "PageCommands.h"
+#include "PageFields.h"
+#include "QtText.h"
+#include "ReportTools.h"
+#include "ResponseDispatcher.h"
+#include "ReviewTools.h"
+#include "RightPanel.h"
+#include "TorqueLog.h"
+#include "TorqueTools.h"
+
+namespace ambrel {
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& chunk) {
+    return {reinterpret_cast<const std::uint8_t*>(chunk.constData()),
+            static_cast<std::size_t>(chunk.size())};
+}
+
+}  // namespace
+
+void MainWindow::wireLink() {
+    QComboBox* speeds = m_panel->speedList();
+    m_connection->setSpeedList([speeds] { return speeds->currentIndex(); },
+                               [speeds](int position) { speeds->setCurrentIndex(position); });
+    connect(&m_connection->port(), &SerialPort::chunkReceived, this,
+            [this](const QByteArray& chunk) { m_dispatcher->handleChunk(bytesOf(chunk)); });
+    connect(m_connection, &Connection::errorBox, this,
+            [this](const QString& text) { m_boxes->error(text); });
+    connect(m_connection, &Connection::plainBox, this,
+            [this](const QString& text) { m_boxes->plain(text); });
+    connect(m_connection, &Connection::closeButtonEnabled, m_panel->closeButton(),
+            &QWidget::setEnabled);
+    connect(m_connection, &Connection::linkClosed, this, [this] {
+        const auto commands = closeDisableOrder(m_profile);
+        m_view->setCommandsEnabled(commands, false);
+    });
+    connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
+        m_linkStatus->commandStarted(toQString(waitingName(Command::ContinuousGet)));
+        m_commands->onMonitorTick();
+        m_linkStatus->commandFinished();
+    });
+}
+
+void MainWindow::wireObservers() {
+    m_marks = new FieldMarks(
+        m_profile, [this](const ParameterField& field) { return m_fields->widget(field); },
+        [this] { return m_fields->values(); }, m_notebook, this);
+
+    m_view->setObservers(MainWindowView::Observers{
+        .controllerReported =
+            [this](const FieldUpdates& values) {
+                m_marks->controllerReported(values);
+                if (m_reviewTools) m_reviewTools->pagesReported(values);
+            },
+        .readFlashCompleted =
+            [this] {
+                m_fileTools->backUpController();
+                m_reportTools->readFlashCompleted();
+            },
+        .identityShown =
+            [this](const ControllerInfo& info) {
+                m_reportTools->controllerIdentified(info, m_panel->portList()->currentText(),
+                                                    m_connection->port().baudRate());
+                const QString manufacturer = toQString(info.manufacturer);
+                const QString model = toQString(info.model);
+                m_fileTools->setController(manufacturer, model);
+                m_linkStatus->identified(manufacturer, model);
+                if (m_reviewTools) m_reviewTools->connected();
+                // The accepted range of Limited Current follows the maximum current, which the
+                // dispatcher takes from the identity after showing it.
+                QMetaObject::invokeMethod(m_fieldHelp, &FieldHelpTools::refresh,
+                                          Qt::QueuedConnection);
+            },
+        .monitorTimerSet =
+            [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
+        .entryRefused = [this](const QString& note) { m_linkStatus->showNote(note); },
+    });
+    connect(m_marks, &FieldMarks::changed, m_reportTools, &ReportTools::windowChanged);
+    m_dispatcher->observePendingOperation(
+        [this](PendingOperation operation) { m_linkStatus->pendingOperationChanged(operation); });
+    m_dispatcher->observeAnswers([this] { m_linkStatus->answerHandled(); });
+    m_linkStatus->follow(*m_connection);
+    if (m_torqueTools) {
+        TorqueLog* log = &m_torqueTools->log();
+        connect(log, &TorqueLog::recordingChanged, m_linkStatus, [this, log] {
+            m_linkStatus->recordingChanged(log->isRecording(), log->recordingPath());
+        });
+    }
+    connect(m_linkStatus, &LinkStatusBar::connectionCheckRequested, m_connectionCheckTools,
+            &ConnectionCheckTools::openCheck);
+    // F10 opens the first menu, as on other desktops.
+    auto* menuShortcut = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuShortcut, &QShortcut::activated, this, [this] {
+        menuBar()->setFocus(Qt::MenuBarFocusReason);
+        menuBar()->setActiveAction(m_fileMenu->menuAction());
+    });
+}
+
+void MainWindow::wireFieldHelp() {
+    FieldHelpSources sources;
+    sources.profile = &m_profile;
+    sources.widgetOf = [this](const ParameterField& field) { return m_fields->widget(field); };
+    sources.values = [this] { return m_fields->values(); };
+    sources.apply = [this](const FieldUpdates& updates) { m_fields->apply(updates); };
+    sources.controllerValue = [this](const ParameterField& field) {
+        return m_marks->controllerValue(field);
+    };
+    sources.fileValue = [this](const ParameterField& field) { return m_marks->fileValue(field); };
+    sources.currentPage = [this] {
+        return m_profile.pages[std::size_t(m_notebook->currentIndex())];
+    };
+    sources.showPage = [this](Page page) { showPage(page); };
+    sources.maxCurrent = [this] { return m_dispatcher->maxCurrent(); };
+    for (const TorqueReading reading :
+         {TorqueReading::SpeedSignalAcc, TorqueReading::SpeedSignalLevel,
+          TorqueReading::LevelHighTime, TorqueReading::LevelLowTime, TorqueReading::TorqueVoltage})
+        if (QWidget* widget = m_fields->reading(reading)) sources.torqueReadings.push_back(widget);
+    for (int line = 0; line < RightPanel::kInfoLines; ++line)
+        sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
+    m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
+    connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
+}
+
+void MainWindow::wireReview() {
+    ReviewSources sources;
+    sources.profile = &m_profile;
+    sources.dispatcher = m_dispatcher.get();
+    sources.link = m_connection;
+    sources.values = [this] { return m_fields->values(); };
+    sources.controllerValue = [this](const ParameterField& field) {
+        return m_marks->controllerValue(field);
+    };
+    sources.controllerReported = [this](const FieldUpdates& values) {
+        m_marks->controllerReported(values);
+    };
+    sources.setCommandsEnabled = [this](std::span<const Command> commands, bool enabled) {
+        m_view->setCommandsEnabled(commands, enabled);
+    };
+    sources.monitorPolling = [this] { return m_monitorTimer.isActive(); };
+    m_reviewTools = new ReviewTools(*this, m_fileMenu, std::move(sources));
+    connect(m_marks, &FieldMarks::changed, m_reviewTools, &ReviewTools::refresh);
+    connect(m_connection, &Connection::linkClosed, m_reviewTools, &ReviewTools::linkClosed);
+    connect(m_connection, &Connection::portGone, m_reviewTools, &ReviewTools::portGone);
+}
+
+}  // namespace ambrel
