@@ -1,6 +1,6 @@
 #include <sys/resource.h>
 
-#include "PeakMemory.h"
+#include "bench/PeakMemory.h"
 
 namespace ambrel::bench {
 

@@ -1,4 +1,4 @@
-#include "WindowTiming.h"
+#include "bench/WindowTiming.h"
 
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -6,9 +6,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "Connection.h"
-#include "WaitFor.h"
-#include "WindowProbe.h"
+#include "link/Connection.h"
+#include "tests/support/WaitFor.h"
+#include "ui/window/WindowProbe.h"
 
 namespace ambrel::bench {
 

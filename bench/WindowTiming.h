@@ -7,9 +7,9 @@
 #include <QString>
 #include <vector>
 
-#include "Command.h"
-#include "MainWindow.h"
-#include "RecordingBoxes.h"
+#include "protocol/Command.h"
+#include "tests/support/RecordingBoxes.h"
+#include "ui/window/MainWindow.h"
 
 namespace ambrel::bench {
 

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "ReportDocument.h"
-#include "ReportHtml.h"
+#include "report/ReportDocument.h"
+#include "report/ReportHtml.h"
 
 using namespace ambrel;
 

@@ -12,17 +12,17 @@
 #include <cstdio>
 #include <vector>
 
-#include "MainWindow.h"
-#include "PageFields.h"
-#include "Profiles.h"
-#include "RecordingBoxes.h"
-#include "ReviewDialog.h"
-#include "ReviewTools.h"
-#include "RightPanel.h"
-#include "SimOnPty.h"
-#include "WaitFor.h"
-#include "WindowProbe.h"
-#include "WindowTiming.h"
+#include "bench/WindowTiming.h"
+#include "protocol/Profiles.h"
+#include "tests/support/RecordingBoxes.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/WaitFor.h"
+#include "ui/review/ReviewDialog.h"
+#include "ui/review/ReviewTools.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/PageFields.h"
+#include "ui/window/RightPanel.h"
+#include "ui/window/WindowProbe.h"
 
 using namespace ambrel;
 using namespace ambrel::bench;

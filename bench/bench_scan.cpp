@@ -6,11 +6,11 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
-#include "Connection.h"
-#include "Frames.h"
-#include "Profiles.h"
-#include "SimOnPty.h"
-#include "WaitFor.h"
+#include "link/Connection.h"
+#include "protocol/Frames.h"
+#include "protocol/Profiles.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/WaitFor.h"
 
 using namespace ambrel;
 

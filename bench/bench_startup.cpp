@@ -45,10 +45,10 @@
 #include <optional>
 #include <vector>
 
-#include "MainWindow.h"
-#include "PeakMemory.h"
-#include "Profiles.h"
-#include "WindowProbe.h"
+#include "bench/PeakMemory.h"
+#include "protocol/Profiles.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/WindowProbe.h"
 
 using namespace ambrel;
 

@@ -13,15 +13,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "MainWindow.h"
-#include "PeakMemory.h"
-#include "Profiles.h"
-#include "RecordingBoxes.h"
-#include "TorqueChartDialog.h"
-#include "TorqueHistory.h"
-#include "TorqueLog.h"
-#include "TorqueTools.h"
-#include "WindowProbe.h"
+#include "bench/PeakMemory.h"
+#include "files/TorqueHistory.h"
+#include "protocol/Profiles.h"
+#include "tests/support/RecordingBoxes.h"
+#include "ui/torque/TorqueChartDialog.h"
+#include "ui/torque/TorqueLog.h"
+#include "ui/torque/TorqueTools.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/WindowProbe.h"
 
 using namespace ambrel;
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "MainWindow.h"
-#include "Profiles.h"
+#include "protocol/Profiles.h"
+#include "ui/window/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -1,10 +1,10 @@
-#include "CommandController.h"
+#include "cli/CommandController.h"
 
-#include "BlockCodec.h"
-#include "ControllerInfoLabels.h"
-#include "FieldWrites.h"
-#include "PortList.h"
-#include "Profiles.h"
+#include "link/PortList.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ControllerInfoLabels.h"
+#include "protocol/FieldWrites.h"
+#include "protocol/Profiles.h"
 
 namespace ambrel::cli {
 

@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "BuildProfile.h"
-#include "CommandLine.h"
-#include "ControllerSession.h"
-#include "ParameterSet.h"
+#include "cli/CommandLine.h"
+#include "cli/ControllerSession.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel::cli {
 

@@ -1,11 +1,11 @@
-#include "CommandLine.h"
+#include "cli/CommandLine.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string_view>
 
-#include "FieldSelection.h"
-#include "Profiles.h"
+#include "cli/FieldSelection.h"
+#include "protocol/Profiles.h"
 
 namespace ambrel::cli {
 

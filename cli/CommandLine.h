@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ParameterMap.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel::cli {
 

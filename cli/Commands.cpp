@@ -1,4 +1,4 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
 #include <QDateTime>
 #include <QString>
@@ -10,20 +10,20 @@
 #include <functional>
 #include <limits>
 
-#include "CommandController.h"
-#include "ControllerInfoLabels.h"
-#include "DoctorCommand.h"
-#include "FieldSelection.h"
-#include "FieldWrites.h"
-#include "FieldsText.h"
-#include "OutputFormat.h"
-#include "PageValues.h"
-#include "PortList.h"
-#include "Profiles.h"
-#include "RejectionMessages.h"
-#include "ReportCommand.h"
-#include "StopSignal.h"
-#include "TorqueCsvRecorder.h"
+#include "cli/CommandController.h"
+#include "cli/DoctorCommand.h"
+#include "cli/FieldSelection.h"
+#include "cli/FieldsText.h"
+#include "cli/OutputFormat.h"
+#include "cli/PageValues.h"
+#include "cli/ReportCommand.h"
+#include "cli/StopSignal.h"
+#include "files/TorqueCsvRecorder.h"
+#include "link/PortList.h"
+#include "protocol/ControllerInfoLabels.h"
+#include "protocol/FieldWrites.h"
+#include "protocol/Profiles.h"
+#include "protocol/RejectionMessages.h"
 
 namespace ambrel::cli {
 

@@ -3,9 +3,9 @@
 // The commands of ambrel-cli, each from its command line to its exit code: data on standard
 // output, messages through Messages.
 
-#include "CommandLine.h"
-#include "ExitCode.h"
-#include "Messages.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitCode.h"
+#include "cli/Messages.h"
 
 namespace ambrel::cli {
 

@@ -1,13 +1,13 @@
-#include "ControllerSession.h"
+#include "cli/ControllerSession.h"
 
 #include <QThread>
 #include <algorithm>
 
-#include "Frames.h"
-#include "LinkTexts.h"
-#include "ResponseExchange.h"
-#include "SendOperations.h"
-#include "StopSignal.h"
+#include "cli/StopSignal.h"
+#include "link/LinkTexts.h"
+#include "protocol/Frames.h"
+#include "protocol/ResponseExchange.h"
+#include "protocol/SendOperations.h"
 
 namespace ambrel::cli {
 

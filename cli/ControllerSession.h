@@ -14,13 +14,13 @@
 #include <optional>
 #include <string>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "ControllerResponses.h"
-#include "ExitCode.h"
-#include "Messages.h"
-#include "ResponseReader.h"
-#include "SerialPort.h"
+#include "cli/ExitCode.h"
+#include "cli/Messages.h"
+#include "link/SerialPort.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ControllerResponses.h"
+#include "protocol/ResponseReader.h"
 
 namespace ambrel::cli {
 

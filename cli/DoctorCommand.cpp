@@ -1,15 +1,15 @@
-#include "DoctorCommand.h"
+#include "cli/DoctorCommand.h"
 
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
-#include "ConnectionCheck.h"
-#include "OutputFormat.h"
-#include "PortList.h"
-#include "Profiles.h"
-#include "StopSignal.h"
+#include "cli/OutputFormat.h"
+#include "cli/StopSignal.h"
+#include "diagnostics/ConnectionCheck.h"
+#include "link/PortList.h"
+#include "protocol/Profiles.h"
 
 namespace ambrel::cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "ExitCode.h"
-#include "Messages.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitCode.h"
+#include "cli/Messages.h"
 
 namespace ambrel::cli {
 

@@ -1,9 +1,9 @@
-#include "FieldSelection.h"
+#include "cli/FieldSelection.h"
 
 #include <algorithm>
 
-#include "CommandLine.h"
-#include "FieldCatalogue.h"
+#include "cli/CommandLine.h"
+#include "protocol/FieldCatalogue.h"
 
 namespace ambrel::cli {
 

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "FieldsText.h"
+#include "cli/FieldsText.h"
 
 namespace {
 constexpr char kMarker[] =

@@ -1,7 +1,7 @@
-#include "FieldsText.h"
+#include "cli/FieldsText.h"
 
-#include "FieldCatalogue.h"
-#include "JsonText.h"
+#include "cli/JsonText.h"
+#include "protocol/FieldCatalogue.h"
 
 namespace ambrel::cli {
 

@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "BuildProfile.h"
-#include "ParameterMap.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel::cli {
 

@@ -1,13 +1,13 @@
-#include "OutputFormat.h"
+#include "cli/OutputFormat.h"
 
 #include <QString>
 #include <array>
 #include <string_view>
 
-#include "ControllerInfoLabels.h"
-#include "FieldCatalogue.h"
-#include "PageValues.h"
-#include "TorqueSampleFields.h"
+#include "cli/PageValues.h"
+#include "protocol/ControllerInfoLabels.h"
+#include "protocol/FieldCatalogue.h"
+#include "protocol/TorqueSampleFields.h"
 
 namespace ambrel::cli {
 

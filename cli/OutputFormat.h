@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "ControllerResponses.h"
-#include "JsonText.h"
-#include "ParameterMap.h"
-#include "ValueMeaning.h"
+#include "cli/JsonText.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ControllerResponses.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/ValueMeaning.h"
 
 namespace ambrel::cli {
 

@@ -1,4 +1,4 @@
-#include "PageValues.h"
+#include "cli/PageValues.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "CommandLine.h"
-#include "EntryChecks.h"
-#include "FieldCatalogue.h"
+#include "cli/CommandLine.h"
+#include "protocol/EntryChecks.h"
+#include "protocol/FieldCatalogue.h"
 
 namespace ambrel::cli {
 

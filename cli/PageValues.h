@@ -9,12 +9,12 @@
 #include <optional>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "ExitCode.h"
-#include "OutputFormat.h"
-#include "ParameterFile.h"
-#include "ParameterSet.h"
+#include "cli/ExitCode.h"
+#include "cli/OutputFormat.h"
+#include "files/ParameterFile.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel::cli {
 

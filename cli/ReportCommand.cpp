@@ -1,15 +1,15 @@
-#include "ReportCommand.h"
+#include "cli/ReportCommand.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 
-#include "BackupStore.h"
-#include "CommandController.h"
-#include "PageValues.h"
-#include "Profiles.h"
-#include "ReportDocument.h"
-#include "ShopDetails.h"
+#include "cli/CommandController.h"
+#include "cli/PageValues.h"
+#include "files/BackupStore.h"
+#include "files/ShopDetails.h"
+#include "protocol/Profiles.h"
+#include "report/ReportDocument.h"
 
 namespace ambrel::cli {
 

@@ -3,9 +3,9 @@
 // ambrel-cli report: the service report of the controller (or of a parameter file) as a PDF or
 // an HTML file.
 
-#include "CommandLine.h"
-#include "ExitCode.h"
-#include "Messages.h"
+#include "cli/CommandLine.h"
+#include "cli/ExitCode.h"
+#include "cli/Messages.h"
 
 namespace ambrel::cli {
 

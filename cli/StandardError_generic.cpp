@@ -1,4 +1,4 @@
-#include "StandardError.h"
+#include "cli/StandardError.h"
 
 namespace ambrel::cli {
 

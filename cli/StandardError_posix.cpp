@@ -1,6 +1,6 @@
 #include <unistd.h>
 
-#include "StandardError.h"
+#include "cli/StandardError.h"
 
 namespace ambrel::cli {
 

@@ -1,6 +1,6 @@
 #include <csignal>
 
-#include "StopSignal.h"
+#include "cli/StopSignal.h"
 
 namespace ambrel::cli {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "Commands.h"
-#include "Messages.h"
-#include "StandardError.h"
-#include "StopSignal.h"
-#include "UsageText.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/Messages.h"
+#include "cli/StandardError.h"
+#include "cli/StopSignal.h"
+#include "cli/UsageText.h"
 
 int main(int argc, char* argv[]) {
     using namespace ambrel::cli;

@@ -1,4 +1,4 @@
-#include "CheckLine.h"
+#include "diagnostics/CheckLine.h"
 
 namespace ambrel {
 

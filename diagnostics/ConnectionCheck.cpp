@@ -1,11 +1,11 @@
-#include "ConnectionCheck.h"
+#include "diagnostics/ConnectionCheck.h"
 
 #include <algorithm>
 
-#include "ConnectionChecks.h"
-#include "ControllerProbe.h"
-#include "PortList.h"
-#include "SystemSnapshot.h"
+#include "diagnostics/ConnectionChecks.h"
+#include "diagnostics/ControllerProbe.h"
+#include "diagnostics/SystemSnapshot.h"
+#include "link/PortList.h"
 
 namespace ambrel {
 

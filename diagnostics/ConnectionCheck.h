@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "BuildProfile.h"
-#include "CheckLine.h"
+#include "diagnostics/CheckLine.h"
+#include "protocol/BuildProfile.h"
 
 namespace ambrel {
 

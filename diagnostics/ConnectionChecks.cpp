@@ -1,10 +1,10 @@
-#include "ConnectionChecks.h"
+#include "diagnostics/ConnectionChecks.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
 
-#include "UsbAdapters.h"
+#include "diagnostics/UsbAdapters.h"
 
 namespace ambrel {
 

@@ -6,10 +6,10 @@
 #include <QList>
 #include <QString>
 
-#include "BuildProfile.h"
-#include "CheckLine.h"
-#include "ControllerResponses.h"
-#include "SystemSnapshot.h"
+#include "diagnostics/CheckLine.h"
+#include "diagnostics/SystemSnapshot.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ControllerResponses.h"
 
 namespace ambrel {
 

@@ -1,8 +1,8 @@
-#include "ControllerProbe.h"
+#include "diagnostics/ControllerProbe.h"
 
-#include "ConnectionChecks.h"
-#include "ControllerResponses.h"
-#include "LinkStatusText.h"
+#include "diagnostics/ConnectionChecks.h"
+#include "protocol/ControllerResponses.h"
+#include "protocol/LinkStatusText.h"
 
 namespace ambrel {
 

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QString>
 
-#include "BuildProfile.h"
-#include "CheckLine.h"
-#include "Connection.h"
-#include "ResponseReader.h"
+#include "diagnostics/CheckLine.h"
+#include "link/Connection.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ResponseReader.h"
 
 namespace ambrel {
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <cerrno>
 
-#include "SystemSnapshot.h"
-#include "UsbAdapters.h"
+#include "diagnostics/SystemSnapshot.h"
+#include "diagnostics/UsbAdapters.h"
 
 namespace ambrel {
 

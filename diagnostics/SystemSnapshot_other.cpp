@@ -1,4 +1,4 @@
-#include "SystemSnapshot.h"
+#include "diagnostics/SystemSnapshot.h"
 
 namespace ambrel {
 

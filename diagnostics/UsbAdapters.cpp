@@ -1,4 +1,4 @@
-#include "UsbAdapters.h"
+#include "diagnostics/UsbAdapters.h"
 
 #include <algorithm>
 #include <iterator>

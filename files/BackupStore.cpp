@@ -1,4 +1,4 @@
-#include "BackupStore.h"
+#include "files/BackupStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 
-#include "ParameterFile.h"
+#include "files/ParameterFile.h"
 
 namespace ambrel {
 

@@ -9,8 +9,8 @@
 #include <QString>
 #include <functional>
 
-#include "BuildProfile.h"
-#include "ParameterSet.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel {
 

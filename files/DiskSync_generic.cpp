@@ -1,4 +1,4 @@
-#include "DiskSync.h"
+#include "files/DiskSync.h"
 
 namespace ambrel {
 

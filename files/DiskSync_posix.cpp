@@ -1,6 +1,6 @@
 #include <unistd.h>
 
-#include "DiskSync.h"
+#include "files/DiskSync.h"
 
 namespace ambrel {
 

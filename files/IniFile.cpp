@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "files/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "BlockCodec.h"
-#include "DiskSync.h"
+#include "files/DiskSync.h"
+#include "protocol/BlockCodec.h"
 
 namespace ambrel {
 

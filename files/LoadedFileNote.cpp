@@ -1,10 +1,10 @@
-#include "LoadedFileNote.h"
+#include "files/LoadedFileNote.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-#include "IniFile.h"
-#include "ParameterMap.h"
+#include "files/IniFile.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "BuildProfile.h"
+#include "protocol/BuildProfile.h"
 
 namespace ambrel {
 

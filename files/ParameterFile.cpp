@@ -1,4 +1,4 @@
-#include "ParameterFile.h"
+#include "files/ParameterFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "FieldWrites.h"
-#include "IniFile.h"
+#include "files/IniFile.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/FieldWrites.h"
 
 namespace ambrel {
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "ParameterMap.h"
-#include "ParameterSet.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel {
 

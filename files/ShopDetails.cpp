@@ -1,4 +1,4 @@
-#include "ShopDetails.h"
+#include "files/ShopDetails.h"
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include "TorqueCsvRecorder.h"
+#include "files/TorqueCsvRecorder.h"
 
 namespace ambrel {
 

@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "TorqueHistory.h"
+#include "files/TorqueHistory.h"
 
 namespace ambrel {
 

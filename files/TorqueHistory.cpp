@@ -1,4 +1,4 @@
-#include "TorqueHistory.h"
+#include "files/TorqueHistory.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include <deque>
 #include <ranges>
 
-#include "ControllerResponses.h"
-#include "TorqueSampleFields.h"
+#include "protocol/ControllerResponses.h"
+#include "protocol/TorqueSampleFields.h"
 
 namespace ambrel {
 

@@ -8,15 +8,15 @@
 #include <array>
 #include <vector>
 
-#include "ByteReader.h"
-#include "DispatcherScript.h"
-#include "Frames.h"
-#include "FuzzEntries.h"
-#include "FuzzWindow.h"
-#include "PageCommands.h"
-#include "ParameterMap.h"
-#include "Profiles.h"
-#include "ResponseDispatcher.h"
+#include "fuzz/ByteReader.h"
+#include "fuzz/DispatcherScript.h"
+#include "fuzz/FuzzEntries.h"
+#include "fuzz/FuzzWindow.h"
+#include "protocol/Frames.h"
+#include "protocol/PageCommands.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/Profiles.h"
+#include "protocol/ResponseDispatcher.h"
 
 namespace ambrel::fuzz {
 

@@ -28,7 +28,7 @@
 #include <array>
 #include <cstdint>
 
-#include "PendingOperation.h"
+#include "protocol/PendingOperation.h"
 
 namespace ambrel::fuzz {
 

@@ -1,6 +1,6 @@
-#include "FieldChecks.h"
+#include "fuzz/FieldChecks.h"
 
-#include "BlockCodec.h"
+#include "protocol/BlockCodec.h"
 
 namespace ambrel::fuzz {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "ParameterMap.h"
-#include "ParameterSet.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel::fuzz {
 

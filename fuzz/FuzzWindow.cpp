@@ -1,12 +1,12 @@
-#include "FuzzWindow.h"
+#include "fuzz/FuzzWindow.h"
 
 #include <algorithm>
 
-#include "BlockCodec.h"
-#include "ControllerInfoLabels.h"
-#include "FieldChecks.h"
-#include "Frames.h"
-#include "SendOperations.h"
+#include "fuzz/FieldChecks.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ControllerInfoLabels.h"
+#include "protocol/Frames.h"
+#include "protocol/SendOperations.h"
 
 namespace ambrel::fuzz {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "BuildProfile.h"
-#include "ControllerLink.h"
-#include "ControllerView.h"
-#include "FuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ControllerLink.h"
+#include "protocol/ControllerView.h"
 
 namespace ambrel::fuzz {
 

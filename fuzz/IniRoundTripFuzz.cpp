@@ -20,10 +20,10 @@
 #include <utility>
 #include <vector>
 
-#include "ByteReader.h"
-#include "FuzzEntries.h"
-#include "IniFile.h"
-#include "ScratchFolder.h"
+#include "files/IniFile.h"
+#include "fuzz/ByteReader.h"
+#include "fuzz/FuzzEntries.h"
+#include "fuzz/ScratchFolder.h"
 
 namespace ambrel::fuzz {
 

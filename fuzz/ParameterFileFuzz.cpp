@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "FieldChecks.h"
-#include "FuzzEntries.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
-#include "ScratchFolder.h"
+#include "files/ParameterFile.h"
+#include "fuzz/FieldChecks.h"
+#include "fuzz/FuzzEntries.h"
+#include "fuzz/ScratchFolder.h"
+#include "protocol/Profiles.h"
 
 namespace ambrel::fuzz {
 

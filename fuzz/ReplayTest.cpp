@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "FuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 namespace ambrel::fuzz {
 namespace {

@@ -10,10 +10,10 @@
 #include <array>
 #include <cstdint>
 
-#include "ByteReader.h"
-#include "Frames.h"
-#include "FuzzEntries.h"
-#include "ResponseExchange.h"
+#include "fuzz/ByteReader.h"
+#include "fuzz/FuzzEntries.h"
+#include "protocol/Frames.h"
+#include "protocol/ResponseExchange.h"
 
 namespace ambrel::fuzz {
 

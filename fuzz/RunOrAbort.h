@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "FuzzEntries.h"
+#include "fuzz/FuzzEntries.h"
 
 namespace ambrel::fuzz {
 

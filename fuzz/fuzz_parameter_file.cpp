@@ -1,5 +1,5 @@
 // libFuzzer program over fuzzParameterFile (FuzzEntries.h).
-#include "RunOrAbort.h"
+#include "fuzz/RunOrAbort.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return ambrel::fuzz::runOrAbort(ambrel::fuzz::fuzzParameterFile, data, size);

@@ -1,12 +1,12 @@
-#include "Connection.h"
+#include "link/Connection.h"
 
 #include <QThread>
 #include <utility>
 
-#include "Frames.h"
-#include "LinkTexts.h"
-#include "PortList.h"
-#include "SendOperations.h"
+#include "link/LinkTexts.h"
+#include "link/PortList.h"
+#include "protocol/Frames.h"
+#include "protocol/SendOperations.h"
 
 namespace ambrel {
 

@@ -9,9 +9,9 @@
 #include <span>
 #include <string>
 
-#include "BuildProfile.h"
-#include "ControllerLink.h"
-#include "SerialPort.h"
+#include "link/SerialPort.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ControllerLink.h"
 
 namespace ambrel {
 

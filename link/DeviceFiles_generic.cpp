@@ -1,4 +1,4 @@
-#include "DeviceFiles.h"
+#include "link/DeviceFiles.h"
 
 namespace ambrel {
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <cerrno>
 
-#include "DeviceFiles.h"
+#include "link/DeviceFiles.h"
 
 namespace ambrel {
 

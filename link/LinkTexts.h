@@ -4,7 +4,7 @@
 // ends in a blank, so the trailing blank of kNotACommHandle is part of the text.
 
 // "Error sending!" is the protocol layer's kErrorSending, shown for any refused frame.
-#include "SendOperations.h"
+#include "protocol/SendOperations.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "PermissionHint.h"
+#include "link/PermissionHint.h"
 
 namespace ambrel {
 

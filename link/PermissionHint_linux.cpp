@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "PermissionHint.h"
+#include "link/PermissionHint.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "PortHandle.h"
+#include "link/PortHandle.h"
 
 namespace ambrel {
 

@@ -1,7 +1,7 @@
 #include <poll.h>
 #include <termios.h>
 
-#include "PortHandle.h"
+#include "link/PortHandle.h"
 
 namespace ambrel {
 

@@ -1,11 +1,11 @@
-#include "PortList.h"
+#include "link/PortList.h"
 
 #include <QDir>
 #include <QHash>
 #include <QSerialPortInfo>
 #include <QStandardPaths>
 
-#include "DeviceFiles.h"
+#include "link/DeviceFiles.h"
 
 namespace ambrel {
 

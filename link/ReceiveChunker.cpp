@@ -1,4 +1,4 @@
-#include "ReceiveChunker.h"
+#include "link/ReceiveChunker.h"
 
 #include <utility>
 

@@ -1,11 +1,11 @@
-#include "SerialPort.h"
+#include "link/SerialPort.h"
 
 #include <cerrno>
 
-#include "DeviceFiles.h"
-#include "LinkTexts.h"
-#include "PermissionHint.h"
-#include "PortHandle.h"
+#include "link/DeviceFiles.h"
+#include "link/LinkTexts.h"
+#include "link/PermissionHint.h"
+#include "link/PortHandle.h"
 
 namespace ambrel {
 

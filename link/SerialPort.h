@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ReceiveChunker.h"
+#include "link/ReceiveChunker.h"
 
 namespace ambrel {
 

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "BlockCodec.h"
-#include "ParameterMap.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

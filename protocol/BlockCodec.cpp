@@ -1,4 +1,4 @@
-#include "BlockCodec.h"
+#include "protocol/BlockCodec.h"
 
 #include <algorithm>
 #include <array>

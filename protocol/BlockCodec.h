@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "Bytes.h"
-#include "ParameterMap.h"
-#include "ParameterSet.h"
+#include "protocol/Bytes.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "BuildProfile.h"
+#include "protocol/BuildProfile.h"
 
 #include <algorithm>
 

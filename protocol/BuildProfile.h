@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ParameterMap.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

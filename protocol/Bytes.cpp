@@ -1,4 +1,4 @@
-#include "Bytes.h"
+#include "protocol/Bytes.h"
 
 namespace ambrel {
 

@@ -1,8 +1,8 @@
-#include "CommandButtons.h"
+#include "protocol/CommandButtons.h"
 
 #include <span>
 
-#include "PageTable.h"
+#include "protocol/PageTable.h"
 
 namespace ambrel {
 

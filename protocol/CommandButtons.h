@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "BuildProfile.h"
-#include "Command.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/Command.h"
 
 namespace ambrel {
 

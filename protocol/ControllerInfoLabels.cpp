@@ -1,4 +1,4 @@
-#include "ControllerInfoLabels.h"
+#include "protocol/ControllerInfoLabels.h"
 
 #include <array>
 #include <string_view>

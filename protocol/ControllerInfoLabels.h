@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ControllerResponses.h"
+#include "protocol/ControllerResponses.h"
 
 namespace ambrel {
 

@@ -1,8 +1,8 @@
-#include "ControllerResponses.h"
+#include "protocol/ControllerResponses.h"
 
 #include <string_view>
 
-#include "Bytes.h"
+#include "protocol/Bytes.h"
 
 namespace ambrel {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "BlockCodec.h"
-#include "Command.h"
-#include "ControllerResponses.h"
-#include "ParameterMap.h"
-#include "ParameterSet.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/Command.h"
+#include "protocol/ControllerResponses.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel {
 

@@ -1,10 +1,10 @@
-#include "EntryChecks.h"
+#include "protocol/EntryChecks.h"
 
 #include <span>
 #include <string_view>
 
-#include "BlockCodec.h"
-#include "PageTable.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/PageTable.h"
 
 namespace ambrel {
 

@@ -1,11 +1,11 @@
-#include "FieldCatalogue.h"
+#include "protocol/FieldCatalogue.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <initializer_list>
 
-#include "BlockCodec.h"
+#include "protocol/BlockCodec.h"
 
 namespace ambrel {
 

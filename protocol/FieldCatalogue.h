@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "BuildProfile.h"
-#include "ParameterMap.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "FieldWrites.h"
+#include "protocol/FieldWrites.h"
 
 #include <algorithm>
 

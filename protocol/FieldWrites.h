@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "ParameterSet.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel {
 

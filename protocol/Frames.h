@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Bytes.h"
+#include "protocol/Bytes.h"
 
 namespace ambrel {
 

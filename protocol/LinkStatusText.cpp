@@ -1,6 +1,6 @@
-#include "LinkStatusText.h"
+#include "protocol/LinkStatusText.h"
 
-#include "PageTable.h"
+#include "protocol/PageTable.h"
 
 namespace ambrel {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "Command.h"
-#include "PendingOperation.h"
+#include "protocol/Command.h"
+#include "protocol/PendingOperation.h"
 
 namespace ambrel {
 

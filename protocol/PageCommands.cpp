@@ -1,14 +1,14 @@
-#include "PageCommands.h"
+#include "protocol/PageCommands.h"
 
 #include <string>
 
-#include "BlockCodec.h"
-#include "CommandButtons.h"
-#include "EntryChecks.h"
-#include "Frames.h"
-#include "LinkStatusText.h"
-#include "PageTable.h"
-#include "SendOperations.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/CommandButtons.h"
+#include "protocol/EntryChecks.h"
+#include "protocol/Frames.h"
+#include "protocol/LinkStatusText.h"
+#include "protocol/PageTable.h"
+#include "protocol/SendOperations.h"
 
 namespace ambrel {
 

@@ -4,12 +4,12 @@
 // checks its entries (writes only), stores the pending operation and sends one request; it never
 // waits for the answer, which ResponseDispatcher handles.
 
-#include "BuildProfile.h"
-#include "Command.h"
-#include "ControllerLink.h"
-#include "ControllerView.h"
-#include "EntryChecks.h"
-#include "ResponseDispatcher.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/Command.h"
+#include "protocol/ControllerLink.h"
+#include "protocol/ControllerView.h"
+#include "protocol/EntryChecks.h"
+#include "protocol/ResponseDispatcher.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "PageTable.h"
+#include "protocol/PageTable.h"
 
 #include <array>
 

@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "Command.h"
-#include "EntryChecks.h"
-#include "ParameterMap.h"
+#include "protocol/Command.h"
+#include "protocol/EntryChecks.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "ParameterMap.h"
+#include "protocol/ParameterMap.h"
 
 #include <array>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "ParameterSet.h"
+#include "protocol/ParameterSet.h"
 
 #include <stdexcept>
 #include <string>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "ParameterMap.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "Profiles.h"
+#include "protocol/Profiles.h"
 
 namespace ambrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BuildProfile.h"
+#include "protocol/BuildProfile.h"
 
 namespace ambrel {
 

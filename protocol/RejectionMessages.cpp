@@ -1,4 +1,4 @@
-#include "RejectionMessages.h"
+#include "protocol/RejectionMessages.h"
 
 #include <array>
 #include <span>

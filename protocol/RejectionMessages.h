@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ParameterMap.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

@@ -1,12 +1,12 @@
-#include "ResponseDispatcher.h"
+#include "protocol/ResponseDispatcher.h"
 
 #include <algorithm>
 #include <string>
 
-#include "CommandButtons.h"
-#include "Frames.h"
-#include "RejectionMessages.h"
-#include "SendOperations.h"
+#include "protocol/CommandButtons.h"
+#include "protocol/Frames.h"
+#include "protocol/RejectionMessages.h"
+#include "protocol/SendOperations.h"
 
 namespace ambrel {
 

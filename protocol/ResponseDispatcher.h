@@ -12,11 +12,11 @@
 #include <functional>
 #include <span>
 
-#include "AnswerTaker.h"
-#include "BuildProfile.h"
-#include "ControllerLink.h"
-#include "ControllerView.h"
-#include "PendingOperation.h"
+#include "protocol/AnswerTaker.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ControllerLink.h"
+#include "protocol/ControllerView.h"
+#include "protocol/PendingOperation.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "ResponseExchange.h"
+#include "protocol/ResponseExchange.h"
 
 namespace ambrel {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "ResponseReader.h"
+#include "protocol/ResponseReader.h"
 
 namespace ambrel {
 

@@ -1,10 +1,10 @@
-#include "ResponseReader.h"
+#include "protocol/ResponseReader.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "Frames.h"
-#include "RejectionMessages.h"
+#include "protocol/Frames.h"
+#include "protocol/RejectionMessages.h"
 
 namespace ambrel {
 

@@ -10,8 +10,8 @@
 #include <span>
 #include <string>
 
-#include "Bytes.h"
-#include "ParameterMap.h"
+#include "protocol/Bytes.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

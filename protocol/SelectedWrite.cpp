@@ -1,12 +1,12 @@
-#include "SelectedWrite.h"
+#include "protocol/SelectedWrite.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "Frames.h"
-#include "RejectionMessages.h"
-#include "SendOperations.h"
-#include "ValueMeaning.h"
+#include "protocol/Frames.h"
+#include "protocol/RejectionMessages.h"
+#include "protocol/SendOperations.h"
+#include "protocol/ValueMeaning.h"
 
 namespace ambrel {
 

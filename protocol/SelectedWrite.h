@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "AnswerTaker.h"
-#include "ControllerLink.h"
-#include "ResponseDispatcher.h"
-#include "SelectedWritePlan.h"
-#include "SendOperations.h"
+#include "protocol/AnswerTaker.h"
+#include "protocol/ControllerLink.h"
+#include "protocol/ResponseDispatcher.h"
+#include "protocol/SelectedWritePlan.h"
+#include "protocol/SendOperations.h"
 
 namespace ambrel {
 

@@ -1,8 +1,8 @@
-#include "SelectedWritePlan.h"
+#include "protocol/SelectedWritePlan.h"
 
 #include <algorithm>
 
-#include "EntryChecks.h"
+#include "protocol/EntryChecks.h"
 
 namespace ambrel {
 

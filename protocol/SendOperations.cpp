@@ -1,7 +1,7 @@
-#include "SendOperations.h"
+#include "protocol/SendOperations.h"
 
-#include "Frames.h"
-#include "LinkStatusText.h"
+#include "protocol/Frames.h"
+#include "protocol/LinkStatusText.h"
 
 namespace ambrel {
 

@@ -10,10 +10,10 @@
 #include <span>
 #include <string>
 
-#include "BlockCodec.h"
-#include "ControllerLink.h"
-#include "ControllerView.h"
-#include "ParameterMap.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ControllerLink.h"
+#include "protocol/ControllerView.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "ControllerResponses.h"
+#include "protocol/ControllerResponses.h"
 
 namespace ambrel {
 

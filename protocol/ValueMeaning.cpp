@@ -1,10 +1,10 @@
-#include "ValueMeaning.h"
+#include "protocol/ValueMeaning.h"
 
 #include <algorithm>
 #include <optional>
 #include <variant>
 
-#include "BlockCodec.h"
+#include "protocol/BlockCodec.h"
 
 namespace ambrel {
 

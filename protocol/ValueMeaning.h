@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "ParameterMap.h"
-#include "ParameterSet.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "ReportDocument.h"
+#include "report/ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
@@ -11,8 +11,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
-#include "ReportHtml.h"
-#include "TorqueChartImage.h"
+#include "report/ReportHtml.h"
+#include "report/TorqueChartImage.h"
 
 namespace ambrel {
 

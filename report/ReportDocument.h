@@ -7,7 +7,7 @@
 #include <QPageSize>
 #include <QString>
 
-#include "ServiceReport.h"
+#include "report/ServiceReport.h"
 
 class QLocale;
 class QPagedPaintDevice;

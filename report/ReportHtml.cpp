@@ -1,11 +1,11 @@
-#include "ReportHtml.h"
+#include "report/ReportHtml.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
-#include "FieldCatalogue.h"
-#include "TorqueChartImage.h"
-#include "TorqueStatistics.h"
+#include "protocol/FieldCatalogue.h"
+#include "report/TorqueChartImage.h"
+#include "report/TorqueStatistics.h"
 
 namespace ambrel {
 

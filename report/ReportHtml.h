@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "ServiceReport.h"
+#include "report/ServiceReport.h"
 
 namespace ambrel {
 

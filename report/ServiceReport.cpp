@@ -1,6 +1,6 @@
-#include "ServiceReport.h"
+#include "report/ServiceReport.h"
 
-#include "ControllerInfoLabels.h"
+#include "protocol/ControllerInfoLabels.h"
 
 namespace ambrel {
 

@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
-#include "ControllerResponses.h"
-#include "ParameterMap.h"
-#include "ParameterSet.h"
-#include "TorqueHistory.h"
-#include "ValueMeaning.h"
+#include "files/TorqueHistory.h"
+#include "protocol/ControllerResponses.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/ParameterSet.h"
+#include "protocol/ValueMeaning.h"
 
 namespace ambrel {
 

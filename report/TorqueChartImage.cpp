@@ -1,4 +1,4 @@
-#include "TorqueChartImage.h"
+#include "report/TorqueChartImage.h"
 
 #include <QFontMetrics>
 #include <QPainter>

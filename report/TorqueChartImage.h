@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "TorqueHistory.h"
+#include "files/TorqueHistory.h"
 
 namespace ambrel {
 

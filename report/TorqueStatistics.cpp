@@ -1,4 +1,4 @@
-#include "TorqueStatistics.h"
+#include "report/TorqueStatistics.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-#include "TorqueHistory.h"
+#include "files/TorqueHistory.h"
 
 namespace ambrel {
 

@@ -1,8 +1,8 @@
-#include "BlockRules.h"
+#include "sim/BlockRules.h"
 
 #include <array>
 
-#include "Frames.h"
+#include "protocol/Frames.h"
 
 namespace ambrel::sim {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "Bytes.h"
+#include "protocol/Bytes.h"
 
 namespace ambrel::sim {
 

@@ -1,9 +1,9 @@
-#include "ControllerModel.h"
+#include "sim/ControllerModel.h"
 
 #include <cmath>
 
-#include "BlockRules.h"
-#include "Frames.h"
+#include "protocol/Frames.h"
+#include "sim/BlockRules.h"
 
 namespace ambrel::sim {
 

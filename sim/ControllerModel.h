@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "Bytes.h"
-#include "RequestParser.h"
+#include "protocol/Bytes.h"
+#include "sim/RequestParser.h"
 
 namespace ambrel::sim {
 

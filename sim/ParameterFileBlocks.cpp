@@ -1,12 +1,12 @@
-#include "ParameterFileBlocks.h"
+#include "sim/ParameterFileBlocks.h"
 
 #include <QFileInfo>
 #include <utility>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
+#include "files/ParameterFile.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/Profiles.h"
 
 namespace ambrel::sim {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "VirtualController.h"
+#include "sim/VirtualController.h"
 
 namespace ambrel::sim {
 

@@ -1,6 +1,6 @@
-#include "RequestParser.h"
+#include "sim/RequestParser.h"
 
-#include "Frames.h"
+#include "protocol/Frames.h"
 
 namespace ambrel::sim {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "Bytes.h"
+#include "protocol/Bytes.h"
 
 namespace ambrel::sim {
 

@@ -1,4 +1,4 @@
-#include "VirtualController.h"
+#include "sim/VirtualController.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "Frames.h"
+#include "protocol/Frames.h"
 
 namespace ambrel::sim {
 

@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "Bytes.h"
-#include "ControllerModel.h"
-#include "Fault.h"
-#include "Pty.h"
-#include "RequestParser.h"
+#include "protocol/Bytes.h"
+#include "sim/ControllerModel.h"
+#include "sim/Fault.h"
+#include "sim/Pty.h"
+#include "sim/RequestParser.h"
 
 namespace ambrel::sim {
 

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "Fault.h"
-#include "ParameterFileBlocks.h"
-#include "VirtualController.h"
+#include "sim/Fault.h"
+#include "sim/ParameterFileBlocks.h"
+#include "sim/VirtualController.h"
 
 using ambrel::sim::ControllerIdentity;
 using ambrel::sim::FaultRequest;

@@ -18,13 +18,13 @@
 #include <functional>
 #include <memory>
 
-#include "BlockCodec.h"
-#include "CliProcess.h"
-#include "FieldWrites.h"
-#include "Frames.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
-#include "SimOnPty.h"
+#include "files/ParameterFile.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/FieldWrites.h"
+#include "protocol/Frames.h"
+#include "protocol/Profiles.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/support/SimOnPty.h"
 
 namespace ambrel::test {
 namespace {

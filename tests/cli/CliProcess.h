@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <chrono>
 
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 
 namespace ambrel::test {
 

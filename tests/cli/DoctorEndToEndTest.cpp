@@ -9,8 +9,8 @@
 #include <QJsonObject>
 #include <memory>
 
-#include "CliProcess.h"
-#include "SimOnPty.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/support/SimOnPty.h"
 
 namespace ambrel::test {
 namespace {

@@ -9,13 +9,13 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "BackupStore.h"
-#include "BlockCodec.h"
-#include "CliProcess.h"
-#include "FieldWrites.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
-#include "SimOnPty.h"
+#include "files/BackupStore.h"
+#include "files/ParameterFile.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/FieldWrites.h"
+#include "protocol/Profiles.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/support/SimOnPty.h"
 
 namespace ambrel::test {
 namespace {

@@ -9,16 +9,16 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
-#include "ClassicFileWindow.h"
-#include "ClassicLoadWindow.h"
-#include "ClassicSaveWindow.h"
-#include "CliProcess.h"
-#include "EndToEnd.h"
-#include "FieldWrites.h"
-#include "ObjectNames.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
-#include "RejectionMessages.h"
+#include "files/ParameterFile.h"
+#include "protocol/FieldWrites.h"
+#include "protocol/Profiles.h"
+#include "protocol/RejectionMessages.h"
+#include "tests/cli/CliProcess.h"
+#include "tests/support/EndToEnd.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/parameterfiles/ClassicFileWindow.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
 
 namespace ambrel::test {
 namespace {

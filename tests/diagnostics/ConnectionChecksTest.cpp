@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "ConnectionChecks.h"
-#include "SystemFixture.h"
+#include "diagnostics/ConnectionChecks.h"
+#include "tests/diagnostics/SystemFixture.h"
 
 namespace ambrel::test {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ConnectionCheck.h"
-#include "Profiles.h"
-#include "SimOnPty.h"
+#include "diagnostics/ConnectionCheck.h"
+#include "protocol/Profiles.h"
+#include "tests/support/SimOnPty.h"
 
 namespace ambrel::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "SystemFixture.h"
+#include "tests/diagnostics/SystemFixture.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

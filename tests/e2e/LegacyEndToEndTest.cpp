@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "CommandButtons.h"
-#include "Connection.h"
-#include "EndToEnd.h"
-#include "ResponseDispatcher.h"
-#include "RightPanel.h"
+#include "link/Connection.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/CommandButtons.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/support/EndToEnd.h"
+#include "ui/window/RightPanel.h"
 
 namespace ambrel::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include "BackupStore.h"
-#include "EndToEnd.h"
-#include "FieldMarks.h"
-#include "ParameterFile.h"
-#include "ValueMeaning.h"
+#include "files/BackupStore.h"
+#include "files/ParameterFile.h"
+#include "protocol/ValueMeaning.h"
+#include "tests/support/EndToEnd.h"
+#include "ui/window/FieldMarks.h"
 
 namespace ambrel::test {
 namespace {

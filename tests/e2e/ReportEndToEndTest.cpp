@@ -5,11 +5,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "EndToEnd.h"
-#include "ReportDialog.h"
-#include "ReportHtml.h"
-#include "ReportHtmlParts.h"
-#include "ReportTools.h"
+#include "report/ReportHtml.h"
+#include "tests/report/ReportHtmlParts.h"
+#include "tests/support/EndToEnd.h"
+#include "ui/report/ReportDialog.h"
+#include "ui/report/ReportTools.h"
 
 namespace ambrel::test {
 namespace {

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "EndToEnd.h"
-#include "FieldMarks.h"
-#include "ReviewDialog.h"
-#include "ReviewTools.h"
+#include "tests/support/EndToEnd.h"
+#include "ui/review/ReviewDialog.h"
+#include "ui/review/ReviewTools.h"
+#include "ui/window/FieldMarks.h"
 
 namespace ambrel::test {
 namespace {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "ControllerResponses.h"
-#include "EndToEnd.h"
-#include "TorqueChartDialog.h"
-#include "TorqueLog.h"
-#include "TorqueTools.h"
+#include "protocol/ControllerResponses.h"
+#include "tests/support/EndToEnd.h"
+#include "ui/torque/TorqueChartDialog.h"
+#include "ui/torque/TorqueLog.h"
+#include "ui/torque/TorqueTools.h"
 
 namespace ambrel::test {
 namespace {

@@ -3,11 +3,11 @@
 #include <QLabel>
 #include <QTabWidget>
 
-#include "BlockCodec.h"
-#include "EndToEnd.h"
-#include "PageBuilder.h"
-#include "ResponseDispatcher.h"
-#include "RightPanel.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/support/EndToEnd.h"
+#include "ui/window/PageBuilder.h"
+#include "ui/window/RightPanel.h"
 
 namespace ambrel::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <QFile>
 #include <ostream>
 
-#include "BackupStore.h"
-#include "ChildProcess.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
-#include "TempFolder.h"
+#include "files/BackupStore.h"
+#include "files/ParameterFile.h"
+#include "protocol/Profiles.h"
+#include "tests/files/ChildProcess.h"
+#include "tests/files/TempFolder.h"
 
 namespace ambrel::test {
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "IniFile.h"
-#include "TempFolder.h"
+#include "files/IniFile.h"
+#include "tests/files/TempFolder.h"
 
 namespace ambrel::test {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "LoadedFileNote.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
-#include "TempFolder.h"
+#include "files/LoadedFileNote.h"
+#include "files/ParameterFile.h"
+#include "protocol/Profiles.h"
+#include "tests/files/TempFolder.h"
 
 namespace ambrel::test {
 namespace {

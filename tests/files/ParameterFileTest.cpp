@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "IniFile.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
-#include "TempFolder.h"
+#include "files/IniFile.h"
+#include "files/ParameterFile.h"
+#include "protocol/Profiles.h"
+#include "tests/files/TempFolder.h"
 
 namespace ambrel::test {
 namespace {

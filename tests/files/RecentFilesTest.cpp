@@ -2,8 +2,8 @@
 
 #include <QSettings>
 
-#include "RecentFiles.h"
-#include "TempFolder.h"
+#include "files/RecentFiles.h"
+#include "tests/files/TempFolder.h"
 
 namespace ambrel::test {
 namespace {

@@ -8,10 +8,10 @@
 #include <ostream>
 #include <string>
 
-#include "ChildProcess.h"
-#include "ParameterFile.h"
-#include "Profiles.h"
-#include "TempFolder.h"
+#include "files/ParameterFile.h"
+#include "protocol/Profiles.h"
+#include "tests/files/ChildProcess.h"
+#include "tests/files/TempFolder.h"
 
 namespace ambrel::test {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QSettings>
 
-#include "ShopDetails.h"
-#include "TempFolder.h"
+#include "files/ShopDetails.h"
+#include "tests/files/TempFolder.h"
 
 namespace ambrel::test {
 namespace {

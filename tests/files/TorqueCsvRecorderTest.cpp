@@ -5,9 +5,9 @@
 #include <QDir>
 #include <string>
 
-#include "FixedTimeZone.h"
-#include "TempFolder.h"
-#include "TorqueCsvRecorder.h"
+#include "files/TorqueCsvRecorder.h"
+#include "tests/files/TempFolder.h"
+#include "tests/support/FixedTimeZone.h"
 
 namespace ambrel::test {
 namespace {

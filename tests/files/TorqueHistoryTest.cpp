@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "TorqueHistory.h"
+#include "files/TorqueHistory.h"
 
 namespace ambrel::test {
 namespace {

@@ -7,12 +7,12 @@
 #include <QThread>
 #include <vector>
 
-#include "ChunkRecorder.h"
-#include "Connection.h"
-#include "Frames.h"
-#include "LinkTexts.h"
-#include "Profiles.h"
-#include "SimOnPty.h"
+#include "link/Connection.h"
+#include "link/LinkTexts.h"
+#include "protocol/Frames.h"
+#include "protocol/Profiles.h"
+#include "tests/link/ChunkRecorder.h"
+#include "tests/support/SimOnPty.h"
 
 namespace ambrel::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <vector>
 
-#include "Bytes.h"
-#include "SerialPort.h"
+#include "link/SerialPort.h"
+#include "protocol/Bytes.h"
 
 namespace ambrel::test {
 

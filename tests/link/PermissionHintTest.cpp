@@ -11,10 +11,10 @@
 #include <cerrno>
 #include <vector>
 
-#include "LinkTexts.h"
-#include "PermissionHint.h"
-#include "SerialPort.h"
-#include "SimOnPty.h"
+#include "link/LinkTexts.h"
+#include "link/PermissionHint.h"
+#include "link/SerialPort.h"
+#include "tests/support/SimOnPty.h"
 
 namespace ambrel::test {
 namespace {

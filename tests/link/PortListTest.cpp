@@ -9,8 +9,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "DeviceFiles.h"
-#include "PortList.h"
+#include "link/DeviceFiles.h"
+#include "link/PortList.h"
 
 namespace ambrel::test {
 namespace {

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "ReceiveChunker.h"
-#include "WaitFor.h"
+#include "link/ReceiveChunker.h"
+#include "tests/support/WaitFor.h"
 
 namespace ambrel::test {
 namespace {

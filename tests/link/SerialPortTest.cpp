@@ -5,10 +5,10 @@
 #include <QEventLoop>
 #include <QTemporaryFile>
 
-#include "ChunkRecorder.h"
-#include "LinkTexts.h"
-#include "SerialPort.h"
-#include "SimOnPty.h"
+#include "link/LinkTexts.h"
+#include "link/SerialPort.h"
+#include "tests/link/ChunkRecorder.h"
+#include "tests/support/SimOnPty.h"
 
 namespace ambrel::test {
 namespace {

@@ -7,15 +7,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "ChunkRecorder.h"
-#include "Connection.h"
-#include "Frames.h"
-#include "ParameterFile.h"
-#include "ParameterFileBlocks.h"
-#include "Profiles.h"
-#include "SerialPort.h"
-#include "SimOnPty.h"
-#include "SimProcess.h"
+#include "files/ParameterFile.h"
+#include "link/Connection.h"
+#include "link/SerialPort.h"
+#include "protocol/Frames.h"
+#include "protocol/Profiles.h"
+#include "sim/ParameterFileBlocks.h"
+#include "tests/link/ChunkRecorder.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/SimProcess.h"
 
 namespace ambrel::test {
 namespace {

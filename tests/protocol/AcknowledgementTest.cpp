@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "DispatchFixture.h"
-#include "Frames.h"
-#include "Profiles.h"
-#include "RejectionMessages.h"
+#include "protocol/Frames.h"
+#include "protocol/Profiles.h"
+#include "protocol/RejectionMessages.h"
+#include "tests/protocol/DispatchFixture.h"
 
 namespace ambrel::test {
 namespace {

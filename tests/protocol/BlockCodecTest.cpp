@@ -3,9 +3,9 @@
 #include <limits>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "CodecFixtures.h"
-#include "ControllerResponses.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ControllerResponses.h"
+#include "tests/protocol/CodecFixtures.h"
 
 namespace ambrel::test {
 namespace {

@@ -3,7 +3,7 @@
 // Page values that encode without error: every list has a selection, the low-battery text is a
 // number, entries keep their "0".
 
-#include "ParameterSet.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel::test {
 

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "BuildProfile.h"
-#include "CodecFixtures.h"
-#include "Frames.h"
-#include "PageCommands.h"
-#include "RecordingWindow.h"
-#include "ResponseDispatcher.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/Frames.h"
+#include "protocol/PageCommands.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/protocol/CodecFixtures.h"
+#include "tests/protocol/RecordingWindow.h"
 
 namespace ambrel {
 

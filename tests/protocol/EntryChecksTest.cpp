@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "EntryChecks.h"
+#include "protocol/EntryChecks.h"
 
 namespace ambrel::test {
 namespace {

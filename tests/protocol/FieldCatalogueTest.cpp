@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "ControllerInfoLabels.h"
-#include "EntryChecks.h"
-#include "FieldCatalogue.h"
-#include "Profiles.h"
-#include "TorqueSampleFields.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ControllerInfoLabels.h"
+#include "protocol/EntryChecks.h"
+#include "protocol/FieldCatalogue.h"
+#include "protocol/Profiles.h"
+#include "protocol/TorqueSampleFields.h"
 
 namespace ambrel::test {
 namespace {

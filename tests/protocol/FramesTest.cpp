@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Frames.h"
+#include "protocol/Frames.h"
 
 namespace ambrel::test {
 namespace {

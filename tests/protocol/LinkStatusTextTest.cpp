@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "LinkStatusText.h"
+#include "protocol/LinkStatusText.h"
 
 namespace ambrel::test {
 namespace {

@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "CommandButtons.h"
-#include "DispatchFixture.h"
-#include "Frames.h"
-#include "Profiles.h"
+#include "protocol/CommandButtons.h"
+#include "protocol/Frames.h"
+#include "protocol/Profiles.h"
+#include "tests/protocol/DispatchFixture.h"
 
 namespace ambrel::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ParameterMap.h"
-#include "ParameterSet.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel::test {
 namespace {

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "ControllerLink.h"
-#include "ControllerView.h"
+#include "protocol/ControllerLink.h"
+#include "protocol/ControllerView.h"
 
 namespace ambrel::test {
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ControllerInfoLabels.h"
-#include "DispatchFixture.h"
-#include "Frames.h"
-#include "Profiles.h"
+#include "protocol/ControllerInfoLabels.h"
+#include "protocol/Frames.h"
+#include "protocol/Profiles.h"
+#include "tests/protocol/DispatchFixture.h"
 
 namespace ambrel::test {
 namespace {

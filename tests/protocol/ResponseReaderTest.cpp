@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ResponseExchange.h"
-#include "ResponseReader.h"
+#include "protocol/ResponseExchange.h"
+#include "protocol/ResponseReader.h"
 
 namespace ambrel::test {
 namespace {

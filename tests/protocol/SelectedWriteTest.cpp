@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "DispatchFixture.h"
-#include "Frames.h"
-#include "Profiles.h"
-#include "SelectedWrite.h"
+#include "protocol/Frames.h"
+#include "protocol/Profiles.h"
+#include "protocol/SelectedWrite.h"
+#include "tests/protocol/DispatchFixture.h"
 
 namespace ambrel::test {
 namespace {

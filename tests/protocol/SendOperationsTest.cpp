@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CodecFixtures.h"
-#include "Frames.h"
-#include "RecordingWindow.h"
-#include "SendOperations.h"
+#include "protocol/Frames.h"
+#include "protocol/SendOperations.h"
+#include "tests/protocol/CodecFixtures.h"
+#include "tests/protocol/RecordingWindow.h"
 
 namespace ambrel::test {
 namespace {

@@ -3,9 +3,9 @@
 #include <ostream>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "CodecFixtures.h"
-#include "ValueMeaning.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ValueMeaning.h"
+#include "tests/protocol/CodecFixtures.h"
 
 namespace ambrel::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTimeZone>
 #include <string>
 
-#include "ServiceReport.h"
+#include "report/ServiceReport.h"
 
 namespace ambrel::test {
 

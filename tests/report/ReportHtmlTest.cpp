@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "FieldCatalogue.h"
-#include "ReportFixture.h"
-#include "ReportHtml.h"
-#include "ReportHtmlParts.h"
+#include "protocol/FieldCatalogue.h"
+#include "report/ReportHtml.h"
+#include "tests/report/ReportFixture.h"
+#include "tests/report/ReportHtmlParts.h"
 
 namespace ambrel::test {
 namespace {

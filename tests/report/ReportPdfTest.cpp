@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "ReportDocument.h"
-#include "ReportFixture.h"
+#include "report/ReportDocument.h"
+#include "tests/report/ReportFixture.h"
 
 namespace ambrel::test {
 namespace {

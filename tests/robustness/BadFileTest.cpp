@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <ostream>
 
-#include "ClassicLoadWindow.h"
-#include "ClassicSaveWindow.h"
-#include "LineScenario.h"
-#include "ObjectNames.h"
-#include "ScenarioFigures.h"
-#include "WindowHarness.h"
+#include "tests/robustness/LineScenario.h"
+#include "tests/robustness/ScenarioFigures.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
 
 namespace ambrel::test {
 namespace {

@@ -7,9 +7,9 @@
 #include <map>
 #include <ostream>
 
-#include "BlockCodec.h"
-#include "LineScenario.h"
-#include "ResponseDispatcher.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/robustness/LineScenario.h"
 
 namespace ambrel::test {
 namespace {

@@ -1,14 +1,14 @@
-#include "LineScenario.h"
+#include "tests/robustness/LineScenario.h"
 
 #include <QThread>
 #include <array>
 #include <chrono>
 #include <string>
 
-#include "BlockCodec.h"
-#include "Connection.h"
-#include "ResponseDispatcher.h"
-#include "SendOperations.h"
+#include "link/Connection.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ResponseDispatcher.h"
+#include "protocol/SendOperations.h"
 
 namespace ambrel::test {
 

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Command.h"
-#include "EndToEnd.h"
-#include "PendingOperation.h"
-#include "ScenarioFigures.h"
+#include "protocol/Command.h"
+#include "protocol/PendingOperation.h"
+#include "tests/robustness/ScenarioFigures.h"
+#include "tests/support/EndToEnd.h"
 
 namespace ambrel::test {
 

@@ -10,12 +10,12 @@
 #include <QTimer>
 #include <map>
 
-#include "Connection.h"
-#include "LineScenario.h"
-#include "MainWindow.h"
-#include "RightPanel.h"
-#include "SendOperations.h"
-#include "WindowProbe.h"
+#include "link/Connection.h"
+#include "protocol/SendOperations.h"
+#include "tests/robustness/LineScenario.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/RightPanel.h"
+#include "ui/window/WindowProbe.h"
 
 namespace ambrel::test {
 namespace {

@@ -5,11 +5,11 @@
 #include <QLineEdit>
 #include <ostream>
 
-#include "BlockCodec.h"
-#include "LineScenario.h"
-#include "LinkStatusBar.h"
-#include "PageBuilder.h"
-#include "ResponseDispatcher.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/robustness/LineScenario.h"
+#include "ui/window/LinkStatusBar.h"
+#include "ui/window/PageBuilder.h"
 
 namespace ambrel::test {
 namespace {

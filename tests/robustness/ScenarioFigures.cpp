@@ -1,4 +1,4 @@
-#include "ScenarioFigures.h"
+#include "tests/robustness/ScenarioFigures.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 
 namespace ambrel::test {
 

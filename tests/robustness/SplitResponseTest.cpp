@@ -7,10 +7,10 @@
 // decodes the first part as it came (missing bytes read 0) and ignores the rest.
 #include <ostream>
 
-#include "BlockCodec.h"
-#include "Frames.h"
-#include "LineScenario.h"
-#include "ResponseDispatcher.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/Frames.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/robustness/LineScenario.h"
 
 namespace ambrel::test {
 namespace {

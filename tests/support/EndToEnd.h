@@ -5,9 +5,9 @@
 #include <QtTest/QTest>
 #include <optional>
 
-#include "Frames.h"
-#include "SimOnPty.h"
-#include "WindowHarness.h"
+#include "protocol/Frames.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/WindowHarness.h"
 
 namespace ambrel::test {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 
 namespace ambrel::test {
 

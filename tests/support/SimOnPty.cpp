@@ -1,4 +1,4 @@
-#include "SimOnPty.h"
+#include "tests/support/SimOnPty.h"
 
 #include <dirent.h>
 #include <sys/ioctl.h>

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "VirtualController.h"
-#include "WaitFor.h"
+#include "sim/VirtualController.h"
+#include "tests/support/WaitFor.h"
 
 namespace ambrel::test {
 

@@ -1,4 +1,4 @@
-#include "WaitFor.h"
+#include "tests/support/WaitFor.h"
 
 #include <time.h>
 

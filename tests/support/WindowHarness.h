@@ -7,14 +7,14 @@
 #include <memory>
 #include <string_view>
 
-#include "MainWindow.h"
-#include "ObjectNames.h"
-#include "PageFields.h"
-#include "Profiles.h"
-#include "QtText.h"
-#include "RecordingBoxes.h"
-#include "RightPanel.h"
-#include "WindowProbe.h"
+#include "protocol/Profiles.h"
+#include "tests/support/RecordingBoxes.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/PageFields.h"
+#include "ui/window/RightPanel.h"
+#include "ui/window/WindowProbe.h"
 
 namespace ambrel::test {
 

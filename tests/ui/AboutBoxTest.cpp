@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTest>
 
-#include "AboutDialog.h"
-#include "ObjectNames.h"
+#include "ui/about/AboutDialog.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel::test {
 namespace {

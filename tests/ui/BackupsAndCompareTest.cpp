@@ -13,17 +13,17 @@
 #include <QtTest/QTest>
 #include <optional>
 
-#include "BackupStore.h"
-#include "DifferencesDialog.h"
-#include "FieldMarks.h"
-#include "Frames.h"
-#include "LinkStatusBar.h"
-#include "ParameterFile.h"
-#include "ResponseDispatcher.h"
-#include "RestoreBackupDialog.h"
-#include "SimOnPty.h"
-#include "ValueMeaning.h"
-#include "WindowHarness.h"
+#include "files/BackupStore.h"
+#include "files/ParameterFile.h"
+#include "protocol/Frames.h"
+#include "protocol/ResponseDispatcher.h"
+#include "protocol/ValueMeaning.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/parameterfiles/DifferencesDialog.h"
+#include "ui/parameterfiles/RestoreBackupDialog.h"
+#include "ui/window/FieldMarks.h"
+#include "ui/window/LinkStatusBar.h"
 
 namespace ambrel::test {
 namespace {

@@ -12,14 +12,14 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
-#include "ClassicLoadWindow.h"
-#include "DifferencesDialog.h"
-#include "FieldMarks.h"
-#include "Frames.h"
-#include "ParameterFile.h"
-#include "ResponseDispatcher.h"
-#include "SimOnPty.h"
-#include "WindowHarness.h"
+#include "files/ParameterFile.h"
+#include "protocol/Frames.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
+#include "ui/parameterfiles/DifferencesDialog.h"
+#include "ui/window/FieldMarks.h"
 
 namespace ambrel::test {
 namespace {

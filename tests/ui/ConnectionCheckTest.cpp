@@ -12,12 +12,12 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
-#include "ConnectionCheckDialog.h"
-#include "ConnectionCheckTools.h"
-#include "LinkStatusBar.h"
-#include "SimOnPty.h"
-#include "WaitFor.h"
-#include "WindowHarness.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/WaitFor.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/connectioncheck/ConnectionCheckDialog.h"
+#include "ui/connectioncheck/ConnectionCheckTools.h"
+#include "ui/window/LinkStatusBar.h"
 
 namespace ambrel::test {
 namespace {

@@ -16,15 +16,15 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
-#include "ClassicLoadWindow.h"
-#include "ClassicSaveWindow.h"
-#include "Connection.h"
-#include "DifferencesDialog.h"
-#include "LinkStatusBar.h"
-#include "ParameterFile.h"
-#include "RecentFiles.h"
-#include "WaitFor.h"
-#include "WindowHarness.h"
+#include "files/ParameterFile.h"
+#include "files/RecentFiles.h"
+#include "link/Connection.h"
+#include "tests/support/WaitFor.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
+#include "ui/parameterfiles/DifferencesDialog.h"
+#include "ui/window/LinkStatusBar.h"
 
 namespace ambrel::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <ostream>
 
-#include "MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 
 // Readable failure messages for Qt's strings.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 #include <optional>
 
-#include "DifferencesDialog.h"
-#include "ObjectNames.h"
-#include "RestoreBackupDialog.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/parameterfiles/DifferencesDialog.h"
+#include "ui/parameterfiles/RestoreBackupDialog.h"
 
 namespace ambrel::test {
 namespace {

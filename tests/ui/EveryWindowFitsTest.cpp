@@ -11,9 +11,9 @@
 #include <QScreen>
 #include <QStandardPaths>
 
-#include "DifferencesDialog.h"
-#include "MenuWalk.h"
-#include "WindowHarness.h"
+#include "tests/support/MenuWalk.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/parameterfiles/DifferencesDialog.h"
 
 namespace ambrel::test {
 namespace {

@@ -17,13 +17,13 @@
 #include <QToolTip>
 #include <QtTest/QTest>
 
-#include "FieldCatalogue.h"
-#include "FieldHelpDock.h"
-#include "FieldHelpTools.h"
-#include "FieldMarks.h"
-#include "FindFieldBar.h"
-#include "ResponseDispatcher.h"
-#include "WindowHarness.h"
+#include "protocol/FieldCatalogue.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/fieldhelp/FieldHelpDock.h"
+#include "ui/fieldhelp/FieldHelpTools.h"
+#include "ui/fieldhelp/FindFieldBar.h"
+#include "ui/window/FieldMarks.h"
 
 namespace ambrel::test {
 namespace {

@@ -17,11 +17,11 @@
 #include <ostream>
 #include <system_error>
 
-#include "ClassicLoadWindow.h"
-#include "ClassicSaveWindow.h"
-#include "DialogTestBoxes.h"
-#include "ObjectNames.h"
-#include "Profiles.h"
+#include "protocol/Profiles.h"
+#include "tests/ui/DialogTestBoxes.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
 
 namespace ambrel::test {
 namespace {

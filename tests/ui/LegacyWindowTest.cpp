@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "ClassicSaveWindow.h"
-#include "ClickableLabel.h"
-#include "CommandButtons.h"
-#include "Connection.h"
-#include "ResponseDispatcher.h"
-#include "RightPanel.h"
-#include "WindowHarness.h"
+#include "link/Connection.h"
+#include "protocol/CommandButtons.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/common/ClickableLabel.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
+#include "ui/window/RightPanel.h"
 
 namespace ambrel::test {
 namespace {

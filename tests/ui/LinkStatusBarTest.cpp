@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 
-#include "LinkStatusBar.h"
-#include "SimOnPty.h"
-#include "TorqueLog.h"
-#include "TorqueTools.h"
-#include "WindowHarness.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/torque/TorqueLog.h"
+#include "ui/torque/TorqueTools.h"
+#include "ui/window/LinkStatusBar.h"
 
 namespace ambrel::test {
 namespace {

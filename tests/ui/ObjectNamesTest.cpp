@@ -11,10 +11,10 @@
 #include <QStandardPaths>
 #include <set>
 
-#include "MenuWalk.h"
-#include "ObjectNames.h"
-#include "ParameterMap.h"
-#include "WindowHarness.h"
+#include "protocol/ParameterMap.h"
+#include "tests/support/MenuWalk.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel::test {
 namespace {

@@ -11,10 +11,10 @@
 #include <QTextBrowser>
 #include <QtTest/QTest>
 
-#include "ObjectNames.h"
-#include "RecordingBoxes.h"
-#include "ReportDialog.h"
-#include "ReportFixture.h"
+#include "tests/report/ReportFixture.h"
+#include "tests/support/RecordingBoxes.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/report/ReportDialog.h"
 
 namespace ambrel::test {
 namespace {

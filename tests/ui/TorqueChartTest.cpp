@@ -22,12 +22,12 @@
 #include <QtTest/QTest>
 #include <vector>
 
-#include "FixedTimeZone.h"
-#include "IntegerAxisTicks.h"
-#include "TorqueChart.h"
-#include "TorqueChartDialog.h"
-#include "TorqueFigures.h"
-#include "TorqueLog.h"
+#include "tests/support/FixedTimeZone.h"
+#include "ui/torque/IntegerAxisTicks.h"
+#include "ui/torque/TorqueChart.h"
+#include "ui/torque/TorqueChartDialog.h"
+#include "ui/torque/TorqueFigures.h"
+#include "ui/torque/TorqueLog.h"
 
 namespace ambrel::test {
 namespace {

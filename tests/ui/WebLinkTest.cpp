@@ -3,9 +3,9 @@
 #include <QList>
 #include <QUrl>
 
-#include "DialogTestBoxes.h"
-#include "Profiles.h"
-#include "WebLink.h"
+#include "protocol/Profiles.h"
+#include "tests/ui/DialogTestBoxes.h"
+#include "ui/about/WebLink.h"
 
 namespace ambrel::test {
 namespace {

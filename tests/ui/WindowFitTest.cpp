@@ -16,14 +16,14 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "AboutDialog.h"
-#include "ClassicLoadWindow.h"
-#include "ClassicSaveWindow.h"
-#include "ElidedLabel.h"
-#include "FieldMarks.h"
-#include "LinkStatusBar.h"
-#include "PageCommands.h"
-#include "WindowHarness.h"
+#include "protocol/PageCommands.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/about/AboutDialog.h"
+#include "ui/common/ElidedLabel.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
+#include "ui/window/FieldMarks.h"
+#include "ui/window/LinkStatusBar.h"
 
 namespace ambrel::test {
 namespace {

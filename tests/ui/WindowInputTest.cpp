@@ -8,11 +8,11 @@
 #include <QTabWidget>
 #include <QtTest/QTest>
 
-#include "DigitFilter.h"
-#include "PageBuilder.h"
-#include "PageCommands.h"
-#include "ResponseDispatcher.h"
-#include "WindowHarness.h"
+#include "protocol/PageCommands.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/window/DigitFilter.h"
+#include "ui/window/PageBuilder.h"
 
 namespace ambrel::test {
 namespace {

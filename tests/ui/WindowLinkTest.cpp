@@ -12,14 +12,14 @@
 #include <ostream>
 #include <string>
 
-#include "CommandButtons.h"
-#include "Connection.h"
-#include "Frames.h"
-#include "PageCommands.h"
-#include "PortList.h"
-#include "RightPanel.h"
-#include "SimOnPty.h"
-#include "WindowHarness.h"
+#include "link/Connection.h"
+#include "link/PortList.h"
+#include "protocol/CommandButtons.h"
+#include "protocol/Frames.h"
+#include "protocol/PageCommands.h"
+#include "tests/support/SimOnPty.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/window/RightPanel.h"
 
 namespace ambrel::test {
 namespace {

@@ -14,15 +14,15 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
-#include "AboutDialog.h"
-#include "ClassicLoadWindow.h"
-#include "ClassicSaveWindow.h"
-#include "CommandButtons.h"
-#include "Connection.h"
-#include "ResponseDispatcher.h"
-#include "RightPanel.h"
-#include "WebLink.h"
-#include "WindowHarness.h"
+#include "link/Connection.h"
+#include "protocol/CommandButtons.h"
+#include "protocol/ResponseDispatcher.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/about/AboutDialog.h"
+#include "ui/about/WebLink.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
+#include "ui/window/RightPanel.h"
 
 namespace ambrel::test {
 namespace {

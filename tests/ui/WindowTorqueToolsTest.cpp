@@ -10,12 +10,12 @@
 #include <QWindow>
 #include <QtTest/QTest>
 
-#include "TorqueChart.h"
-#include "TorqueChartDialog.h"
-#include "TorqueFigures.h"
-#include "TorqueLog.h"
-#include "TorqueTools.h"
-#include "WindowHarness.h"
+#include "tests/support/WindowHarness.h"
+#include "ui/torque/TorqueChart.h"
+#include "ui/torque/TorqueChartDialog.h"
+#include "ui/torque/TorqueFigures.h"
+#include "ui/torque/TorqueLog.h"
+#include "ui/torque/TorqueTools.h"
 
 namespace ambrel::test {
 namespace {

@@ -1,11 +1,11 @@
-#include "AboutDialog.h"
+#include "ui/about/AboutDialog.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "ObjectNames.h"
-#include "ShowInFront.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/ShowInFront.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "WebLink.h"
+#include "ui/about/WebLink.h"
 
 #include <QDesktopServices>
 

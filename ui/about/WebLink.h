@@ -7,8 +7,8 @@
 #include <functional>
 #include <string_view>
 
-#include "BuildProfile.h"
-#include "MessageBoxes.h"
+#include "protocol/BuildProfile.h"
+#include "ui/common/MessageBoxes.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "MenuMnemonics.h"
+#include "ui/common/MenuMnemonics.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "ModalMessageBoxes.h"
+#include "ui/common/ModalMessageBoxes.h"
 
 #include <QMessageBox>
 

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
-#include "ObjectNames.h"
+#include "ui/common/ObjectNames.h"
 
 #include <map>
 #include <string>
 #include <utility>
 
-#include "QtText.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

@@ -8,8 +8,8 @@
 #include <QStringList>
 #include <string_view>
 
-#include "Command.h"
-#include "ParameterMap.h"
+#include "protocol/Command.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

@@ -1,11 +1,11 @@
-#include "ToolsMenu.h"
+#include "ui/common/ToolsMenu.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ObjectNames.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "ConnectionCheckDialog.h"
+#include "ui/connectioncheck/ConnectionCheckDialog.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -10,8 +10,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "ConnectionCheck.h"
-#include "ObjectNames.h"
+#include "diagnostics/ConnectionCheck.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel {
 

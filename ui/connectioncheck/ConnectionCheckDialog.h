@@ -4,8 +4,8 @@
 #include <QList>
 #include <QPointer>
 
-#include "BuildProfile.h"
-#include "CheckLine.h"
+#include "diagnostics/CheckLine.h"
+#include "protocol/BuildProfile.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,14 +1,14 @@
-#include "ConnectionCheckTools.h"
+#include "ui/connectioncheck/ConnectionCheckTools.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ConnectionCheckDialog.h"
-#include "ObjectNames.h"
-#include "ShowInFront.h"
-#include "ToolsMenu.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/ShowInFront.h"
+#include "ui/common/ToolsMenu.h"
+#include "ui/connectioncheck/ConnectionCheckDialog.h"
 
 namespace ambrel {
 

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "BuildProfile.h"
+#include "protocol/BuildProfile.h"
 
 class QAction;
 class QMainWindow;

@@ -1,10 +1,10 @@
-#include "FieldHelpDock.h"
+#include "ui/fieldhelp/FieldHelpDock.h"
 
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "ObjectNames.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel {
 

@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "ParameterSet.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterSet.h"
 
 class QWidget;
 

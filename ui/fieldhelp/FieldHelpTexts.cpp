@@ -1,7 +1,7 @@
-#include "FieldHelpTexts.h"
+#include "ui/fieldhelp/FieldHelpTexts.h"
 
-#include "FieldCatalogue.h"
-#include "QtText.h"
+#include "protocol/FieldCatalogue.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

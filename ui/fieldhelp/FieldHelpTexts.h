@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "FieldCatalogue.h"
-#include "ParameterMap.h"
+#include "protocol/FieldCatalogue.h"
+#include "protocol/ParameterMap.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "FieldHelpTools.h"
+#include "ui/fieldhelp/FieldHelpTools.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,11 +13,11 @@
 #include <QMenuBar>
 #include <QToolTip>
 
-#include "FieldHelpDock.h"
-#include "FieldHelpTexts.h"
-#include "FindFieldBar.h"
-#include "ObjectNames.h"
-#include "QtText.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
+#include "ui/fieldhelp/FieldHelpDock.h"
+#include "ui/fieldhelp/FieldHelpTexts.h"
+#include "ui/fieldhelp/FindFieldBar.h"
 
 namespace ambrel {
 

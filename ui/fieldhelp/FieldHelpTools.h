@@ -11,9 +11,9 @@
 #include <array>
 #include <memory>
 
-#include "FieldCatalogue.h"
-#include "FieldHelpSources.h"
-#include "FieldReverts.h"
+#include "protocol/FieldCatalogue.h"
+#include "ui/fieldhelp/FieldHelpSources.h"
+#include "ui/fieldhelp/FieldReverts.h"
 
 class QAction;
 class QMainWindow;

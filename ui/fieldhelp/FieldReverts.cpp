@@ -1,9 +1,9 @@
-#include "FieldReverts.h"
+#include "ui/fieldhelp/FieldReverts.h"
 
 #include <QComboBox>
 
-#include "QtText.h"
-#include "ValueMeaning.h"
+#include "protocol/ValueMeaning.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

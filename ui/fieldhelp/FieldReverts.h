@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "FieldHelpSources.h"
+#include "ui/fieldhelp/FieldHelpSources.h"
 
 namespace ambrel {
 

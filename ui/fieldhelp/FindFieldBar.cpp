@@ -1,4 +1,4 @@
-#include "FindFieldBar.h"
+#include "ui/fieldhelp/FindFieldBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,8 +8,8 @@
 #include <QMainWindow>
 #include <algorithm>
 
-#include "ObjectNames.h"
-#include "QtText.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

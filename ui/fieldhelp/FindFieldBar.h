@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "ParameterMap.h"
+#include "protocol/ParameterMap.h"
 
 class QLineEdit;
 class QListWidget;

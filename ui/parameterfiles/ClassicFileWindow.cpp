@@ -1,4 +1,4 @@
-#include "ClassicFileWindow.h"
+#include "ui/parameterfiles/ClassicFileWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ObjectNames.h"
-#include "ShowInFront.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/ShowInFront.h"
 
 namespace ambrel {
 

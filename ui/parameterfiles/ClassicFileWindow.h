@@ -10,7 +10,7 @@
 #include <QHash>
 #include <QString>
 
-#include "MessageBoxes.h"
+#include "ui/common/MessageBoxes.h"
 
 class QComboBox;
 class QLineEdit;

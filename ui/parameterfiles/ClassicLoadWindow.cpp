@@ -1,7 +1,7 @@
-#include "ClassicLoadWindow.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
 
-#include "ObjectNames.h"
-#include "ParameterFile.h"
+#include "files/ParameterFile.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel {
 

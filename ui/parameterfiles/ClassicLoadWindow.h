@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "ClassicFileWindow.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "ui/parameterfiles/ClassicFileWindow.h"
 
 namespace ambrel {
 

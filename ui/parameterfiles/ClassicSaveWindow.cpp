@@ -1,7 +1,7 @@
-#include "ClassicSaveWindow.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
 
-#include "ObjectNames.h"
-#include "ParameterFile.h"
+#include "files/ParameterFile.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel {
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "BuildProfile.h"
-#include "ClassicFileWindow.h"
-#include "ParameterSet.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterSet.h"
+#include "ui/parameterfiles/ClassicFileWindow.h"
 
 namespace ambrel {
 

@@ -1,9 +1,9 @@
-#include "DifferenceChoiceList.h"
+#include "ui/parameterfiles/DifferenceChoiceList.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 
-#include "QtText.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

@@ -8,8 +8,8 @@
 #include <QTreeWidget>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "ValueMeaning.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ValueMeaning.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "DifferencesDialog.h"
+#include "ui/parameterfiles/DifferencesDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "DifferenceChoiceList.h"
-#include "ObjectNames.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/parameterfiles/DifferenceChoiceList.h"
 
 namespace ambrel {
 

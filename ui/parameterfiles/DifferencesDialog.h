@@ -7,8 +7,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "ValueMeaning.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ValueMeaning.h"
 
 class QLabel;
 class QPushButton;

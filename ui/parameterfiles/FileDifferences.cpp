@@ -1,4 +1,4 @@
-#include "FileDifferences.h"
+#include "ui/parameterfiles/FileDifferences.h"
 
 #include <QFileInfo>
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "ValueMeaning.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ValueMeaning.h"
 
 namespace ambrel {
 

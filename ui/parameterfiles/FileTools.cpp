@@ -1,4 +1,4 @@
-#include "FileTools.h"
+#include "ui/parameterfiles/FileTools.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,21 +9,21 @@
 #include <QMenu>
 #include <QShortcut>
 
-#include "BackupStore.h"
-#include "ClassicLoadWindow.h"
-#include "ClassicSaveWindow.h"
-#include "DifferencesDialog.h"
-#include "FileDifferences.h"
-#include "LoadedFileNote.h"
-#include "MenuMnemonics.h"
-#include "ObjectNames.h"
-#include "ParameterFile.h"
-#include "ParameterFileDrop.h"
-#include "QtText.h"
-#include "RecentFiles.h"
-#include "RestoreBackupDialog.h"
-#include "ShowInFront.h"
-#include "ValueMeaning.h"
+#include "files/BackupStore.h"
+#include "files/LoadedFileNote.h"
+#include "files/ParameterFile.h"
+#include "files/RecentFiles.h"
+#include "protocol/ValueMeaning.h"
+#include "ui/common/MenuMnemonics.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
+#include "ui/common/ShowInFront.h"
+#include "ui/parameterfiles/ClassicLoadWindow.h"
+#include "ui/parameterfiles/ClassicSaveWindow.h"
+#include "ui/parameterfiles/DifferencesDialog.h"
+#include "ui/parameterfiles/FileDifferences.h"
+#include "ui/parameterfiles/ParameterFileDrop.h"
+#include "ui/parameterfiles/RestoreBackupDialog.h"
 
 namespace ambrel {
 

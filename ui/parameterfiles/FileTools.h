@@ -4,10 +4,10 @@
 #include <QString>
 #include <functional>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "MessageBoxes.h"
-#include "ParameterSet.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterSet.h"
+#include "ui/common/MessageBoxes.h"
 
 class QFileDialog;
 class QMainWindow;

@@ -1,4 +1,4 @@
-#include "ParameterFileDrop.h"
+#include "ui/parameterfiles/ParameterFileDrop.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

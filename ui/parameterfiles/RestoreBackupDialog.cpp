@@ -1,4 +1,4 @@
-#include "RestoreBackupDialog.h"
+#include "ui/parameterfiles/RestoreBackupDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -7,8 +7,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "DifferenceChoiceList.h"
-#include "ObjectNames.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/parameterfiles/DifferenceChoiceList.h"
 
 namespace ambrel {
 

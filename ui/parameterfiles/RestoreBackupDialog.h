@@ -10,9 +10,9 @@
 #include <functional>
 #include <vector>
 
-#include "BackupStore.h"
-#include "BlockCodec.h"
-#include "ValueMeaning.h"
+#include "files/BackupStore.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/ValueMeaning.h"
 
 class QDialogButtonBox;
 class QLabel;

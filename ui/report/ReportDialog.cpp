@@ -1,4 +1,4 @@
-#include "ReportDialog.h"
+#include "ui/report/ReportDialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -19,12 +19,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "MessageBoxes.h"
-#include "ObjectNames.h"
-#include "ReportDocument.h"
-#include "ReportHtml.h"
-#include "ShopDetails.h"
-#include "TorqueChartImage.h"
+#include "files/ShopDetails.h"
+#include "report/ReportDocument.h"
+#include "report/ReportHtml.h"
+#include "report/TorqueChartImage.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel {
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "ServiceReport.h"
+#include "report/ServiceReport.h"
 
 class QLineEdit;
 class QPlainTextEdit;

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "BuildProfile.h"
-#include "ParameterSet.h"
-#include "TorqueHistory.h"
+#include "files/TorqueHistory.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterSet.h"
 
 namespace ambrel {
 

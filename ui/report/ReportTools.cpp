@@ -1,12 +1,12 @@
-#include "ReportTools.h"
+#include "ui/report/ReportTools.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 
-#include "ObjectNames.h"
-#include "ReportDialog.h"
-#include "ShowInFront.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/ShowInFront.h"
+#include "ui/report/ReportDialog.h"
 
 namespace ambrel {
 

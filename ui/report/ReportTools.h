@@ -6,10 +6,10 @@
 #include <QString>
 #include <optional>
 
-#include "ControllerResponses.h"
-#include "ParameterSet.h"
-#include "ReportSources.h"
-#include "ServiceReport.h"
+#include "protocol/ControllerResponses.h"
+#include "protocol/ParameterSet.h"
+#include "report/ServiceReport.h"
+#include "ui/report/ReportSources.h"
 
 class QAction;
 class QMainWindow;

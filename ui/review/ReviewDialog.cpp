@@ -1,4 +1,4 @@
-#include "ReviewDialog.h"
+#include "ui/review/ReviewDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ObjectNames.h"
-#include "QtText.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

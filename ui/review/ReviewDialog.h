@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "ValueMeaning.h"
+#include "protocol/ValueMeaning.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -1,4 +1,4 @@
-#include "ReviewTools.h"
+#include "ui/review/ReviewTools.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -6,12 +6,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "CommandButtons.h"
-#include "ObjectNames.h"
-#include "QtText.h"
-#include "ReviewDialog.h"
-#include "ShowInFront.h"
-#include "ToolsMenu.h"
+#include "protocol/CommandButtons.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
+#include "ui/common/ShowInFront.h"
+#include "ui/common/ToolsMenu.h"
+#include "ui/review/ReviewDialog.h"
 
 namespace ambrel {
 

@@ -9,12 +9,12 @@
 #include <optional>
 #include <span>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "Command.h"
-#include "ControllerLink.h"
-#include "ResponseDispatcher.h"
-#include "SelectedWrite.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/Command.h"
+#include "protocol/ControllerLink.h"
+#include "protocol/ResponseDispatcher.h"
+#include "protocol/SelectedWrite.h"
 
 class QAction;
 class QMainWindow;

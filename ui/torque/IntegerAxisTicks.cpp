@@ -1,4 +1,4 @@
-#include "IntegerAxisTicks.h"
+#include "ui/torque/IntegerAxisTicks.h"
 
 #include <cstdint>
 #include <initializer_list>

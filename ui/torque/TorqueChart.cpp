@@ -1,4 +1,4 @@
-#include "TorqueChart.h"
+#include "ui/torque/TorqueChart.h"
 
 #include <QChart>
 #include <QDateTimeAxis>
@@ -12,8 +12,8 @@
 #include <cmath>
 #include <limits>
 
-#include "IntegerAxisTicks.h"
-#include "ObjectNames.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/torque/IntegerAxisTicks.h"
 
 namespace ambrel {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <chrono>
 
-#include "TorqueHistory.h"
+#include "files/TorqueHistory.h"
 
 class QDateTimeAxis;
 class QLineSeries;

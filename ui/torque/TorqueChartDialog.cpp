@@ -1,4 +1,4 @@
-#include "TorqueChartDialog.h"
+#include "ui/torque/TorqueChartDialog.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "ObjectNames.h"
-#include "ShowInFront.h"
-#include "TorqueChart.h"
-#include "TorqueFigures.h"
-#include "TorqueLog.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/ShowInFront.h"
+#include "ui/torque/TorqueChart.h"
+#include "ui/torque/TorqueFigures.h"
+#include "ui/torque/TorqueLog.h"
 
 namespace ambrel {
 

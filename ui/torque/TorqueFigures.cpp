@@ -1,11 +1,11 @@
-#include "TorqueFigures.h"
+#include "ui/torque/TorqueFigures.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
 
-#include "ObjectNames.h"
-#include "TorqueChart.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/torque/TorqueChart.h"
 
 namespace ambrel {
 

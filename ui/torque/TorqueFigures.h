@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "TorqueHistory.h"
+#include "files/TorqueHistory.h"
 
 class QLabel;
 

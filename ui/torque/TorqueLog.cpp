@@ -1,4 +1,4 @@
-#include "TorqueLog.h"
+#include "ui/torque/TorqueLog.h"
 
 namespace ambrel {
 

@@ -4,8 +4,8 @@
 #include <chrono>
 #include <functional>
 
-#include "TorqueCsvRecorder.h"
-#include "TorqueHistory.h"
+#include "files/TorqueCsvRecorder.h"
+#include "files/TorqueHistory.h"
 
 namespace ambrel {
 

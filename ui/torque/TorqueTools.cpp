@@ -1,12 +1,12 @@
-#include "TorqueTools.h"
+#include "ui/torque/TorqueTools.h"
 
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ObjectNames.h"
-#include "TorqueChartDialog.h"
-#include "TorqueLog.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/torque/TorqueChartDialog.h"
+#include "ui/torque/TorqueLog.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "ContentScrollArea.h"
+#include "ui/window/ContentScrollArea.h"
 
 #include <QScrollBar>
 

@@ -1,4 +1,4 @@
-#include "EditableListTracking.h"
+#include "ui/window/EditableListTracking.h"
 
 #include <QComboBox>
 #include <QLineEdit>

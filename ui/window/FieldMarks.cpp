@@ -1,4 +1,4 @@
-#include "FieldMarks.h"
+#include "ui/window/FieldMarks.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,8 +9,8 @@
 #include <cmath>
 #include <utility>
 
-#include "QtText.h"
-#include "ValueMeaning.h"
+#include "protocol/ValueMeaning.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

@@ -19,9 +19,9 @@
 #include <optional>
 #include <span>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "ParameterSet.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/ParameterSet.h"
 
 class QTabWidget;
 class QWidget;

@@ -1,12 +1,12 @@
-#include "LinkStatusBar.h"
+#include "ui/window/LinkStatusBar.h"
 
 #include <QFileInfo>
 #include <QLabel>
 
-#include "Connection.h"
-#include "ElidedLabel.h"
-#include "ObjectNames.h"
-#include "QtText.h"
+#include "link/Connection.h"
+#include "ui/common/ElidedLabel.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

@@ -13,9 +13,9 @@
 
 class QLabel;
 
-#include "BuildProfile.h"
-#include "LinkStatusText.h"
-#include "PendingOperation.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/LinkStatusText.h"
+#include "protocol/PendingOperation.h"
 
 namespace ambrel {
 

@@ -4,11 +4,11 @@
 #include <QTimer>
 #include <memory>
 
-#include "BlockCodec.h"
-#include "BuildProfile.h"
-#include "Command.h"
-#include "ControllerResponses.h"
-#include "MessageBoxes.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/Command.h"
+#include "protocol/ControllerResponses.h"
+#include "ui/common/MessageBoxes.h"
 
 class QMenu;
 class QTabWidget;

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <iterator>
 
-#include "CommandButtons.h"
-#include "Connection.h"
-#include "MainWindow.h"
-#include "MainWindowView.h"
-#include "PageFields.h"
-#include "ParameterFile.h"
-#include "PortList.h"
-#include "QtText.h"
-#include "RightPanel.h"
+#include "files/ParameterFile.h"
+#include "link/Connection.h"
+#include "link/PortList.h"
+#include "protocol/CommandButtons.h"
+#include "ui/common/QtText.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/MainWindowView.h"
+#include "ui/window/PageFields.h"
+#include "ui/window/RightPanel.h"
 
 namespace ambrel {
 

@@ -1,4 +1,4 @@
-#include "MainWindowView.h"
+#include "ui/window/MainWindowView.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "ControllerInfoLabels.h"
-#include "MessageBoxes.h"
-#include "ObjectNames.h"
-#include "PageBuilder.h"
-#include "PageFields.h"
-#include "QtText.h"
-#include "RightPanel.h"
+#include "protocol/ControllerInfoLabels.h"
+#include "ui/common/MessageBoxes.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
+#include "ui/window/PageBuilder.h"
+#include "ui/window/PageFields.h"
+#include "ui/window/RightPanel.h"
 
 namespace ambrel {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <functional>
 
-#include "ControllerView.h"
+#include "protocol/ControllerView.h"
 
 class QTimer;
 

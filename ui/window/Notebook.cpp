@@ -1,4 +1,4 @@
-#include "Notebook.h"
+#include "ui/window/Notebook.h"
 
 #include <QIcon>
 #include <QPixmap>

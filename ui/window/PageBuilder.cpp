@@ -1,4 +1,4 @@
-#include "PageBuilder.h"
+#include "ui/window/PageBuilder.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "EditableListTracking.h"
-#include "ObjectNames.h"
-#include "PageTable.h"
-#include "QtText.h"
-#include "SteadyCaptionButton.h"
+#include "protocol/PageTable.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
+#include "ui/window/EditableListTracking.h"
+#include "ui/window/SteadyCaptionButton.h"
 
 namespace ambrel {
 

@@ -3,11 +3,11 @@
 #include <iterator>
 #include <string_view>
 
-#include "BuildProfile.h"
-#include "Command.h"
-#include "ObjectNames.h"
-#include "ParameterMap.h"
-#include "TorqueSampleFields.h"
+#include "protocol/BuildProfile.h"
+#include "protocol/Command.h"
+#include "protocol/ParameterMap.h"
+#include "protocol/TorqueSampleFields.h"
+#include "ui/common/ObjectNames.h"
 
 class QObject;
 class QWidget;

@@ -1,12 +1,12 @@
-#include "PageFields.h"
+#include "ui/window/PageFields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
-#include "FieldWrites.h"
-#include "QtText.h"
+#include "protocol/FieldWrites.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "BlockCodec.h"
-#include "Command.h"
-#include "ObjectNames.h"
-#include "ParameterSet.h"
+#include "protocol/BlockCodec.h"
+#include "protocol/Command.h"
+#include "protocol/ParameterSet.h"
+#include "ui/common/ObjectNames.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "RightPanel.h"
+#include "ui/window/RightPanel.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -8,11 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "AboutDialog.h"
-#include "ClickableLabel.h"
-#include "ElidedLabel.h"
-#include "ObjectNames.h"
-#include "QtText.h"
+#include "ui/about/AboutDialog.h"
+#include "ui/common/ClickableLabel.h"
+#include "ui/common/ElidedLabel.h"
+#include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
 
 namespace ambrel {
 

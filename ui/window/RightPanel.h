@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "BuildProfile.h"
+#include "protocol/BuildProfile.h"
 
 class QComboBox;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "SteadyCaptionButton.h"
+#include "ui/window/SteadyCaptionButton.h"
 
 #include <QStyle>
 #include <QStyleOptionButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FileTools.h"
-#include "MainWindow.h"
-#include "PageFields.h"
+#include "ui/parameterfiles/FileTools.h"
+#include "ui/window/MainWindow.h"
+#include "ui/window/PageFields.h"
 
 class QPushButton;
 
