@@ -28,12 +28,12 @@ struct VisitStart {
     QString uid;        // made by the recording program; a visit sent twice is stored once
     QString reference;  // the bike's; empty: kept under the identity until given one
     BikeIdentity identity;
-    QDateTime start;    // with its offset from UTC
+    QDateTime start;  // with its offset from UTC
     QString host;
     QString technician;
     QString port;
     int speed = 0;
-    QString program;    // "Ambrel", "Ambrel-legacy", "ambrel-cli"
+    QString program;        // "Ambrel", "Ambrel-legacy", "ambrel-cli"
     bool imported = false;  // made from a backup file, not from a connection
 };
 
@@ -44,8 +44,8 @@ enum class EventKind { Read, Write, Report, TorqueRecording, Note };
 struct FieldRecord {
     QString page;
     QString key;
-    QString value;     // read: what the controller reported; write: what was sent
-    QString before;    // write only
+    QString value;   // read: what the controller reported; write: what was sent
+    QString before;  // write only
     std::optional<QString> readBack;
 
     bool operator==(const FieldRecord&) const = default;

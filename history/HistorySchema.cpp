@@ -97,10 +97,12 @@ bool writeVersion(QSqlDatabase& database, Dialect dialect, int version, QString&
     if (dialect == Dialect::SQLite)
         return run(database, QStringLiteral("PRAGMA user_version = %1").arg(version), error);
     return run(database,
-               QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"),
+               QStringLiteral(
+                   "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"),
                error) &&
            run(database, QStringLiteral("DELETE FROM schema_version"), error) &&
-           run(database, QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(version),
+           run(database,
+               QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(version),
                error);
 }
 

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <map>
 
 #include "history/HistorySchema.h"
@@ -140,8 +141,7 @@ HistoryStore::Opened HistoryStore::openAtVersion(const StoreLocation& location, 
     return openConnection(location, 5, version);
 }
 
-HistoryStore::Opened HistoryStore::openConnection(const StoreLocation& location,
-                                                  int timeoutSeconds,
+HistoryStore::Opened HistoryStore::openConnection(const StoreLocation& location, int timeoutSeconds,
                                                   std::optional<int> version) {
     const bool sqlite = location.kind == StoreLocation::Kind::SQLite;
     const QString name = newConnectionName();
@@ -153,15 +153,14 @@ HistoryStore::Opened HistoryStore::openConnection(const StoreLocation& location,
         const QFileInfo file(location.file);
         if (location.file.isEmpty()) return Opened{nullptr, tr("No history file is set.")};
         if (!QDir().mkpath(file.absolutePath()))
-            return Opened{nullptr,
-                          tr("The history %1 cannot be used: its folder cannot be made.")
-                              .arg(location.file)};
+            return Opened{
+                nullptr,
+                tr("The history %1 cannot be used: its folder cannot be made.").arg(location.file)};
     }
     std::unique_ptr<HistoryStore> store;
     {
-        QSqlDatabase database =
-            QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
-                                      name);
+        QSqlDatabase database = QSqlDatabase::addDatabase(
+            sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
         if (sqlite) {
             database.setDatabaseName(location.file);
             // Writers of one file wait for each other instead of failing at once.
@@ -179,24 +178,33 @@ HistoryStore::Opened HistoryStore::openConnection(const StoreLocation& location,
         if (!database.open()) {
             const QString reason = database.lastError().text();
             database = QSqlDatabase();
-            return failed(sqlite ? tr("The history %1 cannot be used: %2").arg(location.file, reason)
-                                 : tr("The history server %1 cannot be reached: %2")
-                                       .arg(location.describe(), reason));
+            return failed(sqlite
+                              ? tr("The history %1 cannot be used: %2").arg(location.file, reason)
+                              : tr("The history server %1 cannot be reached: %2")
+                                    .arg(location.describe(), reason));
         }
         store.reset(new HistoryStore(location, database, name));
     }
     QSqlDatabase& database = store->m_database;
     const auto unusable = [&](const QString& reason) {
-        const QString message = tr("The history %1 cannot be used: %2")
-                                    .arg(location.describe(), reason.trimmed());
+        const QString message =
+            tr("The history %1 cannot be used: %2").arg(location.describe(), reason.trimmed());
         store.reset();
         return Opened{nullptr, message};
     };
     if (sqlite) {
         QSqlQuery query(database);
-        // Readers go on while one program writes; a damaged file fails here.
-        if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
-            return unusable(query.lastError().text());
+        // Readers go on while one program writes; a damaged file fails here. The mode stays with
+        // the file; programs that make a new file at once wait for each other here, where
+        // SQLite's own wait does not apply.
+        constexpr int kBusyRetries = 200;
+        const QString kSqliteBusy = QStringLiteral("5");
+        for (int attempt = 0;; ++attempt) {
+            if (query.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) break;
+            if (query.lastError().nativeErrorCode() != kSqliteBusy || attempt == kBusyRetries)
+                return unusable(query.lastError().text());
+            QThread::msleep(50);
+        }
         query.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
     }
     SchemaResult schema = readSchemaVersion(database);
@@ -240,14 +248,15 @@ Status HistoryStore::startVisit(const VisitStart& visit) {
     return inTransaction([&]() -> QString {
         QVariant bike(QMetaType::fromType<qlonglong>());
         if (!visit.reference.isEmpty()) {
-            Prepared insert = execute(m_database,
-                                      QStringLiteral("INSERT INTO bikes (reference, created) "
-                                                     "VALUES (?, ?) ON CONFLICT (reference) DO NOTHING"),
-                                      {visit.reference, utcText(visit.start)});
+            Prepared insert =
+                execute(m_database,
+                        QStringLiteral("INSERT INTO bikes (reference, created) "
+                                       "VALUES (?, ?) ON CONFLICT (reference) DO NOTHING"),
+                        {visit.reference, utcText(visit.start)});
             if (!insert.ok) return insert.query.lastError().text();
-            Prepared found = execute(m_database,
-                                     QStringLiteral("SELECT id FROM bikes WHERE reference = ?"),
-                                     {visit.reference});
+            Prepared found =
+                execute(m_database, QStringLiteral("SELECT id FROM bikes WHERE reference = ?"),
+                        {visit.reference});
             if (!found.ok || !found.query.next()) return found.query.lastError().text();
             bike = found.query.value(0).toLongLong();
         }
@@ -270,8 +279,8 @@ Status HistoryStore::startVisit(const VisitStart& visit) {
 
 Status HistoryStore::addEvent(const QString& visitUid, const Event& event) {
     return inTransaction([&]() -> QString {
-        Prepared found = execute(m_database, QStringLiteral("SELECT id FROM visits WHERE uid = ?"),
-                                 {visitUid});
+        Prepared found =
+            execute(m_database, QStringLiteral("SELECT id FROM visits WHERE uid = ?"), {visitUid});
         if (!found.ok) return found.query.lastError().text();
         if (!found.query.next()) return tr("there is no visit %1").arg(visitUid);
         const qlonglong visitId = found.query.value(0).toLongLong();
@@ -317,9 +326,9 @@ Status HistoryStore::addEvent(const QString& visitUid, const Event& event) {
 
 Status HistoryStore::endVisit(const QString& visitUid, const QDateTime& end) {
     return inTransaction([&]() -> QString {
-        Prepared update = execute(m_database,
-                                  QStringLiteral("UPDATE visits SET ended = ? WHERE uid = ?"),
-                                  {timeText(end), visitUid});
+        Prepared update =
+            execute(m_database, QStringLiteral("UPDATE visits SET ended = ? WHERE uid = ?"),
+                    {timeText(end), visitUid});
         if (!update.ok) return update.query.lastError().text();
         return update.query.numRowsAffected() == 0 ? tr("there is no visit %1").arg(visitUid)
                                                    : QString();
@@ -329,10 +338,11 @@ Status HistoryStore::endVisit(const QString& visitUid, const QDateTime& end) {
 Status HistoryStore::setReference(const QString& visitUid, const QString& reference) {
     if (reference.isEmpty()) return {tr("A bike's reference cannot be empty.")};
     return inTransaction([&]() -> QString {
-        Prepared insert = execute(m_database,
-                                  QStringLiteral("INSERT INTO bikes (reference, created) "
-                                                 "VALUES (?, ?) ON CONFLICT (reference) DO NOTHING"),
-                                  {reference, utcText(QDateTime::currentDateTimeUtc())});
+        Prepared insert =
+            execute(m_database,
+                    QStringLiteral("INSERT INTO bikes (reference, created) "
+                                   "VALUES (?, ?) ON CONFLICT (reference) DO NOTHING"),
+                    {reference, utcText(QDateTime::currentDateTimeUtc())});
         if (!insert.ok) return insert.query.lastError().text();
         Prepared update = execute(
             m_database,
@@ -411,10 +421,9 @@ Result<QList<BikeSummary>> HistoryStore::bikes(const QString& search, const QDat
             referenced[reference] += count;
     }
     for (const VisitSummary& visit : last.value) {
-        const int count =
-            visit.reference.isEmpty()
-                ? unreferenced[{visit.identity.manufacturer, visit.identity.model}]
-                : referenced[visit.reference];
+        const int count = visit.reference.isEmpty()
+                              ? unreferenced[{visit.identity.manufacturer, visit.identity.model}]
+                              : referenced[visit.reference];
         result.value << BikeSummary{visit.reference, visit.identity, count, visit};
     }
     return result;
@@ -478,20 +487,20 @@ Result<std::optional<VisitDetail>> HistoryStore::detailOf(Result<QList<VisitSumm
         eventIndex[row.value(0).toLongLong()] = detail.events.size();
         detail.events << event;
     }
-    Prepared fields = execute(
-        m_database,
-        QStringLiteral("SELECT f.event_id, f.page, f.field_key, f.value, f.before_value, "
-                       "f.read_back FROM event_fields f JOIN events e ON e.id = f.event_id "
-                       "WHERE e.visit_id = ? ORDER BY e.sequence, f.position"),
-        {detail.visit.id});
+    Prepared fields =
+        execute(m_database,
+                QStringLiteral("SELECT f.event_id, f.page, f.field_key, f.value, f.before_value, "
+                               "f.read_back FROM event_fields f JOIN events e ON e.id = f.event_id "
+                               "WHERE e.visit_id = ? ORDER BY e.sequence, f.position"),
+                {detail.visit.id});
     if (!fields.ok) {
         result.error = failure(fields.query.lastError().text());
         return result;
     }
     while (fields.query.next()) {
         const QSqlQuery& row = fields.query;
-        FieldRecord field{row.value(1).toString(), row.value(2).toString(),
-                          row.value(3).toString(), row.value(4).toString(), std::nullopt};
+        FieldRecord field{row.value(1).toString(), row.value(2).toString(), row.value(3).toString(),
+                          row.value(4).toString(), std::nullopt};
         if (!row.value(5).isNull()) field.readBack = row.value(5).toString();
         detail.events[eventIndex.at(row.value(0).toLongLong())].fields << field;
     }
@@ -539,12 +548,12 @@ Result<std::optional<QList<FieldRecord>>> HistoryStore::lastValues(const QString
         QList<FieldRecord> values;
         std::map<std::pair<QString, QString>, qsizetype> index;
         for (const Event& event : detail.value->events) {
-            const bool accepted = event.kind == EventKind::Write &&
-                                  event.answer == QLatin1String("accepted");
+            const bool accepted =
+                event.kind == EventKind::Write && event.answer == QLatin1String("accepted");
             if (event.kind != EventKind::Read && !accepted) continue;
             for (const FieldRecord& field : event.fields) {
-                FieldRecord seen{field.page, field.key, field.readBack.value_or(field.value), {},
-                                 std::nullopt};
+                FieldRecord seen{
+                    field.page, field.key, field.readBack.value_or(field.value), {}, std::nullopt};
                 const auto [at, added] = index.try_emplace({field.page, field.key}, values.size());
                 if (added)
                     values << seen;
@@ -562,10 +571,10 @@ Result<std::optional<QList<FieldRecord>>> HistoryStore::lastValues(const QString
 
 Status HistoryStore::holdRecord(const QString& destination, const QString& payload) {
     return inTransaction([&]() -> QString {
-        Prepared insert = execute(
-            m_database,
-            QStringLiteral("INSERT INTO held_records (destination, payload) VALUES (?, ?)"),
-            {text(destination), text(payload)});
+        Prepared insert =
+            execute(m_database,
+                    QStringLiteral("INSERT INTO held_records (destination, payload) VALUES (?, ?)"),
+                    {text(destination), text(payload)});
         return insert.ok ? QString() : insert.query.lastError().text();
     });
 }
@@ -581,7 +590,8 @@ Result<QList<std::pair<qint64, QString>>> HistoryStore::heldRecords(const QStrin
         return result;
     }
     while (found.query.next())
-        result.value << std::pair{found.query.value(0).toLongLong(), found.query.value(1).toString()};
+        result.value << std::pair{found.query.value(0).toLongLong(),
+                                  found.query.value(1).toString()};
     return result;
 }
 

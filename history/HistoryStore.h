@@ -10,8 +10,8 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
-#include <QVariant>
 #include <QString>
+#include <QVariant>
 #include <functional>
 #include <memory>
 #include <optional>

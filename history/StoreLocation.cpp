@@ -54,7 +54,8 @@ ParsedLocation parseLocation(const QString& given) {
     }
     const QUrl url(trimmed, QUrl::StrictMode);
     if (!url.isValid()) {
-        parsed.error = text("%1 is no PostgreSQL connection URI: %2").arg(trimmed, url.errorString());
+        parsed.error =
+            text("%1 is no PostgreSQL connection URI: %2").arg(trimmed, url.errorString());
         return parsed;
     }
     StoreLocation& location = parsed.location;

@@ -37,8 +37,9 @@ TEST_P(HistoryLoadTest, writersInSeveralProcessesStoreEveryRecordOnce) {
     for (int w = 0; w < kWriters; ++w) {
         auto& writer = writers.emplace_back(std::make_unique<QProcess>());
         writer->setProcessEnvironment(environment);
-        writer->start(QStringLiteral(AMBREL_HISTORY_WRITER),
-                      {QStringLiteral("w%1").arg(w), QString::number(kVisits), QString::number(kEvents)});
+        writer->start(
+            QStringLiteral(AMBREL_HISTORY_WRITER),
+            {QStringLiteral("w%1").arg(w), QString::number(kVisits), QString::number(kEvents)});
     }
     for (auto& writer : writers) {
         ASSERT_TRUE(writer->waitForFinished(120000));
@@ -47,20 +48,23 @@ TEST_P(HistoryLoadTest, writersInSeveralProcessesStoreEveryRecordOnce) {
     auto store = openOrFail(fresh.location());
     ASSERT_TRUE(store);
     EXPECT_EQ(count(*store, QStringLiteral("SELECT COUNT(*) FROM visits")), kWriters * kVisits);
-    EXPECT_EQ(count(*store, QStringLiteral("SELECT COUNT(DISTINCT uid) FROM visits")), kWriters * kVisits);
-    EXPECT_EQ(count(*store, QStringLiteral("SELECT COUNT(*) FROM events")), kWriters * kVisits * kEvents);
+    EXPECT_EQ(count(*store, QStringLiteral("SELECT COUNT(DISTINCT uid) FROM visits")),
+              kWriters * kVisits);
+    EXPECT_EQ(count(*store, QStringLiteral("SELECT COUNT(*) FROM events")),
+              kWriters * kVisits * kEvents);
     EXPECT_EQ(count(*store, QStringLiteral("SELECT COUNT(*) FROM visits WHERE ended IS NULL")), 0);
     // Torn: an event without all its fields, or with another event's values.
     EXPECT_EQ(count(*store, QStringLiteral("SELECT COUNT(*) FROM events e WHERE (SELECT COUNT(*) "
                                            "FROM event_fields f WHERE f.event_id = e.id) <> 20")),
               0);
-    EXPECT_EQ(count(*store, QStringLiteral(
-                                "SELECT COUNT(*) FROM event_fields f JOIN events e ON e.id = "
-                                "f.event_id JOIN visits v ON v.id = e.visit_id WHERE f.value <> "
-                                "v.uid || '/' || CAST(e.sequence AS TEXT) || '/' || "
-                                "CAST(f.position AS TEXT)")),
+    EXPECT_EQ(count(*store,
+                    QStringLiteral("SELECT COUNT(*) FROM event_fields f JOIN events e ON e.id = "
+                                   "f.event_id JOIN visits v ON v.id = e.visit_id WHERE f.value <> "
+                                   "v.uid || '/' || CAST(e.sequence AS TEXT) || '/' || "
+                                   "CAST(f.position AS TEXT)")),
               0);
-    EXPECT_EQ(count(*store, QStringLiteral("SELECT COUNT(*) FROM bikes WHERE reference = 'shared'")), 1);
+    EXPECT_EQ(
+        count(*store, QStringLiteral("SELECT COUNT(*) FROM bikes WHERE reference = 'shared'")), 1);
     EXPECT_EQ(store->visits(QStringLiteral("shared")).value.size(), kWriters * kVisits / 2);
 }
 

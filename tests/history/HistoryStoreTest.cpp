@@ -22,8 +22,9 @@ VisitStart visitOf(const QString& uid, const QString& reference, const QString& 
     VisitStart visit;
     visit.uid = uid;
     visit.reference = reference;
-    visit.identity = {QStringLiteral("ABCD"), model, QStringLiteral("HW2"), QStringLiteral("FW7"),
-                      QStringLiteral("48"), QStringLiteral("25")};
+    visit.identity = {QStringLiteral("ABCD"), model,
+                      QStringLiteral("HW2"),  QStringLiteral("FW7"),
+                      QStringLiteral("48"),   QStringLiteral("25")};
     visit.start = at(start);
     visit.host = QStringLiteral("bench-1");
     visit.technician = QStringLiteral("Kim");
@@ -33,7 +34,8 @@ VisitStart visitOf(const QString& uid, const QString& reference, const QString& 
     return visit;
 }
 
-Event readOf(int sequence, QList<FieldRecord> fields, const QString& what = QStringLiteral("Read Flash")) {
+Event readOf(int sequence, QList<FieldRecord> fields,
+             const QString& what = QStringLiteral("Read Flash")) {
     Event event;
     event.sequence = sequence;
     event.kind = EventKind::Read;
@@ -92,12 +94,20 @@ TEST_P(HistoryStoreTest, visitReadsBackWithEveryKindOfEventInOrder) {
     note.text = QStringLiteral("Rattle at the rear\nchecked");
     const QList<Event> events{
         readOf(1, {value(QStringLiteral("LC"), QStringLiteral("20")),
-                   {QStringLiteral("Torque"), QStringLiteral("ALC0"), QStringLiteral("40"), {}, std::nullopt}}),
+                   {QStringLiteral("Torque"),
+                    QStringLiteral("ALC0"),
+                    QStringLiteral("40"),
+                    {},
+                    std::nullopt}}),
         writeOf(2, QStringLiteral("refused LC"),
-                {{QStringLiteral("Basic"), QStringLiteral("LC"), QStringLiteral("99"), QStringLiteral("20"), std::nullopt}}),
+                {{QStringLiteral("Basic"), QStringLiteral("LC"), QStringLiteral("99"),
+                  QStringLiteral("20"), std::nullopt}}),
         writeOf(3, QStringLiteral("accepted"),
-                {{QStringLiteral("Basic"), QStringLiteral("LC"), QStringLiteral("22"), QStringLiteral("20"), QStringLiteral("22")}}),
-        report, torque, note};
+                {{QStringLiteral("Basic"), QStringLiteral("LC"), QStringLiteral("22"),
+                  QStringLiteral("20"), QStringLiteral("22")}}),
+        report,
+        torque,
+        note};
     // Sent out of order, as a queue drained after a later event could be: read back in order.
     for (int i : {1, 0, 2, 5, 3, 4}) ASSERT_TRUE(m_store->addEvent(start.uid, events[i]).ok());
     ASSERT_TRUE(m_store->endVisit(start.uid, at(QStringLiteral("2026-12-01T11:00:00+01:00"))).ok());
@@ -120,8 +130,8 @@ TEST_P(HistoryStoreTest, visitReadsBackWithEveryKindOfEventInOrder) {
 }
 
 TEST_P(HistoryStoreTest, visitAndEventSentTwiceAreStoredOnce) {
-    const VisitStart start = visitOf(QStringLiteral("u1"), QStringLiteral("B1"),
-                                     QStringLiteral("2026-12-01T10:00:00Z"));
+    const VisitStart start =
+        visitOf(QStringLiteral("u1"), QStringLiteral("B1"), QStringLiteral("2026-12-01T10:00:00Z"));
     const Event read = readOf(1, {value(QStringLiteral("LC"), QStringLiteral("20"))});
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(m_store->startVisit(start).ok());
@@ -178,18 +188,28 @@ TEST_P(HistoryStoreTest, typedTextReachesTheStoreAsTyped) {
 }
 
 TEST_P(HistoryStoreTest, bikesListEachBikeWithItsLastVisitAndFilter) {
-    ASSERT_TRUE(m_store->startVisit(visitOf(QStringLiteral("a1"), QStringLiteral("Frame A-100"),
-                                            QStringLiteral("2026-10-05T09:00:00Z"))).ok());
-    ASSERT_TRUE(m_store->startVisit(visitOf(QStringLiteral("a2"), QStringLiteral("Frame A-100"),
-                                            QStringLiteral("2026-12-02T09:00:00Z"))).ok());
-    ASSERT_TRUE(m_store->startVisit(visitOf(QStringLiteral("b1"), QStringLiteral("Job 77"),
-                                            QStringLiteral("2026-11-20T09:00:00Z"),
-                                            QStringLiteral("CargoX"))).ok());
+    ASSERT_TRUE(m_store
+                    ->startVisit(visitOf(QStringLiteral("a1"), QStringLiteral("Frame A-100"),
+                                         QStringLiteral("2026-10-05T09:00:00Z")))
+                    .ok());
+    ASSERT_TRUE(m_store
+                    ->startVisit(visitOf(QStringLiteral("a2"), QStringLiteral("Frame A-100"),
+                                         QStringLiteral("2026-12-02T09:00:00Z")))
+                    .ok());
+    ASSERT_TRUE(
+        m_store
+            ->startVisit(visitOf(QStringLiteral("b1"), QStringLiteral("Job 77"),
+                                 QStringLiteral("2026-11-20T09:00:00Z"), QStringLiteral("CargoX")))
+            .ok());
     // Without a reference: one row per model, until the visit is given one.
-    ASSERT_TRUE(m_store->startVisit(visitOf(QStringLiteral("n1"), {},
-                                            QStringLiteral("2026-09-01T09:00:00Z"))).ok());
-    ASSERT_TRUE(m_store->startVisit(visitOf(QStringLiteral("n2"), {},
-                                            QStringLiteral("2026-09-02T09:00:00Z"))).ok());
+    ASSERT_TRUE(
+        m_store
+            ->startVisit(visitOf(QStringLiteral("n1"), {}, QStringLiteral("2026-09-01T09:00:00Z")))
+            .ok());
+    ASSERT_TRUE(
+        m_store
+            ->startVisit(visitOf(QStringLiteral("n2"), {}, QStringLiteral("2026-09-02T09:00:00Z")))
+            .ok());
 
     const auto all = m_store->bikes();
     ASSERT_TRUE(all.ok()) << all.error.toStdString();
@@ -215,8 +235,8 @@ TEST_P(HistoryStoreTest, bikesListEachBikeWithItsLastVisitAndFilter) {
     };
     for (const auto& row : cases) {
         QStringList references;
-        for (const BikeSummary& bike : m_store->bikes(row.search, row.since).value)
-            references << bike.reference;
+        const auto bikes = m_store->bikes(row.search, row.since);
+        for (const BikeSummary& bike : bikes.value) references << bike.reference;
         EXPECT_EQ(references, row.references) << row.search.toStdString();
     }
     EXPECT_EQ(m_store->visits(QStringLiteral("Frame A-100"), QDate(2026, 11, 1)).value.size(), 1);
@@ -228,32 +248,49 @@ TEST_P(HistoryStoreTest, bikesListEachBikeWithItsLastVisitAndFilter) {
 }
 
 TEST_P(HistoryStoreTest, lastValuesAreWhatTheControllerReportedOrAccepted) {
-    ASSERT_TRUE(m_store->startVisit(visitOf(QStringLiteral("old"), QStringLiteral("B1"),
-                                            QStringLiteral("2026-10-01T09:00:00Z"))).ok());
-    ASSERT_TRUE(m_store->addEvent(QStringLiteral("old"),
-                                  readOf(1, {value(QStringLiteral("LC"), QStringLiteral("10"))})).ok());
-    ASSERT_TRUE(m_store->startVisit(visitOf(QStringLiteral("new"), QStringLiteral("B1"),
-                                            QStringLiteral("2026-12-01T09:00:00Z"))).ok());
-    ASSERT_TRUE(m_store->addEvent(QStringLiteral("new"),
-                                  readOf(1, {value(QStringLiteral("LC"), QStringLiteral("20")),
-                                             value(QStringLiteral("MV"), QStringLiteral("36"))})).ok());
-    ASSERT_TRUE(m_store->addEvent(QStringLiteral("new"),
-                                  writeOf(2, QStringLiteral("accepted"),
-                                          {{QStringLiteral("Basic"), QStringLiteral("LC"), QStringLiteral("22"),
-                                            QStringLiteral("20"), std::nullopt}})).ok());
-    ASSERT_TRUE(m_store->addEvent(QStringLiteral("new"),
-                                  writeOf(3, QStringLiteral("refused MV"),
-                                          {{QStringLiteral("Basic"), QStringLiteral("MV"), QStringLiteral("99"),
-                                            QStringLiteral("36"), std::nullopt}})).ok());
+    ASSERT_TRUE(m_store
+                    ->startVisit(visitOf(QStringLiteral("old"), QStringLiteral("B1"),
+                                         QStringLiteral("2026-10-01T09:00:00Z")))
+                    .ok());
+    ASSERT_TRUE(m_store
+                    ->addEvent(QStringLiteral("old"),
+                               readOf(1, {value(QStringLiteral("LC"), QStringLiteral("10"))}))
+                    .ok());
+    ASSERT_TRUE(m_store
+                    ->startVisit(visitOf(QStringLiteral("new"), QStringLiteral("B1"),
+                                         QStringLiteral("2026-12-01T09:00:00Z")))
+                    .ok());
+    ASSERT_TRUE(m_store
+                    ->addEvent(QStringLiteral("new"),
+                               readOf(1, {value(QStringLiteral("LC"), QStringLiteral("20")),
+                                          value(QStringLiteral("MV"), QStringLiteral("36"))}))
+                    .ok());
+    ASSERT_TRUE(
+        m_store
+            ->addEvent(QStringLiteral("new"),
+                       writeOf(2, QStringLiteral("accepted"),
+                               {{QStringLiteral("Basic"), QStringLiteral("LC"),
+                                 QStringLiteral("22"), QStringLiteral("20"), std::nullopt}}))
+            .ok());
+    ASSERT_TRUE(
+        m_store
+            ->addEvent(QStringLiteral("new"),
+                       writeOf(3, QStringLiteral("refused MV"),
+                               {{QStringLiteral("Basic"), QStringLiteral("MV"),
+                                 QStringLiteral("99"), QStringLiteral("36"), std::nullopt}}))
+            .ok());
     // A visit without any read does not hide the one before it.
-    ASSERT_TRUE(m_store->startVisit(visitOf(QStringLiteral("empty"), QStringLiteral("B1"),
-                                            QStringLiteral("2026-12-05T09:00:00Z"))).ok());
+    ASSERT_TRUE(m_store
+                    ->startVisit(visitOf(QStringLiteral("empty"), QStringLiteral("B1"),
+                                         QStringLiteral("2026-12-05T09:00:00Z")))
+                    .ok());
 
     const auto values = m_store->lastValues(QStringLiteral("B1"));
     ASSERT_TRUE(values.ok());
     ASSERT_TRUE(values.value.has_value());
-    EXPECT_EQ(*values.value, (QList<FieldRecord>{value(QStringLiteral("LC"), QStringLiteral("22")),
-                                                 value(QStringLiteral("MV"), QStringLiteral("36"))}));
+    EXPECT_EQ(*values.value,
+              (QList<FieldRecord>{value(QStringLiteral("LC"), QStringLiteral("22")),
+                                  value(QStringLiteral("MV"), QStringLiteral("36"))}));
     EXPECT_FALSE(m_store->lastValues(QStringLiteral("B2")).value.has_value());
 }
 
@@ -265,12 +302,14 @@ TEST_P(HistoryStoreTest, firstVersionStoreMigratesKeepingItsVisits) {
         ASSERT_TRUE(opened.store) << opened.error.toStdString();
         EXPECT_EQ(opened.store->schemaVersion(), 1);
         QSqlQuery query(opened.store->database());
-        ASSERT_TRUE(query.exec(QStringLiteral("INSERT INTO bikes (reference, created) VALUES ('B1', '2026')")));
+        ASSERT_TRUE(query.exec(
+            QStringLiteral("INSERT INTO bikes (reference, created) VALUES ('B1', '2026')")));
         ASSERT_TRUE(query.exec(QStringLiteral(
             "INSERT INTO visits (bike_id, manufacturer, model, hardware, firmware, voltage, "
             "max_current, started, started_utc, host, technician, port, speed, program, imported) "
             "VALUES ((SELECT id FROM bikes), 'ABCD', 'M001', '', '', '', '', "
-            "'2026-01-02T03:04:05.000Z', '2026-01-02T03:04:05.000Z', 'h', 't', 'p', 9600, 'Ambrel', 0)")));
+            "'2026-01-02T03:04:05.000Z', '2026-01-02T03:04:05.000Z', 'h', 't', 'p', 9600, "
+            "'Ambrel', 0)")));
     }
     auto store = openOrFail(old.location());
     ASSERT_TRUE(store);
@@ -279,8 +318,10 @@ TEST_P(HistoryStoreTest, firstVersionStoreMigratesKeepingItsVisits) {
     const auto visits = store->visits(QStringLiteral("B1"));
     ASSERT_EQ(visits.value.size(), 1);
     ASSERT_FALSE(visits.value[0].uid.isEmpty());
-    EXPECT_TRUE(store->addEvent(visits.value[0].uid,
-                                readOf(1, {value(QStringLiteral("LC"), QStringLiteral("20"))})).ok());
+    EXPECT_TRUE(store
+                    ->addEvent(visits.value[0].uid,
+                               readOf(1, {value(QStringLiteral("LC"), QStringLiteral("20"))}))
+                    .ok());
     // Opening again changes nothing.
     store.reset();
     EXPECT_EQ(openOrFail(old.location())->visits(QStringLiteral("B1")).value.at(0).reads, 1);
@@ -300,8 +341,8 @@ TEST_P(HistoryStoreTest, newerStoreOpensReadOnlyWithAMessage) {
     EXPECT_EQ(store->schemaVersion(), 99);
     EXPECT_TRUE(store->readOnlyReason().contains(m_fresh.location().describe()));
     EXPECT_TRUE(store->readOnlyReason().contains(QStringLiteral("read-only")));
-    const Status status = store->startVisit(visitOf(QStringLiteral("u"), QStringLiteral("B"),
-                                                    QStringLiteral("2026-12-01T10:00:00Z")));
+    const Status status = store->startVisit(
+        visitOf(QStringLiteral("u"), QStringLiteral("B"), QStringLiteral("2026-12-01T10:00:00Z")));
     EXPECT_EQ(status.error, store->readOnlyReason());
     EXPECT_TRUE(store->bikes().ok());
 }

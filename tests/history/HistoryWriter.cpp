@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
         visit.identity = {QStringLiteral("ABCD"), QStringLiteral("M001"), {}, {}, {}, {}};
         visit.start = QDateTime::currentDateTime();
         visit.program = QStringLiteral("history_writer");
-        if (Status status = opened.store->startVisit(visit); !status.ok()) return fail(status.error);
+        if (Status status = opened.store->startVisit(visit); !status.ok())
+            return fail(status.error);
         for (int e = 1; e <= events; ++e) {
             Event event;
             event.sequence = e;
@@ -39,9 +40,11 @@ int main(int argc, char* argv[]) {
             event.at = QDateTime::currentDateTime();
             event.what = QStringLiteral("Read Flash");
             for (int f = 0; f < 20; ++f)
-                event.fields << FieldRecord{QStringLiteral("Basic"), QStringLiteral("K%1").arg(f),
+                event.fields << FieldRecord{QStringLiteral("Basic"),
+                                            QStringLiteral("K%1").arg(f),
                                             QStringLiteral("%1/%2/%3").arg(visit.uid).arg(e).arg(f),
-                                            {}, std::nullopt};
+                                            {},
+                                            std::nullopt};
             if (Status status = opened.store->addEvent(visit.uid, event); !status.ok())
                 return fail(status.error);
         }

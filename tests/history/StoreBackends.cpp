@@ -21,8 +21,9 @@ FreshStore::FreshStore(Backend backend) : m_backend(backend) {
         return;
     }
     static QAtomicInt counter;
-    m_location = server.createDatabase(
-        QStringLiteral("shop%1_%2").arg(QCoreApplication::applicationPid()).arg(counter.fetchAndAddRelaxed(1)));
+    m_location = server.createDatabase(QStringLiteral("shop%1_%2")
+                                           .arg(QCoreApplication::applicationPid())
+                                           .arg(counter.fetchAndAddRelaxed(1)));
 }
 
 QString FreshStore::text() const {

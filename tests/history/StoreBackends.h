@@ -3,9 +3,10 @@
 // The two kinds of store the history tests run against: a real SQLite file in a temporary
 // folder, and a fresh database on the test program's own PostgreSQL server.
 
+#include <gtest/gtest.h>
+
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "history/HistoryStore.h"

@@ -18,16 +18,51 @@ TEST(StoreLocation, textNamesAFileOrAServer) {
         int port;
         QString database, user, password, options;
     } cases[] = {
-        {QStringLiteral("/srv/shop/history.sqlite"), Kind::SQLite, QStringLiteral("/srv/shop/history.sqlite"), {}, 0, {}, {}, {}, {}},
-        {QStringLiteral("postgresql://kim@db.shop.lan:5433/shop"), Kind::PostgreSQL, {}, QStringLiteral("db.shop.lan"), 5433,
-         QStringLiteral("shop"), QStringLiteral("kim"), {}, {}},
-        {QStringLiteral("postgresql://kim@/shop?host=/run/postgresql"), Kind::PostgreSQL, {}, QStringLiteral("/run/postgresql"), 0,
-         QStringLiteral("shop"), QStringLiteral("kim"), {}, {}},
-        {QStringLiteral("postgres://kim:secret@db/shop?sslmode=require&application_name=bench"), Kind::PostgreSQL, {},
-         QStringLiteral("db"), 0, QStringLiteral("shop"), QStringLiteral("kim"), QStringLiteral("secret"),
+        {QStringLiteral("/srv/shop/history.sqlite"),
+         Kind::SQLite,
+         QStringLiteral("/srv/shop/history.sqlite"),
+         {},
+         0,
+         {},
+         {},
+         {},
+         {}},
+        {QStringLiteral("postgresql://kim@db.shop.lan:5433/shop"),
+         Kind::PostgreSQL,
+         {},
+         QStringLiteral("db.shop.lan"),
+         5433,
+         QStringLiteral("shop"),
+         QStringLiteral("kim"),
+         {},
+         {}},
+        {QStringLiteral("postgresql://kim@/shop?host=/run/postgresql"),
+         Kind::PostgreSQL,
+         {},
+         QStringLiteral("/run/postgresql"),
+         0,
+         QStringLiteral("shop"),
+         QStringLiteral("kim"),
+         {},
+         {}},
+        {QStringLiteral("postgres://kim:secret@db/shop?sslmode=require&application_name=bench"),
+         Kind::PostgreSQL,
+         {},
+         QStringLiteral("db"),
+         0,
+         QStringLiteral("shop"),
+         QStringLiteral("kim"),
+         QStringLiteral("secret"),
          QStringLiteral("sslmode=require;application_name=bench")},
-        {QStringLiteral("postgresql:///shop?host=%2Fvar%2Frun%2Fpostgresql&port=5434"), Kind::PostgreSQL, {},
-         QStringLiteral("/var/run/postgresql"), 5434, QStringLiteral("shop"), {}, {}, {}},
+        {QStringLiteral("postgresql:///shop?host=%2Fvar%2Frun%2Fpostgresql&port=5434"),
+         Kind::PostgreSQL,
+         {},
+         QStringLiteral("/var/run/postgresql"),
+         5434,
+         QStringLiteral("shop"),
+         {},
+         {},
+         {}},
     };
     for (const auto& row : cases) {
         const ParsedLocation parsed = parseLocation(row.text);
@@ -46,7 +81,8 @@ TEST(StoreLocation, textNamesAFileOrAServer) {
     }
     EXPECT_EQ(parseLocation({}).location.file, defaultHistoryFile());
     EXPECT_FALSE(parseLocation(QStringLiteral("postgresql://kim@db/shop?options=-c%20x%3Dy")).ok());
-    EXPECT_EQ(parseLocation(QStringLiteral("postgresql://kim@/shop?host=/run/postgresql")).location.describe(),
+    EXPECT_EQ(parseLocation(QStringLiteral("postgresql://kim@/shop?host=/run/postgresql"))
+                  .location.describe(),
               QStringLiteral("postgresql://kim@/shop?host=/run/postgresql"));
 }
 

@@ -55,7 +55,8 @@ ThrowawayPostgres::ThrowawayPostgres() {
             return;
         }
         for (const QString& path : {m_folder.path(), m_socket})
-            if (::chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) != 0) {
+            if (::chown(QFile::encodeName(path).constData(), account->pw_uid, account->pw_gid) !=
+                0) {
                 m_error = QStringLiteral("cannot hand %1 to %2").arg(path, kAccount);
                 return;
             }
@@ -115,9 +116,8 @@ bool ThrowawayPostgres::stop() {
 }
 
 history::StoreLocation ThrowawayPostgres::createDatabase(const QString& name) {
-    run(m_bin + QStringLiteral("/createdb"),
-        {QStringLiteral("-h"), m_socket, QStringLiteral("-U"), QString::fromLatin1(kSuperuser),
-         name});
+    run(m_bin + QStringLiteral("/createdb"), {QStringLiteral("-h"), m_socket, QStringLiteral("-U"),
+                                              QString::fromLatin1(kSuperuser), name});
     history::StoreLocation location;
     location.kind = history::StoreLocation::Kind::PostgreSQL;
     location.host = m_socket;
@@ -127,7 +127,8 @@ history::StoreLocation ThrowawayPostgres::createDatabase(const QString& name) {
 }
 
 QString ThrowawayPostgres::uri(const QString& name) const {
-    return QStringLiteral("postgresql://%1@/%2?host=%3").arg(QLatin1String(kSuperuser), name, m_socket);
+    return QStringLiteral("postgresql://%1@/%2?host=%3")
+        .arg(QLatin1String(kSuperuser), name, m_socket);
 }
 
 }  // namespace ambrel::test
