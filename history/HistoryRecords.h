@@ -105,6 +105,14 @@ struct BikeSummary {
     VisitSummary last;
 };
 
+// A bike's values as last seen: each field as the controller last reported or accepted it in
+// the latest visit that read or wrote any, and the file of that visit's last read (a backup's).
+struct LastValues {
+    VisitSummary visit;
+    QList<FieldRecord> values;
+    QString file;
+};
+
 QString eventKindName(EventKind kind);  // "read", "write", "report", "torque", "note"
 std::optional<EventKind> eventKindFromName(const QString& name);
 

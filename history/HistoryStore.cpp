@@ -524,10 +524,10 @@ Result<QStringList> HistoryStore::recentReferences(int count) {
     return result;
 }
 
-Result<std::optional<QList<FieldRecord>>> HistoryStore::lastValues(const QString& reference,
-                                                                   const QString& manufacturer,
-                                                                   const QString& model) {
-    Result<std::optional<QList<FieldRecord>>> result;
+Result<std::optional<LastValues>> HistoryStore::lastValues(const QString& reference,
+                                                           const QString& manufacturer,
+                                                           const QString& model) {
+    Result<std::optional<LastValues>> result;
     Result<QList<VisitSummary>> found =
         reference.isEmpty()
             ? visitList(QStringLiteral("v.bike_id IS NULL AND v.manufacturer = ? AND v.model = ?"),
@@ -546,8 +546,10 @@ Result<std::optional<QList<FieldRecord>>> HistoryStore::lastValues(const QString
         }
         // Each field as the controller last reported or accepted it in that visit.
         QList<FieldRecord> values;
+        QString file;
         std::map<std::pair<QString, QString>, qsizetype> index;
         for (const Event& event : detail.value->events) {
+            if (event.kind == EventKind::Read && !event.file.isEmpty()) file = event.file;
             const bool accepted =
                 event.kind == EventKind::Write && event.answer == QLatin1String("accepted");
             if (event.kind != EventKind::Read && !accepted) continue;
@@ -562,10 +564,27 @@ Result<std::optional<QList<FieldRecord>>> HistoryStore::lastValues(const QString
             }
         }
         if (!values.isEmpty()) {
-            result.value = values;
+            result.value = LastValues{summary, values, file};
             return result;
         }
     }
+    return result;
+}
+
+Result<QStringList> HistoryStore::referencesOfModel(const QString& manufacturer,
+                                                    const QString& model) {
+    Result<QStringList> result;
+    Prepared found =
+        execute(m_database,
+                QStringLiteral("SELECT DISTINCT b.reference FROM visits v JOIN bikes b "
+                               "ON b.id = v.bike_id WHERE v.manufacturer = ? AND "
+                               "v.model = ? ORDER BY b.reference"),
+                {text(manufacturer), text(model)});
+    if (!found.ok) {
+        result.error = failure(found.query.lastError().text());
+        return result;
+    }
+    while (found.query.next()) result.value << found.query.value(0).toString();
     return result;
 }
 

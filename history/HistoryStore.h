@@ -75,11 +75,13 @@ public:
     Result<std::optional<VisitDetail>> visit(const QString& uid);
     // The references of the latest visits, newest first, each once.
     Result<QStringList> recentReferences(int count);
-    // The values of the latest read or accepted write in this bike's visits: each field as last
-    // seen (reference empty: the visits of that model without a reference).
-    Result<std::optional<QList<FieldRecord>>> lastValues(const QString& reference,
-                                                         const QString& manufacturer = {},
-                                                         const QString& model = {});
+    // A bike's values as last seen (reference empty: the visits of that model without a
+    // reference); none when no visit read or wrote any.
+    Result<std::optional<LastValues>> lastValues(const QString& reference,
+                                                 const QString& manufacturer = {},
+                                                 const QString& model = {});
+    // The references of the bikes of a model, each once.
+    Result<QStringList> referencesOfModel(const QString& manufacturer, const QString& model);
 
     // The records held for another store, in order (payload as written), and their removal.
     Status holdRecord(const QString& destination, const QString& payload);

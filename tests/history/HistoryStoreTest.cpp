@@ -288,9 +288,13 @@ TEST_P(HistoryStoreTest, lastValuesAreWhatTheControllerReportedOrAccepted) {
     const auto values = m_store->lastValues(QStringLiteral("B1"));
     ASSERT_TRUE(values.ok());
     ASSERT_TRUE(values.value.has_value());
-    EXPECT_EQ(*values.value,
+    EXPECT_EQ(values.value->values,
               (QList<FieldRecord>{value(QStringLiteral("LC"), QStringLiteral("22")),
                                   value(QStringLiteral("MV"), QStringLiteral("36"))}));
+    EXPECT_EQ(values.value->visit.uid, QStringLiteral("new"));
+    // Bikes of a model, for telling whether a model alone names one bike.
+    EXPECT_EQ(m_store->referencesOfModel(QStringLiteral("ABCD"), QStringLiteral("M001")).value,
+              QStringList{QStringLiteral("B1")});
     EXPECT_FALSE(m_store->lastValues(QStringLiteral("B2")).value.has_value());
 }
 
