@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string_view>
 
 #include "cli/FieldSelection.h"
@@ -17,9 +18,10 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"ports", Command::Ports},   {"identify", Command::Identify}, {"read", Command::Read},
-    {"write", Command::Write},   {"diff", Command::Diff},         {"monitor", Command::Monitor},
-    {"fields", Command::Fields}, {"doctor", Command::Doctor},     {"report", Command::Report},
+    {"ports", Command::Ports},     {"identify", Command::Identify}, {"read", Command::Read},
+    {"write", Command::Write},     {"diff", Command::Diff},         {"monitor", Command::Monitor},
+    {"fields", Command::Fields},   {"doctor", Command::Doctor},     {"report", Command::Report},
+    {"history", Command::History},
 };
 
 bool endsWithCaseless(std::string_view text, std::string_view end) {
@@ -41,6 +43,16 @@ std::optional<long> positiveNumber(std::string_view text, long limit) {
         value > limit)
         return std::nullopt;
     return value;
+}
+
+// YYYY-MM-DD with a month from 01 to 12 and a day from 01 to 31.
+bool isDate(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9') return false;
+    const int month = (text[5] - '0') * 10 + (text[6] - '0');
+    const int day = (text[8] - '0') * 10 + (text[9] - '0');
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
 class Parser {
@@ -104,6 +116,7 @@ private:
         if (name == "--legacy") return flag(m_line.legacy);
         if (name == "--json") return flag(m_line.json);
         if (name == "--quiet") return flag(m_line.quiet);
+        if (name == "--no-history") return flag(m_line.noHistory);
         if (name == "--verify") {
             m_commandOptions.push_back(name);
             return flag(m_line.verify);
@@ -117,6 +130,18 @@ private:
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
             if (text.empty()) return "--port needs a device";
             m_line.port = text;
+            return {};
+        }
+        if (name == "--bike") {
+            if (std::string refusal = value(m_line.bike); !refusal.empty()) return refusal;
+            if (m_line.bike.empty()) return "--bike needs the bike's reference";
+            return {};
+        }
+        if (name == "--since") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(m_line.history.since); !refusal.empty()) return refusal;
+            if (!isDate(m_line.history.since))
+                return "--since needs a date as YYYY-MM-DD, not '" + m_line.history.since + "'";
             return {};
         }
         if (name == "--baud") {
@@ -238,6 +263,8 @@ private:
                     return "--before-backup needs the controller's identity; with --from, name "
                            "the file with --before";
                 return {};
+            case Command::History:
+                return historyArguments(rest);
         }
         return {};
     }
@@ -247,6 +274,7 @@ private:
         if (option == "--verify" || option == "--only" || option == "--dry-run")
             return command == Command::Write;
         if (option == "--interval" || option == "--count") return command == Command::Monitor;
+        if (option == "--since") return command == Command::History;
         return command == Command::Report;
     }
 
@@ -264,6 +292,26 @@ private:
         }
         m_line.baud = static_cast<int>(*positiveNumber(m_baudText, 1'000'000));
         return {};
+    }
+
+    std::string historyArguments(const std::vector<std::string>& rest) {
+        HistoryOptions& history = m_line.history;
+        if (rest.empty()) return {};
+        if (rest[0] == "show") {
+            if (rest.size() != 2) return "history show needs one visit's number";
+            if (!positiveNumber(rest[1], std::numeric_limits<long>::max()))
+                return "history show needs a visit's number, not '" + rest[1] + "'";
+            history.action = HistoryAction::Show;
+            history.visit = rest[1];
+            return {};
+        }
+        if (rest[0] == "export") {
+            if (rest.size() != 2) return "history export needs one file, FILE.csv";
+            history.action = HistoryAction::Export;
+            m_line.file = rest[1];
+            return {};
+        }
+        return "history takes show VISIT or export FILE.csv, not '" + rest[0] + "'";
     }
 
     std::string writeOptions() {

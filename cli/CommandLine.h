@@ -12,7 +12,16 @@
 
 namespace ambrel::cli {
 
-enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor, Report };
+enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor, Report, History };
+
+// history: the list of bikes (or of one bike's visits with --bike), one visit, or a CSV export.
+enum class HistoryAction { List, Show, Export };
+
+struct HistoryOptions {
+    HistoryAction action = HistoryAction::List;
+    std::string since;  // --since YYYY-MM-DD; empty: all
+    std::string visit;  // show: the visit's number
+};
 
 // report: where the values before the service come from, and the header's texts.
 struct ReportOptions {
@@ -48,6 +57,10 @@ struct CommandLine {
     std::vector<const ParameterField*> only;
     bool dryRun = false;  // write: print what would change, send nothing
     ReportOptions report;
+
+    std::string bike;        // --bike REF: the bike's reference in the service history
+    bool noHistory = false;  // --no-history: record nothing
+    HistoryOptions history;  // history; export's file is `file`
 };
 
 struct ParsedCommandLine {

@@ -14,6 +14,8 @@
 #include "cli/DoctorCommand.h"
 #include "cli/FieldSelection.h"
 #include "cli/FieldsText.h"
+#include "cli/HistoryCommand.h"
+#include "cli/HistoryRecording.h"
 #include "cli/OutputFormat.h"
 #include "cli/PageValues.h"
 #include "cli/Plural.h"
@@ -57,13 +59,21 @@ ExitCode runIdentify(const CommandLine& line, const Messages& messages) {
     return ExitCode::Success;
 }
 
+// The visit a command records, begun once the controller has answered.
+void beginVisit(VisitRecording& visit, Controller& controller) {
+    visit.begin(controller.info(), controller.device(), controller.profile().switchSpeed);
+}
+
 ExitCode runRead(const CommandLine& line, const Messages& messages) {
     Controller controller(line, messages);
+    VisitRecording visit(line, controller.profile(), messages);
     ParameterSet values;
     if (auto failure = controller.connect()) return fail(messages, *failure);
+    beginVisit(visit, controller);
     if (auto failure = controller.readPages(controller.profile().pages, values))
         return fail(messages, *failure);
     controller.session().close();
+    visit.read(values, controller.profile().pages, QStringLiteral("Read Flash"));
     if (auto failure =
             saveParameterFile(QString::fromStdString(line.file), values, controller.profile()))
         return fail(messages, *failure);
@@ -131,10 +141,16 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
                 checkAndEncode(pages, fromFile, std::numeric_limits<int>::max(), payloads))
             return fail(messages, failedWithMaxCurrent(controller, pages, fromFile, *failure));
     if (auto failure = controller.connect()) return fail(messages, *failure);
+    VisitRecording visit(line, profile, messages);
+    if (!line.dryRun) beginVisit(visit, controller);
 
     ParameterSet held;
-    if (selective || line.dryRun)
+    if (selective || line.dryRun) {
         if (auto failure = controller.readPages(pages, held)) return fail(messages, *failure);
+        visit.read(held, pages, QStringLiteral("Read"));
+    }
+    // What the write changes from: the pages as read now, or as this bike's history last saw them.
+    const ParameterSet before = selective ? held : visit.lastSeen();
     ParameterSet values = selective ? held : fromFile;
     for (const ParameterField* field : line.only) values[*field] = fromFile[*field];
     const auto selected = [&](const ParameterField& field) {
@@ -155,20 +171,35 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const Page page = pages[i];
         int status = 0;
-        if (auto failure = controller.session().writePage(page, payloads[i], status))
+        ParameterSet written;
+        writeValues(written, decodeBlock(page, payloads[i]));
+        if (auto failure = controller.session().writePage(page, payloads[i], status)) {
+            if (failure->code == ExitCode::NoAnswer)
+                visit.write(page, before, written, QStringLiteral("no answer"));
             return fail(messages, *failure);
-        if (const auto rejection = rejectionFor(page, status))
+        }
+        if (const auto rejection = rejectionFor(page, status)) {
+            visit.write(
+                page, before, written,
+                QStringLiteral("refused ") +
+                    QString::fromUtf8(rejection->field->key.data(),
+                                      static_cast<qsizetype>(rejection->field->key.size())));
             return fail(messages, Failure{ExitCode::Refused, "the controller refused " +
                                                                  fieldPrefix(*rejection->field) +
                                                                  rejection->message});
-        if (!line.verify) continue;
+        }
+        if (!line.verify) {
+            visit.write(page, before, written, QStringLiteral("accepted"));
+            continue;
+        }
         Bytes readBack;
-        if (auto failure = controller.session().readPage(page, readBack))
+        if (auto failure = controller.session().readPage(page, readBack)) {
+            visit.write(page, before, written, QStringLiteral("accepted"));
             return fail(messages, *failure);
-        ParameterSet written;
+        }
         ParameterSet stored;
-        writeValues(written, decodeBlock(page, payloads[i]));
         writeValues(stored, decodeBlock(page, readBack));
+        visit.write(page, before, written, QStringLiteral("accepted"), &stored);
         const auto found = differences(stored, written, std::array{page});
         if (!found.empty()) {
             print(differencesText(found, line.json));
@@ -270,6 +301,8 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runDoctor(line, messages);
         case Command::Report:
             return runReport(line, messages);
+        case Command::History:
+            return runHistory(line, messages);
     }
     return ExitCode::UsageError;
 }

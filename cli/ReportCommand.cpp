@@ -6,11 +6,13 @@
 #include <cstdio>
 
 #include "cli/CommandController.h"
+#include "cli/HistoryRecording.h"
 #include "cli/JsonText.h"
 #include "cli/PageValues.h"
 #include "cli/Plural.h"
 #include "files/BackupStore.h"
 #include "files/ShopDetails.h"
+#include "history/ValueRecords.h"
 #include "protocol/Profiles.h"
 #include "report/ReportDocument.h"
 
@@ -50,6 +52,60 @@ std::string writtenJson(const QString& path, bool html, int pages) {
     return "{\"file\":" + jsonString(path.toStdString()) +
            ",\"size\":" + std::to_string(QFileInfo(path).size()) +
            ",\"pages\":" + (html ? std::string("null") : std::to_string(pages)) + "}\n";
+}
+
+// This bike's values as its last visit left them: the bike named with --bike, or the only bike of
+// the controller's model in the history, or the visits of that model kept under the identity
+// alone (the imported backups among them). Not found: the history has no such visit, or is not
+// used.
+std::optional<Failure> lastVisitValues(const CommandLine& line, const ControllerInfo& info,
+                                       const BuildProfile& profile, const Messages& messages,
+                                       ServiceReport& report, bool& found) {
+    found = false;
+    if (line.noHistory) return std::nullopt;
+    OpenedHistory opened = openHistory(profile, messages);
+    const QString manufacturer = fromStd(info.manufacturer);
+    const QString model = fromStd(info.model);
+    if (!opened.store) {
+        if (!line.bike.empty()) return Failure{ExitCode::FileOrCheck, opened.error.toStdString()};
+        messages.warning("history: " + opened.error.toStdString());
+        return std::nullopt;
+    }
+    history::HistoryStore& store = *opened.store;
+    QString reference = fromStd(line.bike);
+    if (reference.isEmpty()) {
+        const auto bikes = store.referencesOfModel(manufacturer, model);
+        if (!bikes.ok()) return Failure{ExitCode::FileOrCheck, bikes.error.toStdString()};
+        if (bikes.value.size() > 1)
+            return Failure{ExitCode::FileOrCheck, "--before-backup: the history holds " +
+                                                      std::to_string(bikes.value.size()) +
+                                                      " bikes of " + info.manufacturer + " " +
+                                                      info.model +
+                                                      "; name this one with --bike REF"};
+        if (bikes.value.size() == 1) reference = bikes.value.front();
+    }
+    const auto last = reference.isEmpty() ? store.lastValues({}, manufacturer, model)
+                                          : store.lastValues(reference);
+    if (!last.ok()) return Failure{ExitCode::FileOrCheck, last.error.toStdString()};
+    if (!last.value) {
+        if (!line.bike.empty())
+            return Failure{ExitCode::FileOrCheck, "--before-backup: no visit of the bike " +
+                                                      line.bike + " in the history " +
+                                                      store.location().describe().toStdString()};
+        return std::nullopt;
+    }
+    ParameterSet before;
+    history::applyRecords(last.value->values, before);
+    report.before = before;
+    const history::VisitSummary& visit = last.value->visit;
+    const QString when = visit.start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString bike = reference.isEmpty() ? manufacturer + QLatin1Char(' ') + model : reference;
+    report.beforeSource =
+        visit.imported && !last.value->file.isEmpty()
+            ? QStringLiteral("Before: the backup %1 of %2.").arg(last.value->file, when)
+            : QStringLiteral("Before: the last visit of %1, on %2.").arg(bike, when);
+    found = true;
+    return std::nullopt;
 }
 
 std::optional<Failure> writeReport(const ServiceReport& report, const QString& path, bool json,
@@ -92,6 +148,8 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
     report.created = QDateTime::currentDateTime();
     report.program = QStringLiteral("ambrel-cli " AMBREL_VERSION);
     report.pages = profile.pages;
+    // Begun only when a controller answers: a report from a file records nothing.
+    VisitRecording visit(line, profile, messages);
 
     if (!options.before.empty()) {
         const QString path = fromStd(options.before);
@@ -114,7 +172,11 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
         Controller controller(line, messages);
         if (auto failure = controller.connect()) return fail(*failure);
         const ControllerInfo& info = controller.info();
-        if (options.beforeBackup) {
+        bool fromHistory = false;
+        if (options.beforeBackup)
+            if (auto failure = lastVisitValues(line, info, profile, messages, report, fromHistory))
+                return fail(*failure);
+        if (options.beforeBackup && !fromHistory) {
             const auto backup = newestBackup(info);
             if (!backup)
                 return fail({ExitCode::FileOrCheck, "no backup of " + info.manufacturer + " " +
@@ -129,9 +191,11 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
                     .arg(backup->path,
                          backup->taken.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         }
+        visit.begin(info, controller.device(), profile.switchSpeed, fromStd(options.technician));
         if (auto failure = controller.readPages(profile.pages, report.values))
             return fail(*failure);
         controller.session().close();
+        visit.read(report.values, profile.pages, QStringLiteral("Read Flash"));
         report.controller = info;
         report.port = controller.device();
         report.speed = profile.switchSpeed;
@@ -140,6 +204,7 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
     report.shown = report.values;
     if (auto failure = writeReport(report, fromStd(line.file), line.json, messages))
         return fail(*failure);
+    visit.report(QFileInfo(fromStd(line.file)).absoluteFilePath());
     return ExitCode::Success;
 }
 

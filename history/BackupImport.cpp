@@ -17,11 +17,12 @@ constexpr char kImportedKey[] = "history/backupsImportedInto";
 
 }  // namespace
 
-ImportResult importBackups(HistoryStore& store, const QString& folder, const BuildProfile& profile) {
+ImportResult importBackups(HistoryStore& store, const QString& folder,
+                           const BuildProfile& profile) {
     ImportResult result;
     const QString host = QSysInfo::machineHostName();
-    const QString program =
-        QString::fromUtf8(profile.programName.data(), static_cast<qsizetype>(profile.programName.size()));
+    const QString program = QString::fromUtf8(profile.programName.data(),
+                                              static_cast<qsizetype>(profile.programName.size()));
     for (const BackupEntry& entry : BackupStore(folder).list()) {
         VisitStart visit;
         visit.uid = QStringLiteral("backup:%1:%2").arg(host, QFileInfo(entry.path).fileName());

@@ -96,10 +96,10 @@ int versionInsideTransaction(QSqlDatabase& database, Dialect dialect, QString& e
 bool writeVersion(QSqlDatabase& database, Dialect dialect, int version, QString& error) {
     if (dialect == Dialect::SQLite)
         return run(database, QStringLiteral("PRAGMA user_version = %1").arg(version), error);
-    return run(database,
-               QStringLiteral(
-                   "CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"),
-               error) &&
+    // The first step makes the table; every later one finds it.
+    return (version > 1 ||
+            run(database, QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+                error)) &&
            run(database, QStringLiteral("DELETE FROM schema_version"), error) &&
            run(database,
                QStringLiteral("INSERT INTO schema_version (version) VALUES (%1)").arg(version),

@@ -439,6 +439,13 @@ Result<QList<VisitSummary>> HistoryStore::visits(const QString& reference, const
     return visitList(where, values, QStringLiteral("v.started_utc, v.id"));
 }
 
+Result<QList<VisitSummary>> HistoryStore::allVisits(const QDate& since) {
+    if (!since.isValid())
+        return visitList(QStringLiteral("1 = 1"), {}, QStringLiteral("v.started_utc, v.id"));
+    return visitList(QStringLiteral("v.started_utc >= ?"), {since.toString(Qt::ISODate)},
+                     QStringLiteral("v.started_utc, v.id"));
+}
+
 Result<QList<VisitSummary>> HistoryStore::visitsOfModel(const QString& manufacturer,
                                                         const QString& model) {
     return visitList(QStringLiteral("v.manufacturer = ? AND v.model = ?"),
@@ -537,6 +544,10 @@ Result<std::optional<LastValues>> HistoryStore::lastValues(const QString& refere
                         QStringLiteral("v.started_utc DESC, v.id DESC"));
     result.error = found.error;
     if (!found.ok()) return result;
+    // Newest visit first; a field a visit did not touch comes from the visits before it, until
+    // one read every page.
+    std::optional<LastValues> last;
+    std::map<std::pair<QString, QString>, qsizetype> known;
     for (const VisitSummary& summary : found.value) {
         if (summary.reads == 0 && summary.writes == 0) continue;
         Result<std::optional<VisitDetail>> detail = visit(summary.id);
@@ -544,15 +555,19 @@ Result<std::optional<LastValues>> HistoryStore::lastValues(const QString& refere
             result.error = detail.error;
             return result;
         }
-        // Each field as the controller last reported or accepted it in that visit.
+        // Each field as the controller last reported or accepted it in this visit.
         QList<FieldRecord> values;
         QString file;
+        bool wholeRead = false;
         std::map<std::pair<QString, QString>, qsizetype> index;
         for (const Event& event : detail.value->events) {
             if (event.kind == EventKind::Read && !event.file.isEmpty()) file = event.file;
             const bool accepted =
                 event.kind == EventKind::Write && event.answer == QLatin1String("accepted");
             if (event.kind != EventKind::Read && !accepted) continue;
+            if (event.kind == EventKind::Read && (event.what == QLatin1String("Read Flash") ||
+                                                  event.what == QLatin1String("Backup")))
+                wholeRead = true;
             for (const FieldRecord& field : event.fields) {
                 FieldRecord seen{
                     field.page, field.key, field.readBack.value_or(field.value), {}, std::nullopt};
@@ -563,11 +578,14 @@ Result<std::optional<LastValues>> HistoryStore::lastValues(const QString& refere
                     values[at->second] = seen;
             }
         }
-        if (!values.isEmpty()) {
-            result.value = LastValues{summary, values, file};
-            return result;
-        }
+        if (values.isEmpty()) continue;
+        if (!last) last = LastValues{summary, {}, file};
+        for (const FieldRecord& field : values)
+            if (known.try_emplace({field.page, field.key}, last->values.size()).second)
+                last->values << field;
+        if (wholeRead) break;
     }
+    result.value = std::move(last);
     return result;
 }
 

@@ -69,6 +69,8 @@ public:
     Result<QList<BikeSummary>> bikes(const QString& search = {}, const QDate& since = {});
     // A bike's visits, oldest first.
     Result<QList<VisitSummary>> visits(const QString& reference, const QDate& since = {});
+    // Every visit, oldest first.
+    Result<QList<VisitSummary>> allVisits(const QDate& since = {});
     Result<QList<VisitSummary>> visitsOfModel(const QString& manufacturer, const QString& model);
     // The visit with its events; none when there is no such visit.
     Result<std::optional<VisitDetail>> visit(qint64 id);

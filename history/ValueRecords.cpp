@@ -19,10 +19,12 @@ QList<FieldRecord> readRecords(const ParameterSet& values, std::span<const Page>
     QList<FieldRecord> records;
     for (Page page : pages)
         for (const ParameterField& field : pageFields(page))
-            records << FieldRecord{pageName(page),
-                                   QString::fromUtf8(field.key.data(),
-                                                     static_cast<qsizetype>(field.key.size())),
-                                   textOf(values[field]), {}, std::nullopt};
+            records << FieldRecord{
+                pageName(page),
+                QString::fromUtf8(field.key.data(), static_cast<qsizetype>(field.key.size())),
+                textOf(values[field]),
+                {},
+                std::nullopt};
     return records;
 }
 
@@ -30,9 +32,10 @@ QList<FieldRecord> writeRecords(Page page, const ParameterSet& before, const Par
                                 const ParameterSet* readBack) {
     QList<FieldRecord> records;
     for (const ParameterField& field : pageFields(page)) {
-        FieldRecord record{pageName(page),
-                           QString::fromUtf8(field.key.data(), static_cast<qsizetype>(field.key.size())),
-                           textOf(after[field]), textOf(before[field]), std::nullopt};
+        FieldRecord record{
+            pageName(page),
+            QString::fromUtf8(field.key.data(), static_cast<qsizetype>(field.key.size())),
+            textOf(after[field]), textOf(before[field]), std::nullopt};
         if (readBack) record.readBack = textOf((*readBack)[field]);
         records << record;
     }
@@ -49,9 +52,8 @@ void applyRecords(const QList<FieldRecord>& records, ParameterSet& values) {
             value.text = record.value.toStdString();
             if (field->kind != FieldKind::Entry) {
                 const auto item = std::find(field->items.begin(), field->items.end(), value.text);
-                value.position = item == field->items.end()
-                                     ? -1
-                                     : static_cast<int>(item - field->items.begin());
+                value.position =
+                    item == field->items.end() ? -1 : static_cast<int>(item - field->items.begin());
             }
         }
     }

@@ -65,6 +65,9 @@ protected:
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
+        // The commands record into a history of the test's own, not the user's.
+        environment.insert(QStringLiteral("AMBREL_HISTORY"),
+                           m_folder.filePath(QStringLiteral("history.sqlite")));
         return environment;
     }
     CliResult run(const QStringList& arguments, std::chrono::milliseconds deadline = 20s) {

@@ -18,7 +18,8 @@ using namespace history;
 
 TEST(BackupImport, eachBackupBecomesOneImportedVisitOfItsModel) {
     QTemporaryDir folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.filePath(QStringLiteral("config")));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       folder.filePath(QStringLiteral("config")));
     const QString backups = folder.filePath(QStringLiteral("backups"));
     ParameterSet first;
     first.at(Page::Basic, "LBP").text = "20";
@@ -26,16 +27,22 @@ TEST(BackupImport, eachBackupBecomesOneImportedVisitOfItsModel) {
     ParameterSet second = first;
     second.at(Page::Basic, "LC").text = "21";
     QDateTime taken = QDateTime::currentDateTime().addDays(-2);
-    ASSERT_TRUE(BackupStore(backups, [&] { return taken; }).save("ABCD", "M001", first, ambrelProfile()).ok());
+    ASSERT_TRUE(BackupStore(backups, [&] { return taken; })
+                    .save("ABCD", "M001", first, ambrelProfile())
+                    .ok());
     taken = taken.addDays(1);
-    ASSERT_TRUE(BackupStore(backups, [&] { return taken; }).save("ABCD", "M001", second, ambrelProfile()).ok());
+    ASSERT_TRUE(BackupStore(backups, [&] { return taken; })
+                    .save("ABCD", "M001", second, ambrelProfile())
+                    .ok());
 
     StoreLocation location;
     location.file = folder.filePath(QStringLiteral("history.sqlite"));
     auto store = openOrFail(location);
     ASSERT_TRUE(store);
-    EXPECT_EQ(importBackupsOnce(*store, QStringLiteral("Ambrel"), backups, ambrelProfile()).imported, 2);
-    EXPECT_EQ(importBackupsOnce(*store, QStringLiteral("Ambrel"), backups, ambrelProfile()).imported, 0);
+    EXPECT_EQ(
+        importBackupsOnce(*store, QStringLiteral("Ambrel"), backups, ambrelProfile()).imported, 2);
+    EXPECT_EQ(
+        importBackupsOnce(*store, QStringLiteral("Ambrel"), backups, ambrelProfile()).imported, 0);
     // Taken again regardless of the mark: still one visit a backup.
     EXPECT_EQ(importBackups(*store, backups, ambrelProfile()).imported, 2);
 

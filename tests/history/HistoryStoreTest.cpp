@@ -279,6 +279,18 @@ TEST_P(HistoryStoreTest, lastValuesAreWhatTheControllerReportedOrAccepted) {
                                {{QStringLiteral("Basic"), QStringLiteral("MV"),
                                  QStringLiteral("99"), QStringLiteral("36"), std::nullopt}}))
             .ok());
+    // A later visit that wrote one field: the others as the read before it saw them.
+    ASSERT_TRUE(m_store
+                    ->startVisit(visitOf(QStringLiteral("later"), QStringLiteral("B1"),
+                                         QStringLiteral("2026-12-03T09:00:00Z")))
+                    .ok());
+    ASSERT_TRUE(m_store
+                    ->addEvent(QStringLiteral("later"),
+                               writeOf(1, QStringLiteral("accepted"),
+                                       {{QStringLiteral("Basic"), QStringLiteral("LC"),
+                                         QStringLiteral("24"), QStringLiteral("22"),
+                                         QStringLiteral("23")}}))
+                    .ok());
     // A visit without any read does not hide the one before it.
     ASSERT_TRUE(m_store
                     ->startVisit(visitOf(QStringLiteral("empty"), QStringLiteral("B1"),
@@ -289,9 +301,9 @@ TEST_P(HistoryStoreTest, lastValuesAreWhatTheControllerReportedOrAccepted) {
     ASSERT_TRUE(values.ok());
     ASSERT_TRUE(values.value.has_value());
     EXPECT_EQ(values.value->values,
-              (QList<FieldRecord>{value(QStringLiteral("LC"), QStringLiteral("22")),
+              (QList<FieldRecord>{value(QStringLiteral("LC"), QStringLiteral("23")),
                                   value(QStringLiteral("MV"), QStringLiteral("36"))}));
-    EXPECT_EQ(values.value->visit.uid, QStringLiteral("new"));
+    EXPECT_EQ(values.value->visit.uid, QStringLiteral("later"));
     // Bikes of a model, for telling whether a model alone names one bike.
     EXPECT_EQ(m_store->referencesOfModel(QStringLiteral("ABCD"), QStringLiteral("M001")).value,
               QStringList{QStringLiteral("B1")});
