@@ -25,6 +25,7 @@
 #include "report/TorqueChartImage.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ObjectNames.h"
+#include "ui/common/WindowPlacement.h"
 
 namespace ambrel {
 
@@ -118,8 +119,7 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);
-    // Fits a 1366x720 screen with the window's frame and a panel.
-    resize(1000, 600);
+    fitFirstSize(*this, QSize(1000, 600));
 
     const ShopDetails shop = loadShopDetails(m_program);
     m_shopName->setText(shop.name);
