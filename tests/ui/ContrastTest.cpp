@@ -26,7 +26,8 @@ TEST(Contrast, ratiosMatchPublishedValues) {
 
 TEST(Contrast, aFaintColourKeepsItsHueAndBecomesReadableOnLightAndDark) {
     const QColor green(0x99, 0xca, 0x53);
-    for (const QColor background : {QColor(Qt::white), QColor(30, 30, 30), QColor(0x80, 0x80, 0x80)}) {
+    for (const QColor background :
+         {QColor(Qt::white), QColor(30, 30, 30), QColor(0x80, 0x80, 0x80)}) {
         SCOPED_TRACE(background.name().toStdString());
         const QColor readable = readableOn(green, background);
         EXPECT_GE(contrastRatio(readable, background), kLeastContrast);

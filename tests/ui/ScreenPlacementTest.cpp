@@ -51,7 +51,7 @@ TEST(WindowPlacement, aWindowAndItsFrameGoInsideTheFreeArea) {
         QMargins frame;
         QRect placed;
     } cases[] = {
-        {"taller than the screen", {0, 0, 1366, 768}, {798, 767}, {1, 20, 1, 1}, {284, 20, 798, 747}},
+        {"too tall", {0, 0, 1366, 768}, {798, 767}, {1, 20, 1, 1}, {284, 20, 798, 747}},
         {"below a top panel", {0, 48, 1366, 720}, {798, 767}, {4, 40, 4, 4}, {284, 88, 798, 676}},
         {"with room to spare", {0, 0, 1366, 768}, {600, 400}, {4, 40, 4, 4}, {383, 202, 600, 400}},
         {"wider than the screen", {0, 0, 800, 600}, {1000, 500}, {4, 40, 4, 4}, {4, 68, 792, 500}},
@@ -164,7 +164,8 @@ TEST(DialogPlacement, everyDialogTheMenusOpenFitsTheScreenWithItsFrame) {
             EXPECT_LE(dialog->width() + least.width(), freeArea().width());
             EXPECT_LE(dialog->height() + least.height(), freeArea().height());
         }
-        EXPECT_TRUE(seen.contains(objectName(NamedWidget::ServiceReportDialog))) << seen.join(", ").toStdString();
+        EXPECT_TRUE(seen.contains(objectName(NamedWidget::ServiceReportDialog)))
+            << seen.join(", ").toStdString();
     }
 }
 
