@@ -10,9 +10,13 @@ PROGRAM ?= Ambrel
 
 # Qt Charts needs the OpenGL module's CMake files, which Debian ships in libqt6opengl6-dev.
 # poppler-utils: the tests read the service report's PDF with pdftotext and pdfinfo.
+# The desktop tests (tests/desktop) run the programs on a virtual display with a window manager
+# and read them through the accessibility bus: xvfb, openbox, xdotool, x11-utils (xprop,
+# xwininfo), dbus, at-spi2-core and python3-pyatspi.
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
         qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db \
-        clang-format-14 poppler-utils
+        clang-format-14 poppler-utils \
+        xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
 FUZZ_DEBS := clang libclang-rt-14-dev
 # Building the package with its library dependencies, and checking it as Debian does.
 PACKAGE_DEBS := dpkg-dev lintian
