@@ -194,8 +194,8 @@ void PrintTo(const ProgramRow& row, std::ostream* out) { *out << row.name; }
 
 class RelativePortText : public testing::TestWithParam<ProgramRow> {};
 
-// A link to the controller's device in the working folder, typed as "./controller". The two programs'
-// cases may run at once (ctest -j): each one's "./controller" is a device of its own.
+// A link to the controller's device in the working folder, typed as "./controller". The two
+// programs' cases may run at once (ctest -j): each one's "./controller" is a device of its own.
 TEST_P(RelativePortText, opensFromTheWorkingFolder) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
