@@ -14,7 +14,7 @@ PROGRAM ?= Ambrel
 # and read them through the accessibility bus: xvfb, openbox, xdotool, x11-utils (xprop,
 # xwininfo), dbus, at-spi2-core and python3-pyatspi.
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
-        qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db \
+        qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db groff-base \
         clang-format-14 poppler-utils \
         xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
 FUZZ_DEBS := clang libclang-rt-14-dev
