@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "tests/support/EndToEnd.h"
@@ -150,6 +152,32 @@ TEST_F(ReviewEndToEnd, aBlockAcknowledgedButNotKeptIsFoundByTheReadBack) {
                                         ", the controller holds " +
                                         QString::number(e.sim->block(BlockPedal)[3])));
     EXPECT_TRUE(marked(Page::PedalAssist, "SC"));
+}
+
+TEST_F(ReviewEndToEnd, pageTabClicksDuringARunLeaveItsAnswersToIt) {
+    readFlash();
+    e.type(Page::Basic, "ALC2", otherThan(Page::Basic, "ALC2"));
+    e.type(Page::PedalAssist, "SC", otherThan(Page::PedalAssist, "SC"));
+    ReviewDialog& dialog = open();
+    QTabBar* tabs = e.h.probe().notebook()->tabBar();
+    e.sim->clearLogs();
+    QTest::mouseClick(dialog.writeButton(), Qt::LeftButton);
+    // A click on a tab while each request of the run is out: the writes and the read-backs.
+    int clicks = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!tools().running()) return true;
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(clicks++ % 2).center());
+            return false;
+        },
+        10s));
+    EXPECT_GE(clicks, 4);
+    EXPECT_EQ(dialog.lines().back(), "2 changes written and verified");
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Idle);
+    // With no run out, a tab click gives up the read that a page's Read awaits.
+    e.click(Command::ReadBasic);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Idle);
 }
 
 struct Ending {
