@@ -154,6 +154,55 @@ TEST_F(ReviewEndToEnd, aBlockAcknowledgedButNotKeptIsFoundByTheReadBack) {
     EXPECT_TRUE(marked(Page::PedalAssist, "SC"));
 }
 
+TEST_F(ReviewEndToEnd, afterARunTheListShowsWhatStillDiffersWithoutTheAttemptBefore) {
+    readFlash();
+    const QString tooMuch = QString::number(e.h.probe().dispatcher().maxCurrent() + 1);
+    e.type(Page::Basic, "LC", tooMuch);
+    e.type(Page::Basic, "ALC2", otherThan(Page::Basic, "ALC2"));
+    e.type(Page::Basic, "ALC3", otherThan(Page::Basic, "ALC3"));
+    ReviewDialog& dialog = open();
+    const ParameterField& limit = field(Page::Basic, "LC");
+    EXPECT_EQ(writeSelected(dialog), "Nothing was sent.");
+    ASSERT_EQ(dialog.fieldRow(limit)->text(4),
+              "The Limited Current is out of range,Please input again.");
+
+    // Limited Current and Assit3 left out: only Assit2 goes.
+    dialog.fieldRow(limit)->setCheckState(0, Qt::Unchecked);
+    dialog.fieldRow(field(Page::Basic, "ALC3"))->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(writeSelected(dialog), "1 change written and verified");
+    EXPECT_EQ(dialog.fieldRow(field(Page::Basic, "ALC2")), nullptr) << "written: no change left";
+    for (const char* key : {"LC", "ALC3"}) {
+        QTreeWidgetItem* row = dialog.fieldRow(field(Page::Basic, key));
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(row->checkState(0), Qt::Unchecked) << key << " stays as it was left";
+        EXPECT_EQ(row->text(1),
+                  QString::number(e.sim->block(
+                      BlockBasic)[static_cast<std::size_t>(field(Page::Basic, key).wireOffset)]))
+            << key;
+        EXPECT_EQ(row->text(4), "") << key << ": nothing of the attempt before";
+    }
+    EXPECT_EQ(dialog.pageRow(Page::Basic)->text(4), "written and verified");
+}
+
+TEST_F(ReviewEndToEnd, aNewConnectionStartsACleanReviewThatOpensOnTheList) {
+    readFlash();
+    e.type(Page::Basic, "ALC2", otherThan(Page::Basic, "ALC2"));
+    ReviewDialog& dialog = open();
+    EXPECT_EQ(dialog.focusWidget(), dialog.list());
+    EXPECT_EQ(writeSelected(dialog), "1 change written and verified");
+    dialog.close();
+    e.click(Command::Close);
+    ASSERT_TRUE(e.connect());
+    readFlash();
+    e.type(Page::Basic, "ALC3", otherThan(Page::Basic, "ALC3"));
+
+    open();
+    EXPECT_TRUE(dialog.lines().isEmpty()) << dialog.lines().join('|').toStdString();
+    EXPECT_EQ(dialog.focusWidget(), dialog.list());
+    EXPECT_EQ(dialog.chosen(), std::vector<const ParameterField*>{&field(Page::Basic, "ALC3")});
+    EXPECT_EQ(dialog.pageRow(Page::Basic)->text(4), "");
+}
+
 TEST_F(ReviewEndToEnd, pageTabClicksDuringARunLeaveItsAnswersToIt) {
     readFlash();
     e.type(Page::Basic, "ALC2", otherThan(Page::Basic, "ALC2"));
