@@ -87,6 +87,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     wireLink();
     wireButtons();
     wireObservers();
+    wireRangeMarks();
     wireFieldHelp();
     wireReview();
 
