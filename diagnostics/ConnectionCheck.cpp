@@ -24,14 +24,18 @@ void ConnectionCheck::run(const QString& portText, bool heldHere) {
                     QStringLiteral("Plug the adapter in; if it is plugged in, see the driver "
                                    "line.")};
     }
+    // A device that does not exist is not opened: the ports that do are named instead.
+    const bool missing = !text.isEmpty() && system.platformSupported && !system.device.exists;
+    if (missing) lines[0].message += u' ' + existingPortsText(availablePorts());
     for (const CheckLine& line : lines) report(line);
 
-    if (text.isEmpty() || heldHere) {
-        const QString reason = text.isEmpty()
-                                   ? QStringLiteral("there is no port.")
-                                   : QStringLiteral("this program has the port open itself.");
-        const QString fix =
-            text.isEmpty() ? QString() : QStringLiteral("Press \"Close\", then check again.");
+    if (text.isEmpty() || heldHere || missing) {
+        const QString reason = text.isEmpty() ? QStringLiteral("there is no port.")
+                               : missing      ? QStringLiteral("the device does not exist.")
+                                         : QStringLiteral("this program has the port open itself.");
+        const QString fix = text.isEmpty() || missing
+                                ? QString()
+                                : QStringLiteral("Press \"Close\", then check again.");
         report(notTried(checks::kOpen, reason, fix));
         report(notTried(checks::kController, reason));
         finish();
