@@ -84,8 +84,7 @@ TEST_F(RangeMarks, aValueOutsideItsRangeIsMarkedAsItIsTypedAndUnmarkedWhenPutRig
     EXPECT_GT(edge.red(), edge.green() + edge.blue()) << "a red";
     EXPECT_GE(contrast(edge, base), kLeastContrast);
     EXPECT_EQ(lookOf(start), plain) << "the field's own look stays";
-    EXPECT_EQ(start->accessibleDescription(),
-              description + "\nOut of range: accepted 1 to 100 %.");
+    EXPECT_EQ(start->accessibleDescription(), description + "\nOut of range: accepted 1 to 100 %.");
     EXPECT_EQ(statusNote(),
               "Start Current (Pedal Assist) is out of range: accepted 1 to 100 %; Write refuses "
               "it.");
@@ -106,9 +105,9 @@ TEST_F(RangeMarks, fieldsAreJudgedByTheirOwnRangeHoweverTheValueCameIn) {
         bool refused;
     };
     const Row rows[] = {
-        {Page::ThrottleHandle, "SV", "51", true},  {Page::ThrottleHandle, "SV", "50", false},
-        {Page::Torque, "BV", "5001", true},        {Page::Torque, "EV1", "9999", false},
-        {Page::Basic, "ALC0", "256", true},        {Page::Basic, "LBP", "300", true},
+        {Page::ThrottleHandle, "SV", "51", true}, {Page::ThrottleHandle, "SV", "50", false},
+        {Page::Torque, "BV", "5001", true},       {Page::Torque, "EV1", "9999", false},
+        {Page::Basic, "ALC0", "256", true},       {Page::Basic, "LBP", "300", true},
         {Page::Basic, "LBP", "40", false},
     };
     for (const Row& row : rows) {
@@ -119,8 +118,7 @@ TEST_F(RangeMarks, fieldsAreJudgedByTheirOwnRangeHoweverTheValueCameIn) {
         EXPECT_EQ(marked(widget), row.refused) << "typed";
         h.probe().fields().apply(FieldUpdates{{&fieldOf(row.page, row.key), FieldValue{"1"}}});
         EXPECT_FALSE(marked(widget));
-        h.probe().fields().apply(
-            FieldUpdates{{&fieldOf(row.page, row.key), FieldValue{row.text}}});
+        h.probe().fields().apply(FieldUpdates{{&fieldOf(row.page, row.key), FieldValue{row.text}}});
         EXPECT_EQ(marked(widget), row.refused) << "filled in";
     }
 }

@@ -78,8 +78,7 @@ bool OutOfRangeMarks::isMarked(const ParameterField& field) const {
 
 QString OutOfRangeMarks::problemText(const ParameterField& field) const {
     if (!isMarked(field)) return {};
-    return translated("Out of range: accepted %1.")
-        .arg(toQString(rangeText(field, m_maxCurrent)));
+    return translated("Out of range: accepted %1.").arg(toQString(rangeText(field, m_maxCurrent)));
 }
 
 QString OutOfRangeMarks::noteText(const ParameterField& field) const {
