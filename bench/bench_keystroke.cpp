@@ -104,9 +104,10 @@ int main(int argc, char* argv[]) {
     const Spread spread = spreadOf(runs);
     double total = 0;
     for (double run : runs) total += run;
-    std::printf("bench_keystroke: %d keystrokes in \"Limited Current(A):\", each turning its mark on "
-                "or off\n",
-                kKeystrokes);
+    std::printf(
+        "bench_keystroke: %d keystrokes in \"Limited Current(A):\", each turning its mark on "
+        "or off\n",
+        kKeystrokes);
     std::printf("%-12s best %8.1f us  median %8.1f us  mean %8.1f us  worst %8.1f us\n",
                 "keystroke", spread.best, spread.median, total / kKeystrokes, spread.worst);
     std::printf("%-12s %8.1f field values read from widgets per keystroke\n", "reads",

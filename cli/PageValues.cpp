@@ -151,7 +151,11 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
         }
         for (const FieldError& error : encodeErrors(page, values))
             if (std::find(named.begin(), named.end(), error.field) == named.end()) {
-                std::string message = std::string(pageTitle(page)) + ": " + error.message;
+                // The integer message does not name its field; the others do.
+                std::string message = (error.kind == FieldError::Kind::NotAnInteger
+                                           ? fieldPrefix(*error.field)
+                                           : std::string(pageTitle(page)) + ": ") +
+                                      error.message;
                 if (error.kind == FieldError::Kind::OutOfRange) {
                     std::string sentence = given(*error.field) + ".";
                     sentence[0] = 'T';

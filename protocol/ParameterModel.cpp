@@ -125,9 +125,7 @@ bool ParameterModel::pageMarked(Page page) const {
 
 void ParameterModel::addListener(Listener& listener) { m_listeners.push_back(&listener); }
 
-void ParameterModel::removeListener(Listener& listener) {
-    std::erase(m_listeners, &listener);
-}
+void ParameterModel::removeListener(Listener& listener) { std::erase(m_listeners, &listener); }
 
 void ParameterModel::notify(std::span<const ParameterField* const> fields) {
     if (fields.empty()) return;

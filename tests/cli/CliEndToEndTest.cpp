@@ -690,12 +690,20 @@ TEST_F(CliEndToEnd, writeNamesEveryFieldThatFailsItsChecks) {
     values.at(Page::Torque, "DV1").text = "70000";
     const QString file = path(QStringLiteral("bad.el"));
     ASSERT_TRUE(writeParameterFile(file, values, ambrelProfile()).ok());
+    // A list position beyond the list's items leaves the list without a text.
+    QString content = QString::fromLatin1(contentOf(file));
+    content.replace(QRegularExpression(QStringLiteral("\nWD=\\d+")), QStringLiteral("\nWD=99"));
+    QFile edited(file);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edited.write(content.toLatin1());
+    edited.close();
     const CliResult result = run(onPort({"write", file}));
     EXPECT_EQ(result.exitCode, 6);
     EXPECT_TRUE(result.err.contains(
-        "4 fields fail their checks; nothing was sent:\n"
+        "5 fields fail their checks; nothing was sent:\n"
         "  Basic: Limited Current(A): 300 is out of range; accepted 0 to 255. The file gives "
         "300 A.\n"
+        "  Basic, Wheel Diameler(Inch): '' is not a valid integer value\n"
         "  Pedal Assist, Startup Dgree(Signal No.): The Startup Dgree is out of range,Please "
         "input again. (accepted 1 to 20); the file gives 25 signals\n"
         "  Throttle Handle, End Voltage(x100mV): The End Voltage is out of range,Please input "

@@ -1,11 +1,10 @@
-#include "protocol/ParameterModel.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "protocol/ParameterModel.h"
 #include "protocol/Profiles.h"
 
 namespace ambrel::test {
@@ -44,8 +43,8 @@ TEST_F(ParameterModelTest, keepsAnEntryExactlyAsTypedAndTellsOnlyThatField) {
         model.setShown(limit, FieldValue{text, -1});
         EXPECT_EQ(model.shown(limit).text, text);
     }
-    EXPECT_EQ(listener.calls, (std::vector<std::vector<std::string>>{
-                                  {"LC"}, {"LC"}, {"LC"}, {"LC"}}));
+    EXPECT_EQ(listener.calls,
+              (std::vector<std::vector<std::string>>{{"LC"}, {"LC"}, {"LC"}, {"LC"}}));
     model.setShown(limit, FieldValue{"abc", -1});
     EXPECT_EQ(listener.calls.size(), 4u) << "the same value again is no change";
 }
@@ -105,8 +104,7 @@ TEST_F(ParameterModelTest, aComparisonKeepsTheDifferingFileValuesUntilTheFieldCh
     model.write({{&limit, FieldValue{"20", -1}}, {&speedLimit, FieldValue{"", 3}}});
     const FieldValue speedShown = model.shown(speedLimit);
     listener.calls.clear();
-    model.markFileDifferences(
-        {{&limit, FieldValue{"0020", -1}}, {&speedLimit, FieldValue{"", 4}}});
+    model.markFileDifferences({{&limit, FieldValue{"0020", -1}}, {&speedLimit, FieldValue{"", 4}}});
     EXPECT_FALSE(model.fileValue(limit)) << "same meaning";
     EXPECT_EQ(model.fileValue(speedLimit), (FieldValue{"", 4}));
     EXPECT_TRUE(model.isMarked(speedLimit));

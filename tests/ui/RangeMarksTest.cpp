@@ -82,7 +82,7 @@ TEST_F(RangeMarks, aValueOutsideItsRangeIsMarkedAsItIsTypedAndUnmarkedWhenPutRig
     const QColor edge = edgeColour(start);
     EXPECT_TRUE(marked(start));
     EXPECT_GT(edge.red(), edge.green() + edge.blue()) << "a red";
-    EXPECT_GE(contrast(edge, base), kLeastContrast);
+    EXPECT_GE(contrastRatio(edge, base), kLeastContrast);
     EXPECT_EQ(lookOf(start), plain) << "the field's own look stays";
     EXPECT_EQ(start->accessibleDescription(), description + "\nOut of range: accepted 1 to 100 %.");
     EXPECT_EQ(statusNote(),

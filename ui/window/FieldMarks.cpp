@@ -38,9 +38,10 @@ void applyMarkColours(QPalette& palette, const QColor& hue) {
                                           std::pair{QPalette::Button, QPalette::ButtonText}}) {
         const QColor tint = blend(palette.color(QPalette::Active, background), hue, kHueShare);
         QColor text = palette.color(QPalette::Active, foreground);
-        if (contrast(text, tint) < kLeastContrast)
-            text = contrast(Qt::black, tint) >= contrast(Qt::white, tint) ? QColor(Qt::black)
-                                                                          : QColor(Qt::white);
+        if (contrastRatio(text, tint) < kLeastContrast)
+            text = contrastRatio(Qt::black, tint) >= contrastRatio(Qt::white, tint)
+                       ? QColor(Qt::black)
+                       : QColor(Qt::white);
         palette.setColor(background, tint);
         palette.setColor(foreground, text);
     }
