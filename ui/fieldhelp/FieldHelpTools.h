@@ -59,7 +59,7 @@ public:
     // The field that has the keyboard focus, or had it last; nullptr before any had it.
     const ParameterField* currentField() const { return m_current; }
     // The tooltip of a read-only display (a torque reading, an identity label), and of a field as
-    // shown: its catalogue entry, then its mark lines.
+    // shown: its catalogue entry, then why its value is out of range, then its mark lines.
     static QString toolTipText(const DisplayEntry& entry);
     QString toolTipText(const ParameterField& field) const;
     // The field's context menu: for a field the controller reported another value of, the revert
@@ -100,6 +100,10 @@ private:
     QAction* m_fieldHelp = nullptr;
     FindFieldBar* m_findBar = nullptr;
     FieldHelpDock* m_dock = nullptr;
+    // The window's width before the dock widened it, and the width it widened to; zero while the
+    // dock has not widened it.
+    int m_widthBeforeDock = 0;
+    int m_widthWithDock = 0;
     const ParameterField* m_current = nullptr;
     // The read-only display with the focus, shown in the dock in place of the field.
     const DisplayEntry* m_currentDisplay = nullptr;
