@@ -88,10 +88,7 @@ void MainWindow::wireObservers() {
                 m_fileTools->setController(manufacturer, model);
                 m_linkStatus->identified(manufacturer, model);
                 if (m_reviewTools) m_reviewTools->connected();
-                // The accepted range of Limited Current follows the maximum current, which the
-                // dispatcher takes from the identity after showing it.
-                QMetaObject::invokeMethod(m_fieldHelp, &FieldHelpTools::refresh,
-                                          Qt::QueuedConnection);
+                m_fieldHelp->controllerIdentified(info);
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
