@@ -12,7 +12,7 @@ namespace ambrel {
 ConnectionCheck::ConnectionCheck(const BuildProfile& profile, QObject* parent)
     : QObject(parent), m_profile(profile) {}
 
-void ConnectionCheck::run(const QString& portText, bool heldHere) {
+void ConnectionCheck::run(const QString& portText, bool heldHere, qint32 answeredAt) {
     m_lines.clear();
     m_finished = false;
     const QString text = portText.trimmed();
@@ -26,14 +26,15 @@ void ConnectionCheck::run(const QString& portText, bool heldHere) {
     }
     for (const CheckLine& line : lines) report(line);
 
-    if (text.isEmpty() || heldHere) {
-        const QString reason = text.isEmpty()
-                                   ? QStringLiteral("there is no port.")
-                                   : QStringLiteral("this program has the port open itself.");
-        const QString fix =
-            text.isEmpty() ? QString() : QStringLiteral("Press \"Close\", then check again.");
-        report(notTried(checks::kOpen, reason, fix));
+    if (text.isEmpty()) {
+        const QString reason = QStringLiteral("there is no port.");
+        report(notTried(checks::kOpen, reason));
         report(notTried(checks::kController, reason));
+        finish();
+        return;
+    }
+    if (heldHere) {
+        for (const CheckLine& line : heldPortLines(answeredAt)) report(line);
         finish();
         return;
     }

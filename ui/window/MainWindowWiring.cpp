@@ -89,6 +89,7 @@ void MainWindow::wireObservers() {
                 m_linkStatus->identified(manufacturer, model);
                 if (m_reviewTools) m_reviewTools->connected();
                 m_fieldHelp->controllerIdentified(info);
+                m_connectionCheckTools->controllerAnswered();
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
@@ -107,6 +108,10 @@ void MainWindow::wireObservers() {
     }
     connect(m_linkStatus, &LinkStatusBar::connectionCheckRequested, m_connectionCheckTools,
             &ConnectionCheckTools::openCheck);
+    connect(m_connection, &Connection::scanRequestSent, m_connectionCheckTools,
+            &ConnectionCheckTools::linkDown);
+    for (auto down : {&Connection::scanEnded, &Connection::linkClosed, &Connection::portGone})
+        connect(m_connection, down, m_connectionCheckTools, &ConnectionCheckTools::linkDown);
     // F10 opens the first menu, as on other desktops.
     auto* menuShortcut = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuShortcut, &QShortcut::activated, this, [this] {
