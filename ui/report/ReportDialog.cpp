@@ -197,6 +197,12 @@ void ReportDialog::print() {
         m_boxes.error(QStringLiteral("The report could not be printed"));
 }
 
+void ReportDialog::startNewJob() {
+    m_technician->clear();
+    m_reference->clear();
+    m_notes->clear();
+}
+
 void ReportDialog::headerChanged() {
     saveShopDetails(m_program, {m_shopName->text(), m_shopAddress->toPlainText()});
     schedulePreview();
