@@ -25,6 +25,7 @@
 #include "report/TorqueChartImage.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ObjectNames.h"
+#include "ui/report/PreviewAccessibility.h"
 
 namespace ambrel {
 
@@ -87,6 +88,7 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
         form->addRow(label, entry.field);
     }
 
+    readAsPlainText(m_preview);
     m_preview->setObjectName(ambrel::objectName(NamedWidget::ReportPreview));
     m_preview->setAccessibleName(QStringLiteral("Report preview"));
     m_preview->setAccessibleDescription(
