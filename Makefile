@@ -11,7 +11,7 @@ PROGRAM ?= Ambrel
 # Qt Charts needs the OpenGL module's CMake files, which Debian ships in libqt6opengl6-dev.
 # poppler-utils: the tests read the service report's PDF with pdftotext and pdfinfo.
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
-        qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db \
+        qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db groff-base \
         clang-format-14 poppler-utils
 FUZZ_DEBS := clang libclang-rt-14-dev
 # Building the package with its library dependencies, and checking it as Debian does.

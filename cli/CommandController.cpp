@@ -1,5 +1,7 @@
 #include "cli/CommandController.h"
 
+#include "diagnostics/ConnectionChecks.h"
+#include "diagnostics/SystemSnapshot.h"
 #include "link/PortList.h"
 #include "protocol/BlockCodec.h"
 #include "protocol/ControllerInfoLabels.h"
@@ -33,7 +35,14 @@ Controller::Controller(const CommandLine& line, const Messages& messages)
 
 std::optional<Failure> Controller::connect() {
     if (auto failure = chooseDevice(m_line, m_profile, m_device)) return failure;
-    if (auto failure = m_session.open(m_device, m_line.baud)) return failure;
+    if (auto failure = m_session.open(m_device, m_line.baud)) {
+        // A port that another program holds does not open: say which program that is.
+        const QString holders =
+            holdersText(readSystem(QStringLiteral("/"), m_device).holders, false);
+        if (!holders.isEmpty())
+            failure->message += "; the port is held by " + holders.toStdString();
+        return failure;
+    }
     return m_session.connect(m_line.baud, m_info);
 }
 

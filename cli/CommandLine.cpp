@@ -157,10 +157,16 @@ private:
             m_commandOptions.push_back(name);
             return flag(m_line.report.beforeBackup);
         }
+        if (name == "--shop") {
+            m_commandOptions.push_back(name);
+            return value(m_line.report.shop.emplace());
+        }
         const std::pair<std::string_view, std::string*> reportTexts[] = {
-            {"--before", &m_line.report.before},       {"--from", &m_line.report.from},
-            {"--shop", &m_line.report.shop},           {"--technician", &m_line.report.technician},
-            {"--reference", &m_line.report.reference}, {"--note", &m_line.report.note},
+            {"--before", &m_line.report.before},
+            {"--from", &m_line.report.from},
+            {"--technician", &m_line.report.technician},
+            {"--reference", &m_line.report.reference},
+            {"--note", &m_line.report.note},
         };
         for (const auto& [optionName, target] : reportTexts) {
             if (name != optionName) continue;
@@ -304,6 +310,12 @@ private:
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
     return Parser(arguments).run();
+}
+
+std::vector<std::string_view> commandNames() {
+    std::vector<std::string_view> names;
+    for (const CommandName& command : kCommands) names.push_back(command.name);
+    return names;
 }
 
 std::string pageOptionName(std::string_view name) {

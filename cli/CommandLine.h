@@ -16,10 +16,10 @@ enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor
 
 // report: where the values before the service come from, and the header's texts.
 struct ReportOptions {
-    std::string before;         // --before FILE; empty: none
-    bool beforeBackup = false;  // --before-backup: the newest backup of the same controller
-    std::string from;           // --from FILE: the report of a parameter file, no controller
-    std::string shop;
+    std::string before;               // --before FILE; empty: none
+    bool beforeBackup = false;        // --before-backup: the newest backup of the same controller
+    std::string from;                 // --from FILE: the report of a parameter file, no controller
+    std::optional<std::string> shop;  // none: the shop the window's report keeps; "" is none
     std::string technician;
     std::string reference;
     std::string note;
@@ -59,6 +59,9 @@ struct ParsedCommandLine {
 
 // arguments: without the program's name. --help or --version anywhere wins over everything else.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// The names of the commands, in the order the help lists them.
+std::vector<std::string_view> commandNames();
 
 // "pedal-assist" for Page::PedalAssist: the names --page takes.
 std::string pageOptionName(Page page);

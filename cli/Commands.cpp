@@ -16,6 +16,7 @@
 #include "cli/FieldsText.h"
 #include "cli/OutputFormat.h"
 #include "cli/PageValues.h"
+#include "cli/Plural.h"
 #include "cli/ReportCommand.h"
 #include "cli/StopSignal.h"
 #include "files/TorqueCsvRecorder.h"
@@ -24,6 +25,7 @@
 #include "protocol/FieldWrites.h"
 #include "protocol/Profiles.h"
 #include "protocol/RejectionMessages.h"
+#include "protocol/SelectedWrite.h"
 
 namespace ambrel::cli {
 
@@ -68,6 +70,42 @@ ExitCode runRead(const CommandLine& line, const Messages& messages) {
     return ExitCode::Success;
 }
 
+// --verify found fields of the page that read back otherwise than they were written: each in
+// the words of Review Changes.
+std::string notTakenMessage(Page page, const std::vector<FieldDifference>& found) {
+    const std::string title(pageTitle(page));
+    const auto line = [&](const FieldDifference& difference) {
+        return title + ": " +
+               notTakenText(*difference.field, difference.right.text, difference.left.text);
+    };
+    if (found.size() == 1) return "--verify: " + line(found.front());
+    std::string text = "--verify: " + title + " reads back differently in " +
+                       counted(found.size(), "field", "fields") + ":";
+    for (const FieldDifference& difference : found) text += "\n  " + line(difference);
+    return text;
+}
+
+// A write whose file fails its checks before the port opens: the failure, with the fields that
+// the controller's maximum current bounds checked as well, for which the controller is asked its
+// identity and nothing more. Should it not answer, the failure says what could not be checked.
+Failure failedWithMaxCurrent(Controller& controller, const std::vector<Page>& pages,
+                             const ParameterSet& values, const Failure& failure) {
+    const std::vector<const ParameterField*> waiting = fieldsAwaitingMaxCurrent(pages, values);
+    if (waiting.empty()) return failure;
+    if (auto unknown = controller.connect()) {
+        if (unknown->code == ExitCode::Interrupted) return *unknown;
+        Failure partial = failure;
+        for (const ParameterField* field : waiting)
+            partial.message +=
+                "\n  " + fieldPrefix(*field) +
+                "not checked against the controller's maximum current: " + unknown->message;
+        return partial;
+    }
+    controller.session().close();
+    std::vector<Bytes> unused;
+    return checkAndEncode(pages, values, controller.info().maxCurrent, unused).value_or(failure);
+}
+
 // The values a write sends: the file's, or with --only the controller's pages with the selected
 // values of the file in them.
 ExitCode runWrite(const CommandLine& line, const Messages& messages) {
@@ -91,7 +129,7 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
     if (!selective)
         if (auto failure =
                 checkAndEncode(pages, fromFile, std::numeric_limits<int>::max(), payloads))
-            return fail(messages, *failure);
+            return fail(messages, failedWithMaxCurrent(controller, pages, fromFile, *failure));
     if (auto failure = controller.connect()) return fail(messages, *failure);
 
     ParameterSet held;
@@ -134,12 +172,10 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
         const auto found = differences(stored, written, std::array{page});
         if (!found.empty()) {
             print(differencesText(found, line.json));
-            return fail(messages, Failure{ExitCode::Refused,
-                                          "--verify: " + std::string(pageTitle(page)) +
-                                              " reads back differently from what was written"});
+            return fail(messages, Failure{ExitCode::Refused, notTakenMessage(page, found)});
         }
     }
-    messages.progress("written: " + std::to_string(pages.size()) + " pages");
+    messages.progress("written: " + counted(pages.size(), "page", "pages"));
     return ExitCode::Success;
 }
 
@@ -182,10 +218,11 @@ ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
                 failure->code == ExitCode::NoAnswer || failure->code == ExitCode::Refused;
             if (!missed) return fail(messages, *failure);
             if (++missedInARow >= kMissedSamplesToGiveUp)
-                return fail(messages,
-                            Failure{ExitCode::NoAnswer, std::to_string(missedInARow) +
-                                                            " samples missed in a row, " +
-                                                            "the last: " + failure->message});
+                return fail(
+                    messages,
+                    Failure{ExitCode::NoAnswer,
+                            counted(static_cast<std::size_t>(missedInARow), "sample", "samples") +
+                                " missed in a row, " + "the last: " + failure->message});
             messages.warning("sample skipped: " + failure->message);
         } else {
             missedInARow = 0;

@@ -44,15 +44,24 @@ bool checkPort(const BuildProfile& profile, const QString& port, bool json,
     return !stopRequested();
 }
 
-// An array of {check, status, message, fix}.
-std::string reportJson(const QList<CheckLine>& lines) {
+// One port's report: the port as it was checked, and its lines.
+struct PortReport {
+    QString port;  // empty: there was no port to check
+    QList<CheckLine> lines;
+};
+
+// An array of {port, check, status, message, fix}; port is null where there was no port.
+std::string reportJson(const QList<PortReport>& reports) {
     std::string out = "[";
-    for (const CheckLine& line : lines)
-        out += std::string(out.size() > 1 ? "," : "") +
-               "{\"check\":" + jsonString(line.check.toStdString()) +
-               ",\"status\":" + jsonString(statusName(line.status).toStdString()) +
-               ",\"message\":" + jsonString(line.message.toStdString()) +
-               ",\"fix\":" + jsonString(line.fix.toStdString()) + "}";
+    for (const PortReport& report : reports)
+        for (const CheckLine& line : report.lines)
+            out += std::string(out.size() > 1 ? "," : "") + "{\"port\":" +
+                   (report.port.isEmpty() ? std::string("null")
+                                          : jsonString(report.port.toStdString())) +
+                   ",\"check\":" + jsonString(line.check.toStdString()) +
+                   ",\"status\":" + jsonString(statusName(line.status).toStdString()) +
+                   ",\"message\":" + jsonString(line.message.toStdString()) +
+                   ",\"fix\":" + jsonString(line.fix.toStdString()) + "}";
     return out + "]\n";
 }
 
@@ -64,11 +73,13 @@ ExitCode runDoctor(const CommandLine& line, const Messages& messages) {
     if (!line.port.empty())
         ports.append(QString::fromStdString(line.port));
     else
-        ports = listPorts(systemPortListSources());
+        // By their devices, as the ports command lists them.
+        for (const PortDescription& port : describePorts(systemPortListSources()))
+            ports.append(port.device);
     // With no port at all, the report still says what it can: an adapter without its port.
     if (ports.isEmpty()) ports.append(QString());
 
-    QList<CheckLine> all;
+    QList<PortReport> all;
     QList<CheckOutcome> outcomes;
     for (const QString& port : ports) {
         if (!line.json && ports.size() > 1) print(QStringLiteral("%1:\n").arg(port));
@@ -76,7 +87,7 @@ ExitCode runDoctor(const CommandLine& line, const Messages& messages) {
         QList<CheckLine> lines;
         if (!checkPort(profile, port, line.json, lines)) return ExitCode::Interrupted;
         outcomes.append(outcomeOf(lines));
-        all += lines;
+        all.append({port, lines});
     }
     if (line.json) print(QString::fromStdString(reportJson(all)));
     const auto any = [&](CheckOutcome outcome) { return outcomes.contains(outcome); };

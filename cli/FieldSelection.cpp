@@ -11,19 +11,13 @@ namespace {
 
 constexpr Page kAllPages[] = {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque};
 
-bool named(const ParameterField& field, const std::string& normalized) {
-    return normalizedForSearch(field.key) == normalized ||
-           normalizedForSearch(field.name) == normalized ||
-           normalizedForSearch(accessibleName(field)) == normalized;
-}
-
 // The fields of the pages that the name fits, in map order.
-std::vector<const ParameterField*> fieldsNamed(const std::string& normalized,
+std::vector<const ParameterField*> fieldsNamed(const std::string& name,
                                                std::span<const Page> pages) {
     std::vector<const ParameterField*> found;
     for (Page page : pages)
         for (const ParameterField& field : pageFields(page))
-            if (named(field, normalized)) found.push_back(&field);
+            if (fieldIsNamed(field, name)) found.push_back(&field);
     return found;
 }
 
@@ -58,14 +52,13 @@ std::vector<std::string> splitAtCommas(const std::vector<std::string>& names) {
 FieldSelection selectFields(const std::vector<std::string>& names, const std::vector<Page>& pages) {
     FieldSelection selection;
     for (const std::string& name : splitAtCommas(names)) {
-        const std::string normalized = normalizedForSearch(name);
-        if (normalized.empty()) {
+        if (normalizedForSearch(name).empty()) {
             selection.error = "--only needs field keys or labels, not '" + name + "'";
             return selection;
         }
-        const auto found = fieldsNamed(normalized, pages);
+        const auto found = fieldsNamed(name, pages);
         if (found.empty()) {
-            const auto elsewhere = fieldsNamed(normalized, kAllPages);
+            const auto elsewhere = fieldsNamed(name, kAllPages);
             selection.error = elsewhere.empty()
                                   ? "--only: no field is called '" + name +
                                         "'; 'ambrel-cli fields' lists the keys and labels"

@@ -1,7 +1,9 @@
 #pragma once
 
 // The fields that `write --only` names: file keys ("LC") or labels and plain names ("Limited
-// Current", "Limited Current(A):"), in any case, with or without blanks and punctuation.
+// Current", "Limited Current(A):"), in any case, with or without blanks and punctuation, and in
+// the plain spelling beside the shown one ("Wheel Diameter" for "Wheel Diameler"), as
+// fieldIsNamed (protocol/FieldCatalogue.h) takes them.
 
 #include <string>
 #include <string_view>

@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "cli/CommandLine.h"
+#include "cli/Plural.h"
 #include "protocol/EntryChecks.h"
 #include "protocol/FieldCatalogue.h"
 
@@ -34,9 +36,9 @@ std::string missingKeysText(Page page, const ParameterFileGaps& gaps) {
     const std::string title(pageTitle(page));
     std::string text = title + ": ";
     if (gaps.lacksSection(page))
-        text += "no [" + title + "] section, so all " + std::to_string(keys.size()) + " keys";
+        text += "no [" + title + "] section, so all " + counted(keys.size(), "key", "keys");
     else
-        text += std::to_string(keys.size()) + (keys.size() == 1 ? " key" : " keys");
+        text += counted(keys.size(), "key", "keys");
     text += " missing: ";
     const std::size_t named = std::min(keys.size(), kMissingKeysNamed);
     for (std::size_t i = 0; i < named; ++i)
@@ -149,7 +151,11 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
         }
         for (const FieldError& error : encodeErrors(page, values))
             if (std::find(named.begin(), named.end(), error.field) == named.end()) {
-                std::string message = std::string(pageTitle(page)) + ": " + error.message;
+                // The integer message does not name its field; the others do.
+                std::string message = (error.kind == FieldError::Kind::NotAnInteger
+                                           ? fieldPrefix(*error.field)
+                                           : std::string(pageTitle(page)) + ": ") +
+                                      error.message;
                 if (error.kind == FieldError::Kind::OutOfRange) {
                     std::string sentence = given(*error.field) + ".";
                     sentence[0] = 'T';
@@ -160,14 +166,31 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
     }
     if (failures.size() == 1) return Failure{ExitCode::FileOrCheck, failures.front()};
     if (!failures.empty()) {
-        std::string text =
-            std::to_string(failures.size()) + " fields fail their checks; nothing was sent:";
+        std::string text = counted(failures.size(), "field fails", "fields fail") +
+                           " their checks; nothing was sent:";
         for (const std::string& failure : failures) text += "\n  " + failure;
         return Failure{ExitCode::FileOrCheck, text};
     }
     payloads.clear();
     for (Page page : pages) payloads.push_back(encodeBlock(page, values).payload);
     return std::nullopt;
+}
+
+std::vector<const ParameterField*> fieldsAwaitingMaxCurrent(const std::vector<Page>& pages,
+                                                            const ParameterSet& values) {
+    std::vector<const ParameterField*> waiting;
+    for (Page page : pages) {
+        std::vector<const ParameterField*> failing;
+        for (const EntryCheckFailure& failure :
+             entryCheckFailures(entryCheckListFor(page), values, std::numeric_limits<int>::max()))
+            failing.push_back(failure.field);
+        for (const FieldError& error : encodeErrors(page, values)) failing.push_back(error.field);
+        for (const ParameterField& field : pageFields(page))
+            if (field.range.boundedByMaxCurrent &&
+                std::find(failing.begin(), failing.end(), &field) == failing.end())
+                waiting.push_back(&field);
+    }
+    return waiting;
 }
 
 std::string shownValue(const ParameterField& field, const FieldValue& value) {

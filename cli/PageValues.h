@@ -48,6 +48,12 @@ std::optional<Failure> checkAndEncode(
     std::vector<Bytes>& payloads,
     const std::function<bool(const ParameterField&)>& fromFile = nullptr);
 
+// The fields of the pages whose accepted range ends at the controller's maximum current (the
+// Limited Current) and whose values pass every check that does not depend on it: their check
+// waits for the controller's identity.
+std::vector<const ParameterField*> fieldsAwaitingMaxCurrent(const std::vector<Page>& pages,
+                                                            const ParameterSet& values);
+
 // The value as the page shows it: an entry's text, a list's item text ("(none)" without one).
 std::string shownValue(const ParameterField& field, const FieldValue& value);
 // "Basic, Limited Current(A): " before a message about the field.

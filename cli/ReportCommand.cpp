@@ -3,9 +3,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <cstdio>
 
 #include "cli/CommandController.h"
+#include "cli/JsonText.h"
 #include "cli/PageValues.h"
+#include "cli/Plural.h"
 #include "files/BackupStore.h"
 #include "files/ShopDetails.h"
 #include "protocol/Profiles.h"
@@ -24,8 +27,9 @@ std::optional<Failure> loadValues(const QString& path, const BuildProfile& profi
     ParameterFileGaps gaps;
     if (auto failure = loadParameterFile(path, profile, values, gaps)) return failure;
     if (!gaps.complete())
-        messages.warning(path.toStdString() + " lacks " + std::to_string(gaps.missingKeys.size()) +
-                         " keys; the report shows the defaults the reader gives them");
+        messages.warning(path.toStdString() + " lacks " +
+                         counted(gaps.missingKeys.size(), "key", "keys") +
+                         "; the report shows the defaults the reader gives them");
     return std::nullopt;
 }
 
@@ -40,15 +44,30 @@ std::optional<BackupEntry> newestBackup(const ControllerInfo& info) {
     return std::nullopt;
 }
 
-std::optional<Failure> writeReport(const ServiceReport& report, const QString& path,
+// With --json, what was written: {"file": the path as given, "size": bytes, "pages": of a PDF,
+// null for an HTML page}.
+std::string writtenJson(const QString& path, bool html, int pages) {
+    return "{\"file\":" + jsonString(path.toStdString()) +
+           ",\"size\":" + std::to_string(QFileInfo(path).size()) +
+           ",\"pages\":" + (html ? std::string("null") : std::to_string(pages)) + "}\n";
+}
+
+std::optional<Failure> writeReport(const ServiceReport& report, const QString& path, bool json,
                                    const Messages& messages) {
     const bool html = path.endsWith(QStringLiteral(".html"), Qt::CaseInsensitive);
     const ReportFileResult result =
         html ? writeServiceReportHtml(report, path)
              : writeServiceReportPdf(report, path, localePageSize(QLocale()));
     if (!result.ok()) return Failure{ExitCode::FileOrCheck, result.error.toStdString()};
-    messages.progress("written: " + path.toStdString() +
-                      (html ? std::string() : ", " + std::to_string(result.pages) + " pages"));
+    if (json) {
+        const std::string text = writtenJson(path, html, result.pages);
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+    }
+    messages.progress(
+        "written: " + path.toStdString() +
+        (html ? std::string()
+              : ", " + counted(static_cast<std::size_t>(result.pages), "page", "pages")));
     return std::nullopt;
 }
 
@@ -62,12 +81,12 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
     const BuildProfile& profile = line.legacy ? legacyProfile() : ambrelProfile();
     const ReportOptions& options = line.report;
     ServiceReport report;
-    // The shop the window's report keeps, unless one is given.
+    // The shop the window's report keeps, unless one is given (an empty one too).
     const ShopDetails shop =
-        options.shop.empty()
-            ? loadShopDetails(QString::fromUtf8(profile.programName.data(),
-                                                static_cast<qsizetype>(profile.programName.size())))
-            : ShopDetails{fromStd(options.shop), {}};
+        options.shop
+            ? ShopDetails{fromStd(*options.shop), {}}
+            : loadShopDetails(QString::fromUtf8(
+                  profile.programName.data(), static_cast<qsizetype>(profile.programName.size())));
     report.header = {shop.name, shop.address, fromStd(options.technician),
                      fromStd(options.reference), fromStd(options.note)};
     report.created = QDateTime::currentDateTime();
@@ -119,7 +138,8 @@ ExitCode runReport(const CommandLine& line, const Messages& messages) {
         report.valuesSource = QStringLiteral("Read from the controller.");
     }
     report.shown = report.values;
-    if (auto failure = writeReport(report, fromStd(line.file), messages)) return fail(*failure);
+    if (auto failure = writeReport(report, fromStd(line.file), line.json, messages))
+        return fail(*failure);
     return ExitCode::Success;
 }
 

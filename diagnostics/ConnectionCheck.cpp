@@ -24,10 +24,14 @@ void ConnectionCheck::run(const QString& portText, bool heldHere, qint32 answere
                     QStringLiteral("Plug the adapter in; if it is plugged in, see the driver "
                                    "line.")};
     }
+    // A device that does not exist is not opened: the ports that do are named instead.
+    const bool missing = !text.isEmpty() && system.platformSupported && !system.device.exists;
+    if (missing) lines[0].message += u' ' + existingPortsText(availablePorts());
     for (const CheckLine& line : lines) report(line);
 
-    if (text.isEmpty()) {
-        const QString reason = QStringLiteral("there is no port.");
+    if (text.isEmpty() || missing) {
+        const QString reason = text.isEmpty() ? QStringLiteral("there is no port.")
+                                              : QStringLiteral("the device does not exist.");
         report(notTried(checks::kOpen, reason));
         report(notTried(checks::kController, reason));
         finish();

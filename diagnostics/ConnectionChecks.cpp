@@ -301,28 +301,38 @@ CheckLine modemManagerCheck(const SystemSnapshot& system) {
     return line;
 }
 
+QString holdersText(const QList<ProcessFacts>& processes, bool otherEnd) {
+    QStringList named;
+    for (const ProcessFacts& process : processes)
+        if (process.otherEnd == otherEnd)
+            named.append(QStringLiteral("%1 (%2)").arg(process.pid).arg(process.name));
+    if (named.isEmpty()) return {};
+    return (named.size() == 1 ? QStringLiteral("process %1") : QStringLiteral("processes %1"))
+        .arg(named.join(QStringLiteral(", ")));
+}
+
 CheckLine inUseCheck(const SystemSnapshot& system) {
     if (!system.platformSupported) return unsupported(checks::kInUse);
     if (!system.device.exists) return noDevice(checks::kInUse);
     CheckLine line{QLatin1String(checks::kInUse), Status::Ok, {}, {}};
-    if (!system.holders.isEmpty()) {
-        QStringList named;
+    const QString holders = holdersText(system.holders, false);
+    if (!holders.isEmpty()) {
         QStringList pids;
-        for (const ProcessFacts& process : system.holders) {
-            named.append(QStringLiteral("%1 (%2)").arg(process.pid).arg(process.name));
-            pids.append(QString::number(process.pid));
-        }
-        if (system.device.kind == DeviceKind::PseudoTerminal) {
-            line.message = QStringLiteral(
-                               "Also open in process %1: for a pseudo-terminal that is "
-                               "usually the program at its other end.")
-                               .arg(named.join(u", "));
-            return line;
-        }
+        for (const ProcessFacts& process : system.holders)
+            if (!process.otherEnd) pids.append(QString::number(process.pid));
         line.status = Status::Problem;
-        line.message =
-            QStringLiteral("Another program has the port open: process %1.").arg(named.join(u", "));
-        line.fix = QStringLiteral("Close that program, or end it: kill %1").arg(pids.join(u' '));
+        line.message = QStringLiteral("Another program has the port open: %1.").arg(holders);
+        line.fix =
+            pids.size() == 1
+                ? QStringLiteral("Close that program, or end it: kill %1").arg(pids.front())
+                : QStringLiteral("Close those programs, or end them: kill %1").arg(pids.join(u' '));
+        return line;
+    }
+    if (const QString ends = holdersText(system.holders, true); !ends.isEmpty()) {
+        line.message = QStringLiteral(
+                           "Open at its other end in %1, which holds the pseudo-terminal's "
+                           "master: the program that serves the port.")
+                           .arg(ends);
         return line;
     }
     line.message = QStringLiteral("No other program has the port open.");
@@ -332,6 +342,13 @@ CheckLine inUseCheck(const SystemSnapshot& system) {
             "services, could not be looked at.");
     line.message += unreadNote(system.unread);
     return line;
+}
+
+QString existingPortsText(const QStringList& ports) {
+    if (ports.isEmpty()) return QStringLiteral("No serial port exists.");
+    return (ports.size() == 1 ? QStringLiteral("The serial port there is: %1.")
+                              : QStringLiteral("The serial ports there are: %1."))
+        .arg(ports.join(QStringLiteral(", ")));
 }
 
 QList<CheckLine> systemChecks(const SystemSnapshot& system) {

@@ -31,6 +31,13 @@ CheckLine permissionCheck(const SystemSnapshot& system);
 CheckLine brlttyCheck(const SystemSnapshot& system);
 CheckLine modemManagerCheck(const SystemSnapshot& system);
 CheckLine inUseCheck(const SystemSnapshot& system);
+// "process 4242 (minicom)", "processes 4242 (minicom), 4300 (Ambrel)": the processes that hold
+// the port (otherEnd false) or its pseudo-terminal's other end (true); empty when there are none.
+QString holdersText(const QList<ProcessFacts>& processes, bool otherEnd);
+
+// "The serial ports there are: /dev/ttyUSB1, /dev/pts/3.", or that there is none: for a device
+// that does not exist.
+QString existingPortsText(const QStringList& ports);
 
 // The six checks above, in order.
 QList<CheckLine> systemChecks(const SystemSnapshot& system);

@@ -60,6 +60,9 @@ struct AccountFacts {
 struct ProcessFacts {
     unsigned pid = 0;
     QString name;
+    // It also holds the master end of the pseudo-terminal that is the device: the program at its
+    // other end, such as the virtual controller.
+    bool otherEnd = false;
 };
 
 struct SystemSnapshot {

@@ -268,6 +268,22 @@ bool brlttyRulesPresent(const Root& root) {
     return false;
 }
 
+bool isPseudoTerminalMaster(const QString& target) {
+    return target == QStringLiteral("/dev/ptmx") || target == QStringLiteral("/dev/pts/ptmx");
+}
+
+// Whether the master end described by an fdinfo file belongs to the pseudo-terminal "pts/N".
+// Where the system does not say which terminal a master serves, it may be this one's.
+bool mastersTerminal(const QString& fdInfo, const QString& kernelName) {
+    const QString number = kernelName.section(u'/', 1);
+    const QString info = readText(fdInfo).value_or(QString());
+    for (QStringView line : QStringView(info).split(u'\n')) {
+        if (!line.startsWith(u"tty-index:")) continue;
+        return line.mid(10).trimmed() == number;
+    }
+    return true;
+}
+
 void readProcesses(const Root& root, SystemSnapshot& system) {
     system.ownPid = linkText(root.at(QStringLiteral("/proc/self"))).toUInt();
     const QString proc = root.at(QStringLiteral("/proc"));
@@ -288,14 +304,20 @@ void readProcesses(const Root& root, SystemSnapshot& system) {
             ++system.processesNotLookedAt;
             continue;
         }
+        bool holds = false;
+        bool otherEnd = false;
         for (const QString& fd : entriesOf(fds)) {
             const QString target = linkText(fds + u'/' + fd);
-            if (target == device.path || target == device.asked) {
-                system.holders.append({pid, name});
-                break;
-            }
+            if (target == device.path || target == device.asked)
+                holds = true;
+            else if (isPseudoTerminalMaster(target))
+                otherEnd = otherEnd || mastersTerminal(folder + QStringLiteral("/fdinfo/") + fd,
+                                                       device.kernelName);
         }
+        if (holds) system.holders.append({pid, name, otherEnd});
     }
+    std::sort(system.holders.begin(), system.holders.end(),
+              [](const ProcessFacts& a, const ProcessFacts& b) { return a.pid < b.pid; });
 }
 
 QList<UsbDevice> adaptersWithoutPort(const Root& root) {

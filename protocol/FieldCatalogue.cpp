@@ -30,6 +30,18 @@ std::optional<NumberedItem> numberedItem(std::string_view item) {
     return NumberedItem{std::stoi(std::string(item.substr(0, digits))), item.substr(digits)};
 }
 
+// The words that the window's labels (and the names made from them) spell otherwise than a
+// person types them, beside their plain spelling. The search takes both; nothing shown changes.
+struct PlainSpelling {
+    std::string_view shown;
+    std::string_view plain;
+};
+constexpr PlainSpelling kPlainSpellings[] = {
+    {"Assit", "Assist"},        {"Diameler", "Diameter"},      {"Disignated", "Designated"},
+    {"Dgree", "Degree"},        {"StarDegree", "StartDegree"}, {"CurDecy", "CurDecay"},
+    {"TqVoltate", "TqVoltage"}, {"Harware", "Hardware"},
+};
+
 bool containsNormalized(std::string_view text, const std::string& normalizedQuery) {
     return normalizedForSearch(text).find(normalizedQuery) != std::string::npos;
 }
@@ -39,11 +51,20 @@ bool anyContains(std::initializer_list<std::string_view> texts, const std::strin
                        [&](std::string_view text) { return containsNormalized(text, query); });
 }
 
+// Whether the query occurs in any of the texts spelt plainly.
+bool anyContainsPlainly(std::initializer_list<std::string_view> texts, const std::string& query) {
+    return std::any_of(texts.begin(), texts.end(), [&](std::string_view text) {
+        return plainlyNormalized(text).find(query) != std::string::npos;
+    });
+}
+
 // How well a field matches: lower is better; none for no match.
 std::optional<int> matchRank(const ParameterField& field, const std::string& query) {
     if (query.empty()) return std::nullopt;
     if (normalizedForSearch(field.key) == query) return 0;
-    if (anyContains({field.key, field.label, field.columnLabel, field.name}, query)) return 1;
+    if (anyContains({field.key, field.label, field.columnLabel, field.name}, query) ||
+        anyContainsPlainly({field.label, field.name}, query))
+        return 1;
     if (containsNormalized(field.description, query)) return 2;
     return std::nullopt;
 }
@@ -194,6 +215,28 @@ std::string normalizedForSearch(std::string_view text) {
     return normalized;
 }
 
+std::string plainlyNormalized(std::string_view text) {
+    std::string plain = normalizedForSearch(text);
+    for (const PlainSpelling& spelling : kPlainSpellings) {
+        const std::string shown = normalizedForSearch(spelling.shown);
+        const std::string right = normalizedForSearch(spelling.plain);
+        for (std::size_t at = plain.find(shown); at != std::string::npos;
+             at = plain.find(shown, at + right.size()))
+            plain.replace(at, shown.size(), right);
+    }
+    return plain;
+}
+
+bool fieldIsNamed(const ParameterField& field, std::string_view name) {
+    const std::string wanted = normalizedForSearch(name);
+    if (wanted.empty()) return false;
+    if (normalizedForSearch(field.key) == wanted) return true;
+    const std::string label = accessibleName(field);
+    for (std::string_view text : {std::string_view(label), field.name})
+        if (normalizedForSearch(text) == wanted || plainlyNormalized(text) == wanted) return true;
+    return false;
+}
+
 bool fieldMatches(const ParameterField& field, std::string_view query) {
     return matchRank(field, normalizedForSearch(query)).has_value();
 }
@@ -219,7 +262,8 @@ std::span<const DisplayEntry> controllerInfoEntries() { return kControllerInfo; 
 bool displayMatches(const DisplayEntry& entry, std::string_view query) {
     const std::string normalized = normalizedForSearch(query);
     return !normalized.empty() &&
-           anyContains({entry.label, entry.name, entry.description}, normalized);
+           (anyContains({entry.label, entry.name, entry.description}, normalized) ||
+            anyContainsPlainly({entry.label}, normalized));
 }
 
 }  // namespace ambrel

@@ -69,9 +69,21 @@ std::string storedValueText(const ParameterField& field, int stored);
 // Lower-case letters and digits only: "Spd 80!" becomes "spd80". Bytes beyond ASCII are kept.
 std::string normalizedForSearch(std::string_view text);
 
+// normalizedForSearch with the misspelt words of the window's labels put right: "Wheel
+// Diameler(Inch):" gives "wheeldiameterinch", "Assit3:" gives "assist3". The shown texts keep
+// their spelling; the search accepts either.
+std::string plainlyNormalized(std::string_view text);
+
 // Whether the normalized query occurs in the field's label, column heading, name, file key or
-// description. An empty query (after normalizing) matches nothing.
+// description; label and name in their shown or their plain spelling. An empty query (after
+// normalizing) matches nothing.
 bool fieldMatches(const ParameterField& field, std::string_view query);
+
+// Whether a name as a person types it is the field's file key ("lc"), its label ("Limited
+// Current(A):", "Assit3: Limit Current(%)") or its plain name ("Limited Current", "Assit3 Limit
+// Current"), whole, in any case, with or without blanks and punctuation, the label and name in
+// their shown or their plain spelling ("Wheel Diameter", "Assist3 Limit Current").
+bool fieldIsNamed(const ParameterField& field, std::string_view name);
 
 // The fields of the given pages that match, best first: file key equal to the query, then key,
 // label, column heading or name containing it, then description only; map order within each.
@@ -94,7 +106,7 @@ std::span<const DisplayEntry> torqueReadingEntries();
 // The "Controller Info" labels top to bottom.
 std::span<const DisplayEntry> controllerInfoEntries();
 
-// As fieldMatches, over the display's label, name and description.
+// As fieldMatches, over the display's label (shown or plain spelling), name and description.
 bool displayMatches(const DisplayEntry& entry, std::string_view query);
 
 }  // namespace ambrel

@@ -32,6 +32,12 @@ const FieldValue* valueOf(const FieldUpdates& values, const ParameterField& fiel
 
 }  // namespace
 
+std::string notTakenText(const ParameterField& field, const std::string& sent,
+                         const std::string& held) {
+    return std::string(field.name) + " did not take: sent " + sent + ", the controller holds " +
+           held;
+}
+
 SelectedWrite::SelectedWrite(ControllerLink& link, ResponseDispatcher& dispatcher,
                              SelectedWriteListener& listener)
     : m_link(link), m_dispatcher(dispatcher), m_listener(listener) {}
@@ -172,8 +178,8 @@ void SelectedWrite::blockRead(Page page, const FieldUpdates& values) {
         same = false;
         m_notTaken.push_back(field);
         m_listener.fieldFailed(*field);
-        m_listener.line(pageName(page) + ": " + std::string(field->name) + " did not take: sent " +
-                        sentValue.text + ", the controller holds " + (held ? held->text : ""));
+        m_listener.line(pageName(page) + ": " +
+                        notTakenText(*field, sentValue.text, held ? held->text : std::string()));
     }
     setState(index, same ? PageWriteState::Verified : PageWriteState::NotTaken);
     if (same) m_listener.line(pageName(page) + ": read back as written");

@@ -34,6 +34,11 @@ enum class PageWriteState {
     NotTaken,    // read back, and some field holds another value than went out
 };
 
+// "Limited Current did not take: sent 21, the controller holds 20": a field that was read back
+// otherwise than it was sent, by its plain name. held is empty when the read-back lacks it.
+std::string notTakenText(const ParameterField& field, const std::string& sent,
+                         const std::string& held);
+
 class SelectedWriteListener {
 public:
     virtual ~SelectedWriteListener() = default;

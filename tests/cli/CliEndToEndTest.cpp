@@ -381,12 +381,19 @@ TEST_F(CliEndToEnd, verifyFindsAPageThatReadsBackDifferently) {
     // before the read-back.
     ASSERT_TRUE(waitFor([&] { return !heard(Request::Kind::Write).empty(); }, 10s));
     Bytes changed = sim().controller().block(0x52);
-    changed.at(static_cast<std::size_t>(findField(Page::Basic, "LC")->wireOffset)) = 3;
+    for (const char* key : {"LC", "ALC3"})
+        changed.at(static_cast<std::size_t>(findField(Page::Basic, key)->wireOffset)) = 3;
     sim().controller().setBlock(0x52, changed);
     ASSERT_TRUE(cli.waitForEnd());
     EXPECT_EQ(cli.exitCode(), 5);
-    EXPECT_EQ(cli.out(), "Basic\tLimited Current(A):\t3 A\t17 A\n");
-    EXPECT_TRUE(cli.err().contains("--verify: Basic reads back differently"));
+    EXPECT_EQ(
+        cli.out(),
+        "Basic\tLimited Current(A):\t3 A\t17 A\nBasic\tAssit3: Limit Current(%)\t3 %\t55 %\n");
+    EXPECT_TRUE(cli.err().contains(
+        "--verify: Basic reads back differently in 2 fields:\n"
+        "  Basic: Limited Current did not take: sent 17, the controller holds 3\n"
+        "  Basic: Assit3 Limit Current did not take: sent 55, the controller holds 3\n"))
+        << cli.err().toStdString();
 }
 
 TEST_F(CliEndToEnd, diffPrintsEachDifferingFieldAndExitsWithOne) {
@@ -489,6 +496,28 @@ TEST_F(CliEndToEnd, portThatCannotBeOpenedSaysWhy) {
     const CliResult notATerminal = run({"--port", "/dev/null", "identify"});
     EXPECT_EQ(notATerminal.exitCode, 3);
     EXPECT_TRUE(notATerminal.err.contains("File handle is not a comm handle"));
+}
+
+// A port that another program holds: the open error names it, and so does the connection
+// check's in-use line.
+TEST_F(CliEndToEnd, portHeldByAnotherProgramNamesTheHolder) {
+    startSim();
+    CliProcess holder(environment());
+    holder.start(onPort({"monitor", "--interval", "200"}));
+    ASSERT_TRUE(waitFor([&] { return heard(Request::Kind::Read).size() >= 2; }, 10s));
+    const QString named = QStringLiteral("process %1 (ambrel-cli)").arg(holder.processId());
+
+    const CliResult identify = run(onPort({"identify"}));
+    EXPECT_EQ(identify.exitCode, 3);
+    EXPECT_TRUE(identify.err.contains("Error opening serial port"));
+    EXPECT_TRUE(identify.err.contains("; the port is held by " + named))
+        << identify.err.toStdString();
+
+    const CliResult doctor = run(onPort({"doctor"}));
+    EXPECT_EQ(doctor.exitCode, 3);
+    EXPECT_TRUE(QString::fromUtf8(doctor.out)
+                    .contains("[PROBLEM] in-use: Another program has the port open: " + named))
+        << doctor.out.toStdString();
 }
 
 TEST_F(CliEndToEnd, fileAndEntryCheckFailuresSendNoWrite) {
@@ -661,12 +690,20 @@ TEST_F(CliEndToEnd, writeNamesEveryFieldThatFailsItsChecks) {
     values.at(Page::Torque, "DV1").text = "70000";
     const QString file = path(QStringLiteral("bad.el"));
     ASSERT_TRUE(writeParameterFile(file, values, ambrelProfile()).ok());
+    // A list position beyond the list's items leaves the list without a text.
+    QString content = QString::fromLatin1(contentOf(file));
+    content.replace(QRegularExpression(QStringLiteral("\nWD=\\d+")), QStringLiteral("\nWD=99"));
+    QFile edited(file);
+    ASSERT_TRUE(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    edited.write(content.toLatin1());
+    edited.close();
     const CliResult result = run(onPort({"write", file}));
     EXPECT_EQ(result.exitCode, 6);
     EXPECT_TRUE(result.err.contains(
-        "4 fields fail their checks; nothing was sent:\n"
+        "5 fields fail their checks; nothing was sent:\n"
         "  Basic: Limited Current(A): 300 is out of range; accepted 0 to 255. The file gives "
         "300 A.\n"
+        "  Basic, Wheel Diameler(Inch): '' is not a valid integer value\n"
         "  Pedal Assist, Startup Dgree(Signal No.): The Startup Dgree is out of range,Please "
         "input again. (accepted 1 to 20); the file gives 25 signals\n"
         "  Throttle Handle, End Voltage(x100mV): The End Voltage is out of range,Please input "
@@ -675,6 +712,43 @@ TEST_F(CliEndToEnd, writeNamesEveryFieldThatFailsItsChecks) {
         << result.err.toStdString();
     EXPECT_TRUE(result.err.contains("70000 is out of range; accepted 0 to 65535."));
     EXPECT_EQ(sim().bytesHeard(), 0u);
+}
+
+// The Limited Current's bound is the controller's maximum current: with other fields failing
+// before the port opens, the controller is asked its identity so that it is named as well.
+TEST_F(CliEndToEnd, writeNamesTheLimitedCurrentAmongOtherFailures) {
+    startSim();
+    ParameterSet values = controllerPages(ambrelProfile());
+    values.at(Page::Basic, "LC").text = "26";
+    values.at(Page::Basic, "SMS").text = "37";
+    values.at(Page::PedalAssist, "SC").text = "0";
+    values.at(Page::Torque, "BV").text = "5001";
+    const QString file = path(QStringLiteral("bad.el"));
+    ASSERT_TRUE(writeParameterFile(file, values, ambrelProfile()).ok());
+    for (const QStringList& command : {QStringList{"write", file}, {"write", file, "--dry-run"}}) {
+        const CliResult result = run(onPort(command));
+        EXPECT_EQ(result.exitCode, 6) << command.join(' ').toStdString();
+        EXPECT_TRUE(result.err.contains(
+            "4 fields fail their checks; nothing was sent:\n"
+            "  Basic, Limited Current(A): The Limited Current is out of range,Please input again. "
+            "(accepted up to 25); the file gives 26 A\n"
+            "  Basic, SpdMeter Signal: The SpdMeter Signal is out of range"))
+            << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains("Pedal Assist, Start Current(%): The Start Current"));
+        EXPECT_TRUE(result.err.contains("Torque, Base Voltage: The BaseVoltage of "));
+    }
+    EXPECT_FALSE(heard(Request::Kind::BaudSwitch).empty());
+    EXPECT_TRUE(heard(Request::Kind::Read).empty());
+    EXPECT_TRUE(heard(Request::Kind::Write).empty());
+
+    // No controller to ask: the file's failures all the same, and what could not be checked.
+    const CliResult silent = run({"--port", path(QStringLiteral("no-such-tty")), "write", file});
+    EXPECT_EQ(silent.exitCode, 6);
+    EXPECT_TRUE(silent.err.contains("3 fields fail their checks; nothing was sent:"))
+        << silent.err.toStdString();
+    EXPECT_TRUE(
+        silent.err.contains("  Basic, Limited Current(A): not checked against the controller's "
+                            "maximum current: "));
 }
 
 // The file differs from the controller on LC and ALC3 (Basic), SDN, EV and BV.
@@ -856,38 +930,47 @@ TEST_F(CliEndToEnd, portsListsTheAnnouncedVirtualPortAndIsUsedWhenItIsTheOnlyOne
     }
 }
 
+// The program with its standard error on a terminal: what it showed there, or nothing when it
+// did not end with success.
+QByteArray errorOnATerminal(const QProcessEnvironment& environment, const QStringList& arguments) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return {};
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardErrorFile(QString::fromLatin1(::ptsname(master)));
+    process.start(CliProcess::programPath(), arguments);
+    QByteArray shown;
+    const bool ended = waitFor(
+        [&] {
+            char buffer[512];
+            for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+                shown.append(buffer, n);
+            return process.state() == QProcess::NotRunning;
+        },
+        20s);
+    ::close(master);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(process.exitCode(), 0) << shown.toStdString();
+    return shown;
+}
+
 // Progress goes to standard error only when a person may watch it there.
 TEST_F(CliEndToEnd, progressIsShownOnATerminalUnlessQuiet) {
     startSim();
-    for (const bool quiet : {false, true}) {
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        ASSERT_GE(master, 0);
-        ASSERT_EQ(::grantpt(master), 0);
-        ASSERT_EQ(::unlockpt(master), 0);
-        ::fcntl(master, F_SETFL, O_NONBLOCK);
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.setStandardErrorFile(QString::fromLatin1(::ptsname(master)));
-        process.start(CliProcess::programPath(), onPort(quiet ? QStringList{"--quiet", "read", "-"}
-                                                              : QStringList{"read", "-"}));
-        QByteArray shown;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                char buffer[512];
-                for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
-                    shown.append(buffer, n);
-                return process.state() == QProcess::NotRunning;
-            },
-            20s));
-        ::close(master);
-        EXPECT_EQ(process.exitCode(), 0);
-        if (quiet) {
-            EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
-        } else {
-            EXPECT_TRUE(shown.contains("speed-switch request at 1200 bit/s"))
-                << shown.toStdString();
-            EXPECT_TRUE(shown.contains("reading Torque"));
-        }
+    EXPECT_TRUE(errorOnATerminal(environment(), onPort({"--quiet", "read", "-"})).isEmpty());
+    const QByteArray shown = errorOnATerminal(environment(), onPort({"read", "-"}));
+    EXPECT_TRUE(shown.contains("speed-switch request at 1200 bit/s")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("reading Torque"));
+
+    // Counts in the right number.
+    const QString file = editedFile(ambrelProfile());
+    for (const auto& [pages, written] :
+         {std::pair{QStringList{"--page", "basic"}, "written: 1 page\r\n"},
+          std::pair{QStringList{"--page", "basic", "--page", "torque"}, "written: 2 pages\r\n"}}) {
+        const QByteArray progress =
+            errorOnATerminal(environment(), onPort(QStringList{"write", file} + pages));
+        EXPECT_TRUE(progress.contains(written)) << progress.toStdString();
     }
 }
 

@@ -29,6 +29,7 @@ public:
 
     bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
     int exitCode() const { return m_process.exitCode(); }
+    qint64 processId() const { return m_process.processId(); }
     QByteArray out() const { return m_out; }
     QString err() const { return QString::fromUtf8(m_err); }
 

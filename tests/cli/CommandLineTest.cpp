@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "cli/UsageText.h"
 
 namespace ambrel::cli {
 namespace {
@@ -53,6 +56,24 @@ TEST(CommandLine, defaultsAreTheScanAllPagesAndAnEndlessMonitor) {
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.commandLine.file, "-");
     EXPECT_TRUE(read.commandLine.legacy);
+}
+
+// The help's list of commands is the parser's, in the same order.
+TEST(CommandLine, helpListsExactlyTheCommandsTheParserKnows) {
+    std::vector<std::string> listed;
+    std::istringstream help(kHelpText);
+    bool inCommands = false;
+    for (std::string line; std::getline(help, line);) {
+        if (line == "Commands:")
+            inCommands = true;
+        else if (line.empty())
+            inCommands = false;
+        else if (inCommands && line.size() > 2 && line.starts_with("  ") &&
+                 std::islower(static_cast<unsigned char>(line[2])))
+            listed.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+    const auto known = commandNames();
+    EXPECT_EQ(listed, std::vector<std::string>(known.begin(), known.end()));
 }
 
 TEST(CommandLine, helpAndVersionWinOverEverythingElse) {
@@ -137,6 +158,9 @@ TEST(CommandLine, onlyTakesKeysOrLabelsInAnyCaseListedOrRepeated) {
              Case{{"--only", "Limited Current(A):"}, {{Page::Basic, "LC"}}},
              Case{{"--only=bv,alc3", "--only", "Limited Current", "--only", "lc"},
                   {{Page::Basic, "LC"}, {Page::Basic, "ALC3"}, {Page::Torque, "BV"}}},
+             // The plain spelling of a label beside its shown one.
+             Case{{"--only", "Wheel Diameter,wheel diameler"}, {{Page::Basic, "WD"}}},
+             Case{{"--only", "Startup Degree"}, {{Page::PedalAssist, "SDN"}}},
              // A key of two pages, made plain by the page.
              Case{{"--only", "SL", "--page", "throttle-handle"}, {{Page::ThrottleHandle, "SL"}}},
          }) {
@@ -183,6 +207,11 @@ TEST(CommandLine, reportTakesItsFileAndTheHeaderTexts) {
     ASSERT_TRUE(fromFile.ok()) << fromFile.error;
     EXPECT_EQ(fromFile.commandLine.report.from, "a.el");
     EXPECT_EQ(fromFile.commandLine.report.before, "b.el");
+    // An empty shop is given; a missing one is not.
+    EXPECT_EQ(fromFile.commandLine.report.shop, std::nullopt);
+    const auto emptyShop = parseCommandLine({"report", "r.html", "--shop="});
+    ASSERT_TRUE(emptyShop.ok()) << emptyShop.error;
+    EXPECT_EQ(emptyShop.commandLine.report.shop, std::optional<std::string>(""));
 }
 
 INSTANTIATE_TEST_SUITE_P(

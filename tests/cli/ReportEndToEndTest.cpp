@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
@@ -99,9 +102,25 @@ TEST_F(ReportEndToEnd, reportsTheControllerAndWhatDiffersFromTheFileBefore) {
     EXPECT_TRUE(text(path("kept.html")).contains("Velo &lt;Repairs&gt;</b><br>Main Street 1"));
     ASSERT_EQ(run({"report", path("given.html"), "--shop", "Other shop"}).exitCode, 0);
     EXPECT_TRUE(text(path("given.html")).contains("<b>Other shop</b><br></p>"));
+    // An empty --shop is an empty shop; only a missing one falls back to the kept one.
+    ASSERT_EQ(run({"report", path("none.html"), "--shop", ""}).exitCode, 0);
+    EXPECT_FALSE(text(path("none.html")).contains("Velo")) << text(path("none.html")).toStdString();
+    EXPECT_FALSE(text(path("none.html")).contains("Main Street"));
 
-    const CliResult pdf = run({"report", path("r.pdf")});
-    ASSERT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
+    // With --json: the file written, its size and its pages (none for an HTML page).
+    for (const QString& name : {QStringLiteral("r.pdf"), QStringLiteral("r.html")}) {
+        const CliResult made = run({"--json", "report", path(name)});
+        ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+        const QJsonObject written = QJsonDocument::fromJson(made.out).object();
+        EXPECT_EQ(written.keys(), (QStringList{"file", "pages", "size"})) << made.out.toStdString();
+        EXPECT_EQ(written["file"].toString(), path(name));
+        EXPECT_EQ(written["size"].toInteger(), QFileInfo(path(name)).size());
+        EXPECT_GT(written["size"].toInteger(), 0);
+        if (name.endsWith(".pdf"))
+            EXPECT_GE(written["pages"].toInt(), 1);
+        else
+            EXPECT_TRUE(written["pages"].isNull());
+    }
     QFile file(path("r.pdf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(5) == "%PDF-");

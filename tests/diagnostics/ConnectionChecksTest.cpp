@@ -247,6 +247,45 @@ const std::vector<Case>& cases() {
          "/dev/ttyUSB0",
          {{"in-use", S::Problem, "Another program has the port open: process 4242 (minicom).",
            "kill 4242"}}},
+        {"HeldByTwoPrograms",
+         [](auto& s) {
+             plug(s, kFt232r);
+             s.process(4242, "minicom", {"/dev/ttyUSB0"});
+             s.process(4300, "Ambrel", {"/dev/ttyUSB0"});
+         },
+         "/dev/ttyUSB0",
+         {{"in-use", S::Problem,
+           "Another program has the port open: processes 4242 (minicom), 4300 (Ambrel).",
+           "Close those programs, or end them: kill 4242 4300"}}},
+        // A pseudo-terminal is open at its other end by the program that serves it; anyone else
+        // holds it as a second window or tool would.
+        {"PseudoTerminalServedAtItsOtherEnd",
+         [](auto& s) {
+             s.pseudoTerminal("pts/3");
+             s.pseudoTerminalServer(900, "ambrel-sim", "pts/3");
+         },
+         "/dev/pts/3",
+         {{"in-use", S::Ok, "Open at its other end in process 900 (ambrel-sim)"}}},
+        {"PseudoTerminalHeldByAnotherProgram",
+         [](auto& s) {
+             s.pseudoTerminal("pts/3");
+             s.pseudoTerminalServer(900, "ambrel-sim", "pts/3");
+             // The master of another terminal is not this one's other end.
+             s.process(901, "ambrel-sim", {"/dev/ptmx", "/dev/pts/3"});
+             s.file("/proc/901/fdinfo/3", "flags:\t02\ntty-index:\t4\n");
+             s.process(32182, "Ambrel", {"/dev/pts/3"});
+         },
+         "/dev/pts/3",
+         {{"in-use", S::Problem,
+           "Another program has the port open: processes 901 (ambrel-sim), 32182 (Ambrel).",
+           "kill 901 32182"}}},
+        {"PseudoTerminalMasterThatNamesNoTerminal",
+         [](auto& s) {
+             s.pseudoTerminal("pts/3");
+             s.pseudoTerminalServer(900, "ambrel-sim", "pts/3", false);
+         },
+         "/dev/pts/3",
+         {{"in-use", S::Ok, "Open at its other end in process 900 (ambrel-sim)"}}},
         {"OnlyThisProgramHoldsThePort",
          [](auto& s) {
              plug(s, kFt232r);

@@ -147,6 +147,15 @@ void SystemFixture::process(unsigned pid, const QString& name, const QStringList
         link(folder + QStringLiteral("/fd/%1").arg(i + 3), openFiles[i]);
 }
 
+void SystemFixture::pseudoTerminalServer(unsigned pid, const QString& name, const QString& terminal,
+                                         bool withIndex) {
+    process(pid, name, {QStringLiteral("/dev/ptmx"), QStringLiteral("/dev/") + terminal});
+    file(QStringLiteral("/proc/%1/fdinfo/3").arg(pid),
+         QStringLiteral("pos:\t0\nflags:\t02100002\n") +
+             (withIndex ? QStringLiteral("tty-index:\t%1\n").arg(terminal.section(u'/', 1))
+                        : QString()));
+}
+
 void SystemFixture::ownOpenFiles(const QStringList& openFiles) {
     for (int i = 0; i < openFiles.size(); ++i)
         link(QStringLiteral("/proc/%1/fd/%2").arg(kOwnPid).arg(i + 3), openFiles[i]);

@@ -37,6 +37,11 @@ public:
     // Whether "tech" is in the dialout group in /etc/group, and whether this login has it.
     void membership(bool listedInGroupFile, bool inThisLogin);
     void process(unsigned pid, const QString& name, const QStringList& openFiles = {});
+    // A process at the other end of the pseudo-terminal "pts/N": it holds the master, whose
+    // fdinfo names the terminal (withIndex false: an older system's fdinfo, which does not), and
+    // the terminal itself.
+    void pseudoTerminalServer(unsigned pid, const QString& name, const QString& terminal,
+                              bool withIndex = true);
     // This process's own open files.
     void ownOpenFiles(const QStringList& openFiles);
 

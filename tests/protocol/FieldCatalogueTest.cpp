@@ -197,6 +197,39 @@ TEST(FieldCatalogue, searchIgnoresCaseBlanksAndPunctuation) {
     EXPECT_TRUE(fieldMatches(*findField(Page::PedalAssist, "CD"), "decay"));
 }
 
+// The labels' odd spellings stay as shown; a person may type the plain ones beside them.
+TEST(FieldCatalogue, plainSpellingOfALabelFindsAndNamesItsField) {
+    struct Case {
+        const char* typed;
+        Page page;
+        const char* key;
+    };
+    for (const Case& c : {
+             Case{"Wheel Diameter", Page::Basic, "WD"},
+             Case{"wheel diameter(inch)", Page::Basic, "WD"},
+             Case{"Wheel Diameler", Page::Basic, "WD"},
+             Case{"Assist3 Limit Current", Page::Basic, "ALC3"},
+             Case{"Assist3: Limit Current(%)", Page::Basic, "ALC3"},
+             Case{"Designated Assist", Page::PedalAssist, "DA"},
+             Case{"Startup Degree", Page::PedalAssist, "SDN"},
+             Case{"StartDegree Spd80", Page::Torque, "SDS80"},
+             Case{"CurDecay Spd80", Page::Torque, "CS80"},
+         }) {
+        const ParameterField& field = *findField(c.page, c.key);
+        EXPECT_TRUE(fieldIsNamed(field, c.typed)) << c.typed;
+        EXPECT_TRUE(fieldMatches(field, c.typed)) << c.typed;
+    }
+    EXPECT_EQ(keysOf(matchingFields("diameter", kAllPages)), (std::vector<std::string>{"WD"}));
+    // Whole names only, and never a neighbour's.
+    for (const char* typed : {"Wheel", "Assist3", "Assist4 Limit Current", "", " ; "})
+        EXPECT_FALSE(fieldIsNamed(*findField(Page::Basic, "ALC3"), typed)) << typed;
+    EXPECT_FALSE(fieldIsNamed(*findField(Page::Basic, "WD"), "Wheel Diameter Inches"));
+    EXPECT_EQ(plainlyNormalized("Wheel Diameler(Inch): "), "wheeldiameterinch");
+    EXPECT_EQ(plainlyNormalized("Assit0: Assit1"), "assist0assist1");
+    EXPECT_TRUE(displayMatches(torqueReadingEntries()[4], "TqVoltage"));
+    EXPECT_TRUE(displayMatches(controllerInfoEntries()[2], "Hardware Ver"));
+}
+
 TEST(FieldCatalogue, matchingFieldsPutsTheExactKeyFirstAndKeepsToThePages) {
     const std::vector<std::string> lc = keysOf(matchingFields("lc", kAllPages));
     ASSERT_FALSE(lc.empty());

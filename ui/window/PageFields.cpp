@@ -37,6 +37,7 @@ ParameterSet PageFields::values() const {
     for (const ParameterField& field : parameterMap()) {
         QWidget* widget = m_controls[fieldIndex(field)];
         if (!widget) continue;
+        ++m_widgetReads;
         FieldValue& value = values[field];
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             value.text = toStdString(edit->text());

@@ -36,11 +36,15 @@ public:
     // A read-only field of the torque monitor; nullptr when the program has no monitor.
     QLineEdit* reading(TorqueReading reading) const;
 
+    // How many times a field's value has been read out of its widget, for the benchmark.
+    long widgetReads() const { return m_widgetReads; }
+
 private:
     void write(const ParameterField& field, const FieldValue& value);
 
     QWidget* m_root;
     std::vector<QWidget*> m_controls;  // by fieldIndex; nullptr for absent pages
+    mutable long m_widgetReads = 0;
 };
 
 }  // namespace ambrel
