@@ -10,9 +10,11 @@ PROGRAM ?= Ambrel
 
 # Qt Charts needs the OpenGL module's CMake files, which Debian ships in libqt6opengl6-dev.
 # poppler-utils: the tests read the service report's PDF with pdftotext and pdfinfo.
+# The service history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server that the
+# tests start themselves (qt6-base-dev has Qt SQL's headers).
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
         qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db groff-base \
-        clang-format-14 poppler-utils
+        clang-format-14 poppler-utils libqt6sql6-sqlite libqt6sql6-psql postgresql
 FUZZ_DEBS := clang libclang-rt-14-dev
 # Building the package with its library dependencies, and checking it as Debian does.
 PACKAGE_DEBS := dpkg-dev lintian

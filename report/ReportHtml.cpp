@@ -178,8 +178,10 @@ QString serviceReportHtml(const ServiceReport& report, const QString& chartSourc
     return QStringLiteral(
                "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>Service report: ") +
            escapedHtml(identityLine(report)) +
-           "</title>\n<style>body { font-family: sans-serif; } "
-           "table { border-collapse: collapse; } th { background-color: #e8e8e8; }</style>\n"
+           "</title>\n<style>body { font-family: sans-serif; color: #000000; "
+           "background-color: #ffffff; } "
+           "table { border-collapse: collapse; } th { background-color: #e8e8e8; color: #000000; }"
+           "</style>\n"
            "</head><body>\n" +
            headerHtml(report) + controllerHtml(report) + changesHtml(report) +
            torqueHtml(report, chartSource, chartWidth) + pagesHtml(report) + "</body></html>\n";

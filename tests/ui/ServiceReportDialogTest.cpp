@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextTable>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "tests/report/ReportFixture.h"
+#include "tests/support/Palettes.h"
 #include "tests/support/RecordingBoxes.h"
+#include "ui/common/Contrast.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/report/ReportDialog.h"
 
@@ -126,6 +134,68 @@ TEST_F(ServiceReportDialogTest, everyControlIsNamedReachableByTabAndTheWindowFit
         EXPECT_FALSE(
             QAccessible::queryAccessibleInterface(control)->text(QAccessible::Name).isEmpty())
             << control->objectName().toStdString();
+    }
+}
+
+// How a block of the preview is shown on the screen: the colour it stands on (the one most of its
+// pixels have) and its text's contrast with it (the pixel that stands out most).
+struct ShownColours {
+    QColor background;
+    double contrast = 0;
+};
+
+ShownColours shownColours(QTextBrowser& preview, const QTextBlock& block) {
+    const QRectF inDocument = preview.document()->documentLayout()->blockBoundingRect(block);
+    preview.verticalScrollBar()->setValue(static_cast<int>(inDocument.top()) - 20);
+    QApplication::processEvents();
+    const QImage shot = preview.viewport()->grab().toImage();
+    const QRect shown = inDocument
+                            .translated(-preview.horizontalScrollBar()->value(),
+                                        -preview.verticalScrollBar()->value())
+                            .toAlignedRect() &
+                        shot.rect();
+    QHash<QRgb, int> counts;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x) ++counts[shot.pixel(x, y)];
+    ShownColours colours;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), colours.background = QColor(it.key());
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        colours.contrast =
+            std::max(colours.contrast, contrastRatio(QColor(it.key()), colours.background));
+    return colours;
+}
+
+TEST_F(ServiceReportDialogTest, inADarkDesktopThePreviewIsWhitePaperWithDarkTextInEveryPart) {
+    const ApplicationPalette dark(true);
+    auto shown = dialog();
+    shown->resize(1000, 650);
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+    QTextBrowser* preview = shown->preview();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preview->toPlainText().contains("M001"); }, 5000));
+
+    // A table's heading, a table's cell and a page's title.
+    const auto isHeading = [](const QTextBlock& block) {
+        return block.text() == "Label" && QTextCursor(block).currentTable();
+    };
+    const auto isCell = [](const QTextBlock& block) {
+        return block.text() == "M001" && QTextCursor(block).currentTable();
+    };
+    const auto isTitle = [](const QTextBlock& block) {
+        return block.text() == "Basic" && !QTextCursor(block).currentTable();
+    };
+    const std::pair<const char*, std::function<bool(const QTextBlock&)>> parts[] = {
+        {"heading", isHeading}, {"cell", isCell}, {"title", isTitle}};
+    for (const auto& [what, isPart] : parts) {
+        SCOPED_TRACE(what);
+        QTextBlock block = preview->document()->begin();
+        while (block.isValid() && !isPart(block)) block = block.next();
+        ASSERT_TRUE(block.isValid());
+        const ShownColours colours = shownColours(*preview, block);
+        EXPECT_FALSE(isDark(colours.background)) << colours.background.name().toStdString();
+        EXPECT_GE(colours.contrast, kLeastContrast);
     }
 }
 

@@ -23,6 +23,8 @@
 #include <vector>
 
 #include "tests/support/FixedTimeZone.h"
+#include "tests/support/Palettes.h"
+#include "ui/common/Contrast.h"
 #include "ui/torque/IntegerAxisTicks.h"
 #include "ui/torque/TorqueChart.h"
 #include "ui/torque/TorqueChartDialog.h"
@@ -483,6 +485,65 @@ TEST_F(TorqueChartTest, withALargerFontTimeLabelsStandApartAndLegendEntriesAreWh
                 const QWidget* figures = dialog.figures();
                 EXPECT_EQ(figures->visibleRegion().boundingRect().size(), figures->size());
             }
+        }
+    }
+}
+
+TEST_F(TorqueChartTest, theSidePanelWidensWithTheFontWhileTheWindowIsOpen) {
+    m_dialog.showInFront();
+    addAt(0, {300, 1, 20, 25, 1500});
+    QApplication::processEvents();
+    const QWidget* figures = m_dialog.figures();
+    const int before = figures->width();
+    const LargerApplicationFont font(1.5);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_GT(figures->width(), before);
+    EXPECT_EQ(figures->visibleRegion().boundingRect().size(), figures->size());
+    // Every figure has room for the widest it can show.
+    const int widest = figures->fontMetrics().horizontalAdvance(QStringLiteral("65535.0"));
+    for (const QLabel* label : figures->findChildren<QLabel*>()) {
+        if (label->text() == "1500") {
+            EXPECT_GE(label->width(), widest);
+        }
+    }
+}
+
+// The colour most of an image's pixels have.
+QColor mostCommonColour(const QImage& image) {
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    QRgb most = 0;
+    int count = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > count) count = it.value(), most = it.key();
+    return QColor(most);
+}
+
+TEST_F(TorqueChartTest, theChartTakesTheDesktopsColoursWithReadableTextsAndLines) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const ApplicationPalette palette(dark);
+        TorqueChartDialog dialog(m_log);
+        dialog.showInFront();
+        addAt(0, {300, 1, 20, 25, 1500});
+        QApplication::processEvents();
+        const QChart& chart = *dialog.chart()->chart();
+        const QColor background = chart.backgroundBrush().color();
+        EXPECT_EQ(isDark(mostCommonColour(dialog.chart()->grab().toImage())), dark);
+        EXPECT_EQ(isDark(background), dark);
+        EXPECT_GE(contrastRatio(chart.legend()->labelColor(), background), kLeastContrast);
+        for (const QAbstractAxis* axis : chart.axes()) {
+            SCOPED_TRACE(axis->titleText().toStdString());
+            EXPECT_GE(contrastRatio(axis->labelsColor(), background), kLeastContrast);
+            EXPECT_GE(contrastRatio(axis->titleBrush().color(), background), kLeastContrast);
+        }
+        for (const QAbstractSeries* series : chart.series()) {
+            SCOPED_TRACE(series->name().toStdString());
+            const auto* line = qobject_cast<const QLineSeries*>(series);
+            ASSERT_NE(line, nullptr);
+            EXPECT_GE(contrastRatio(line->pen().color(), background), kLeastContrast);
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include "diagnostics/ConnectionCheck.h"
 #include "ui/common/ObjectNames.h"
+#include "ui/common/WindowPlacement.h"
 
 namespace ambrel {
 
@@ -53,7 +54,7 @@ ConnectionCheckDialog::ConnectionCheckDialog(const BuildProfile& profile, QWidge
     layout->addWidget(m_report, 1);
     layout->addWidget(m_state);
     layout->addWidget(buttons);
-    resize(720, 480);
+    fitFirstSize(*this, QSize(720, 480));
 }
 
 ConnectionCheckDialog::~ConnectionCheckDialog() { stop(); }

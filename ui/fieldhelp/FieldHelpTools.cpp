@@ -16,6 +16,7 @@
 #include "protocol/ControllerInfoLabels.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/fieldhelp/FieldHelpDock.h"
 #include "ui/fieldhelp/FieldHelpTexts.h"
 #include "ui/fieldhelp/FindFieldBar.h"
@@ -336,8 +337,19 @@ FieldHelpDock* FieldHelpTools::builtDock() {
 void FieldHelpTools::showFieldHelp(bool shown) {
     if (!shown && !m_dock) return;
     if (shown) showCurrentInDock();
+    const bool wasShown = !builtDock()->isHidden();
     builtDock()->setVisible(shown);
     m_fieldHelp->setChecked(shown);
+    if (shown == wasShown) return;
+    // The dock stands beside the pages rather than squeezing them behind a scroll bar; the
+    // window takes back its width when the dock goes, unless the technician has sized it since.
+    if (shown) {
+        m_widthBeforeDock = makeRoomForDock(m_window, *m_dock);
+        m_widthWithDock = m_window.width();
+    } else if (m_widthBeforeDock > 0 && m_window.width() == m_widthWithDock) {
+        m_window.resize(m_widthBeforeDock, m_window.height());
+        m_widthBeforeDock = 0;
+    }
 }
 
 void FieldHelpTools::showCurrentInDock() {

@@ -104,6 +104,10 @@ private:
     QAction* m_fieldHelp = nullptr;
     FindFieldBar* m_findBar = nullptr;
     FieldHelpDock* m_dock = nullptr;
+    // The window's width before the dock widened it, and the width it widened to; zero while the
+    // dock has not widened it.
+    int m_widthBeforeDock = 0;
+    int m_widthWithDock = 0;
     const ParameterField* m_current = nullptr;
     // The read-only display with the focus, shown in the dock in place of the field.
     const DisplayEntry* m_currentDisplay = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/common/ListAccessibility.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/ShowInFront.h"
+#include "ui/common/WindowPlacement.h"
 
 namespace ambrel {
 
@@ -117,7 +118,7 @@ ClassicFileWindow::ClassicFileWindow(const QString& caption, const QString& acti
     buttons->addWidget(m_cancelButton);
     grid->addLayout(buttons, 7, 0, 1, 2);
     grid->setRowStretch(3, 1);
-    resize(520, 380);
+    fitFirstSize(*this, QSize(520, 380));
 
     // The main window hands over the process's folder at program start, whenever the dialog is
     // built.

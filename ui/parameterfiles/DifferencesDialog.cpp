@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/ObjectNames.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/parameterfiles/DifferenceChoiceList.h"
 
 namespace ambrel {
@@ -31,7 +32,7 @@ DifferencesDialog::DifferencesDialog(QWidget* parent)
     layout->addWidget(m_heading);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
-    resize(560, 400);
+    fitFirstSize(*this, QSize(560, 400));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_list, &DifferenceChoiceList::tickedChanged, m_apply,
             [this](int ticked) { m_apply->setEnabled(ticked > 0); });

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/ObjectNames.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/parameterfiles/DifferenceChoiceList.h"
 
 namespace ambrel {
@@ -54,7 +55,7 @@ RestoreBackupDialog::RestoreBackupDialog(QWidget* parent)
     layout->addWidget(m_differencesHeading);
     layout->addWidget(m_differences, 3);
     layout->addWidget(m_buttons);
-    resize(600, 560);
+    fitFirstSize(*this, QSize(600, 560));
 
     connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_buttons, &QDialogButtonBox::accepted, this, [this] {

@@ -25,6 +25,7 @@
 #include "report/TorqueChartImage.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ObjectNames.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/report/PreviewAccessibility.h"
 
 namespace ambrel {
@@ -94,6 +95,17 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
     m_preview->setAccessibleDescription(
         QStringLiteral("The report as it will be saved or printed"));
     m_preview->setMinimumWidth(480);
+    // The preview shows the report as it prints, on white paper with dark text, whatever the
+    // desktop's colours; the selection keeps the desktop's.
+    QPalette paper = m_preview->palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::Link, QColor(0x1a, 0x4f, 0x9c));
+        paper.setColor(group, QPalette::LinkVisited, QColor(0x5a, 0x2d, 0x8c));
+    }
+    m_preview->setPalette(paper);
 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* pdf =
@@ -120,8 +132,7 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
     layout->addWidget(buttons);
-    // Fits a 1366x720 screen with the window's frame and a panel.
-    resize(1000, 600);
+    fitFirstSize(*this, QSize(1000, 600));
 
     const ShopDetails shop = loadShopDetails(m_program);
     m_shopName->setText(shop.name);

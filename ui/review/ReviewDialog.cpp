@@ -11,6 +11,7 @@
 
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
+#include "ui/common/WindowPlacement.h"
 
 namespace ambrel {
 
@@ -76,8 +77,7 @@ ReviewDialog::ReviewDialog(QWidget* parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(m_log);
     layout->addWidget(buttons);
-    // Fits a 1366x720 screen with room for the frame and a panel.
-    resize(720, 520);
+    fitFirstSize(*this, QSize(720, 520));
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_writeButton, &QPushButton::clicked, this, &ReviewDialog::writeRequested);

@@ -7,11 +7,13 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPen>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "ui/common/Contrast.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/torque/IntegerAxisTicks.h"
 
@@ -36,6 +38,13 @@ constexpr char kTimeFormat[] = "HH:mm:ss";
 constexpr QSize kMinimumSize(640, 400);
 // The share of its width a chart gives a legend beside it.
 constexpr qreal kLegendShare = 0.4;
+
+// Each value's hue, as a light chart draws it; on every background a value keeps its hue, made
+// as light or as dark as the background needs for its line to stand out.
+const QColor kLineHues[kTorqueValueCount] = {
+    QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53), QColor(0xf6, 0xa6, 0x25),
+    QColor(0x6d, 0x5f, 0xd5), QColor(0xbf, 0x59, 0x3e),
+};
 
 // The time axis' tick counts from the finest (every 10 s) to the coarsest (the two ends).
 constexpr int kTimeTickCounts[] = {7, 5, 4, 3, 2};
@@ -78,6 +87,7 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
     for (int value = 0; value < kTorqueValueCount; ++value) addLinePiece(value);
 
     applyFont();
+    applyPalette();
     connect(chart, &QChart::plotAreaChanged, this, &TorqueChart::fitTimeLabels);
     showSamples({}, QDateTime::currentDateTime());
 }
@@ -90,7 +100,11 @@ QLineSeries* TorqueChart::addLinePiece(int value) {
     chart()->addSeries(piece);
     piece->attachAxis(m_timeAxis);
     piece->attachAxis(valueAxis(value));
-    if (!pieces.isEmpty()) {
+    if (pieces.isEmpty()) {
+        QPen pen = piece->pen();
+        pen.setColor(lineColour(value));
+        piece->setPen(pen);
+    } else {
         piece->setPen(pieces.front()->pen());
         for (QLegendMarker* marker : chart()->legend()->markers(piece)) marker->setVisible(false);
     }
@@ -203,6 +217,42 @@ void TorqueChart::describe(TorqueSampleRange samples, int gaps) {
 void TorqueChart::changeEvent(QEvent* event) {
     QChartView::changeEvent(event);
     if (event->type() == QEvent::FontChange) applyFont();
+    if (event->type() == QEvent::PaletteChange) applyPalette();
+}
+
+QColor TorqueChart::lineColour(int value) const {
+    return readableOn(kLineHues[value], palette().color(QPalette::Base));
+}
+
+void TorqueChart::applyPalette() {
+    // The chart stands on the palette's background for content, with its text colour; the
+    // grid is a faint line of the same colour.
+    const QPalette colours = palette();
+    const QColor background = colours.color(QPalette::Base);
+    const QColor text = readableOn(colours.color(QPalette::Text), background);
+    QColor grid = text;
+    grid.setAlphaF(0.25);
+    chart()->setBackgroundBrush(background);
+    chart()->setBackgroundPen(QPen(grid));
+    chart()->setTitleBrush(text);
+    chart()->legend()->setLabelColor(text);
+    QList<QAbstractAxis*> axes{m_timeAxis};
+    for (QValueAxis* axis : m_valueAxes) axes << axis;
+    for (QAbstractAxis* axis : axes) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(text);
+        axis->setGridLineColor(grid);
+        axis->setMinorGridLineColor(grid);
+    }
+    for (int value = 0; value < kTorqueValueCount; ++value) {
+        const QColor colour = lineColour(value);
+        for (QLineSeries* piece : m_lines[static_cast<std::size_t>(value)]) {
+            QPen pen = piece->pen();
+            pen.setColor(colour);
+            piece->setPen(pen);
+        }
+    }
 }
 
 void TorqueChart::resizeEvent(QResizeEvent* event) {

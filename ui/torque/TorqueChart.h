@@ -17,7 +17,8 @@ namespace ambrel {
 // kShownSpan. The values have three scales, each with an axis of its own: the torque voltage
 // (mV) on the left; the speed signals counted, and the signal's level with its high and low
 // times (ms), on the right. A line breaks where samples are missing for more than two sample
-// intervals. Shows what it is given and keeps nothing else; its texts follow the widget's font.
+// intervals. Shows what it is given and keeps nothing else; its texts follow the widget's font, and
+// its background, texts and lines the widget's palette.
 class TorqueChart final : public QChartView {
     Q_OBJECT
 
@@ -54,6 +55,9 @@ private:
     QLineSeries* addLinePiece(int value);
     // Sets the texts' font, and the smallest size that shows the legend's entries whole.
     void applyFont();
+    // The palette's background and text colours, and each value's line readable on them.
+    void applyPalette();
+    QColor lineColour(int value) const;
     qreal legendEntryWidth(int value) const;
     // As many time labels as fit side by side.
     void fitTimeLabels();

@@ -1,5 +1,6 @@
 #include "ui/torque/TorqueChartDialog.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -7,7 +8,6 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -16,6 +16,7 @@
 #include "ui/common/ListAccessibility.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/ShowInFront.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/torque/TorqueChart.h"
 #include "ui/torque/TorqueFigures.h"
 #include "ui/torque/TorqueLog.h"
@@ -95,7 +96,6 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     side->addWidget(m_saveImage);
     side->addWidget(m_imageStatus);
     side->addStretch(1);
-    sidePanel->setMinimumWidth(shown->sizeHint().width());
     m_sideScroll = new QScrollArea(this);
     m_sideScroll->setWidget(sidePanel);
     m_sideScroll->setWidgetResizable(true);
@@ -106,7 +106,7 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     layout->addWidget(m_sideScroll);
 
     fitSidePanel();
-    resize(QSize(1100, 560).expandedTo(sizeHint()).boundedTo(screen()->availableGeometry().size()));
+    fitFirstSize(*this, QSize(1100, 560).expandedTo(sizeHint()));
 
     m_chooseFile = [this](FileKind kind) { return askForFile(kind); };
     connect(m_record, &QPushButton::clicked, this, &TorqueChartDialog::record);
@@ -122,15 +122,24 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
 
 void TorqueChartDialog::fitSidePanel() {
     // The panel keeps its whole width unless the window would then be wider than its screen.
-    const QWidget* panel = m_sideScroll->widget();
+    QWidget* panel = m_sideScroll->widget();
+    if (panel->layout()) panel->layout()->invalidate();
+    panel->setMinimumWidth(m_figures->parentWidget()->sizeHint().width());
     const int whole = std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
     const QMargins margins = contentsMargins() + layout()->contentsMargins();
-    const int room = screen()->availableGeometry().width() - m_chart->minimumWidth() -
+    const int room = largestClientSize(*this).width() - m_chart->minimumWidth() -
                      layout()->spacing() - margins.left() - margins.right();
     m_sideScroll->setMinimumWidth(std::clamp(room, std::min(whole, kLeastSidePanelWidth), whole));
 }
 
 void TorqueChartDialog::showInFront() { ambrel::showInFront(*this); }
+
+void TorqueChartDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // The figures take the new font first, then the panel their new width.
+    if (event->type() == QEvent::FontChange)
+        QMetaObject::invokeMethod(this, &TorqueChartDialog::fitSidePanel, Qt::QueuedConnection);
+}
 
 void TorqueChartDialog::showEvent(QShowEvent* event) {
     fitSidePanel();

@@ -49,8 +49,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The side panel as wide as the figures need in the dialog's font, as far as the screen has
+    // room for it beside the chart.
     void fitSidePanel();
     QString askForFile(FileKind kind);
     // The chart and the figures from the log's last 60 s.

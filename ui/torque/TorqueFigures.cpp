@@ -1,5 +1,6 @@
 #include "ui/torque/TorqueFigures.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
@@ -36,15 +37,25 @@ TorqueFigures::TorqueFigures(QWidget* parent) : QWidget(parent) {
         for (int column = 0; column < ColumnCount; ++column) {
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            label->setMinimumWidth(
-                label->fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure)));
             grid->addWidget(label, value + 1, column + 1);
             m_labels[static_cast<std::size_t>(value)][static_cast<std::size_t>(column)] = label;
         }
     }
     m_count = new QLabel(this);
     grid->addWidget(m_count, kTorqueValueCount + 1, 0, 1, ColumnCount + 1);
+    fitFigureWidths();
     showSamples({});
+}
+
+void TorqueFigures::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) fitFigureWidths();
+}
+
+void TorqueFigures::fitFigureWidths() {
+    const int widest = fontMetrics().horizontalAdvance(QLatin1String(kWidestFigure));
+    for (const auto& row : m_labels)
+        for (QLabel* label : row) label->setMinimumWidth(widest);
 }
 
 void TorqueFigures::showSamples(TorqueSampleRange samples) {

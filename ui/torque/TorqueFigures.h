@@ -28,7 +28,13 @@ public:
     // "120 samples in the last 60 s"
     QString countText() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Each figure as wide as the widest it can show, in the widget's font.
+    void fitFigureWidths();
+
     std::array<std::array<QLabel*, ColumnCount>, kTorqueValueCount> m_labels{};
     QLabel* m_count;
 };

@@ -19,7 +19,10 @@ ContentScrollArea::ContentScrollArea(QWidget* parent) : QScrollArea(parent) {
 QSize ContentScrollArea::sizeHint() const {
     if (!widget()) return QScrollArea::sizeHint();
     const QMargins frame = contentsMargins();
-    return widget()->sizeHint() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QSize whole =
+        widget()->sizeHint() + QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
+    if (verticalScrollBar()->isVisible()) whole.rwidth() += verticalScrollBar()->sizeHint().width();
+    return whole;
 }
 
 QSize ContentScrollArea::minimumSizeHint() const {

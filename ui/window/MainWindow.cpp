@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -23,6 +23,7 @@
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
 #include "ui/common/ShowInFront.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
 #include "ui/parameterfiles/FileTools.h"
@@ -95,8 +96,12 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
 }
 
 void MainWindow::fitToScreen() {
-    const QSize available = screen()->availableGeometry().size();
-    resize(sizeHint().boundedTo(available));
+    QSize wanted = sizeHint();
+    // Where the pages scroll up and down, their scroll bar takes room beside them, so that they
+    // do not scroll sideways too.
+    if (wanted.height() > largestClientSize(*this).height())
+        wanted.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    placeFirstGeometry(*this, wanted);
 }
 
 MainWindow::~MainWindow() {
