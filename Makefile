@@ -12,9 +12,13 @@ PROGRAM ?= Ambrel
 # poppler-utils: the tests read the service report's PDF with pdftotext and pdfinfo.
 # The service history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server that the
 # tests start themselves (qt6-base-dev has Qt SQL's headers).
+# The desktop tests (tests/desktop) run the programs on a virtual display with a window manager
+# and read them through the accessibility bus: xvfb, openbox, xdotool, x11-utils (xprop,
+# xwininfo), dbus, at-spi2-core and python3-pyatspi.
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
         qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db groff-base \
-        clang-format-14 poppler-utils libqt6sql6-sqlite libqt6sql6-psql postgresql
+        clang-format-14 poppler-utils libqt6sql6-sqlite libqt6sql6-psql postgresql \
+        xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
 FUZZ_DEBS := clang libclang-rt-14-dev
 # Building the package with its library dependencies, and checking it as Debian does.
 PACKAGE_DEBS := dpkg-dev lintian

@@ -17,7 +17,9 @@ QString tr(const char* source, int n = -1) {
 }  // namespace
 
 HistoryRecorder::HistoryRecorder(StoreLocation store, QString localFile, int retrySeconds)
-    : m_location(std::move(store)), m_localFile(std::move(localFile)), m_retrySeconds(retrySeconds) {}
+    : m_location(std::move(store)),
+      m_localFile(std::move(localFile)),
+      m_retrySeconds(retrySeconds) {}
 
 HistoryRecorder::~HistoryRecorder() = default;
 
@@ -63,7 +65,8 @@ int HistoryRecorder::heldCount() {
     if (!serverStore()) return 0;
     if (m_held < 0) {
         HistoryStore* store = local();
-        m_held = store ? static_cast<int>(store->heldRecords(m_location.describe()).value.size()) : 0;
+        m_held =
+            store ? static_cast<int>(store->heldRecords(m_location.describe()).value.size()) : 0;
     }
     return m_held;
 }
@@ -71,9 +74,10 @@ int HistoryRecorder::heldCount() {
 void HistoryRecorder::updateStatus() {
     const int held = serverStore() ? heldCount() : 0;
     if (held > 0)
-        m_statusLine = tr("History: %n record(s) held on this computer until the shop server "
-                          "answers.",
-                          held);
+        m_statusLine =
+            tr("History: %n record(s) held on this computer until the shop server "
+               "answers.",
+               held);
     else if (!m_lastError.isEmpty())
         m_statusLine = tr("History not recorded: %1").arg(m_lastError);
     else
@@ -87,8 +91,9 @@ Status HistoryRecorder::apply(HistoryStore& store, const QJsonObject& payload) {
     if (kind == QLatin1String("start")) return store.startVisit(visitStartFromJson(body));
     if (kind == QLatin1String("event")) return store.addEvent(uid, eventFromJson(body));
     if (kind == QLatin1String("end"))
-        return store.endVisit(uid, QDateTime::fromString(body.value(QStringLiteral("end")).toString(),
-                                                         Qt::ISODateWithMs));
+        return store.endVisit(
+            uid,
+            QDateTime::fromString(body.value(QStringLiteral("end")).toString(), Qt::ISODateWithMs));
     if (kind == QLatin1String("reference"))
         return store.setReference(uid, body.value(QStringLiteral("reference")).toString());
     return {tr("A held record of an unknown kind (%1) is skipped.").arg(kind)};
@@ -110,8 +115,10 @@ bool HistoryRecorder::sendHeld() {
     for (const auto& [id, payload] : held.value) {
         const Status sent = apply(*server, QJsonDocument::fromJson(payload.toUtf8()).object());
         if (!sent.ok()) {
-            if (!connectionAlive()) lostServer(sent.error);
-            else m_lastError = sent.error;
+            if (!connectionAlive())
+                lostServer(sent.error);
+            else
+                m_lastError = sent.error;
             updateStatus();
             return false;
         }
@@ -156,7 +163,8 @@ Status HistoryRecorder::record(const QJsonObject& payload) {
         return {m_lastError};
     }
     const Status held = holder->holdRecord(
-        m_location.describe(), QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
+        m_location.describe(),
+        QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
     if (!held.ok()) {
         m_lastError = held.error;
         updateStatus();
@@ -180,17 +188,19 @@ Status HistoryRecorder::addEvent(const QString& visitUid, const Event& event) {
 }
 
 Status HistoryRecorder::endVisit(const QString& visitUid, const QDateTime& end) {
-    return record({{QStringLiteral("record"), QStringLiteral("end")},
-                   {QStringLiteral("visit"), visitUid},
-                   {QStringLiteral("body"),
-                    QJsonObject{{QStringLiteral("end"),
-                                 end.toOffsetFromUtc(end.offsetFromUtc()).toString(Qt::ISODateWithMs)}}}});
+    return record(
+        {{QStringLiteral("record"), QStringLiteral("end")},
+         {QStringLiteral("visit"), visitUid},
+         {QStringLiteral("body"),
+          QJsonObject{{QStringLiteral("end"),
+                       end.toOffsetFromUtc(end.offsetFromUtc()).toString(Qt::ISODateWithMs)}}}});
 }
 
 Status HistoryRecorder::setReference(const QString& visitUid, const QString& reference) {
-    return record({{QStringLiteral("record"), QStringLiteral("reference")},
-                   {QStringLiteral("visit"), visitUid},
-                   {QStringLiteral("body"), QJsonObject{{QStringLiteral("reference"), reference}}}});
+    return record(
+        {{QStringLiteral("record"), QStringLiteral("reference")},
+         {QStringLiteral("visit"), visitUid},
+         {QStringLiteral("body"), QJsonObject{{QStringLiteral("reference"), reference}}}});
 }
 
 }  // namespace ambrel::history

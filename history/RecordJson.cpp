@@ -140,7 +140,8 @@ QJsonObject toJson(const VisitSummary& visit) {
                        {QStringLiteral("imported"), visit.imported},
                        {QStringLiteral("reads"), visit.reads},
                        {QStringLiteral("writes"), visit.writes}};
-    object.insert(QStringLiteral("end"), visit.end ? QJsonValue(timeText(*visit.end)) : QJsonValue());
+    object.insert(QStringLiteral("end"),
+                  visit.end ? QJsonValue(timeText(*visit.end)) : QJsonValue());
     return object;
 }
 

@@ -1,5 +1,6 @@
 #include "link/SerialPort.h"
 
+#include <QFileInfo>
 #include <cerrno>
 
 #include "link/DeviceFiles.h"
@@ -48,8 +49,12 @@ QString SerialPort::open() {
     if (deviceFileKind(location) == DeviceFileKind::OtherFile)
         return QString::fromLatin1(kNotACommHandle);
 
-    // The path itself, so that Qt SerialPort's own mapping of names cannot differ from ours.
-    m_port.setPortName(location);
+    // A path, so that Qt SerialPort's own mapping of names cannot differ from ours; the device
+    // itself, every link followed, because Qt SerialPort names its lock file after it: a relative
+    // text ("./controller") or a link would take the lock of a device of the same name in
+    // another folder, and two names of one device would not share one.
+    const QString device = QFileInfo(location).canonicalFilePath();
+    m_port.setPortName(device.isEmpty() ? location : device);
     m_port.setBaudRate(m_baudRate);
     m_port.setDataBits(QSerialPort::Data8);
     m_port.setParity(QSerialPort::NoParity);

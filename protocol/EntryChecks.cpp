@@ -73,18 +73,34 @@ std::span<const EntryCheck> checksOf(EntryCheckList list) {
     return kWriteFlashChecks;
 }
 
+// The inclusive bounds a field's row holds its value to; none: no bound on that side (the
+// Limited Current has no lower one, and no upper one while the maximum current is not known).
+struct Bounds {
+    std::optional<int> lowest;
+    std::optional<int> highest;
+};
+
+Bounds boundsOf(const ParameterField& field, std::optional<int> maxCurrent) {
+    const FieldRange& range = field.range;
+    return {range.lowest, range.boundedByMaxCurrent ? maxCurrent : range.highest};
+}
+
+bool outside(int value, const Bounds& bounds) {
+    return (bounds.highest && value > *bounds.highest) || (bounds.lowest && value < *bounds.lowest);
+}
+
 std::optional<EntryCheckFailure> runCheck(const EntryCheck& check, const ParameterSet& values,
                                           int maxCurrent) {
     const ParameterField* field = findField(check.page, check.key);
-    const FieldRange& range = field->range;
-    const std::optional<int> lowest = range.lowest;
-    const int highest = range.boundedByMaxCurrent ? maxCurrent : range.highest;
+    const Bounds bounds = boundsOf(*field, maxCurrent);
+    const std::optional<int> lowest = bounds.lowest;
+    const int highest = *bounds.highest;
     const std::string& text = values[*field].text;
     const std::optional<int> value = toInt32(text);
     if (!value)
         return EntryCheckFailure{EntryCheckFailure::Kind::NotAnInteger, notAnIntegerMessage(text),
                                  field, lowest, highest};
-    if (*value > highest || (lowest && *value < *lowest))
+    if (outside(*value, bounds))
         return EntryCheckFailure{EntryCheckFailure::Kind::OutOfRange, std::string(check.message),
                                  field, lowest, highest};
     return std::nullopt;
@@ -108,5 +124,13 @@ std::vector<EntryCheckFailure> entryCheckFailures(EntryCheckList list, const Par
 }
 
 EntryCheckList entryCheckListFor(Page page) { return pageRow(page).checks; }
+
+bool refusedForRange(const ParameterField& field, std::string_view text,
+                     std::optional<int> maxCurrent) {
+    const bool valueIsText = field.kind == FieldKind::Entry || field.valueIsText;
+    if (!valueIsText || field.range.kind == RangeKind::Choices || text.empty()) return false;
+    const std::optional<int> value = toInt32(text);
+    return !value || outside(*value, boundsOf(field, maxCurrent));
+}
 
 }  // namespace ambrel

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/ParameterMap.h"
@@ -47,5 +48,14 @@ std::vector<EntryCheckFailure> entryCheckFailures(EntryCheckList list, const Par
 
 // The list that guards a single write of the page.
 EntryCheckList entryCheckListFor(Page page);
+
+// Whether a write would refuse a field's text for its range, judged as it is typed: a number
+// outside the bounds its entry check holds it to (for a field without a check, the bounds of its
+// wire field), or a text that is no number at all (more digits than a 32-bit number holds). Only
+// fields whose value is their text are judged; an empty text is still being typed and is not.
+// maxCurrent none: the controller has not identified itself, and the Limited Current has no upper
+// bound yet.
+bool refusedForRange(const ParameterField& field, std::string_view text,
+                     std::optional<int> maxCurrent);
 
 }  // namespace ambrel

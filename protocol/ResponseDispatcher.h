@@ -34,8 +34,11 @@ public:
     PendingOperation pendingOperation() const { return m_pendingOperation; }
     // Stored by a command before it sends, or put back when it sent nothing.
     void setPendingOperation(PendingOperation operation);
-    // A page tab clicked: whatever was awaited, later responses are ignored.
-    void abandonPendingOperation() { setPendingOperation(PendingOperation::Idle); }
+    // A page tab clicked: whatever was awaited, later responses are ignored. While a taker has
+    // the answers (handAnswersTo), what it awaits stays pending: the tab only changes the page.
+    void abandonPendingOperation() {
+        if (!m_answerTaker) setPendingOperation(PendingOperation::Idle);
+    }
     // Called with the new value whenever the pending operation changes, by a command or by a
     // response.
     using PendingOperationObserver = std::function<void(PendingOperation)>;

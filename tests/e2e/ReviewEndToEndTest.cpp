@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidget>
 
 #include "tests/support/EndToEnd.h"
@@ -150,6 +152,81 @@ TEST_F(ReviewEndToEnd, aBlockAcknowledgedButNotKeptIsFoundByTheReadBack) {
                                         ", the controller holds " +
                                         QString::number(e.sim->block(BlockPedal)[3])));
     EXPECT_TRUE(marked(Page::PedalAssist, "SC"));
+}
+
+TEST_F(ReviewEndToEnd, afterARunTheListShowsWhatStillDiffersWithoutTheAttemptBefore) {
+    readFlash();
+    const QString tooMuch = QString::number(e.h.probe().dispatcher().maxCurrent() + 1);
+    e.type(Page::Basic, "LC", tooMuch);
+    e.type(Page::Basic, "ALC2", otherThan(Page::Basic, "ALC2"));
+    e.type(Page::Basic, "ALC3", otherThan(Page::Basic, "ALC3"));
+    ReviewDialog& dialog = open();
+    const ParameterField& limit = field(Page::Basic, "LC");
+    EXPECT_EQ(writeSelected(dialog), "Nothing was sent.");
+    ASSERT_EQ(dialog.fieldRow(limit)->text(4),
+              "The Limited Current is out of range,Please input again.");
+
+    // Limited Current and Assit3 left out: only Assit2 goes.
+    dialog.fieldRow(limit)->setCheckState(0, Qt::Unchecked);
+    dialog.fieldRow(field(Page::Basic, "ALC3"))->setCheckState(0, Qt::Unchecked);
+    EXPECT_EQ(writeSelected(dialog), "1 change written and verified");
+    EXPECT_EQ(dialog.fieldRow(field(Page::Basic, "ALC2")), nullptr) << "written: no change left";
+    for (const char* key : {"LC", "ALC3"}) {
+        QTreeWidgetItem* row = dialog.fieldRow(field(Page::Basic, key));
+        ASSERT_NE(row, nullptr) << key;
+        EXPECT_EQ(row->checkState(0), Qt::Unchecked) << key << " stays as it was left";
+        EXPECT_EQ(row->text(1),
+                  QString::number(e.sim->block(
+                      BlockBasic)[static_cast<std::size_t>(field(Page::Basic, key).wireOffset)]))
+            << key;
+        EXPECT_EQ(row->text(4), "") << key << ": nothing of the attempt before";
+    }
+    EXPECT_EQ(dialog.pageRow(Page::Basic)->text(4), "written and verified");
+}
+
+TEST_F(ReviewEndToEnd, aNewConnectionStartsACleanReviewThatOpensOnTheList) {
+    readFlash();
+    e.type(Page::Basic, "ALC2", otherThan(Page::Basic, "ALC2"));
+    ReviewDialog& dialog = open();
+    EXPECT_EQ(dialog.focusWidget(), dialog.list());
+    EXPECT_EQ(writeSelected(dialog), "1 change written and verified");
+    dialog.close();
+    e.click(Command::Close);
+    ASSERT_TRUE(e.connect());
+    readFlash();
+    e.type(Page::Basic, "ALC3", otherThan(Page::Basic, "ALC3"));
+
+    open();
+    EXPECT_TRUE(dialog.lines().isEmpty()) << dialog.lines().join('|').toStdString();
+    EXPECT_EQ(dialog.focusWidget(), dialog.list());
+    EXPECT_EQ(dialog.chosen(), std::vector<const ParameterField*>{&field(Page::Basic, "ALC3")});
+    EXPECT_EQ(dialog.pageRow(Page::Basic)->text(4), "");
+}
+
+TEST_F(ReviewEndToEnd, pageTabClicksDuringARunLeaveItsAnswersToIt) {
+    readFlash();
+    e.type(Page::Basic, "ALC2", otherThan(Page::Basic, "ALC2"));
+    e.type(Page::PedalAssist, "SC", otherThan(Page::PedalAssist, "SC"));
+    ReviewDialog& dialog = open();
+    QTabBar* tabs = e.h.probe().notebook()->tabBar();
+    e.sim->clearLogs();
+    QTest::mouseClick(dialog.writeButton(), Qt::LeftButton);
+    // A click on a tab while each request of the run is out: the writes and the read-backs.
+    int clicks = 0;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            if (!tools().running()) return true;
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(clicks++ % 2).center());
+            return false;
+        },
+        10s));
+    EXPECT_GE(clicks, 4);
+    EXPECT_EQ(dialog.lines().back(), "2 changes written and verified");
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Idle);
+    // With no run out, a tab click gives up the read that a page's Read awaits.
+    e.click(Command::ReadBasic);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    EXPECT_EQ(e.h.probe().dispatcher().pendingOperation(), PendingOperation::Idle);
 }
 
 struct Ending {

@@ -89,7 +89,8 @@ TEST(HistoryRecorder, unusableFileCostsAStatusLineNotTheWork) {
     HistoryRecorder recorder(location, location.file, 0);
     const Status status = recorder.startVisit(visitOf(QStringLiteral("v1")));
     EXPECT_FALSE(status.ok());
-    EXPECT_TRUE(recorder.statusLine().contains(location.file)) << recorder.statusLine().toStdString();
+    EXPECT_TRUE(recorder.statusLine().contains(location.file))
+        << recorder.statusLine().toStdString();
 }
 
 }  // namespace

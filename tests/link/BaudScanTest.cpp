@@ -194,7 +194,8 @@ void PrintTo(const ProgramRow& row, std::ostream* out) { *out << row.name; }
 
 class RelativePortText : public testing::TestWithParam<ProgramRow> {};
 
-// A link to the controller's device in the working folder, typed as "./controller".
+// A link to the controller's device in the working folder, typed as "./controller". The two
+// programs' cases may run at once (ctest -j): each one's "./controller" is a device of its own.
 TEST_P(RelativePortText, opensFromTheWorkingFolder) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -206,11 +207,12 @@ TEST_P(RelativePortText, opensFromTheWorkingFolder) {
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
     ScanHarness tool(GetParam().profile());
     tool.connection.connectToController(QStringLiteral("./controller"));
-    // A scan cycle that a loaded machine lets pass goes round once more: the deadline leaves room.
-    const bool identified = waitFor([&] { return tool.identified(); }, 15s);
+    // Until the controller answers or the open has failed; the deadline is only for a scan that
+    // never ends.
+    waitFor([&] { return tool.identified() || !tool.errorBoxes.empty(); }, 15s);
     QDir::setCurrent(before);
     EXPECT_EQ(tool.errorBoxes, std::vector<QString>{});
-    EXPECT_TRUE(identified);
+    EXPECT_TRUE(tool.identified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, RelativePortText,

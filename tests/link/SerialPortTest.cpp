@@ -1,9 +1,17 @@
 // The serial port on a real pseudo-terminal: receive chunks, open failures, close, hang-up.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <memory>
+#include <vector>
 
 #include "link/LinkTexts.h"
 #include "link/SerialPort.h"
@@ -113,20 +121,72 @@ TEST_F(SerialPortOnPty, sameDeviceCannotBeOpenedTwice) {
     EXPECT_FALSE(second.isOpen());
 }
 
+TEST_F(SerialPortOnPty, sameDeviceCannotBeOpenedTwiceThroughALink) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString link = folder.filePath("controller");
+    ASSERT_TRUE(QFile::link(sim.devicePath(), link));
+    SerialPort second;
+    second.setDeviceName(link);
+    EXPECT_EQ(second.open(), kErrorOpeningPort);
+}
+
+// Two controllers reached by the same relative text from two working folders are two devices.
+TEST(SerialPortLinks, sameRelativeNameInTwoFoldersOpensBoth) {
+    const QString before = QDir::currentPath();
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    std::vector<std::unique_ptr<SimOnPty>> sims;
+    std::vector<std::unique_ptr<SerialPort>> ports;
+    for (int i = 0; i < 2; ++i) {
+        folders.push_back(std::make_unique<QTemporaryDir>());
+        ASSERT_TRUE(folders.back()->isValid());
+        sim::SimOptions options;
+        options.linkPath = folders.back()->filePath("controller").toStdString();
+        sims.push_back(std::make_unique<SimOnPty>(options));
+        ASSERT_EQ(sims.back()->start(), "");
+        ASSERT_TRUE(QDir::setCurrent(folders.back()->path()));
+        ports.push_back(std::make_unique<SerialPort>());
+        ports.back()->setDeviceName(QStringLiteral("./controller"));
+        const QString error = ports.back()->open();
+        QDir::setCurrent(before);
+        EXPECT_EQ(error, "") << "controller " << i;
+    }
+}
+
 // The far end going away must not leave a port that spins on read errors at full speed.
 TEST_F(SerialPortOnPty, hangUpKeepsReceivedBytesClosesAndFailsNextWrite) {
+    // A second descriptor of the device, held to the end, keeps its pseudo-terminal's number
+    // from going to a device of another test in the meantime: the reopen below must find this
+    // device gone. It is opened while the port is closed, which refuses others while open.
+    port.close();
+    const int keeper =
+        ::open(sim.devicePath().toLocal8Bit().constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(keeper, 0);
+    const auto closeKeeper = qScopeGuard([keeper] { ::close(keeper); });
+    ASSERT_EQ(port.open(), "");
+    // What the receiver hears, in order: the chunk before the hang-up.
+    std::vector<QByteArray> heard;
     bool hungUp = false;
-    QObject::connect(&port, &SerialPort::hungUp, [&] { hungUp = true; });
+    QObject::connect(&port, &SerialPort::chunkReceived,
+                     [&](const QByteArray& chunk) { heard.push_back(chunk); });
+    QObject::connect(&port, &SerialPort::hungUp, [&] {
+        hungUp = true;
+        heard.push_back("hung up");
+    });
+    qsizetype taken = 0;
+    QObject::connect(&port, &SerialPort::bytesArrived,
+                     [&](const QByteArray& bytes) { taken += bytes.size(); });
     sim->sendRaw({0x51, 0x10});
-    AMBREL_ASSERT_WITHIN(!sim->transmissions().empty(), 2s);
-    // The port has taken the bytes off the line; their chunk is still open.
-    AMBREL_ASSERT_WITHIN(sim.bytesUnreadByTool() == 0, 2s);
+    // The port has read the bytes before the far end goes: the hang-up finds their chunk open (or,
+    // on a slow machine, ended by silence); either way it is heard before the hang-up. The
+    // device's own count of waiting bytes is no sign that they were read: bytes written to a
+    // pseudo-terminal pass through the kernel before they are counted, and a hang-up drops them.
+    AMBREL_ASSERT_WITHIN(taken == 2, 2s);
     sim->hangUp();
     AMBREL_ASSERT_WITHIN(hungUp, 2s);
     EXPECT_FALSE(port.isOpen());
     EXPECT_FALSE(port.write(QByteArray("\x11\x52", 2)));
-    AMBREL_ASSERT_WITHIN(recorder.chunks.size() == 1, 2s);
-    EXPECT_EQ(recorder.chunks[0], toByteArray({0x51, 0x10}));
+    EXPECT_EQ(heard, (std::vector<QByteArray>{toByteArray({0x51, 0x10}), "hung up"}));
 
     const auto cpuBefore = processCpuTime();
     runEventLoopFor(1s);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
+#include "protocol/BlockCodec.h"
 #include "protocol/EntryChecks.h"
+#include "protocol/PageTable.h"
 
 namespace ambrel::test {
 namespace {
@@ -67,6 +70,55 @@ TEST(EntryCheckLists, torqueEntriesAreNotCheckedByWriteFlashButByTheirOwnWrite) 
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->message, "The BaseVoltage of  is out of range,Please input again.");
 }
+
+// Judging a field as it is typed gives the write's own verdict: at each bound of every checked
+// entry, and at the edge of the wire field of every other entry.
+TEST(TypedRange, refusesWhatTheWriteOfItsPageRefuses) {
+    constexpr int kMaxCurrent = 25;
+    for (const ParameterField& field : parameterMap()) {
+        if (field.kind != FieldKind::Entry) continue;
+        const int highest = field.range.boundedByMaxCurrent ? kMaxCurrent : field.range.highest;
+        const int lowest = field.range.lowest.value_or(0);
+        for (const int value : {lowest - 1, lowest, highest, highest + 1}) {
+            if (value < 0) continue;  // digits only
+            ParameterSet values = passingValues();
+            values[field].text = std::to_string(value);
+            const bool writeRefuses =
+                field.range.kind == RangeKind::Checked
+                    ? checkEntries(entryCheckListFor(field.page), values, kMaxCurrent).has_value()
+                    : std::ranges::any_of(encodeErrors(field.page, values),
+                                          [&](const FieldError& e) { return e.field == &field; });
+            EXPECT_EQ(refusedForRange(field, values[field].text, kMaxCurrent), writeRefuses)
+                << field.key << " (" << pageTitle(field.page) << ") " << value;
+        }
+    }
+}
+
+struct TypedCase {
+    Page page;
+    const char* key;
+    const char* text;
+    std::optional<int> maxCurrent;
+    bool refused;
+};
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.key << " " << c.text; }
+
+class TypedRanges : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedRanges, judgeTheTextAsItStands) {
+    const TypedCase& c = GetParam();
+    EXPECT_EQ(refusedForRange(*findField(c.page, c.key), c.text, c.maxCurrent), c.refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TypedRanges,
+    testing::Values(TypedCase{Page::PedalAssist, "SC", "", 25, false},      // still being typed
+                    TypedCase{Page::PedalAssist, "SC", "0050", 25, false},  // by meaning
+                    TypedCase{Page::Torque, "BV", "99999999999", 25, true},
+                    TypedCase{Page::Basic, "LC", "200", std::nullopt, false},
+                    TypedCase{Page::Basic, "LBP", "256", 25, true},  // a list whose text counts
+                    TypedCase{Page::Basic, "LBP", "48", 25, false},
+                    TypedCase{Page::PedalAssist, "PT", "Unknown", 25, false}));  // by position
 
 }  // namespace
 }  // namespace ambrel::test

@@ -194,6 +194,25 @@ TEST(SelectedWrite, writesEachPageThenReadsBackWithoutABox) {
               std::vector<std::string>{"prompt Basic Set successfully."});
 }
 
+TEST(SelectedWrite, aPageTabClickedDuringARunLeavesItTheAnswerItAwaits) {
+    WriteRun r;
+    r.change(Page::Basic, "ALC2", "70");
+    r.start();
+    // Once after each request: the write, then the read-back.
+    r.session.commands.abandonPendingOperation();
+    EXPECT_EQ(r.session.op(), PendingOperation::Write);
+    r.session.receive(acceptance(Page::Basic));
+    r.session.commands.abandonPendingOperation();
+    EXPECT_EQ(r.session.op(), PendingOperation::Read);
+    r.session.receive(r.asWritten(Page::Basic));
+    EXPECT_EQ(r.listener.endLine, "1 change written and verified");
+
+    // With no run out, a tab click gives up what the window's own command awaits.
+    r.session.commands.readPage(Page::Basic);
+    r.session.commands.abandonPendingOperation();
+    EXPECT_EQ(r.session.op(), PendingOperation::Idle);
+}
+
 TEST(SelectedWrite, refusedFieldIsNamedLaterPagesStayUnsentAndTheAnsweredOneIsReadBack) {
     WriteRun r;
     r.change(Page::PedalAssist, "SC", "60");

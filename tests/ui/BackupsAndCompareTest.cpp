@@ -252,9 +252,11 @@ TEST_F(Backups, compareAppliesTheTickedFileValuesAsChangesAndSendsNothing) {
               before.at(Page::Basic, "ALC1").text);
     EXPECT_TRUE(marked(Page::Basic, "ALC1")) << "it still differs from the file";
     EXPECT_FALSE(markedAsChanged(Page::Basic, "ALC1"));
-    // What still differs.
+    // What still differs, unticked as it was left: a second Apply Selected would not take it.
     ASSERT_EQ(list->topLevelItemCount(), 1);
     EXPECT_EQ(list->topLevelItem(0)->text(1), "Assit1: Limit Current(%)");
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    EXPECT_FALSE(dialog->findChild<QPushButton*>("ApplySelectedButton")->isEnabled());
     EXPECT_EQ(h.probe().linkStatus()->currentMessage(),
               "Applied 2 values of bike.el; nothing was sent.");
     EXPECT_TRUE(h.boxes().texts().isEmpty());

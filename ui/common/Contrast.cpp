@@ -47,4 +47,6 @@ QColor readableOn(const QColor& colour, const QColor& background, double least) 
     return lighten ? QColor(Qt::white) : QColor(Qt::black);
 }
 
+QColor errorColourOn(const QColor& background) { return readableOn(QColor(220, 0, 0), background); }
+
 }  // namespace ambrel

@@ -17,4 +17,7 @@ QColor readableOn(const QColor& colour, const QColor& background, double least =
 // Whether a background is dark: light text stands out more on it than dark text.
 bool isDark(const QColor& background);
 
+// The colour of an error on this background, light or dark: a strong red, readableOn it.
+QColor errorColourOn(const QColor& background);
+
 }  // namespace ambrel

@@ -4,6 +4,7 @@
 // help knows no window class: the pages' widgets and values, what the controller last reported
 // and what a comparison found in a file, and the pages' notebook.
 
+#include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -35,6 +36,9 @@ struct FieldHelpSources {
     std::function<void(Page)> showPage;
     // The controller's maximum current, 0 before it identified itself.
     std::function<int()> maxCurrent;
+    // Why a write would refuse the field's value for its range ("Out of range: accepted 1 to
+    // 100 %."); empty while it would not.
+    std::function<QString(const ParameterField&)> rangeProblem;
     // The read-only displays, top to bottom: the torque monitor's readings (none without the
     // monitor) and the controller's identity labels.
     std::vector<QWidget*> torqueReadings;

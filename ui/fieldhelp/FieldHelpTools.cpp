@@ -175,6 +175,9 @@ QString FieldHelpTools::toolTipText(const DisplayEntry& entry) { return displayE
 
 QString FieldHelpTools::toolTipText(const ParameterField& field) const {
     QString text = entryOf(field);
+    if (m_sources.rangeProblem)
+        if (const QString problem = m_sources.rangeProblem(field); !problem.isEmpty())
+            text += QLatin1Char('\n') + problem;
     if (QWidget* widget = m_sources.widgetOf(field); widget && !widget->toolTip().isEmpty())
         text += QLatin1Char('\n') + widget->toolTip();
     return text;

@@ -63,7 +63,7 @@ public:
     // The field that has the keyboard focus, or had it last; nullptr before any had it.
     const ParameterField* currentField() const { return m_current; }
     // The tooltip of a read-only display (a torque reading, an identity label), and of a field as
-    // shown: its catalogue entry, then its mark lines.
+    // shown: its catalogue entry, then why its value is out of range, then its mark lines.
     static QString toolTipText(const DisplayEntry& entry);
     QString toolTipText(const ParameterField& field) const;
     // The field's context menu: for a field the controller reported another value of, the revert

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
 
 #include "ui/common/QtText.h"
 
@@ -24,6 +25,23 @@ DifferenceChoiceList::DifferenceChoiceList(QWidget* parent) : QTreeWidget(parent
 }
 
 void DifferenceChoiceList::setDifferences(const std::vector<FieldDifference>& differences) {
+    list(differences, {});
+}
+
+void DifferenceChoiceList::updateDifferences(const std::vector<FieldDifference>& differences) {
+    std::vector<const ParameterField*> unticked;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = topLevelItem(row);
+        if (item->checkState(0) != Qt::Checked)
+            unticked.push_back(
+                m_differences.at(static_cast<std::size_t>(item->data(0, kIndexRole).toInt()))
+                    .field);
+    }
+    list(differences, unticked);
+}
+
+void DifferenceChoiceList::list(const std::vector<FieldDifference>& differences,
+                                const std::vector<const ParameterField*>& unticked) {
     QSignalBlocker quiet(this);
     clear();
     m_differences = differences;
@@ -36,7 +54,9 @@ void DifferenceChoiceList::setDifferences(const std::vector<FieldDifference>& di
         const QString inFile = toQString(difference.right.text);
         auto* item = new QTreeWidgetItem(this, {page, label, shown, inFile});
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(0, Qt::Checked);
+        const bool untickedBefore =
+            std::find(unticked.begin(), unticked.end(), &field) != unticked.end();
+        item->setCheckState(0, untickedBefore ? Qt::Unchecked : Qt::Checked);
         item->setData(0, kIndexRole, static_cast<int>(i));
         // The row as a screen reader reads its box; a label that ends in its own colon
         // ("Limited Current(A):") takes no second one.

@@ -21,6 +21,9 @@ public:
 
     // left: the pages' values, right: the file's. Every row ticked.
     void setDifferences(const std::vector<FieldDifference>& differences);
+    // The same comparison listed again (after some of it was applied): a field listed before
+    // keeps its tick as the technician left it; a field new to the list comes ticked.
+    void updateDifferences(const std::vector<FieldDifference>& differences);
     // The file values of the ticked rows, in list order.
     FieldUpdates tickedFileValues() const;
     int tickedCount() const;
@@ -32,6 +35,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void list(const std::vector<FieldDifference>& differences,
+              const std::vector<const ParameterField*>& unticked);
+
     std::vector<FieldDifference> m_differences;
 };
 

@@ -44,14 +44,22 @@ void DifferencesDialog::setDifferences(const QString& filePath,
                                        const std::vector<FieldDifference>& differences) {
     m_filePath = filePath;
     m_list->setDifferences(differences);
-    const QString name = QFileInfo(filePath).fileName();
-    if (differences.empty())
+    showHeading(differences.size());
+}
+
+void DifferencesDialog::updateDifferences(const std::vector<FieldDifference>& differences) {
+    m_list->updateDifferences(differences);
+    showHeading(differences.size());
+}
+
+void DifferencesDialog::showHeading(std::size_t differences) {
+    const QString name = QFileInfo(m_filePath).fileName();
+    if (differences == 0)
         m_heading->setText(QStringLiteral("Every field holds the value of %1.").arg(name));
-    else if (differences.size() == 1)
+    else if (differences == 1)
         m_heading->setText(QStringLiteral("One field differs from %1:").arg(name));
     else
-        m_heading->setText(
-            QStringLiteral("%1 fields differ from %2:").arg(differences.size()).arg(name));
+        m_heading->setText(QStringLiteral("%1 fields differ from %2:").arg(differences).arg(name));
 }
 
 QTreeWidget* DifferencesDialog::list() const { return m_list; }

@@ -26,6 +26,8 @@ public:
 
     // left: the pages' values, right: the file's. Every row ticked.
     void setDifferences(const QString& filePath, const std::vector<FieldDifference>& differences);
+    // What still differs from the same file after Apply Selected: the rows keep their ticks.
+    void updateDifferences(const std::vector<FieldDifference>& differences);
     QTreeWidget* list() const;
     QString heading() const;
 
@@ -34,6 +36,8 @@ signals:
     void applySelected(const QString& filePath, const FieldUpdates& values);
 
 private:
+    void showHeading(std::size_t differences);
+
     QLabel* m_heading;
     DifferenceChoiceList* m_list;
     QPushButton* m_apply;

@@ -188,11 +188,14 @@ void FileTools::compareWithFile(const QString& path) {
     if (!m_differencesDialog) {
         m_differencesDialog = new DifferencesDialog(&m_window);
         // The ticked file values go into the pages as a loaded file's do; the list then shows
-        // what still differs.
+        // what still differs, each row ticked or not as the technician left it.
         connect(m_differencesDialog, &DifferencesDialog::applySelected, this,
                 [this](const QString& filePath, const FieldUpdates& values) {
                     m_hooks.fillPages(values);
-                    compareWithFile(filePath);
+                    const FieldUpdates stillInFile = readParameterFile(filePath, m_profile);
+                    m_hooks.markFileDifferences(stillInFile);
+                    m_differencesDialog->updateDifferences(
+                        fileDifferences(m_hooks.readPages(), stillInFile, m_profile.pages));
                     m_hooks.showNote(appliedValuesNote(filePath, values.size()));
                 });
     }

@@ -123,8 +123,13 @@ void ReviewDialog::setPages(const std::vector<ReviewPage>& pages) {
             }
         }
         pageItem->setExpanded(true);
+        if (const auto status = m_pageStatus.constFind(static_cast<int>(page.page));
+            status != m_pageStatus.cend())
+            pageItem->setText(StatusColumn, *status);
         listed = listed || !page.reported || !page.changes.empty();
     }
+    for (auto status = m_fieldStatus.cbegin(); status != m_fieldStatus.cend(); ++status)
+        if (QTreeWidgetItem* row = fieldRow(*status.key())) showFieldMark(row, status.value());
     if (!listed)
         m_heading->setText(
             QStringLiteral("No changes: the pages show what the controller reported."));
@@ -159,13 +164,32 @@ QStringList ReviewDialog::lines() const {
     return m_log->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+void ReviewDialog::reset() {
+    clearStatuses();
+    m_list->clear();
+    m_log->clear();
+    updateWriteButton();
+}
+
 void ReviewDialog::setPageStatus(Page page, const QString& status) {
+    m_pageStatus.insert(static_cast<int>(page), status);
     if (QTreeWidgetItem* row = pageRow(page)) row->setText(StatusColumn, status);
 }
 
 void ReviewDialog::markField(const ParameterField& field, const QString& status) {
+    m_fieldStatus.insert(&field, status);
     QTreeWidgetItem* row = fieldRow(field);
     if (!row) return;
+    showFieldMark(row, status);
+    m_list->scrollToItem(row);
+}
+
+void ReviewDialog::clearStatuses() {
+    m_pageStatus.clear();
+    m_fieldStatus.clear();
+}
+
+void ReviewDialog::showFieldMark(QTreeWidgetItem* row, const QString& status) {
     row->setText(StatusColumn, status);
     QFont font = row->font(FieldColumn);
     font.setBold(true);
@@ -174,7 +198,6 @@ void ReviewDialog::markField(const ParameterField& field, const QString& status)
         row->setForeground(column, QColor(Qt::black));
         row->setFont(column, font);
     }
-    m_list->scrollToItem(row);
 }
 
 QTreeWidgetItem* ReviewDialog::pageRow(Page page) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -33,7 +34,11 @@ public:
     explicit ReviewDialog(QWidget* parent = nullptr);
 
     // Lists the pages' changes. A field listed before keeps its tick; a new one comes ticked.
+    // The statuses of the latest attempt stay on the rows that are still listed.
     void setPages(const std::vector<ReviewPage>& pages);
+    // A clean review, as for a controller just connected: no rows, no lines, no statuses; every
+    // change comes ticked when next listed.
+    void reset();
     // The ticked rows, in list order.
     std::vector<const ParameterField*> chosen() const;
 
@@ -47,6 +52,9 @@ public:
     void setPageStatus(Page page, const QString& status);
     // Highlights the field's row (when it is listed) with the status.
     void markField(const ParameterField& field, const QString& status);
+    // A new attempt begins: the statuses and highlights of the one before go with the next
+    // setPages().
+    void clearStatuses();
 
     QTreeWidget* list() const { return m_list; }
     QPushButton* writeButton() const { return m_writeButton; }
@@ -62,12 +70,16 @@ signals:
 
 private:
     void updateWriteButton();
+    void showFieldMark(QTreeWidgetItem* row, const QString& status);
 
     QLabel* m_heading;
     QTreeWidget* m_list;
     QPlainTextEdit* m_log;
     QPushButton* m_writeButton;
     bool m_running = false;
+    // The latest attempt's statuses, by page and by field.
+    QHash<int, QString> m_pageStatus;
+    QHash<const ParameterField*, QString> m_fieldStatus;
 };
 
 }  // namespace ambrel

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTreeWidget>
 
 #include "protocol/CommandButtons.h"
 #include "ui/common/ObjectNames.h"
@@ -71,6 +72,9 @@ void ReviewTools::openReview() {
     }
     refresh();
     showInFront(*m_dialog);
+    // Whatever had the focus when it was last closed (the log, while the list was disabled for
+    // a run), it opens on the changes.
+    if (m_dialog->list()->isEnabled()) m_dialog->list()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ReviewTools::refresh() {
@@ -95,6 +99,8 @@ void ReviewTools::connected() {
     m_connected = true;
     m_reported.reset();
     m_action->setEnabled(true);
+    // Another connection, perhaps another controller: nothing of the last review holds for it.
+    if (m_dialog) m_dialog->reset();
     refresh();
 }
 
@@ -117,7 +123,10 @@ void ReviewTools::portGone() {
 
 void ReviewTools::writeSelected() {
     if (!m_dialog || m_run.running() || !m_connected) return;
+    // The lines and marks of the attempt before are no longer true.
     m_dialog->clearLines();
+    m_dialog->clearStatuses();
+    refresh();
     if (m_sources.monitorPolling()) {
         m_dialog->addLine(
             QStringLiteral("Stop \"Continuous Get\" first: its requests would cross "
@@ -170,6 +179,9 @@ void ReviewTools::finished(const std::string&, bool) {
     if (m_dialog) m_dialog->setRunning(false);
     // After Close the buttons stay as Close left them.
     if (m_connected) m_sources.setCommandsEnabled(selectedWriteOrder(*m_sources.profile), true);
+    // The rows the run wrote go, the others show what the controller holds now; the run's
+    // statuses stay on them.
+    refresh();
 }
 
 }  // namespace ambrel

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "protocol/ValueMeaning.h"
+#include "ui/common/Contrast.h"
 #include "ui/common/QtText.h"
 
 namespace ambrel {
@@ -22,25 +23,6 @@ const QColor kIconColor(214, 140, 0);
 const QColor kUnwrittenHue(255, 176, 0);
 const QColor kComparedHue(40, 120, 255);
 constexpr double kHueShare = 0.35;
-// The least contrast between a mark's text and its background (WCAG AA for normal text).
-constexpr double kLeastContrast = 4.5;
-
-double channel(double value) {
-    const double c = value / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor& color) {
-    return 0.2126 * channel(color.red()) + 0.7152 * channel(color.green()) +
-           0.0722 * channel(color.blue());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 QColor blend(const QColor& base, const QColor& hue, double share) {
     auto mix = [share](int a, int b) {
         return static_cast<int>(std::lround(a * (1.0 - share) + b * share));
@@ -56,9 +38,10 @@ void applyMarkColours(QPalette& palette, const QColor& hue) {
                                           std::pair{QPalette::Button, QPalette::ButtonText}}) {
         const QColor tint = blend(palette.color(QPalette::Active, background), hue, kHueShare);
         QColor text = palette.color(QPalette::Active, foreground);
-        if (contrast(text, tint) < kLeastContrast)
-            text = contrast(Qt::black, tint) >= contrast(Qt::white, tint) ? QColor(Qt::black)
-                                                                          : QColor(Qt::white);
+        if (contrastRatio(text, tint) < kLeastContrast)
+            text = contrastRatio(Qt::black, tint) >= contrastRatio(Qt::white, tint)
+                       ? QColor(Qt::black)
+                       : QColor(Qt::white);
         palette.setColor(background, tint);
         palette.setColor(foreground, text);
     }

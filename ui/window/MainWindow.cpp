@@ -88,6 +88,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     wireLink();
     wireButtons();
     wireObservers();
+    wireRangeMarks();
     wireFieldHelp();
     wireReview();
 

@@ -22,6 +22,7 @@ class FieldMarks;
 class FileTools;
 class LinkStatusBar;
 class MainWindowView;
+class OutOfRangeMarks;
 class PageCommands;
 class PageFields;
 class ResponseDispatcher;
@@ -85,6 +86,8 @@ private:
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     void wireFieldHelp();
     void wireReview();
+    // The marks of values a write would refuse for their range, as they are typed.
+    void wireRangeMarks();
     // Writes the stored values of one page, in file order.
     void fillPage(const FieldUpdates& stored, Page page);
 
@@ -105,6 +108,7 @@ private:
     AboutDialog* m_aboutDialog = nullptr;
     FileTools* m_fileTools = nullptr;
     FieldMarks* m_marks = nullptr;
+    OutOfRangeMarks* m_rangeMarks = nullptr;
     LinkStatusBar* m_linkStatus = nullptr;
     TorqueTools* m_torqueTools = nullptr;
     FieldHelpTools* m_fieldHelp = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/window/LinkStatusBar.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/MainWindowView.h"
+#include "ui/window/OutOfRangeMarks.h"
 #include "ui/window/PageFields.h"
 #include "ui/window/RightPanel.h"
 
@@ -90,6 +91,12 @@ void MainWindow::wireObservers() {
                 if (m_reviewTools) m_reviewTools->connected();
                 m_fieldHelp->controllerIdentified(info);
                 m_connectionCheckTools->controllerAnswered();
+                QMetaObject::invokeMethod(
+                    m_rangeMarks,
+                    [this] {
+                        m_rangeMarks->setMaxCurrent(m_dispatcher->maxCurrent(), m_fields->values());
+                    },
+                    Qt::QueuedConnection);
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
@@ -120,6 +127,33 @@ void MainWindow::wireObservers() {
     });
 }
 
+void MainWindow::wireRangeMarks() {
+    m_rangeMarks = new OutOfRangeMarks(
+        [this](const ParameterField& field) { return m_fields->widget(field); }, this);
+    for (const ParameterField& field : parameterMap()) {
+        if (!m_profile.hasPage(field.page)) continue;
+        QWidget* widget = m_fields->widget(field);
+        const ParameterField* f = &field;
+        const auto changed = [this, f](const QString& text) {
+            m_rangeMarks->textChanged(*f, text);
+        };
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            connect(edit, &QLineEdit::textChanged, m_rangeMarks, changed);
+        else if (auto* list = qobject_cast<QComboBox*>(widget); list && list->isEditable())
+            connect(list, &QComboBox::editTextChanged, m_rangeMarks, changed);
+    }
+    // The note goes when the value is put right while it still shows.
+    connect(m_rangeMarks, &OutOfRangeMarks::markChanged, this,
+            [this](const ParameterField& field, bool marked) {
+                const QString note = m_rangeMarks->noteText(field);
+                if (marked)
+                    m_linkStatus->showNote(note);
+                else if (m_linkStatus->currentMessage() == note)
+                    m_linkStatus->clearMessage();
+                if (m_fieldHelp) m_fieldHelp->refresh();
+            });
+}
+
 void MainWindow::wireFieldHelp() {
     FieldHelpSources sources;
     sources.profile = &m_profile;
@@ -135,6 +169,9 @@ void MainWindow::wireFieldHelp() {
     };
     sources.showPage = [this](Page page) { showPage(page); };
     sources.maxCurrent = [this] { return m_dispatcher->maxCurrent(); };
+    sources.rangeProblem = [this](const ParameterField& field) {
+        return m_rangeMarks->problemText(field);
+    };
     for (const TorqueReading reading :
          {TorqueReading::SpeedSignalAcc, TorqueReading::SpeedSignalLevel,
           TorqueReading::LevelHighTime, TorqueReading::LevelLowTime, TorqueReading::TorqueVoltage})
