@@ -12,7 +12,7 @@ namespace ambrel {
 ConnectionCheck::ConnectionCheck(const BuildProfile& profile, QObject* parent)
     : QObject(parent), m_profile(profile) {}
 
-void ConnectionCheck::run(const QString& portText, bool heldHere) {
+void ConnectionCheck::run(const QString& portText, bool heldHere, qint32 answeredAt) {
     m_lines.clear();
     m_finished = false;
     const QString text = portText.trimmed();
@@ -29,15 +29,16 @@ void ConnectionCheck::run(const QString& portText, bool heldHere) {
     if (missing) lines[0].message += u' ' + existingPortsText(availablePorts());
     for (const CheckLine& line : lines) report(line);
 
-    if (text.isEmpty() || heldHere || missing) {
+    if (text.isEmpty() || missing) {
         const QString reason = text.isEmpty() ? QStringLiteral("there is no port.")
-                               : missing      ? QStringLiteral("the device does not exist.")
-                                         : QStringLiteral("this program has the port open itself.");
-        const QString fix = text.isEmpty() || missing
-                                ? QString()
-                                : QStringLiteral("Press \"Close\", then check again.");
-        report(notTried(checks::kOpen, reason, fix));
+                                              : QStringLiteral("the device does not exist.");
+        report(notTried(checks::kOpen, reason));
         report(notTried(checks::kController, reason));
+        finish();
+        return;
+    }
+    if (heldHere) {
+        for (const CheckLine& line : heldPortLines(answeredAt)) report(line);
         finish();
         return;
     }

@@ -24,9 +24,10 @@ public:
     // The folder the system is read below; "/" unless a test gives a fixture tree.
     void setRoot(const QString& root) { m_root = root; }
 
-    // Checks the port named as in the port field. With heldHere the program has the port open
-    // itself: the open and the scan are not tried.
-    void run(const QString& portText, bool heldHere = false);
+    // Checks the port named as in the port field. With heldHere the program's window has the
+    // port open itself: the open and the scan are not tried, and answeredAt is the speed of the
+    // window's link once the controller answered it (0: no controller has answered it).
+    void run(const QString& portText, bool heldHere = false, qint32 answeredAt = 0);
     // Stops the scan and closes the port; no further line comes.
     void cancel();
 

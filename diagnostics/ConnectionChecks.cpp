@@ -375,6 +375,26 @@ CheckLine notTried(const char* check, const QString& reason, const QString& fix)
             fix};
 }
 
+QList<CheckLine> heldPortLines(qint32 answeredAt) {
+    if (answeredAt > 0)
+        return {{QLatin1String(checks::kOpen),
+                 Status::Ok,
+                 QStringLiteral("The main window has the port open; the check leaves it to it."),
+                 {}},
+                {QLatin1String(checks::kController),
+                 Status::Ok,
+                 QStringLiteral("The controller answered the main window, whose link runs at %1 "
+                                "bit/s.")
+                     .arg(answeredAt),
+                 {}}};
+    const QString fix = QStringLiteral(
+        "In the main window, press its \"Close\" button beside \"Connect\", then press \"Check "
+        "Again\" here.");
+    return {notTried(checks::kOpen, QStringLiteral("the main window has the port open."), fix),
+            notTried(checks::kController,
+                     QStringLiteral("no controller has answered the main window yet."))};
+}
+
 CheckLine controllerFound(const ControllerInfo& info, qint32 speed, const BuildProfile& profile) {
     return {QLatin1String(checks::kController),
             Status::Ok,

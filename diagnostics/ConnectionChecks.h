@@ -46,6 +46,9 @@ QList<CheckLine> systemChecks(const SystemSnapshot& system);
 CheckLine openCheck(const QString& error, qint32 speed);
 // The open and the scan were not tried, and why.
 CheckLine notTried(const char* check, const QString& reason, const QString& fix = {});
+// The open and the scan when the program's main window holds the port: answeredAt is the speed
+// of the window's link once the controller answered it, 0 while none has.
+QList<CheckLine> heldPortLines(qint32 answeredAt);
 // The scan: the controller answered the request sent at speed.
 CheckLine controllerFound(const ControllerInfo& info, qint32 speed, const BuildProfile& profile);
 // The scan went its two cycles without an answer.

@@ -7,20 +7,13 @@ namespace ambrel {
 
 namespace {
 
-struct NominalVoltage {
-    std::string_view label;
-    int lowestProtect;   // V
-    int highestProtect;  // V
-};
-
-// Indexed by NominalVoltageCode; every code beyond the table reads as its last row.
 constexpr std::array<NominalVoltage, 6> kNominalVoltages{{
-    {"Nominal Voltage: 24V", 18, 22},
-    {"Nominal Voltage: 36V", 28, 32},
-    {"Nominal Voltage: 48V", 38, 43},
-    {"Nominal Voltage: 60V", 48, 55},
-    {"Nominal Voltage: 24-48V", 18, 43},
-    {"Nominal Voltage: 24-60V", 18, 55},
+    {"Nominal Voltage: 24V", "24 V", 18, 22},
+    {"Nominal Voltage: 36V", "36 V", 28, 32},
+    {"Nominal Voltage: 48V", "48 V", 38, 43},
+    {"Nominal Voltage: 60V", "60 V", 48, 55},
+    {"Nominal Voltage: 24-48V", "24-48 V", 18, 43},
+    {"Nominal Voltage: 24-60V", "24-60 V", 18, 55},
 }};
 
 const NominalVoltage& nominalVoltage(int code) {
@@ -30,6 +23,8 @@ const NominalVoltage& nominalVoltage(int code) {
 }
 
 }  // namespace
+
+std::span<const NominalVoltage> nominalVoltages() { return kNominalVoltages; }
 
 ControllerInfoLabels controllerInfoLabels(const ControllerInfo& info) {
     const NominalVoltage& voltage = nominalVoltage(info.nominalVoltageCode);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "protocol/BlockCodec.h"
+#include "protocol/ControllerInfoLabels.h"
 
 namespace ambrel {
 
@@ -101,42 +102,10 @@ constexpr DisplayEntry kControllerInfo[] = {
      "Current above it."},
 };
 
-}  // namespace
-
-int lowestAccepted(const ParameterField& field) { return field.range.lowest.value_or(0); }
-
-std::optional<int> highestAccepted(const ParameterField& field, std::optional<int> maxCurrent) {
-    if (field.range.boundedByMaxCurrent) return maxCurrent;
-    return field.range.highest;
-}
-
-std::string rangeText(const ParameterField& field, std::optional<int> maxCurrent) {
-    if (field.range.kind == RangeKind::Choices) return choicesText(field);
-    const std::optional<int> highest = highestAccepted(field, maxCurrent);
-    return std::to_string(lowestAccepted(field)) + " to " +
-           (highest ? withSymbol(field, *highest) : "the controller's maximum current");
-}
-
-std::string acceptedText(const ParameterField& field, std::optional<int> maxCurrent) {
-    switch (field.range.kind) {
-        case RangeKind::Checked:
-            return "Accepted: " + rangeText(field, maxCurrent) + ".";
-        case RangeKind::WireOnly: {
-            const std::string carrier = field.rule == WireRule::Number16 ? "word" : "byte";
-            const std::string accepted = "Accepted: " + rangeText(field, maxCurrent) +
-                                         ", the range of its " + carrier + "; no entry check.";
-            if (field.items.empty()) return accepted;
-            return "Choices: " + choicesText(field) + ", or a number typed in. " + accepted;
-        }
-        case RangeKind::Choices:
-            break;
-    }
-    return "Choices: " + choicesText(field) + ".";
-}
-
-std::string choicesText(const ParameterField& field) {
+// The items, runs of numbers shortened: "16 to 27, 700C, 28 to 30".
+template <typename Item>
+std::string shortenedRuns(std::span<const Item> items) {
     std::string text;
-    const auto& items = field.items;
     for (std::size_t i = 0; i < items.size();) {
         // A run of items whose numbers rise by one with the same suffix, three or more long.
         std::size_t end = i + 1;
@@ -154,11 +123,68 @@ std::string choicesText(const ParameterField& field) {
             text += std::string(items[i]) + " to " + std::string(items[end - 1]);
         } else {
             end = i + 1;
-            text += items[i];
+            text += std::string(items[i]);
         }
         i = end;
     }
     return text;
+}
+
+// "18 to 22 at 24 V, 28 to 32 at 36 V, ...": the voltages offered for each nominal voltage.
+std::string nominalVoltageChoices() {
+    std::string text;
+    for (const NominalVoltage& voltage : nominalVoltages()) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(voltage.lowestProtect) + " to " +
+                std::to_string(voltage.highestProtect) + " at " + std::string(voltage.volts);
+    }
+    return text;
+}
+
+}  // namespace
+
+int lowestAccepted(const ParameterField& field) { return field.range.lowest.value_or(0); }
+
+std::optional<int> highestAccepted(const ParameterField& field, std::optional<int> maxCurrent) {
+    if (field.range.boundedByMaxCurrent) return maxCurrent;
+    return field.range.highest;
+}
+
+std::string rangeText(const ParameterField& field, std::optional<int> maxCurrent) {
+    if (field.range.kind == RangeKind::Choices) return choicesText(field);
+    const std::optional<int> highest = highestAccepted(field, maxCurrent);
+    return std::to_string(lowestAccepted(field)) + " to " +
+           (highest ? withSymbol(field, *highest) : "the controller's maximum current");
+}
+
+std::string acceptedText(const ParameterField& field, std::optional<int> maxCurrent,
+                         std::span<const std::string> offered) {
+    switch (field.range.kind) {
+        case RangeKind::Checked:
+            return "Accepted: " + rangeText(field, maxCurrent) + ".";
+        case RangeKind::WireOnly: {
+            const std::string carrier = field.rule == WireRule::Number16 ? "word" : "byte";
+            const std::string accepted = "Accepted: " + rangeText(field, maxCurrent) +
+                                         ", the range of its " + carrier + "; no entry check.";
+            if (field.items.empty()) return accepted;
+            if (!field.itemsFollowNominalVoltage)
+                return "Choices: " + choicesText(field) + ", or a number typed in. " + accepted;
+            if (offered.empty())
+                return "Choices follow the controller's nominal voltage: " +
+                       nominalVoltageChoices() + "; or a number typed in. " + accepted;
+            return "Choices: " + shortenedRuns(offered) +
+                   ", from the connected controller's nominal voltage, or a number typed in. " +
+                   accepted;
+        }
+        case RangeKind::Choices:
+            break;
+    }
+    return "Choices: " + choicesText(field) + ".";
+}
+
+std::string choicesText(const ParameterField& field) {
+    if (!field.itemsFollowNominalVoltage) return shortenedRuns(field.items);
+    return nominalVoltageChoices() + " (by the controller's nominal voltage)";
 }
 
 std::string valueWithUnit(const ParameterField& field, std::string_view value) {

@@ -37,12 +37,20 @@ std::string rangeText(const ParameterField& field, std::optional<int> maxCurrent
 //   "Accepted: 0 to 25 A."                         the Limited Current, maxCurrent 25
 //   "Accepted: 0 to 255 %, the range of its byte; no entry check."
 //   "Choices: None, DH-Sensor-12, BB-Sensor-32, DoubleSignal-24."
-//   "Choices: 18 to 22, or a number typed in. Accepted: 0 to 255 V, the range of its byte; no
-//   entry check."                                  the "Low Battery Protect(V):" list
-std::string acceptedText(const ParameterField& field, std::optional<int> maxCurrent);
+//   "Choices follow the controller's nominal voltage: 18 to 22 at 24 V, 28 to 32 at 36 V, ...;
+//   or a number typed in. Accepted: 0 to 255 V, the range of its byte; no entry check."
+//                                                  the "Low Battery Protect(V):" list, and with
+//                                                  the voltages offered for the connected
+//                                                  controller (offered, empty: none yet):
+//   "Choices: 38 to 43, from the connected controller's nominal voltage, or a number typed in.
+//   Accepted: ..."
+std::string acceptedText(const ParameterField& field, std::optional<int> maxCurrent,
+                         std::span<const std::string> offered = {});
 
 // A list's items, runs of numbers shortened: "By Display's Command, 15Km/H to 40Km/H",
-// "16 to 27, 700C, 28 to 30". Empty for entries.
+// "16 to 27, 700C, 28 to 30"; for a list whose items follow the controller's nominal voltage,
+// those of each voltage: "18 to 22 at 24 V, ..., 18 to 55 at 24-60 V (by the controller's
+// nominal voltage)". Empty for entries.
 std::string choicesText(const ParameterField& field);
 
 // A value as a message shows it: "21 A", "30 × 10 ms"; the value alone where the field has no

@@ -114,6 +114,7 @@ void addBasic(MapBuilder& b) {
         .wireOffset = 0,
         .items = kLowBatteryItems,
         .valueIsText = true,
+        .itemsFollowNominalVoltage = true,
         .legacyDefault = 10,
         .name = "Low Battery Protect",
         .unitWords = "volts",

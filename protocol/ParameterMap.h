@@ -88,6 +88,7 @@ struct ParameterField {
     int initialPosition = -1;                   // list position at start-up, -1 for none
     std::string_view initialText{};  // text at start-up: "0" for entries, a list's shown text
     bool valueIsText = false;        // the list's text, not its position, is the value ("LBP")
+    bool itemsFollowNominalVoltage = false;  // the identity replaces the items ("LBP")
     int legacyDefault = 0;  // value the earlier build's file reader falls back to (10 or 0)
 
     // The field catalogue: what a technician needs to know of the field. FieldCatalogue.h has

@@ -8,8 +8,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+#include <vector>
 
 #include "report/ReportHtml.h"
 #include "report/TorqueChartImage.h"
@@ -36,6 +39,26 @@ QImage layoutDevice() {
 
 ReportFileResult cannotWrite(const QString& path, const QString& reason) {
     return {QStringLiteral("Cannot write %1: %2").arg(path, reason), 0};
+}
+
+// A section (a level-2 heading up to the next) that would run across the end of a page but fits
+// on one starts on a new page; a longer one runs on from where it is.
+void keepSectionsOnOnePage(QTextDocument& document, double pageHeight) {
+    std::vector<QTextBlock> headings;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() == 2) headings.push_back(block);
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const auto pageOf = [pageHeight](double y) { return static_cast<int>(y / pageHeight); };
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        const double top = layout->blockBoundingRect(headings[i]).top();
+        const double bottom = i + 1 < headings.size()
+                                  ? layout->blockBoundingRect(headings[i + 1]).top()
+                                  : layout->documentSize().height();
+        if (bottom - top > pageHeight || pageOf(top) == pageOf(bottom - 1)) continue;
+        QTextBlockFormat breakBefore;
+        breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(headings[i]).mergeBlockFormat(breakBefore);
+    }
 }
 
 }  // namespace
@@ -75,6 +98,7 @@ int paintServiceReport(const ServiceReport& report, QPagedPaintDevice& device) {
     const double band = metrics.height() * 2;
     const QSizeF body(page.width(), page.height() - 2 * band);
     document.setPageSize(body);
+    keepSectionsOnOnePage(document, body.height());
     const int pages = document.pageCount();
 
     QPainter painter;

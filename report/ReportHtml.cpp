@@ -127,11 +127,13 @@ QString torqueHtml(const ServiceReport& report, const QString& chartSource, int 
     if (!statistics) return {};
     const double seconds =
         static_cast<double>(statistics->first.msecsTo(statistics->last)) / 1000.0;
+    const QString summary =
+        statistics->count == 1
+            ? QStringLiteral("1 sample from %1 to %2 (%3 s)")
+            : QStringLiteral("%1 samples from %2 to %3 (%4 s)").arg(statistics->count);
     QString html =
         QStringLiteral("<h2>Torque sensor</h2>\n<p>") +
-        escapedHtml(QStringLiteral("%1 samples from %2 to %3 (%4 s)")
-                        .arg(statistics->count)
-                        .arg(timeWithOffset(statistics->first), timeWithOffset(statistics->last))
+        escapedHtml(summary.arg(timeWithOffset(statistics->first), timeWithOffset(statistics->last))
                         .arg(seconds, 0, 'f', 1)) +
         "</p>\n";
     if (!chartSource.isEmpty())

@@ -5,10 +5,12 @@
 #include <QPolygonF>
 #include <algorithm>
 
+#include "report/TorqueStatistics.h"
+
 namespace ambrel {
 
 QImage torqueChartImage(const TorqueHistory::Samples& samples, QSize size) {
-    if (samples.empty() || size.isEmpty()) return {};
+    if (!torqueSpanReported(samples) || size.isEmpty()) return {};
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -11,7 +11,7 @@
 
 namespace ambrel {
 
-// A null image for no samples.
+// A null image for samples the report does not sum up (torqueSpanReported).
 QImage torqueChartImage(const TorqueHistory::Samples& samples, QSize size);
 
 }  // namespace ambrel

@@ -4,8 +4,13 @@
 
 namespace ambrel {
 
+bool torqueSpanReported(const TorqueHistory::Samples& samples) {
+    return !samples.empty() &&
+           samples.front().time.msecsTo(samples.back().time) >= kReportedTorqueSpanMs;
+}
+
 std::optional<TorqueStatistics> torqueStatistics(const TorqueHistory::Samples& samples) {
-    if (samples.empty()) return std::nullopt;
+    if (!torqueSpanReported(samples)) return std::nullopt;
     TorqueStatistics statistics;
     statistics.first = samples.front().time;
     statistics.last = samples.back().time;

@@ -24,7 +24,12 @@ struct TorqueStatistics {
     int count = 0;
 };
 
-// None for no samples.
+// The least time the samples must span for the report to sum them up and draw them: a poll or
+// two says nothing that a chart, a range or a mean could show.
+inline constexpr qint64 kReportedTorqueSpanMs = 2000;
+bool torqueSpanReported(const TorqueHistory::Samples& samples);
+
+// None for samples that span less than kReportedTorqueSpanMs (none at all included).
 std::optional<TorqueStatistics> torqueStatistics(const TorqueHistory::Samples& samples);
 
 }  // namespace ambrel

@@ -12,19 +12,39 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(ConnectionCheckRun, portHeldByThisProgramIsNeitherOpenedNorScanned) {
+// The window holds the port: the check says what the window's own link found, before and after
+// the controller answered it, and its advice names the window's button, not the dialog's.
+TEST(ConnectionCheckRun, portHeldByTheWindowIsNeitherOpenedNorScanned) {
     SimOnPty sim;
     ASSERT_EQ(sim.start(), "");
-    ConnectionCheck check(ambrelProfile());
-    QStringList seen;
-    QObject::connect(&check, &ConnectionCheck::lineReady,
-                     [&](const CheckLine& line) { seen.append(line.check); });
-    check.run(sim.devicePath(), true);
-    ASSERT_TRUE(check.isFinished());
-    EXPECT_EQ(seen.join(u','),
-              "device,driver,permission,brltty,modemmanager,in-use,open,controller");
-    EXPECT_EQ(check.lines()[6].status, CheckStatus::Warning);
-    EXPECT_TRUE(check.lines()[6].fix.contains("Press \"Close\""));
+    for (const qint32 answeredAt : {0, 9600}) {
+        SCOPED_TRACE(answeredAt);
+        ConnectionCheck check(ambrelProfile());
+        QStringList seen;
+        QObject::connect(&check, &ConnectionCheck::lineReady,
+                         [&](const CheckLine& line) { seen.append(line.check); });
+        check.run(sim.devicePath(), true, answeredAt);
+        ASSERT_TRUE(check.isFinished());
+        EXPECT_EQ(seen.join(u','),
+                  "device,driver,permission,brltty,modemmanager,in-use,open,controller");
+        const CheckLine& open = check.lines()[6];
+        const CheckLine& controller = check.lines()[7];
+        EXPECT_TRUE(open.message.contains("main window")) << open.message.toStdString();
+        if (answeredAt == 0) {
+            EXPECT_EQ(open.status, CheckStatus::Warning);
+            EXPECT_EQ(open.fix,
+                      "In the main window, press its \"Close\" button beside \"Connect\", then "
+                      "press \"Check Again\" here.");
+            EXPECT_EQ(controller.status, CheckStatus::Warning);
+            EXPECT_EQ(outcomeOf(check.lines()), CheckOutcome::NoAnswer);
+        } else {
+            EXPECT_EQ(open.status, CheckStatus::Ok);
+            EXPECT_EQ(controller.status, CheckStatus::Ok);
+            EXPECT_TRUE(controller.message.contains("runs at 9600 bit/s"))
+                << controller.message.toStdString();
+            EXPECT_EQ(outcomeOf(check.lines()), CheckOutcome::ControllerAnswered);
+        }
+    }
     EXPECT_EQ(sim.bytesHeard(), 0u);
 }
 

@@ -1,6 +1,7 @@
 // The service report of the Ambrel window against the virtual controller: a change written to the
 // controller is "Changed in this service", a change left in the window is "not written", and the
 // values before are those of the connection's first Read Flash.
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -96,6 +97,26 @@ TEST_F(ReportEndToEnd, aNewConnectionForgetsTheValuesBefore) {
     e.click(Command::ReadFlash);
     ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
     EXPECT_TRUE(serviceReportHtml(dialog.report()).contains("No field changed."));
+}
+
+// The header's job fields belong to one controller's service; the shop's stay for the next.
+TEST_F(ReportEndToEnd, aNewConnectionStartsANewJobAndKeepsTheShop) {
+    ReportDialog& dialog = openReport();
+    dialog.shopName()->setText(QStringLiteral("Velo & Co"));
+    dialog.shopAddress()->setPlainText(QStringLiteral("Main Street 1"));
+    dialog.technician()->setText(QStringLiteral("Kim"));
+    dialog.reference()->setText(QStringLiteral("Job 41"));
+    dialog.notes()->setPlainText(QStringLiteral("Throttle replaced"));
+
+    e.click(Command::Close);
+    EXPECT_EQ(dialog.report().header.technician, "Kim") << "Close alone ends no job";
+    ASSERT_TRUE(e.connect());
+    const ReportHeader header = dialog.report().header;
+    EXPECT_EQ(header.shopName, "Velo & Co");
+    EXPECT_EQ(header.shopAddress, "Main Street 1");
+    EXPECT_EQ(header.technician, "");
+    EXPECT_EQ(header.reference, "");
+    EXPECT_EQ(header.notes, "");
 }
 
 }  // namespace

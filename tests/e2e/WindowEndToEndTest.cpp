@@ -6,6 +6,7 @@
 #include "protocol/BlockCodec.h"
 #include "protocol/ResponseDispatcher.h"
 #include "tests/support/EndToEnd.h"
+#include "ui/window/FieldMarks.h"
 #include "ui/window/PageBuilder.h"
 #include "ui/window/RightPanel.h"
 
@@ -103,6 +104,34 @@ TEST_F(AmbrelEndToEnd, readFlashFillsEveryPageAndTheMonitor) {
     for (Page page : ambrelProfile().pages) expectPageShowsBlock(page);
     expectMonitorShowsLastSample();
     EXPECT_EQ(e.h.list(Page::Basic, "LBP")->currentText(), "40");
+}
+
+// A new connection refills the Low Battery Protect list for the controller's voltage; the text the
+// field held, read or typed, offered or not, is still its value afterwards.
+TEST_F(AmbrelEndToEnd, reconnectingKeepsTheLowBatteryTextAndWritesStillGoOut) {
+    e.click(Command::ReadFlash);
+    ASSERT_EQ(e.nextBox(), "Read Flash successfully.");
+    QComboBox* lowBattery = e.h.list(Page::Basic, "LBP");
+    const ParameterField& field = *findField(Page::Basic, "LBP");
+    ASSERT_EQ(lowBattery->currentText(), "40");
+
+    const auto reconnect = [&] {
+        e.click(Command::Close);
+        ASSERT_FALSE(e.h.button(Command::ReadFlash)->isEnabled());
+        ASSERT_TRUE(e.connect()) << "no identity after Close";
+    };
+    reconnect();
+    EXPECT_EQ(lowBattery->currentText(), "40");
+    EXPECT_EQ(lowBattery->currentIndex(), lowBattery->findText("40"));
+    EXPECT_FALSE(e.h.probe().marks().isMarked(field));
+    e.click(Command::WriteBasic);
+    EXPECT_EQ(e.nextBox(), "Basic Set successfully.");
+
+    lowBattery->setEditText("25");  // not among a 48 V controller's choices
+    reconnect();
+    EXPECT_EQ(lowBattery->currentText(), "25");
+    EXPECT_EQ(lowBattery->currentIndex(), -1);
+    EXPECT_GT(lowBattery->count(), 0);
 }
 
 TEST_F(AmbrelEndToEnd, writeFlashLeavesTheControllerHoldingTheEditedPages) {

@@ -130,14 +130,29 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{Page::Torque, "EV1", 25,
                  "Accepted: 0 to 65535 mV, the range of its word; no entry check."},
         TextCase{Page::Basic, "LBP", 25,
-                 "Choices: 18 to 22, or a number typed in. Accepted: 0 to 255 V, the range of its "
-                 "byte; no entry check."},
+                 "Choices follow the controller's nominal voltage: 18 to 22 at 24 V, 28 to 32 at "
+                 "36 V, 38 to 43 at 48 V, 48 to 55 at 60 V, 18 to 43 at 24-48 V, 18 to 55 at "
+                 "24-60 V; or a number typed in. Accepted: 0 to 255 V, the range of its byte; no "
+                 "entry check."},
         TextCase{Page::Basic, "WD", 25, "Choices: 16 to 27, 700C, 28 to 30."},
         TextCase{Page::PedalAssist, "SL", 25, "Choices: By Display's Command, 15Km/H to 40Km/H."},
         TextCase{Page::PedalAssist, "WM", 25, "Choices: Undeterminated, 10 to 80."},
         TextCase{Page::ThrottleHandle, "MODE", 25, "Choices: Speed, Current."},
         TextCase{Page::PedalAssist, "PT", 25,
                  "Choices: None, DH-Sensor-12, BB-Sensor-32, DoubleSignal-24."}));
+
+// Once a controller identified itself, its own voltages are the choices; no other list changes.
+TEST(FieldCatalogue, theLowBatteryChoicesAreThoseOfTheConnectedController) {
+    const std::vector<std::string> offered{"38", "39", "40", "41", "42", "43"};
+    EXPECT_EQ(acceptedText(*findField(Page::Basic, "LBP"), 25, offered),
+              "Choices: 38 to 43, from the connected controller's nominal voltage, or a number "
+              "typed in. Accepted: 0 to 255 V, the range of its byte; no entry check.");
+    EXPECT_EQ(acceptedText(*findField(Page::Basic, "WD"), 25, offered),
+              "Choices: 16 to 27, 700C, 28 to 30.");
+    EXPECT_EQ(choicesText(*findField(Page::Basic, "LBP")),
+              "18 to 22 at 24 V, 28 to 32 at 36 V, 38 to 43 at 48 V, 48 to 55 at 60 V, 18 to 43 "
+              "at 24-48 V, 18 to 55 at 24-60 V (by the controller's nominal voltage)");
+}
 
 TEST(FieldCatalogue, valueWithUnitAddsTheSymbolToNumbersOnly) {
     EXPECT_EQ(valueWithUnit(*findField(Page::Basic, "LC"), "21"), "21 A");

@@ -92,6 +92,30 @@ TEST(ReportHtmlTest, escapesEverythingTyped) {
     EXPECT_TRUE(html.contains("A&amp;B"));
 }
 
+// A log too short to show anything (a poll or a few, under two seconds) gets no section and no
+// chart; from two seconds on it is summed up.
+TEST(ReportHtmlTest, leavesOutATorqueLogThatSpansTooLittle) {
+    const struct {
+        int samples;  // 500 ms apart
+        const char* summary;
+    } cases[] = {
+        {0, nullptr},
+        {1, nullptr},
+        {4, nullptr},
+        {5,
+         "5 samples from 2026-12-15 09:00:00 UTC+01:00 to 2026-12-15 09:00:02 UTC+01:00 (2.0 s)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.samples);
+        const QString html = standaloneServiceReportHtml(sampleReport(c.samples));
+        EXPECT_EQ(html.contains("<h2>Torque sensor</h2>"), c.summary != nullptr);
+        EXPECT_EQ(html.contains("<img"), c.summary != nullptr);
+        if (c.summary) {
+            EXPECT_TRUE(html.contains(c.summary)) << html.toStdString();
+        }
+    }
+}
+
 TEST(ReportHtmlTest, sumsUpTheTorqueLogOnlyWhenItHoldsSamples) {
     EXPECT_FALSE(serviceReportHtml(sampleReport()).contains("Torque sensor"));
 

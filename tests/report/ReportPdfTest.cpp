@@ -110,6 +110,22 @@ TEST_F(ReportPdfTest, rowsStandWithTheirValueAndUnitInPageOrder) {
     EXPECT_EQ(previous, pages - 1);
 }
 
+// However far down the notes push it, the torque section (heading, chart, table) stands on one
+// page: where it would run across a page's end it starts on the next.
+TEST_F(ReportPdfTest, theTorqueSectionIsNeverSplitAcrossPages) {
+    for (int noteLines = 0; noteLines <= 50; noteLines += 10) {
+        SCOPED_TRACE(noteLines);
+        ServiceReport report = sampleReport(121);
+        for (int i = 0; i < noteLines; ++i)
+            report.header.notes += QStringLiteral("Note line %1\n").arg(i);
+        int pages = 0;
+        const QStringList texts = pageTexts(write(report, QPageSize::A4, pages));
+        const int heading = pageWithLine(texts, {"Torque", "sensor"});
+        ASSERT_GE(heading, 0);
+        EXPECT_EQ(pageWithLine(texts, {"TqVoltate(mV):"}), heading);
+    }
+}
+
 TEST_F(ReportPdfTest, anUnwritableFileIsReportedAndNothingIsLeft) {
     const QString path = m_folder.filePath(QStringLiteral("missing/report.pdf"));
     const ReportFileResult result = writeServiceReportPdf(sampleReport(), path, QPageSize::A4);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 
+#include "link/Connection.h"
 #include "tests/support/SimOnPty.h"
 #include "tests/support/WaitFor.h"
 #include "tests/support/WindowHarness.h"
@@ -151,11 +152,45 @@ TEST(ConnectionCheckWindow, statusBarOffersTheCheckOnceTheScanGivesItsAdvice) {
     ASSERT_TRUE(waitFor([&] { return !dialog->isRunning(); }, 5s));
     // The window holds the port: the check names the system's side and leaves the scan alone.
     ASSERT_EQ(dialog->lines().size(), 8);
-    EXPECT_EQ(dialog->lines()[6].message, "Not tried: this program has the port open itself.");
-    EXPECT_EQ(dialog->lines()[6].fix, "Press \"Close\", then check again.");
+    EXPECT_EQ(dialog->lines()[6].message, "Not tried: the main window has the port open.");
+    EXPECT_TRUE(dialog->lines()[6].fix.startsWith("In the main window, press its \"Close\""));
+    auto* state = dialog->findChild<QLabel*>(objectName(NamedWidget::ConnectionCheckState));
+    EXPECT_EQ(state->text(),
+              "Done: the main window holds the port; no controller has answered it yet.");
 
     QTest::mouseClick(h.button(Command::Close), Qt::LeftButton);
     EXPECT_FALSE(link->isVisible());
+}
+
+// Checked while the window is connected, the outcome is the window's own link: the controller
+// answered it, at the speed it runs at; after Close the check opens the port itself.
+TEST(ConnectionCheckWindow, aConnectedWindowsCheckSaysItsControllerAnswered) {
+    SimOnPty sim;
+    ASSERT_EQ(sim.start(), "");
+    WindowHarness h;
+    h.portList()->setEditText(sim.devicePath());
+    QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return h.button(Command::ReadFlash)->isEnabled(); }, 10s));
+    const qint32 speed = h.probe().connection().port().baudRate();
+    const std::size_t heard = sim->requests().size();
+
+    h.probe().connectionCheckTools()->checkAction()->trigger();
+    ConnectionCheckDialog* dialog = h.probe().connectionCheckTools()->dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitFor([&] { return !dialog->isRunning(); }, 5s));
+    auto* state = dialog->findChild<QLabel*>(objectName(NamedWidget::ConnectionCheckState));
+    EXPECT_EQ(state->text(), QStringLiteral("Done: the main window holds the port, and the "
+                                            "controller answered it at %1 bit/s.")
+                                 .arg(speed));
+    ASSERT_EQ(dialog->lines().size(), 8);
+    EXPECT_EQ(dialog->lines()[7].status, CheckStatus::Ok);
+    EXPECT_EQ(sim->requests().size(), heard) << "the check sent nothing of its own";
+
+    QTest::mouseClick(h.button(Command::Close), Qt::LeftButton);
+    h.probe().connectionCheckTools()->checkAction()->trigger();
+    ASSERT_TRUE(waitFor([&] { return !dialog->isRunning(); }, 10s));
+    EXPECT_EQ(state->text(), "Done: the controller answered.");
+    EXPECT_TRUE(dialog->lines()[7].message.contains("speed-switch request"));
 }
 
 }  // namespace

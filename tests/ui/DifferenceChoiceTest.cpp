@@ -53,6 +53,9 @@ TEST(DifferenceChoice, compareTicksEveryRowAndAppliesOnlyTheTickedOnes) {
     ASSERT_EQ(list->topLevelItemCount(), 3);
     for (int row = 0; row < 3; ++row)
         EXPECT_EQ(list->topLevelItem(row)->checkState(0), Qt::Checked) << row;
+    // One colon after the label, whether or not the label ends in one.
+    EXPECT_EQ(list->topLevelItem(0)->data(0, Qt::AccessibleTextRole).toString(),
+              "Basic, Limited Current(A): pages 20, file 22");
     EXPECT_EQ(list->topLevelItem(1)->data(0, Qt::AccessibleTextRole).toString(),
               "Basic, Assit3: Limit Current(%): pages 50, file 55");
     EXPECT_TRUE(apply->isEnabled());

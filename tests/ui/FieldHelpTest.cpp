@@ -309,13 +309,20 @@ TEST_P(FieldHelp, theReadOnlyDisplaysHaveTheirEntries) {
     EXPECT_TRUE(voltage->accessibleDescription().startsWith(QString::fromUtf8(reading.name)));
 }
 
-// The controller's identity gives Limited Current its upper bound.
-TEST_P(FieldHelp, theLimitedCurrentsEntryNamesTheControllersMaximumCurrent) {
+// The controller's identity gives Limited Current its upper bound and Low Battery Protect its
+// choices, in the tooltip, the description and the dock alike.
+TEST_P(FieldHelp, theEntriesNameTheIdentifiedControllersBoundsAndChoices) {
     QLineEdit* limit = h.edit(Page::Basic, "LC");
+    const ParameterField& lowBattery = fieldOf(Page::Basic, "LBP");
     h.probe().showPage(Page::Basic);
     limit->setFocus();
     EXPECT_TRUE(limit->accessibleDescription().contains("maximum current"));
-    // The identity of ABCD M001 with a maximum current of 25 A.
+    EXPECT_TRUE(help()
+                    .toolTipText(lowBattery)
+                    .contains("Choices follow the controller's nominal voltage: 18 to 22 at 24 V, "
+                              "28 to 32 at 36 V, "
+                              "38 to 43 at 48 V,"));
+    // The identity of ABCD M001, 48 V, with a maximum current of 25 A.
     const QByteArray identity(
         "\x51\x10"
         "ABCDM001"
@@ -327,6 +334,16 @@ TEST_P(FieldHelp, theLimitedCurrentsEntryNamesTheControllersMaximumCurrent) {
     EXPECT_TRUE(help().toolTipText(fieldOf(Page::Basic, "LC")).contains(" to 25 A."));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return limit->accessibleDescription().contains(" to 25 A."); }));
+
+    const QString offered =
+        "Choices: 38 to 43, from the connected controller's nominal voltage, or a number typed in.";
+    EXPECT_TRUE(help().toolTipText(lowBattery).contains(offered))
+        << help().toolTipText(lowBattery).toStdString();
+    EXPECT_TRUE(h.control(Page::Basic, "LBP")->accessibleDescription().contains(offered));
+    h.list(Page::Basic, "LBP")->setFocus();
+    QTest::keyClick(&h.window(), Qt::Key_F1);
+    ASSERT_NE(help().dock(), nullptr);
+    EXPECT_TRUE(help().dock()->text().contains(offered)) << help().dock()->text().toStdString();
 }
 
 // What a screen reader finds in a widget: the accessible names and descriptions of it and of

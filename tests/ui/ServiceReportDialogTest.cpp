@@ -71,6 +71,41 @@ TEST_F(ServiceReportDialogTest, keepsTheShopAndShowsTypedTextAsText) {
     EXPECT_EQ(next->report().header.technician, "Kim");
 }
 
+// A screen reader reads the preview as plain text: no separator of the document's own, a line
+// at a time, with the document's offsets.
+TEST_F(ServiceReportDialogTest, aScreenReaderReadsThePreviewAsPlainText) {
+    auto shown = dialog();
+    shown->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.get()));
+    shown->shopName()->setText(QStringLiteral("Velo & Co"));
+    shown->shopAddress()->setPlainText(QStringLiteral("Main Street 1\n1000 Town"));
+    shown->refreshPreview();
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(shown->preview());
+    ASSERT_NE(preview, nullptr);
+    QAccessibleTextInterface* text = preview->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_EQ(all.size(), text->characterCount());
+    for (const char16_t separator : {u'\uFDD0', u'\uFDD1', u'\u2028', u'\u2029'})
+        EXPECT_FALSE(all.contains(QChar(separator))) << int(separator);
+    EXPECT_EQ(all, shown->preview()->toPlainText());
+    EXPECT_EQ(preview->text(QAccessible::Name), "Report preview");
+
+    // "Main Street 1" stands on a line of its own, below the shop's name.
+    const int street = static_cast<int>(all.indexOf("Main Street 1"));
+    ASSERT_GE(street, 0);
+    int start = 0;
+    int end = 0;
+    EXPECT_EQ(text->textAtOffset(street + 3, QAccessible::LineBoundary, &start, &end),
+              "Main Street 1\n");
+    EXPECT_EQ(start, street);
+    EXPECT_EQ(text->textBeforeOffset(street, QAccessible::LineBoundary, &start, &end),
+              "Velo & Co\n");
+    EXPECT_EQ(text->textAtOffset(street, QAccessible::WordBoundary, &start, &end), "Main");
+    text->setSelection(0, street, street + 4);
+    EXPECT_EQ(shown->preview()->textCursor().selectedText(), "Main");
+}
+
 TEST_F(ServiceReportDialogTest, everyControlIsNamedReachableByTabAndTheWindowFitsASmallScreen) {
     auto shown = dialog();
     shown->show();

@@ -1,15 +1,20 @@
 // What the user can type, how each control is named, and what a page change by the user does.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest/QTest>
 
 #include "protocol/PageCommands.h"
 #include "protocol/ResponseDispatcher.h"
+#include "tests/support/MenuWalk.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/window/DigitFilter.h"
 #include "ui/window/PageBuilder.h"
@@ -158,6 +163,49 @@ TEST(AccessibleNames, everyFieldIsNamedByItsLabel) {
         EXPECT_EQ(h.reading(field.reading)->accessibleName(), toQString(field.sample.label));
     EXPECT_EQ(h.portList()->accessibleName(), "Port:");
     EXPECT_EQ(h.speedList()->accessibleName(), "Bandrate:");
+}
+
+// A screen reader hears each list of both programs and of every window their menus open by its
+// label, and what it shows as its value; a list that takes typing names its entry too.
+TEST(AccessibleNames, everyListIsHeardByItsLabelWithItsShownTextAsValue) {
+    for (const BuildProfile* profile : {&ambrelProfile(), &legacyProfile()}) {
+        SCOPED_TRACE(std::string(profile->programName));
+        WindowHarness h(*profile);
+        h.list(Page::Basic, "LBP")->setEditText("40");
+        h.list(Page::Basic, "WD")->setCurrentIndex(10);
+        triggerEveryItem(h.window().menuBar()->actions());
+        QApplication::processEvents();
+        int lists = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (QComboBox* list : window->findChildren<QComboBox*>()) {
+                SCOPED_TRACE(list->objectName().toStdString());
+                ++lists;
+                QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(list);
+                ASSERT_NE(heard, nullptr);
+                EXPECT_EQ(heard->role(), QAccessible::ComboBox);
+                // Qt's own file dialog names its lists by their labels only.
+                QString label = list->accessibleName();
+                for (QLabel* shown : window->findChildren<QLabel*>())
+                    if (label.isEmpty() && shown->buddy() == list)
+                        label = shown->text().remove(QLatin1Char('&'));
+                EXPECT_FALSE(label.isEmpty());
+                EXPECT_EQ(heard->text(QAccessible::Name), label);
+                EXPECT_EQ(heard->text(QAccessible::Value), list->currentText());
+                if (QLineEdit* entry = list->lineEdit()) {
+                    EXPECT_EQ(QAccessible::queryAccessibleInterface(entry)->text(QAccessible::Name),
+                              label);
+                }
+            }
+        }
+        EXPECT_GE(lists, 2 + 8 + 2) << "the pages' lists, the link's and the file windows'";
+        QAccessibleInterface* lowBattery =
+            QAccessible::queryAccessibleInterface(h.list(Page::Basic, "LBP"));
+        EXPECT_EQ(lowBattery->text(QAccessible::Name), "Low Battery Protect(V):");
+        EXPECT_EQ(lowBattery->text(QAccessible::Value), "40");
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(h.list(Page::Basic, "WD"))
+                      ->text(QAccessible::Name),
+                  "Wheel Diameler(Inch):");
+    }
 }
 
 TEST(AccessibleNames, everyButtonIsNamedByItsCaption) {

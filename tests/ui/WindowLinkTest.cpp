@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, ProgramWindowLink,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(ProgramWindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
+    // Empty in Ambrel; the earlier program's start-up file gives it a text.
+    const QString lowBatteryText = h.list(Page::Basic, "LBP")->currentText();
     QTest::mouseClick(h.button(Command::Connect), Qt::LeftButton);
     EXPECT_TRUE(h.button(Command::Close)->isEnabled());
     EXPECT_TRUE(h.probe().connection().isPortOpen());
@@ -111,10 +113,11 @@ TEST_P(ProgramWindowLink, connectEnablesCloseAndTheIdentityEnablesTheCommands) {
               "Model:" + QString::fromStdString(identity.model));
     EXPECT_EQ(panel->infoLabel(RightPanel::MaxCurrent)->text(),
               QStringLiteral("Max.Current: %1A").arg(identity.maxCurrent));
-    // The offered low-battery voltages follow the nominal voltage; the list has no selection.
+    // The offered low-battery voltages follow the nominal voltage; the list keeps its text.
     QComboBox* lowBattery = h.list(Page::Basic, "LBP");
     EXPECT_GT(lowBattery->count(), 0);
-    EXPECT_EQ(lowBattery->currentText(), "");
+    EXPECT_EQ(lowBattery->currentText(), lowBatteryText);
+    EXPECT_EQ(lowBattery->currentIndex(), lowBattery->findText(lowBatteryText));
     EXPECT_TRUE(h.boxes().boxes().empty()) << h.boxes().texts().join(" | ").toStdString();
 }
 

@@ -16,22 +16,6 @@
 
 namespace ambrel {
 
-namespace {
-
-QString outcomeText(CheckOutcome outcome) {
-    switch (outcome) {
-        case CheckOutcome::ControllerAnswered:
-            return QStringLiteral("Done: the controller answered.");
-        case CheckOutcome::PortProblem:
-            return QStringLiteral("Done: the port has a problem; see the lines marked PROBLEM.");
-        case CheckOutcome::NoAnswer:
-            return QStringLiteral("Done: the port is usable, but no controller answered.");
-    }
-    return {};
-}
-
-}  // namespace
-
 ConnectionCheckDialog::ConnectionCheckDialog(const BuildProfile& profile, QWidget* parent)
     : QDialog(parent),
       m_profile(profile),
@@ -61,7 +45,8 @@ ConnectionCheckDialog::ConnectionCheckDialog(const BuildProfile& profile, QWidge
     close->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckCloseButton));
     connect(m_copy, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(reportText()); });
-    connect(m_again, &QPushButton::clicked, this, [this] { check(m_portText, m_heldByWindow); });
+    connect(m_again, &QPushButton::clicked, this,
+            [this] { check(m_portText, m_heldByWindow, m_answeredAt); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
     auto* layout = new QVBoxLayout(this);
@@ -74,10 +59,11 @@ ConnectionCheckDialog::ConnectionCheckDialog(const BuildProfile& profile, QWidge
 
 ConnectionCheckDialog::~ConnectionCheckDialog() { stop(); }
 
-void ConnectionCheckDialog::check(const QString& portText, bool heldByWindow) {
+void ConnectionCheckDialog::check(const QString& portText, bool heldByWindow, qint32 answeredAt) {
     stop();
     m_portText = portText;
     m_heldByWindow = heldByWindow;
+    m_answeredAt = heldByWindow ? answeredAt : 0;
     m_lines.clear();
     m_report->clear();
     describeReport();
@@ -94,8 +80,9 @@ void ConnectionCheckDialog::check(const QString& portText, bool heldByWindow) {
     connect(check, &ConnectionCheck::lineReady, this, &ConnectionCheckDialog::addLine);
     connect(check, &ConnectionCheck::finished, this, &ConnectionCheckDialog::onFinished);
     m_thread->start();
-    QMetaObject::invokeMethod(
-        check, [check, portText, heldByWindow] { check->run(portText, heldByWindow); });
+    QMetaObject::invokeMethod(check, [check, portText, heldByWindow, answeredAt = m_answeredAt] {
+        check->run(portText, heldByWindow, answeredAt);
+    });
 }
 
 void ConnectionCheckDialog::stop() {
@@ -128,9 +115,30 @@ void ConnectionCheckDialog::describeReport() {
 
 void ConnectionCheckDialog::onFinished() {
     stop();
-    m_state->setText(outcomeText(outcomeOf(m_lines)));
+    m_state->setText(outcomeText());
     m_again->setEnabled(true);
     emit checkFinished();
+}
+
+QString ConnectionCheckDialog::outcomeText() const {
+    const CheckOutcome outcome = outcomeOf(m_lines);
+    if (m_heldByWindow && outcome != CheckOutcome::PortProblem)
+        return m_answeredAt > 0 ? QStringLiteral(
+                                      "Done: the main window holds the port, and the controller "
+                                      "answered it at %1 bit/s.")
+                                      .arg(m_answeredAt)
+                                : QStringLiteral(
+                                      "Done: the main window holds the port; no controller has "
+                                      "answered it yet.");
+    switch (outcome) {
+        case CheckOutcome::ControllerAnswered:
+            return QStringLiteral("Done: the controller answered.");
+        case CheckOutcome::PortProblem:
+            return QStringLiteral("Done: the port has a problem; see the lines marked PROBLEM.");
+        case CheckOutcome::NoAnswer:
+            return QStringLiteral("Done: the port is usable, but no controller answered.");
+    }
+    return {};
 }
 
 void ConnectionCheckDialog::closeEvent(QCloseEvent* event) {

@@ -27,8 +27,9 @@ public:
     ~ConnectionCheckDialog() override;
 
     // Checks the port named as in the Port field; heldByWindow: the window has it open, so it is
-    // neither opened nor scanned.
-    void check(const QString& portText, bool heldByWindow);
+    // neither opened nor scanned, and answeredAt is the speed of the window's link once the
+    // controller answered it (0: none has).
+    void check(const QString& portText, bool heldByWindow, qint32 answeredAt = 0);
     bool isRunning() const { return m_thread != nullptr; }
 
     // The report so far as plain text, as "Copy Report" puts it on the clipboard.
@@ -48,6 +49,7 @@ private:
     void addLine(const CheckLine& line);
     void describeReport();
     void onFinished();
+    QString outcomeText() const;
     void stop();
 
     const BuildProfile& m_profile;
@@ -58,6 +60,7 @@ private:
     QPushButton* m_again;
     QString m_portText;
     bool m_heldByWindow = false;
+    qint32 m_answeredAt = 0;
     QList<CheckLine> m_lines;
     QThread* m_thread = nullptr;
     QPointer<ConnectionCheck> m_check;

@@ -26,7 +26,8 @@ ConnectionCheckDialog* ConnectionCheckTools::dialog() const { return m_dialog; }
 void ConnectionCheckTools::openCheck() {
     if (!m_dialog) m_dialog = new ConnectionCheckDialog(m_profile, &m_window);
     showInFront(*m_dialog);
-    m_dialog->check(m_port.portText(), m_port.isOpen());
+    const bool held = m_port.isOpen();
+    m_dialog->check(m_port.portText(), held, held && m_controllerAnswered ? m_port.lineSpeed() : 0);
 }
 
 }  // namespace ambrel

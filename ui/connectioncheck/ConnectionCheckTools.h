@@ -23,6 +23,7 @@ public:
     struct PortOfWindow {
         std::function<QString()> portText;  // the Port field's text
         std::function<bool()> isOpen;       // the window's link has the port open
+        std::function<qint32()> lineSpeed;  // the speed the window's link runs at now
     };
 
     // Adds the item to the window's "Tools" menu, which is made right after `after` when the
@@ -36,6 +37,10 @@ public:
 
     // Shows the dialog and checks the Port field's port.
     void openCheck();
+    // The controller answered the window's link, and the window's link is down or starts a new
+    // scan: what the check says of a port the window holds.
+    void controllerAnswered() { m_controllerAnswered = true; }
+    void linkDown() { m_controllerAnswered = false; }
 
 private:
     QMainWindow& m_window;
@@ -43,6 +48,7 @@ private:
     PortOfWindow m_port;
     QAction* m_action;
     QPointer<ConnectionCheckDialog> m_dialog;
+    bool m_controllerAnswered = false;
 };
 
 }  // namespace ambrel

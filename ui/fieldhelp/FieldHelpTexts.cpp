@@ -14,10 +14,12 @@ std::optional<int> knownMaxCurrent(int maxCurrent) {
 
 }  // namespace
 
-QString fieldEntry(const ParameterField& field, int maxCurrent) {
+QString fieldEntry(const ParameterField& field, int maxCurrent,
+                   std::span<const std::string> lowBatteryChoices) {
     return QStringLiteral("%1: %2 %3 File key %4.")
         .arg(toQString(field.name), toQString(field.description),
-             toQString(acceptedText(field, knownMaxCurrent(maxCurrent))), toQString(field.key));
+             toQString(acceptedText(field, knownMaxCurrent(maxCurrent), lowBatteryChoices)),
+             toQString(field.key));
 }
 
 QString fieldHeading(const ParameterField& field) { return toQString(field.name); }
@@ -30,14 +32,15 @@ QString displayEntryText(const DisplayEntry& entry) {
     return text;
 }
 
-QStringList fieldEntryLines(const ParameterField& field, int maxCurrent) {
+QStringList fieldEntryLines(const ParameterField& field, int maxCurrent,
+                            std::span<const std::string> lowBatteryChoices) {
     QStringList lines{QStringLiteral("\"%1\" on the %2 page, file key %3.")
                           .arg(toQString(accessibleName(field)), toQString(pageTitle(field.page)),
                                toQString(field.key)),
                       toQString(field.description)};
     if (!field.unitWords.empty())
         lines << QStringLiteral("Unit: %1.").arg(toQString(field.unitWords));
-    lines << toQString(acceptedText(field, knownMaxCurrent(maxCurrent)));
+    lines << toQString(acceptedText(field, knownMaxCurrent(maxCurrent), lowBatteryChoices));
     return lines;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <span>
+#include <string>
 
 #include "protocol/FieldCatalogue.h"
 #include "protocol/ParameterMap.h"
@@ -12,12 +14,15 @@ namespace ambrel {
 
 // The entry that begins the field's tooltip:
 // "Limited Current: <description> Accepted: 1 to 25 A. File key LC."
-QString fieldEntry(const ParameterField& field, int maxCurrent);
+// maxCurrent is 0, and lowBatteryChoices empty, before a controller identified itself.
+QString fieldEntry(const ParameterField& field, int maxCurrent,
+                   std::span<const std::string> lowBatteryChoices = {});
 // The field's plain name for the help's heading: "Limited Current".
 QString fieldHeading(const ParameterField& field);
 // The entry in lines for the help: label and page with the file key, description, unit, accepted
 // values.
-QStringList fieldEntryLines(const ParameterField& field, int maxCurrent);
+QStringList fieldEntryLines(const ParameterField& field, int maxCurrent,
+                            std::span<const std::string> lowBatteryChoices = {});
 // The tooltip of a read-only display: "Torque sensor voltage: <description> Unit: millivolts."
 QString displayEntryText(const DisplayEntry& entry);
 

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QToolTip>
 
+#include "protocol/ControllerInfoLabels.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
 #include "ui/common/WindowPlacement.h"
@@ -141,6 +142,13 @@ void FieldHelpTools::refresh() {
     if (m_dock && m_dock->isVisible()) showCurrentInDock();
 }
 
+void FieldHelpTools::controllerIdentified(const ControllerInfo& info) {
+    m_lowBatteryChoices = controllerInfoLabels(info).lowBatteryItems;
+    for (QString& entry : m_entries) entry.clear();
+    // The dispatcher takes the maximum current from the identity after it is shown.
+    QMetaObject::invokeMethod(this, &FieldHelpTools::refresh, Qt::QueuedConnection);
+}
+
 void FieldHelpTools::focusChanged(QWidget* now) {
     const ParameterField* field = fieldOf(now);
     const DisplayEntry* display = displayOf(now);
@@ -159,7 +167,7 @@ const QString& FieldHelpTools::entryOf(const ParameterField& field) const {
         m_entriesMaxCurrent = maxCurrent;
     }
     QString& entry = m_entries[fieldIndex(field)];
-    if (entry.isEmpty()) entry = fieldEntry(field, m_entriesMaxCurrent);
+    if (entry.isEmpty()) entry = fieldEntry(field, m_entriesMaxCurrent, m_lowBatteryChoices);
     return entry;
 }
 
@@ -355,7 +363,7 @@ void FieldHelpTools::showCurrentInDock() {
         return;
     }
     if (!m_current) return;
-    QStringList lines = fieldEntryLines(*m_current, m_sources.maxCurrent());
+    QStringList lines = fieldEntryLines(*m_current, m_sources.maxCurrent(), m_lowBatteryChoices);
     if (const auto controller = m_sources.controllerValue(*m_current))
         lines << QStringLiteral("Controller: ") + toQString(controller->text);
     if (const auto file = m_sources.fileValue(*m_current))

@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 
+#include "protocol/ControllerResponses.h"
 #include "protocol/FieldCatalogue.h"
 #include "ui/fieldhelp/FieldHelpSources.h"
 #include "ui/fieldhelp/FieldReverts.h"
@@ -35,6 +36,9 @@ public:
     // What the controller reported, the marks or the controller's maximum current changed: the
     // texts that show them follow.
     void refresh();
+    // A controller identified itself: the texts name the Low Battery Protect voltages offered for
+    // it, and its maximum current once the dispatcher holds it.
+    void controllerIdentified(const ControllerInfo& info);
 
     QMenu* editMenu() const { return m_editMenu; }
     QAction* revertFieldAction() const { return m_revertField; }
@@ -115,6 +119,9 @@ private:
     // Each field's catalogue entry, made when first needed, for the maximum current it names.
     mutable std::array<QString, kParameterCount> m_entries;
     mutable int m_entriesMaxCurrent = 0;
+    // The voltages the Low Battery Protect list offers for the last controller that identified
+    // itself; empty before one did.
+    std::vector<std::string> m_lowBatteryChoices;
 };
 
 }  // namespace ambrel

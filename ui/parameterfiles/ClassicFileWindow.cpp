@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ui/common/ListAccessibility.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/ShowInFront.h"
 #include "ui/common/WindowPlacement.h"
@@ -75,6 +76,7 @@ ClassicFileWindow::ClassicFileWindow(const QString& caption, const QString& acti
     m_fileList->setObjectName(ambrel::objectName(NamedWidget::FileList));
     m_fileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
 
+    useListsNamedByTheirLabel();
     m_filterList = new QComboBox(this);
     m_filterList->setObjectName(ambrel::objectName(NamedWidget::FilterList));
     m_filterList->setAccessibleName(QStringLiteral("Filter"));

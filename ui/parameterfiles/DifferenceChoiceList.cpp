@@ -58,9 +58,11 @@ void DifferenceChoiceList::list(const std::vector<FieldDifference>& differences,
             std::find(unticked.begin(), unticked.end(), &field) != unticked.end();
         item->setCheckState(0, untickedBefore ? Qt::Unchecked : Qt::Checked);
         item->setData(0, kIndexRole, static_cast<int>(i));
-        // The row as a screen reader reads its box.
+        // The row as a screen reader reads its box; a label that ends in its own colon
+        // ("Limited Current(A):") takes no second one.
+        const QString named = label.endsWith(QLatin1Char(':')) ? label : label + QLatin1Char(':');
         item->setData(0, Qt::AccessibleTextRole,
-                      QStringLiteral("%1, %2: pages %3, file %4").arg(page, label, shown, inFile));
+                      QStringLiteral("%1, %2 pages %3, file %4").arg(page, named, shown, inFile));
     }
     setCurrentItem(topLevelItem(0));
     quiet.unblock();

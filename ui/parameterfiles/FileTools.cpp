@@ -14,6 +14,7 @@
 #include "files/ParameterFile.h"
 #include "files/RecentFiles.h"
 #include "protocol/ValueMeaning.h"
+#include "ui/common/ListAccessibility.h"
 #include "ui/common/MenuMnemonics.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
@@ -178,6 +179,7 @@ void FileTools::openCompareDialog() {
     // Where Load last looked; where it would begin while it has not been opened.
     m_compareChooser->setDirectory(m_loadWindow ? m_loadWindow->directory() : m_startFolder);
     m_compareChooser->open();
+    nameFileDialogLists(m_compareChooser);
 }
 
 void FileTools::compareWithFile(const QString& path) {

@@ -26,6 +26,7 @@
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/WindowPlacement.h"
+#include "ui/report/PreviewAccessibility.h"
 
 namespace ambrel {
 
@@ -88,6 +89,7 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
         form->addRow(label, entry.field);
     }
 
+    readAsPlainText(m_preview);
     m_preview->setObjectName(ambrel::objectName(NamedWidget::ReportPreview));
     m_preview->setAccessibleName(QStringLiteral("Report preview"));
     m_preview->setAccessibleDescription(
@@ -206,6 +208,12 @@ void ReportDialog::print() {
     if (dialog.exec() != QDialog::Accepted) return;
     if (paintServiceReport(report(), printer) == 0)
         m_boxes.error(QStringLiteral("The report could not be printed"));
+}
+
+void ReportDialog::startNewJob() {
+    m_technician->clear();
+    m_reference->clear();
+    m_notes->clear();
 }
 
 void ReportDialog::headerChanged() {

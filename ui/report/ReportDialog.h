@@ -44,6 +44,10 @@ public:
     QLineEdit* reference() const { return m_reference; }
     QPlainTextEdit* notes() const { return m_notes; }
 
+    // A new controller is connected: the job's fields (technician, job, notes) empty; the shop's
+    // stay.
+    void startNewJob();
+
     // Writes the report; a failure shows the error box. True when the file was written.
     bool savePdf(const QString& path);
     bool saveHtml(const QString& path);

@@ -35,6 +35,7 @@ void ReportTools::controllerIdentified(const ControllerInfo& info, const QString
     m_speed = speed;
     m_before.reset();
     m_beforeTaken = {};
+    if (m_dialog) m_dialog->startNewJob();
     windowChanged();
 }
 

@@ -38,7 +38,7 @@ public:
     void openReport();
 
     // A controller has answered Connect: a new connection, whose values before the service are
-    // not known until its first Read Flash.
+    // not known until its first Read Flash, and a new job in the report's header.
     void controllerIdentified(const ControllerInfo& info, const QString& port, int speed);
     // A Read Flash has completed: its values are the "before" of this connection if none are yet.
     void readFlashCompleted();

@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/common/ListAccessibility.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/ShowInFront.h"
 #include "ui/common/WindowPlacement.h"
@@ -205,6 +207,7 @@ QString TorqueChartDialog::askForFile(FileKind kind) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds it before it asks whether to replace a file of that name.
     dialog.setDefaultSuffix(extensionOf(kind));
+    QTimer::singleShot(0, &dialog, [&dialog] { nameFileDialogLists(&dialog); });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().front();
 }

@@ -146,7 +146,8 @@ void MainWindow::buildMenu() {
     m_connectionCheckTools =
         new ConnectionCheckTools(*this, m_profile, m_fileMenu,
                                  {[this] { return m_panel->portList()->currentText(); },
-                                  [this] { return m_connection->isPortOpen(); }});
+                                  [this] { return m_connection->isPortOpen(); },
+                                  [this] { return m_connection->port().baudRate(); }});
     m_reportTools = new ReportTools(
         *this, m_fileMenu,
         {.profile = &m_profile,

@@ -64,13 +64,16 @@ void MainWindowView::showControllerInfo(const ControllerInfo& info) {
         ->setText(QString::fromStdString(labels.nominalVoltage));
     m_panel.infoLabel(RightPanel::MaxCurrent)->setText(QString::fromStdString(labels.maxCurrent));
 
-    // Emptying the list empties its text too; the refilled list has no selection.
+    // The list's text is the field's value, offered or typed: emptying the list would empty it
+    // too, so the text it held comes back, selected where the new list offers it.
     if (auto* lowBattery = qobject_cast<QComboBox*>(m_fields.widget(Page::Basic, "LBP"))) {
+        const QString value = lowBattery->currentText();
         lowBattery->clear();
         for (const std::string& item : labels.lowBatteryItems)
             lowBattery->addItem(QString::fromStdString(item));
-        lowBattery->setCurrentIndex(-1);
-        lowBattery->setEditText(QString());
+        lowBattery->setCurrentIndex(
+            lowBattery->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        lowBattery->setEditText(value);
     }
     if (m_observers.identityShown) m_observers.identityShown(info);
 }

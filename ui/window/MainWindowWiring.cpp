@@ -89,10 +89,8 @@ void MainWindow::wireObservers() {
                 m_fileTools->setController(manufacturer, model);
                 m_linkStatus->identified(manufacturer, model);
                 if (m_reviewTools) m_reviewTools->connected();
-                // The accepted range of Limited Current follows the maximum current, which the
-                // dispatcher takes from the identity after showing it.
-                QMetaObject::invokeMethod(m_fieldHelp, &FieldHelpTools::refresh,
-                                          Qt::QueuedConnection);
+                m_fieldHelp->controllerIdentified(info);
+                m_connectionCheckTools->controllerAnswered();
                 QMetaObject::invokeMethod(
                     m_rangeMarks,
                     [this] {
@@ -117,6 +115,10 @@ void MainWindow::wireObservers() {
     }
     connect(m_linkStatus, &LinkStatusBar::connectionCheckRequested, m_connectionCheckTools,
             &ConnectionCheckTools::openCheck);
+    connect(m_connection, &Connection::scanRequestSent, m_connectionCheckTools,
+            &ConnectionCheckTools::linkDown);
+    for (auto down : {&Connection::scanEnded, &Connection::linkClosed, &Connection::portGone})
+        connect(m_connection, down, m_connectionCheckTools, &ConnectionCheckTools::linkDown);
     // F10 opens the first menu, as on other desktops.
     auto* menuShortcut = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(menuShortcut, &QShortcut::activated, this, [this] {

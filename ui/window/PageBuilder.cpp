@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "protocol/PageTable.h"
+#include "ui/common/ListAccessibility.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
 #include "ui/window/EditableListTracking.h"
@@ -57,6 +58,7 @@ QWidget* makeControl(const ParameterField& field, QObject* digitFilter, QWidget*
     if (field.kind == FieldKind::Entry)
         return makeEntry(objectName(field), field.initialText, digitFilter, parent);
 
+    useListsNamedByTheirLabel();
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName(field));
     list->setEditable(field.kind == FieldKind::EditableList);
@@ -152,7 +154,11 @@ void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget*
         for (const ParameterField* field : fields) {
             const int cell = field->column * kCellsPerField;
             QWidget* control = makeControl(*field, digitFilter, parent);
-            control->setAccessibleName(QString::fromStdString(accessibleName(*field)));
+            const QString name = QString::fromStdString(accessibleName(*field));
+            if (auto* list = qobject_cast<QComboBox*>(control))
+                nameList(list, name);
+            else
+                control->setAccessibleName(name);
             const bool ownLabel = field->column == 0 || field->label != previousLabel;
             previousLabel = field->label;
             if (ownLabel) {

@@ -11,6 +11,7 @@
 #include "ui/about/AboutDialog.h"
 #include "ui/common/ClickableLabel.h"
 #include "ui/common/ElidedLabel.h"
+#include "ui/common/ListAccessibility.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
 
@@ -26,12 +27,13 @@ QPushButton* makeButton(Command command, const char* caption, QWidget* parent) {
 }
 
 QComboBox* makeEditableList(NamedWidget name, const char* label, QWidget* parent) {
+    useListsNamedByTheirLabel();
     auto* list = new QComboBox(parent);
     list->setObjectName(objectName(name));
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
-    list->setAccessibleName(QString::fromLatin1(label));
+    nameList(list, QString::fromLatin1(label));
     return list;
 }
 
