@@ -1,6 +1,7 @@
 #include "ui/fieldhelp/FindFieldBar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,14 +22,14 @@ constexpr int kListMinimumWidth = 420;
 // "CurDecy: Spd80 (Torque, CS80)"
 QString matchText(const ParameterField& field) {
     return QStringLiteral("%1 (%2, %3)")
-        .arg(toQString(accessibleName(field)), toQString(pageTitle(field.page)),
+        .arg(catalogueText(accessibleName(field)), catalogueText(pageTitle(field.page)),
              toQString(field.key));
 }
 
 }  // namespace
 
 FindFieldBar::FindFieldBar(Matcher matcher, QMainWindow* window)
-    : QToolBar(QStringLiteral("Find Field"), window),
+    : QToolBar(QCoreApplication::translate("FindFieldBar", "Find Field"), window),
       m_matcher(std::move(matcher)),
       m_window(window),
       m_search(new QLineEdit(this)),
@@ -36,17 +37,18 @@ FindFieldBar::FindFieldBar(Matcher matcher, QMainWindow* window)
     setObjectName(ambrel::objectName(NamedWidget::FindFieldBar));
     setMovable(false);
     setFloatable(false);
-    auto* label = new QLabel(QStringLiteral("Find field:"), this);
+    auto* label = new QLabel(QCoreApplication::translate("FindFieldBar", "Find field:"), this);
     label->setBuddy(m_search);
     addWidget(label);
     m_search->setObjectName(ambrel::objectName(NamedWidget::FindFieldEntry));
-    m_search->setAccessibleName(QStringLiteral("Find field"));
-    m_search->setPlaceholderText(QStringLiteral("Label, heading, key or description"));
+    m_search->setAccessibleName(QCoreApplication::translate("FindFieldBar", "Find field"));
+    m_search->setPlaceholderText(
+        QCoreApplication::translate("FindFieldBar", "Label, heading, key or description"));
     m_search->setClearButtonEnabled(true);
     addWidget(m_search);
 
     m_matches->setObjectName(ambrel::objectName(NamedWidget::FindFieldMatches));
-    m_matches->setAccessibleName(QStringLiteral("Matching fields"));
+    m_matches->setAccessibleName(QCoreApplication::translate("FindFieldBar", "Matching fields"));
     m_matches->setFrameShape(QFrame::Box);
     m_matches->hide();
 
@@ -91,7 +93,7 @@ void FindFieldBar::listMatches() {
         item->setData(Qt::UserRole, qulonglong(fieldIndex(*field)));
     }
     if (m_matches->count() == 0) {
-        m_matches->addItem(QStringLiteral("No field matches"));
+        m_matches->addItem(QCoreApplication::translate("FindFieldBar", "No field matches"));
         m_matches->item(0)->setFlags(Qt::NoItemFlags);
     }
     placeMatchList();

@@ -160,11 +160,11 @@ std::optional<FieldValue> FieldMarks::fileValue(const ParameterField& field) con
 }
 
 QString FieldMarks::controllerTip(const FieldValue& value) {
-    return QStringLiteral("Controller: ") + toQString(value.text);
+    return tr("Controller: %1").arg(toQString(value.text));
 }
 
 QString FieldMarks::fileTip(const FieldValue& value) {
-    return QStringLiteral("File: ") + toQString(value.text);
+    return tr("File: %1").arg(toQString(value.text));
 }
 
 void FieldMarks::refresh(const ParameterField& field, const ParameterSet& shown) {

@@ -63,7 +63,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
       m_digitFilter(new DigitFilter(this)),
       m_connection(new Connection(profile, this)) {
     setObjectName(ambrel::objectName(NamedWidget::MainWindow));
-    setWindowTitle(QStringLiteral("Controller System"));
+    setWindowTitle(tr("Controller System"));
     m_monitorTimer.setInterval(kMonitorIntervalMs);
 
     buildMenu();
@@ -116,7 +116,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenu() {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(ambrel::objectName(NamedWidget::FileMenu));
     // The Save and Load windows begin where the program started, wherever the process's folder
     // is by the time they are built.
@@ -133,8 +133,7 @@ void MainWindow::buildMenu() {
         },
         *this, m_fileMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
-    QAction* help =
-        menuBar()->addAction(QStringLiteral("&Help"), this, &MainWindow::showAboutDialog);
+    QAction* help = menuBar()->addAction(tr("&Help"), this, &MainWindow::showAboutDialog);
     help->setObjectName(ambrel::objectName(NamedWidget::HelpAction));
     // "Tools" stands between "File" and "Help"; its log takes every torque sample the window
     // shows from the start, whether or not the chart is ever opened.
@@ -169,7 +168,8 @@ QWidget* MainWindow::buildContent() {
     m_notebook = new Notebook(content);
     m_notebook->setObjectName(ambrel::objectName(NamedWidget::Notebook));
     for (Page page : m_profile.pages)
-        m_notebook->addTab(buildPage(page, m_profile, m_digitFilter), toQString(pageTitle(page)));
+        m_notebook->addTab(buildPage(page, m_profile, m_digitFilter),
+                           catalogueText(pageTitle(page)));
     m_notebook->setFixedWidth(m_notebook->sizeHint().width());
     layout->addWidget(m_notebook);
 
@@ -194,7 +194,7 @@ void MainWindow::wireButtons() {
         if (QPushButton* commandButton = m_fields->button(command);
             commandButton && command != Command::Connect && command != Command::Close)
             connect(commandButton, &QPushButton::clicked, this, [this, command] {
-                m_linkStatus->commandStarted(toQString(waitingName(command)));
+                m_linkStatus->commandStarted(catalogueText(waitingName(command)));
                 m_commands->run(command);
                 m_linkStatus->commandFinished();
             });

@@ -58,7 +58,7 @@ void MainWindow::wireLink() {
         m_view->setCommandsEnabled(commands, false);
     });
     connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
-        m_linkStatus->commandStarted(toQString(waitingName(Command::ContinuousGet)));
+        m_linkStatus->commandStarted(catalogueText(waitingName(Command::ContinuousGet)));
         m_commands->onMonitorTick();
         m_linkStatus->commandFinished();
     });
