@@ -73,9 +73,9 @@ int main() {
     for (const char* text : {"99999", "-99999"}) {
         ParameterSet values;
         for (const ParameterField& field : parameterMap()) values[field].text = text;
-        for (EntryCheckList list : {EntryCheckList::Basic, EntryCheckList::PedalAssist,
-                                    EntryCheckList::ThrottleHandle, EntryCheckList::Torque,
-                                    EntryCheckList::WriteFlash})
+        for (EntryCheckList list :
+             {EntryCheckList::Basic, EntryCheckList::PedalAssist, EntryCheckList::ThrottleHandle,
+              EntryCheckList::Torque, EntryCheckList::WriteFlash})
             for (const EntryCheckFailure& failure : entryCheckFailures(list, values, 0))
                 addMessage(failure.message);
     }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QSettings>
@@ -45,14 +46,21 @@ QString withoutEnglish(const QString& code) {
 }  // namespace
 
 QStringList translatedLanguages() {
-    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nl"),
-            QStringLiteral("it"), QStringLiteral("es")};
+    return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("nl"), QStringLiteral("it"),
+            QStringLiteral("es")};
 }
 
 QString languageNameInItself(const QString& code) {
-    QString name = QLocale(code).nativeLanguageName();
-    if (!name.isEmpty()) name[0] = name[0].toUpper();
-    return name;
+    // Qt names some languages by a country of theirs ("español de España"); a list names each as
+    // its speakers name it.
+    static const QHash<QString, QString> kNames{
+        {QStringLiteral("en"), QStringLiteral("English")},
+        {QStringLiteral("de"), QStringLiteral("Deutsch")},
+        {QStringLiteral("fr"), QStringLiteral("Français")},
+        {QStringLiteral("nl"), QStringLiteral("Nederlands")},
+        {QStringLiteral("it"), QStringLiteral("Italiano")},
+        {QStringLiteral("es"), QStringLiteral("Español")}};
+    return kNames.value(code, QLocale(code).nativeLanguageName());
 }
 
 LanguageSources LanguageSources::fromEnvironment() {
@@ -116,9 +124,7 @@ bool installTranslation(QCoreApplication& app, const QString& language, const QS
     return true;
 }
 
-QString chosenLanguage() {
-    return languageSettings().value(QStringLiteral("language")).toString();
-}
+QString chosenLanguage() { return languageSettings().value(QStringLiteral("language")).toString(); }
 
 void setChosenLanguage(const QString& code) {
     QSettings settings = languageSettings();

@@ -14,12 +14,12 @@ QString languageNameInItself(const QString& code);
 
 // Where a language may come from when a program starts, strongest first.
 struct LanguageSources {
-    QString option;          // --lang on the command line
-    QString chosen;          // the one chosen in Preferences ("" follows the system)
-    QString language;        // $LANGUAGE, a colon-separated list
-    QString lcAll;           // $LC_ALL
-    QString lcMessages;      // $LC_MESSAGES
-    QString lang;            // $LANG
+    QString option{};      // --lang on the command line
+    QString chosen{};      // the one chosen in Preferences ("" follows the system)
+    QString language{};    // $LANGUAGE, a colon-separated list
+    QString lcAll{};       // $LC_ALL
+    QString lcMessages{};  // $LC_MESSAGES
+    QString lang{};        // $LANG
     static LanguageSources fromEnvironment();
 };
 

@@ -1919,7 +1919,7 @@
     </message>
     <message>
         <source>Revert &amp;Field</source>
-        <translation>&amp;Feld zurücksetzen</translation>
+        <translation>F&amp;eld zurücksetzen</translation>
     </message>
     <message>
         <source>Revert &amp;Page</source>
@@ -3378,6 +3378,13 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ReviewDialog</name>
+    <message>
+        <source>read this page first</source>
+        <translation>diese Seite zuerst lesen</translation>
     </message>
 </context>
 <context>

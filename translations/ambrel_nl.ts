@@ -3380,6 +3380,13 @@
     </message>
 </context>
 <context>
+    <name>ambrel::ReviewDialog</name>
+    <message>
+        <source>read this page first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
         <source>History: %n record(s) held on this computer until the shop server answers.</source>

@@ -16,6 +16,7 @@
 
 #include "ui/common/Contrast.h"
 #include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
 #include "ui/torque/IntegerAxisTicks.h"
 
 namespace ambrel {
@@ -114,7 +115,7 @@ QLineSeries* TorqueChart::addLinePiece(int value) {
 }
 
 QString TorqueChart::valueName(int value) {
-    QString name = torqueValueLabel(value);
+    QString name = catalogueText(toStdString(torqueValueLabel(value)));
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
 #include "ui/torque/TorqueChart.h"
 
 namespace ambrel {
@@ -38,7 +39,8 @@ TorqueFigures::TorqueFigures(QWidget* parent) : QWidget(parent) {
         grid->addWidget(heading, 0, column + 1);
     }
     for (int value = 0; value < kTorqueValueCount; ++value) {
-        grid->addWidget(new QLabel(torqueValueLabel(value), this), value + 1, 0);
+        grid->addWidget(new QLabel(catalogueText(toStdString(torqueValueLabel(value))), this),
+                        value + 1, 0);
         for (int column = 0; column < ColumnCount; ++column) {
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
