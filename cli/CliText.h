@@ -22,7 +22,8 @@ inline std::string cliCountText(const char* context, const char* source, std::si
                                 const std::string& english) {
     const int count = static_cast<int>(n);
     const QString translated = QCoreApplication::translate(context, source, nullptr, count);
-    if (translated == QString::fromUtf8(source).replace(QLatin1String("%n"), QString::number(count)))
+    if (translated ==
+        QString::fromUtf8(source).replace(QLatin1String("%n"), QString::number(count)))
         return english;
     return translated.toStdString();
 }

@@ -102,13 +102,15 @@ std::string entryRefusedText(const std::string& page, const std::string& field,
         std::string accepted = filledText(protocolText("LinkStatus", pattern), bounds);
         return filledText(protocolText("LinkStatus", "%1 page, %2: %3"), {title, name, accepted});
     };
-    if (!range) return text("choose one of its items");
+    if (!range) return text(AMBREL_TEXT("LinkStatus", "choose one of its items"));
     if (!range->lowest && range->highest)
-        return text("accepts at most %1", {std::to_string(*range->highest)});
+        return text(AMBREL_TEXT("LinkStatus", "accepts at most %1"),
+                    {std::to_string(*range->highest)});
     if (range->lowest && !range->highest)
-        return text("accepts at least %1", {std::to_string(*range->lowest)});
-    if (!range->lowest) return text("accepts whole numbers");
-    return text("accepts %1 to %2",
+        return text(AMBREL_TEXT("LinkStatus", "accepts at least %1"),
+                    {std::to_string(*range->lowest)});
+    if (!range->lowest) return text(AMBREL_TEXT("LinkStatus", "accepts whole numbers"));
+    return text(AMBREL_TEXT("LinkStatus", "accepts %1 to %2"),
                 {std::to_string(*range->lowest), std::to_string(*range->highest)});
 }
 

@@ -17,7 +17,8 @@ std::string protocolText(const char* context, const char* source) {
     return g_lookup ? g_lookup(context, source) : std::string(source);
 }
 
-std::string filledText(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+std::string filledText(std::string_view pattern,
+                       std::initializer_list<std::string_view> arguments) {
     const std::vector<std::string_view> values(arguments);
     std::string text;
     text.reserve(pattern.size());

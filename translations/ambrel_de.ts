@@ -2105,6 +2105,26 @@
         <source>%1 page, %2: %3</source>
         <translation>Seite %1, %2: %3</translation>
     </message>
+    <message>
+        <source>choose one of its items</source>
+        <translation>wählen Sie einen der Einträge</translation>
+    </message>
+    <message>
+        <source>accepts at most %1</source>
+        <translation>zulässig höchstens %1</translation>
+    </message>
+    <message>
+        <source>accepts at least %1</source>
+        <translation>zulässig mindestens %1</translation>
+    </message>
+    <message>
+        <source>accepts whole numbers</source>
+        <translation>zulässig sind ganze Zahlen</translation>
+    </message>
+    <message>
+        <source>accepts %1 to %2</source>
+        <translation>zulässig %1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>LoadedFileNote</name>

@@ -2104,6 +2104,26 @@
         <source>%1 page, %2: %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>choose one of its items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepts at most %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepts at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepts whole numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepts %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoadedFileNote</name>

@@ -17,12 +17,11 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabBar>
-#include <QTranslator>
 #include <memory>
 
-#include "protocol/Texts.h"
 #include "tests/support/MenuWalk.h"
 #include "tests/support/WindowHarness.h"
+#include "tests/translations/InstalledLanguage.h"
 #include "ui/common/ElidedLabel.h"
 
 namespace ambrel::test {
@@ -30,28 +29,6 @@ namespace {
 
 constexpr QSize kUsableScreen(1366, 720);
 constexpr int kTitleBar = 40;
-
-// The language's translation installed for as long as it lives, protocol texts included.
-class InstalledLanguage {
-public:
-    explicit InstalledLanguage(const QString& language) {
-        m_loaded = m_translator.load(QStringLiteral("ambrel_") + language,
-                                     QStringLiteral(AMBREL_TRANSLATIONS_DIR));
-        QCoreApplication::installTranslator(&m_translator);
-        setTextLookup([](const char* context, const char* source) {
-            return QCoreApplication::translate(context, source).toStdString();
-        });
-    }
-    ~InstalledLanguage() {
-        setTextLookup(nullptr);
-        QCoreApplication::removeTranslator(&m_translator);
-    }
-    bool loaded() const { return m_loaded; }
-
-private:
-    QTranslator m_translator;
-    bool m_loaded = false;
-};
 
 class ScaledApplicationFont {
 public:
@@ -169,8 +146,8 @@ TEST_P(TranslatedWindows, fitA1366x720ScreenUncutAndTranslated) {
     const QString language = QString::fromLatin1(GetParam());
     const bool pseudo = language == QLatin1String("pseudo");
     const InstalledLanguage installed(language);
-    ASSERT_TRUE(installed.loaded()) << "no ambrel_" << GetParam() << ".qm in "
-                                    << AMBREL_TRANSLATIONS_DIR;
+    ASSERT_TRUE(installed.loaded())
+        << "no ambrel_" << GetParam() << ".qm in " << AMBREL_TRANSLATIONS_DIR;
 
     const std::vector<NamedWidget> windows{
         NamedWidget::MainWindow,          NamedWidget::AboutDialog,
@@ -197,9 +174,8 @@ TEST_P(TranslatedWindows, fitA1366x720ScreenUncutAndTranslated) {
             EXPECT_LE(minimum.width(), kUsableScreen.width());
             EXPECT_LE(minimum.height(), kUsableScreen.height() - kTitleBar);
             // The window as the screen lets it be: its own size, at most the screen.
-            window->resize(window->sizeHint()
-                               .expandedTo(minimum)
-                               .boundedTo(kUsableScreen - QSize(0, kTitleBar)));
+            window->resize(window->sizeHint().expandedTo(minimum).boundedTo(kUsableScreen -
+                                                                            QSize(0, kTitleBar)));
             QApplication::processEvents();
             look(*window, pseudo, found);
         }
