@@ -366,16 +366,4 @@ std::vector<std::string_view> commandNames() {
     return names;
 }
 
-std::string pageOptionName(std::string_view name) {
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    std::string option(name);
-    std::transform(option.begin(), option.end(), option.begin(), [](char c) {
-        return c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
-    return option;
-}
-
-std::string pageOptionName(Page page) { return pageOptionName(pageTitle(page)); }
-
 }  // namespace ambrel::cli
