@@ -18,9 +18,16 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"ports", Command::Ports},     {"identify", Command::Identify}, {"read", Command::Read},
-    {"write", Command::Write},     {"diff", Command::Diff},         {"monitor", Command::Monitor},
-    {"fields", Command::Fields},   {"doctor", Command::Doctor},     {"report", Command::Report},
+    {"ports", Command::Ports},
+    {"identify", Command::Identify},
+    {"read", Command::Read},
+    {"write", Command::Write},
+    {"diff", Command::Diff},
+    {"monitor", Command::Monitor},
+    {"sensor-check", Command::SensorCheck},
+    {"fields", Command::Fields},
+    {"doctor", Command::Doctor},
+    {"report", Command::Report},
     {"history", Command::History},
 };
 
@@ -143,6 +150,20 @@ const OptionRow kOptions[] = {
          if (!isDate(value)) return "--since needs a date as YYYY-MM-DD, not '" + value + "'";
          return {};
      }},
+    {"--step", of(Command::SensorCheck), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         if (value != "rest" && value != "load" && value != "speed")
+             return "--step takes rest, load or speed; not '" + value + "'";
+         o.line.sensorSteps.push_back(value);
+         return {};
+     }},
+    {"--seconds", of(Command::SensorCheck), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         const auto number = positiveNumber(value, 60);
+         if (!number) return "--seconds needs a number from 1 to 60, not '" + value + "'";
+         o.line.sensorSeconds = static_cast<int>(*number);
+         return {};
+     }},
     {"--before-backup", of(Command::Report),
      [](Options& o) -> bool& { return o.line.report.beforeBackup; }, nullptr},
     {"--shop", of(Command::Report), nullptr,
@@ -250,12 +271,15 @@ private:
             case Command::Ports:
             case Command::Identify:
             case Command::Monitor:
+            case Command::SensorCheck:
             case Command::Doctor:
                 if (!rest.empty()) return name + " takes no argument";
                 if (m_line.command == Command::Doctor && m_line.baud)
                     return "doctor scans as Connect does; it takes no --baud";
-                if (m_line.command == Command::Monitor && !profile().hasTorqueMonitor)
-                    return "monitor needs the torque sensor, which --legacy controllers lack";
+                if ((m_line.command == Command::Monitor ||
+                     m_line.command == Command::SensorCheck) &&
+                    !profile().hasTorqueMonitor)
+                    return name + " needs the torque sensor, which --legacy controllers lack";
                 return {};
             case Command::Read:
                 if (rest.size() > 1) return "read takes at most one file";
