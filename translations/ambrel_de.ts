@@ -3343,6 +3343,46 @@
         <source>the port went away</source>
         <translation>der Port ist verschwunden</translation>
     </message>
+    <message>
+        <source>accepted up to %1</source>
+        <translation>zulässig bis %1</translation>
+    </message>
+    <message>
+        <source>accepted %1 to %2</source>
+        <translation>zulässig %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 </source>
+        <translation>%1, %2 </translation>
+    </message>
+    <message>
+        <source>%1, %2: </source>
+        <translation>%1, %2: </translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the file gives %1</source>
+        <translation>die Datei enthält %1</translation>
+    </message>
+    <message>
+        <source>the controller holds %1</source>
+        <translation>der Controller hält %1</translation>
+    </message>
+    <message>
+        <source>The file gives %1.</source>
+        <translation>Die Datei enthält %1.</translation>
+    </message>
+    <message>
+        <source>The controller holds %1.</source>
+        <translation>Der Controller hält %1.</translation>
+    </message>
 </context>
 <context>
     <name>ambrel::AboutDialog</name>

@@ -5,35 +5,35 @@
     <name>Buttons</name>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Continuous Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura continua</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi</translation>
     </message>
     <message>
         <source>Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connetti</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Read Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi flash</translation>
     </message>
     <message>
         <source>Write Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi flash</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Base</translation>
     </message>
     <message>
         <source>CurDecy Spd0</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>Pedal Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedalata assistita</translation>
     </message>
     <message>
         <source>Pedal Type</source>
@@ -832,7 +832,7 @@
     </message>
     <message>
         <source>Read Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi flash</translation>
     </message>
     <message>
         <source>Read Pedal Assist</source>
@@ -1424,7 +1424,7 @@
     </message>
     <message>
         <source>Throttle Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceleratore</translation>
     </message>
     <message>
         <source>Time of stop</source>
@@ -1440,7 +1440,7 @@
     </message>
     <message>
         <source>Torque</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia</translation>
     </message>
     <message>
         <source>V</source>
@@ -1484,7 +1484,7 @@
     </message>
     <message>
         <source>Write Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi flash</translation>
     </message>
     <message>
         <source>Write Pedal Assist</source>
@@ -1600,7 +1600,7 @@
     </message>
     <message>
         <source>Delta Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione:</translation>
     </message>
     <message>
         <source>LevelHTime(ms):</source>
@@ -1635,7 +1635,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Directory Name: </source>
@@ -1662,21 +1662,21 @@
     <name>ClassicLoadWindow</name>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
 </context>
 <context>
     <name>ClassicSaveWindow</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
 </context>
 <context>
     <name>ConnectionCheckDialog</name>
     <message>
         <source>Check Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica connessione</translation>
     </message>
     <message>
         <source>Connection check report</source>
@@ -1684,7 +1684,7 @@
     </message>
     <message>
         <source>Copy Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia rapporto</translation>
     </message>
     <message>
         <source>Puts the report on the clipboard as plain text, for a support request</source>
@@ -1692,7 +1692,7 @@
     </message>
     <message>
         <source>Check Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica di nuovo</translation>
     </message>
     <message>
         <source>Port: %1</source>
@@ -1744,78 +1744,78 @@
     <name>ConnectionCheckTools</name>
     <message>
         <source>Check C&amp;onnection…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verifica connessione…</translation>
     </message>
 </context>
 <context>
     <name>ControllerInfo</name>
     <message>
         <source>Nominal Voltage: 24V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione nominale: 24V</translation>
     </message>
     <message>
         <source>Nominal Voltage: 36V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione nominale: 36V</translation>
     </message>
     <message>
         <source>Nominal Voltage: 48V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione nominale: 48V</translation>
     </message>
     <message>
         <source>Nominal Voltage: 60V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione nominale: 60V</translation>
     </message>
     <message>
         <source>Nominal Voltage: 24-48V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione nominale: 24-48V</translation>
     </message>
     <message>
         <source>Nominal Voltage: 24-60V</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione nominale: 24-60V</translation>
     </message>
     <message>
         <source>Manufacturer:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore:%1</translation>
     </message>
     <message>
         <source>Model:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello:%1</translation>
     </message>
     <message>
         <source>Harware Ver: V%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. hardware: V%1</translation>
     </message>
     <message>
         <source>Firmware Ver: V%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. firmware: V%1</translation>
     </message>
     <message>
         <source>Max.Current: %1A</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente max.: %1A</translation>
     </message>
     <message>
         <source>Manufacturer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello:</translation>
     </message>
     <message>
         <source>Harware Ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. hardware:</translation>
     </message>
     <message>
         <source>Firmware Ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers. firmware:</translation>
     </message>
     <message>
         <source>Nominal Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione nominale:</translation>
     </message>
     <message>
         <source>Max.Current:</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente max.:</translation>
     </message>
 </context>
 <context>
@@ -1845,7 +1845,7 @@
     <name>DifferencesDialog</name>
     <message>
         <source>Compare With File</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con file</translation>
     </message>
     <message>
         <source>Differences</source>
@@ -1876,7 +1876,7 @@
     <name>FieldHelpDock</name>
     <message>
         <source>Field Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida al campo</translation>
     </message>
     <message>
         <source>No field chosen</source>
@@ -1914,31 +1914,31 @@
     <name>FieldHelpTools</name>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>Revert &amp;Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina &amp;campo</translation>
     </message>
     <message>
         <source>Revert &amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina &amp;pagina</translation>
     </message>
     <message>
         <source>Revert &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina &amp;tutto</translation>
     </message>
     <message>
         <source>&amp;Undo Revert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annulla ripristino</translation>
     </message>
     <message>
         <source>F&amp;ind Field…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova ca&amp;mpo…</translation>
     </message>
     <message>
         <source>Field &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida al campo</translation>
     </message>
     <message>
         <source>Revert to Controller &amp;Value (%1)</source>
@@ -1980,23 +1980,23 @@
     <name>FileTools</name>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>&amp;Load</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Carica</translation>
     </message>
     <message>
         <source>&amp;Restore Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ripristina backup…</translation>
     </message>
     <message>
         <source>&amp;Compare With File…</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;onfronta con file…</translation>
     </message>
     <message>
         <source>Recent F&amp;iles</source>
-        <translation type="unfinished"></translation>
+        <translation>File r&amp;ecenti</translation>
     </message>
     <message>
         <source>&amp;No recent files</source>
@@ -2008,7 +2008,7 @@
     </message>
     <message>
         <source>Compare With File</source>
-        <translation type="unfinished"></translation>
+        <translation>Confronta con file</translation>
     </message>
     <message>
         <source>All files (*)</source>
@@ -2031,11 +2031,11 @@
     <name>FindFieldBar</name>
     <message>
         <source>Find Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova campo</translation>
     </message>
     <message>
         <source>Find field:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova campo:</translation>
     </message>
     <message>
         <source>Find field</source>
@@ -2062,11 +2062,11 @@
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso</translation>
     </message>
     <message>
         <source>Scanning: trying %1 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca: provo %1 bit/s</translation>
     </message>
     <message>
         <source>Scanning: trying %1 bit/s - no answer yet: check that the controller is powered, that transmit and receive are crossed in the wiring, that this is the controller&apos;s port, and that no other program holds the port</source>
@@ -2090,11 +2090,11 @@
     </message>
     <message>
         <source>Connected at %1 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso a %1 bit/s</translation>
     </message>
     <message>
         <source>Connected to %1 at %2 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso a %1 a %2 bit/s</translation>
     </message>
     <message>
         <source>%1 replaced %2, which had no answer</source>
@@ -2152,7 +2152,7 @@
     <name>MessageBoxes</name>
     <message>
         <source>prompt message</source>
-        <translation type="unfinished"></translation>
+        <translation>messaggio</translation>
     </message>
 </context>
 <context>
@@ -2171,23 +2171,23 @@
     </message>
     <message>
         <source>Read Flash successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash letta correttamente.</translation>
     </message>
     <message>
         <source>Write Flash successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scritta correttamente.</translation>
     </message>
     <message>
         <source>Error sending!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di invio!</translation>
     </message>
     <message>
         <source>Basic Set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Base impostato correttamente.</translation>
     </message>
     <message>
         <source>Pedal Assist Set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedalata assistita impostato correttamente.</translation>
     </message>
     <message>
         <source>Read The Basic Info CheckSum Error</source>
@@ -2703,11 +2703,11 @@
     </message>
     <message>
         <source>Throttle Handle Set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceleratore impostato correttamente.</translation>
     </message>
     <message>
         <source>Torque Set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Coppia impostato correttamente.</translation>
     </message>
     <message>
         <source>Write The Basic Info CheckSum Error</source>
@@ -2730,7 +2730,7 @@
     <name>PageBuilder</name>
     <message>
         <source>About Tq</source>
-        <translation type="unfinished"></translation>
+        <translation>Info coppia</translation>
     </message>
 </context>
 <context>
@@ -2744,7 +2744,7 @@
     <name>ReportDialog</name>
     <message>
         <source>Service Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di assistenza</translation>
     </message>
     <message>
         <source>Service report</source>
@@ -2839,7 +2839,7 @@
     <name>ReportTools</name>
     <message>
         <source>Service Re&amp;port…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di &amp;assistenza…</translation>
     </message>
     <message>
         <source>The values the controller reported; a field changed in the window but not written is listed apart.</source>
@@ -2862,7 +2862,7 @@
     <name>RestoreBackupDialog</name>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup</translation>
     </message>
     <message>
         <source>Backups</source>
@@ -2933,7 +2933,7 @@
     </message>
     <message>
         <source>Review Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivedi modifiche</translation>
     </message>
     <message>
         <source>Fields whose value differs from what the controller last reported. The ticked changes are written; the others stay in the pages, marked.</source>
@@ -3016,7 +3016,7 @@
     </message>
     <message>
         <source>&amp;Review Changes…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rivedi modifiche…</translation>
     </message>
     <message>
         <source>The review was closed.</source>
@@ -3047,26 +3047,26 @@
     <name>RightPanel</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rete</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta:</translation>
     </message>
     <message>
         <source>Bandrate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità:</translation>
     </message>
     <message>
         <source>Controller Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info controller</translation>
     </message>
 </context>
 <context>
     <name>ToolsMenu</name>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;trumenti</translation>
     </message>
 </context>
 <context>
@@ -3128,7 +3128,7 @@
     </message>
     <message>
         <source>Torque Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico della coppia</translation>
     </message>
     <message>
         <source>Shown</source>
@@ -3136,7 +3136,7 @@
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Record…</source>
@@ -3242,11 +3242,11 @@
     <name>TorqueTools</name>
     <message>
         <source>&amp;Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;trumenti</translation>
     </message>
     <message>
         <source>Torque &amp;Chart…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grafico della coppia…</translation>
     </message>
 </context>
 <context>
@@ -3342,12 +3342,52 @@
         <source>the port went away</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>accepted up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepted %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file gives %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the controller holds %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file gives %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ambrel::AboutDialog</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
@@ -3365,11 +3405,11 @@
     <name>ambrel::LinkStatusBar</name>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione</translation>
     </message>
     <message>
         <source>Check Connection…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica connessione…</translation>
     </message>
     <message>
         <source>Checks the port, its driver and permissions, and the controller&apos;s answer</source>
@@ -3381,22 +3421,22 @@
     </message>
     <message>
         <source>Link status: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del collegamento: %1</translation>
     </message>
 </context>
 <context>
     <name>ambrel::MainWindow</name>
     <message>
         <source>Controller System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema del controller</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ namespace {
 struct Session {
     QStringList boxes;
     QString manufacturer;
-    QString status;  // the status line's note on the refused entry
+    QString status;           // the status line's note on the refused entry
     std::vector<Bytes> wire;  // every request the controller heard, in order
 };
 
@@ -38,7 +38,8 @@ Session runSession(const QString& language) {
     e.type(Page::Basic, "LC", "99");
     e.click(Command::WriteBasic);
     e.nextBox();
-    if (auto* status = e.h.named<QLabel>(NamedWidget::LinkStatusLine)) session.status = status->text();
+    if (auto* status = e.h.named<QLabel>(NamedWidget::LinkStatusLine))
+        session.status = status->text();
     e.type(Page::Basic, "LC", "20");
     // The controller refuses the Start Current.
     e.sim->injectFault({sim::Fault::RefuseField, 3});
@@ -55,11 +56,10 @@ TEST(GermanEndToEnd, boxesSpeakGermanAndTheWireCarriesTheSameBytesAsInEnglish) {
     const Session english = runSession({});
     const Session german = runSession(QStringLiteral("de"));
 
-    EXPECT_EQ(english.boxes,
-              QStringList({"Read Flash successfully.",
-                           "The Limited Current is out of range,Please input again.",
-                           "The Start Current setting error,Please reset.",
-                           "Basic Set successfully."}));
+    EXPECT_EQ(english.boxes, QStringList({"Read Flash successfully.",
+                                          "The Limited Current is out of range,Please input again.",
+                                          "The Start Current setting error,Please reset.",
+                                          "Basic Set successfully."}));
     EXPECT_EQ(german.boxes,
               QStringList({"Flash erfolgreich gelesen.",
                            "Strombegrenzung liegt außerhalb des Bereichs, bitte neu eingeben.",

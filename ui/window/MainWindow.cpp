@@ -181,7 +181,8 @@ QWidget* MainWindow::buildContent() {
     m_notebook = new Notebook(content);
     m_notebook->setObjectName(ambrel::objectName(NamedWidget::Notebook));
     for (Page page : m_profile.pages)
-        m_notebook->addTab(buildPage(page, m_profile, m_digitFilter), catalogueText(pageTitle(page)));
+        m_notebook->addTab(buildPage(page, m_profile, m_digitFilter),
+                           catalogueText(pageTitle(page)));
     const int pagesWidth = m_notebook->sizeHint().width();
     m_notebook->setFixedWidth(pagesWidth);
     layout->addWidget(m_notebook);
