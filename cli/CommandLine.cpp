@@ -132,6 +132,10 @@ private:
             m_commandOptions.push_back(name);
             return flag(m_line.dryRun);
         }
+        if (name == "--allow-over-limit") {
+            m_commandOptions.push_back(name);
+            return flag(m_line.allowOverLimit);
+        }
         std::string text;
         if (name == "--port") {
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
@@ -206,6 +210,19 @@ private:
             if (std::string refusal = value(*target); !refusal.empty()) return refusal;
             if (target->empty() && (name == "--before" || name == "--from"))
                 return name + " needs a parameter file";
+            return {};
+        }
+        if (name == "--bike-class") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            m_line.bikeClass = bikeClassFromOptionName(text);
+            if (!m_line.bikeClass) {
+                std::string accepted;
+                for (BikeClass bikeClass : kBikeClasses)
+                    accepted += (accepted.empty() ? "" : ", ") +
+                                std::string(bikeClassOptionName(bikeClass));
+                return "--bike-class takes " + accepted + "; not '" + text + "'";
+            }
             return {};
         }
         if (name == "--step") {
@@ -297,7 +314,8 @@ private:
 
     static bool takes(Command command, const std::string& option) {
         if (option == "--page") return command == Command::Write || command == Command::Fields;
-        if (option == "--verify" || option == "--only" || option == "--dry-run")
+        if (option == "--verify" || option == "--only" || option == "--dry-run" ||
+            option == "--bike-class" || option == "--allow-over-limit")
             return command == Command::Write;
         if (option == "--interval" || option == "--count") return command == Command::Monitor;
         if (option == "--since") return command == Command::History;
