@@ -246,6 +246,56 @@ QString objectName(NamedWidget widget) {
             return QStringLiteral("ReviewLog");
         case NamedWidget::WriteSelectedButton:
             return QStringLiteral("WriteSelectedButton");
+        case NamedWidget::PreferencesAction:
+            return QStringLiteral("PreferencesAction");
+        case NamedWidget::PreferencesDialog:
+            return QStringLiteral("PreferencesDialog");
+        case NamedWidget::PreferencesProblem:
+            return QStringLiteral("PreferencesProblem");
+        case NamedWidget::HistoryPreferencesPage:
+            return QStringLiteral("HistoryPreferencesPage");
+        case NamedWidget::TechnicianEntry:
+            return QStringLiteral("TechnicianEntry");
+        case NamedWidget::ThisComputerButton:
+            return QStringLiteral("ThisComputerButton");
+        case NamedWidget::ShopServerButton:
+            return QStringLiteral("ShopServerButton");
+        case NamedWidget::ShopServerGroup:
+            return QStringLiteral("ShopServerGroup");
+        case NamedWidget::ServerHostEntry:
+            return QStringLiteral("ServerHostEntry");
+        case NamedWidget::ServerPortBox:
+            return QStringLiteral("ServerPortBox");
+        case NamedWidget::ServerDatabaseEntry:
+            return QStringLiteral("ServerDatabaseEntry");
+        case NamedWidget::ServerUserEntry:
+            return QStringLiteral("ServerUserEntry");
+        case NamedWidget::TestConnectionButton:
+            return QStringLiteral("TestConnectionButton");
+        case NamedWidget::TestConnectionResult:
+            return QStringLiteral("TestConnectionResult");
+        case NamedWidget::HistoryOverrideNote:
+            return QStringLiteral("HistoryOverrideNote");
+        case NamedWidget::BikeReferenceList:
+            return QStringLiteral("BikeReferenceList");
+        case NamedWidget::HistoryAction:
+            return QStringLiteral("HistoryAction");
+        case NamedWidget::HistoryDialog:
+            return QStringLiteral("HistoryDialog");
+        case NamedWidget::HistorySearchEntry:
+            return QStringLiteral("HistorySearchEntry");
+        case NamedWidget::HistoryBikeList:
+            return QStringLiteral("HistoryBikeList");
+        case NamedWidget::HistoryVisitList:
+            return QStringLiteral("HistoryVisitList");
+        case NamedWidget::HistoryVisitDetail:
+            return QStringLiteral("HistoryVisitDetail");
+        case NamedWidget::HistoryComparison:
+            return QStringLiteral("HistoryComparison");
+        case NamedWidget::CompareVisitsButton:
+            return QStringLiteral("CompareVisitsButton");
+        case NamedWidget::ApplyVisitValuesButton:
+            return QStringLiteral("ApplyVisitValuesButton");
     }
     return {};
 }

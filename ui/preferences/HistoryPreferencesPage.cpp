@@ -12,6 +12,7 @@
 
 #include "history/HistoryStore.h"
 #include "history/StoreLocation.h"
+#include "ui/common/ObjectNames.h"
 
 namespace ambrel {
 
@@ -39,32 +40,33 @@ HistoryPreferencesPage::HistoryPreferencesPage(QString program, QWidget* parent)
       m_test(new QPushButton(tr("Test Co&nnection"), this)),
       m_result(new QLabel(this)),
       m_override(new QLabel(this)) {
-    setObjectName(QStringLiteral("historyPreferencesPage"));
+    setObjectName(ambrel::objectName(NamedWidget::HistoryPreferencesPage));
     auto* layout = new QVBoxLayout(this);
 
     auto* form = new QFormLayout;
-    m_technician->setObjectName(QStringLiteral("technicianEdit"));
+    m_technician->setObjectName(ambrel::objectName(NamedWidget::TechnicianEntry));
     form->addRow(buddyLabel(tr("&Technician:"), m_technician, this), m_technician);
     layout->addLayout(form);
 
     auto* where = new QLabel(tr("Keep the service history on:"), this);
     layout->addWidget(where);
-    m_thisComputer->setObjectName(QStringLiteral("thisComputerButton"));
+    m_thisComputer->setObjectName(ambrel::objectName(NamedWidget::ThisComputerButton));
     m_thisComputer->setToolTip(
         tr("An SQLite file in your data folder: %1").arg(history::defaultHistoryFile()));
-    m_shopServer->setObjectName(QStringLiteral("shopServerButton"));
+    m_shopServer->setObjectName(ambrel::objectName(NamedWidget::ShopServerButton));
     m_shopServer->setToolTip(tr("A PostgreSQL database that every workstation of the shop shares"));
     layout->addWidget(m_thisComputer);
     layout->addWidget(m_shopServer);
 
+    m_server->setObjectName(ambrel::objectName(NamedWidget::ShopServerGroup));
     auto* serverForm = new QFormLayout(m_server);
-    m_host->setObjectName(QStringLiteral("serverHostEdit"));
+    m_host->setObjectName(ambrel::objectName(NamedWidget::ServerHostEntry));
     m_host->setPlaceholderText(tr("the local socket"));
-    m_port->setObjectName(QStringLiteral("serverPortBox"));
+    m_port->setObjectName(ambrel::objectName(NamedWidget::ServerPortBox));
     m_port->setRange(0, 65535);
     m_port->setSpecialValueText(tr("default (5432)"));
-    m_database->setObjectName(QStringLiteral("serverDatabaseEdit"));
-    m_user->setObjectName(QStringLiteral("serverUserEdit"));
+    m_database->setObjectName(ambrel::objectName(NamedWidget::ServerDatabaseEntry));
+    m_user->setObjectName(ambrel::objectName(NamedWidget::ServerUserEntry));
     m_user->setPlaceholderText(tr("your login name"));
     serverForm->addRow(buddyLabel(tr("&Host:"), m_host, m_server), m_host);
     serverForm->addRow(buddyLabel(tr("&Port:"), m_port, m_server), m_port);
@@ -78,13 +80,13 @@ HistoryPreferencesPage::HistoryPreferencesPage(QString program, QWidget* parent)
     serverForm->addRow(password);
     layout->addWidget(m_server);
 
-    m_test->setObjectName(QStringLiteral("testConnectionButton"));
+    m_test->setObjectName(ambrel::objectName(NamedWidget::TestConnectionButton));
     layout->addWidget(m_test, 0, Qt::AlignLeft);
-    m_result->setObjectName(QStringLiteral("testConnectionResult"));
+    m_result->setObjectName(ambrel::objectName(NamedWidget::TestConnectionResult));
     m_result->setWordWrap(true);
     m_result->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(m_result);
-    m_override->setObjectName(QStringLiteral("historyOverrideNote"));
+    m_override->setObjectName(ambrel::objectName(NamedWidget::HistoryOverrideNote));
     m_override->setWordWrap(true);
     layout->addWidget(m_override);
     layout->addStretch();

@@ -5,11 +5,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "ui/common/ObjectNames.h"
+
 namespace ambrel {
 
 PreferencesDialog::PreferencesDialog(const QList<PreferencesPageFactory>& pages, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this)), m_problem(new QLabel(this)) {
-    setObjectName(QStringLiteral("preferencesDialog"));
+    setObjectName(ambrel::objectName(NamedWidget::PreferencesDialog));
     setWindowTitle(tr("Preferences"));
     auto* layout = new QVBoxLayout(this);
     for (const PreferencesPageFactory& make : pages) {
@@ -19,7 +21,7 @@ PreferencesDialog::PreferencesDialog(const QList<PreferencesPageFactory>& pages,
         m_tabs->addTab(page, page->title());
     }
     layout->addWidget(m_tabs);
-    m_problem->setObjectName(QStringLiteral("preferencesProblem"));
+    m_problem->setObjectName(ambrel::objectName(NamedWidget::PreferencesProblem));
     m_problem->setWordWrap(true);
     m_problem->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_problem->hide();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "ui/common/ObjectNames.h"
 #include "ui/common/ShowInFront.h"
 #include "ui/preferences/PreferencesDialog.h"
 
@@ -13,7 +14,7 @@ PreferencesTools::PreferencesTools(QWidget& window, QMenu* editMenu,
     : QObject(&window), m_window(window), m_pages(std::move(pages)) {
     editMenu->addSeparator();
     m_action = editMenu->addAction(tr("Pr&eferences…"), this, &PreferencesTools::openPreferences);
-    m_action->setObjectName(QStringLiteral("preferencesAction"));
+    m_action->setObjectName(ambrel::objectName(NamedWidget::PreferencesAction));
     m_action->setShortcut(QKeySequence::Preferences);
     m_action->setMenuRole(QAction::PreferencesRole);
 }
