@@ -18,9 +18,16 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"ports", Command::Ports},     {"identify", Command::Identify}, {"read", Command::Read},
-    {"write", Command::Write},     {"diff", Command::Diff},         {"monitor", Command::Monitor},
-    {"fields", Command::Fields},   {"doctor", Command::Doctor},     {"report", Command::Report},
+    {"ports", Command::Ports},
+    {"identify", Command::Identify},
+    {"read", Command::Read},
+    {"write", Command::Write},
+    {"diff", Command::Diff},
+    {"monitor", Command::Monitor},
+    {"sensor-check", Command::SensorCheck},
+    {"fields", Command::Fields},
+    {"doctor", Command::Doctor},
+    {"report", Command::Report},
     {"history", Command::History},
 };
 
@@ -201,6 +208,22 @@ private:
                 return name + " needs a parameter file";
             return {};
         }
+        if (name == "--step") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            if (text != "rest" && text != "load" && text != "speed")
+                return "--step takes rest, load or speed; not '" + text + "'";
+            m_line.sensorSteps.push_back(text);
+            return {};
+        }
+        if (name == "--seconds") {
+            m_commandOptions.push_back(name);
+            if (std::string refusal = value(text); !refusal.empty()) return refusal;
+            const auto number = positiveNumber(text, 60);
+            if (!number) return "--seconds needs a number from 1 to 60, not '" + text + "'";
+            m_line.sensorSeconds = static_cast<int>(*number);
+            return {};
+        }
         if (name == "--count") {
             m_commandOptions.push_back(name);
             if (std::string refusal = value(text); !refusal.empty()) return refusal;
@@ -230,12 +253,15 @@ private:
             case Command::Ports:
             case Command::Identify:
             case Command::Monitor:
+            case Command::SensorCheck:
             case Command::Doctor:
                 if (!rest.empty()) return name + " takes no argument";
                 if (m_line.command == Command::Doctor && m_line.baud)
                     return "doctor scans as Connect does; it takes no --baud";
-                if (m_line.command == Command::Monitor && !profile().hasTorqueMonitor)
-                    return "monitor needs the torque sensor, which --legacy controllers lack";
+                if ((m_line.command == Command::Monitor ||
+                     m_line.command == Command::SensorCheck) &&
+                    !profile().hasTorqueMonitor)
+                    return name + " needs the torque sensor, which --legacy controllers lack";
                 return {};
             case Command::Read:
                 if (rest.size() > 1) return "read takes at most one file";
@@ -275,6 +301,7 @@ private:
             return command == Command::Write;
         if (option == "--interval" || option == "--count") return command == Command::Monitor;
         if (option == "--since") return command == Command::History;
+        if (option == "--step" || option == "--seconds") return command == Command::SensorCheck;
         return command == Command::Report;
     }
 
