@@ -1,9 +1,9 @@
 // The receive events cut from the byte stream: at 1024 bytes, or by the silence after a burst.
-#include "protocol/ChunkCutter.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "protocol/ChunkCutter.h"
 
 namespace ambrel::test {
 namespace {
@@ -30,8 +30,8 @@ TEST(ChunkCutter, chunksEndAt1024BytesInArrivalOrder) {
         std::size_t fullChunks;
         std::size_t left;
     };
-    for (const Case& c : {Case{1023, 0, 1023}, Case{1024, 1, 0}, Case{1025, 1, 1},
-                          Case{2048 + 7, 2, 7}}) {
+    for (const Case& c :
+         {Case{1023, 0, 1023}, Case{1024, 1, 0}, Case{1025, 1, 1}, Case{2048 + 7, 2, 7}}) {
         ChunkCutter cutter;
         const Bytes bytes = run(c.size);
         const std::vector<Bytes> chunks = cutter.append(bytes);
