@@ -20,6 +20,7 @@
 #include "cli/PageValues.h"
 #include "cli/Plural.h"
 #include "cli/ReportCommand.h"
+#include "cli/SensorCheckCommand.h"
 #include "cli/StopSignal.h"
 #include "files/TorqueCsvRecorder.h"
 #include "link/PortList.h"
@@ -295,6 +296,8 @@ ExitCode runCommand(const CommandLine& line, const Messages& messages) {
             return runDiff(line, messages);
         case Command::Monitor:
             return runMonitor(line, messages);
+        case Command::SensorCheck:
+            return runSensorCheck(line, messages);
         case Command::Fields:
             return runFields(line);
         case Command::Doctor:

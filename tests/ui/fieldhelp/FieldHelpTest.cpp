@@ -49,7 +49,7 @@ protected:
         for (const auto& [page, key, text] : values)
             updates.emplace_back(findField(page, key), FieldValue{text, -1});
         h.probe().fields().apply(updates);
-        marks().controllerReported(updates);
+        h.probe().model().controllerReported(updates);
     }
     void type(Page page, std::string_view key, const QString& text) {
         QLineEdit* edit = h.edit(page, key);
