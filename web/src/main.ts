@@ -37,10 +37,15 @@ class App {
   private noteTimer: ReturnType<typeof setTimeout> | undefined;
   private readonly line: Line;
   private currentPage = 3;
+  // When the latest bytes came off the line: the silence that ends their chunk counts from here.
+  private lastArrival = 0;
 
   constructor(private readonly core: Core) {
     this.line = new Line({
-      bytes: (data) => this.run(() => this.core.session.receive(Array.from(data))),
+      bytes: (data) => {
+        this.lastArrival = performance.now();
+        this.run(() => this.core.session.receive(Array.from(data)));
+      },
       lost: () => this.run(() => this.core.session.portLost()),
     });
   }
@@ -333,7 +338,10 @@ class App {
         break;
       case 'silenceTimer':
         clearTimeout(this.silenceTimer);
-        if ((effect.ms as number) > 0) this.silenceTimer = setTimeout(() => this.run(() => this.core.session.silenceElapsed()), effect.ms as number);
+        if ((effect.ms as number) > 0) {
+          const left = Math.max(0, (effect.ms as number) - (performance.now() - this.lastArrival));
+          this.silenceTimer = setTimeout(() => this.run(() => this.core.session.silenceElapsed()), left);
+        }
         break;
       case 'monitorTimer':
         clearInterval(this.monitorTimer);

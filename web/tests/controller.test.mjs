@@ -174,6 +174,19 @@ test('Continuous Get shows changing samples; a pulled adapter gives one "Error s
   assert.equal(await page.$eval(command('ReadFlash'), (e) => e.disabled), false);
 });
 
+test('Once loaded, the app opens without a network', async () => {
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => undefined));
+  await page.setOfflineMode(true);
+  try {
+    await page.reload();
+    forgetBoxes();
+    await page.waitForFunction(() => window.ambrelReady === true);
+    assert.equal(await page.$eval('#tab-3', (e) => e.getAttribute('aria-selected')), 'true');
+  } finally {
+    await page.setOfflineMode(false);
+  }
+});
+
 test('A browser without Web Serial gets the page that names the browsers that work', async () => {
   const { page: plain } = await openApp(browser, bridge.url, { withSerial: false });
   await plain.waitForSelector('.unsupported');
