@@ -3403,6 +3403,120 @@
     </message>
 </context>
 <context>
+    <name>ambrel::HistoryPreferencesPage</name>
+    <message>
+        <source>This &amp;computer</source>
+        <translation>Dieser &amp;Rechner</translation>
+    </message>
+    <message>
+        <source>Shop &amp;server</source>
+        <translation>&amp;Werkstattserver</translation>
+    </message>
+    <message>
+        <source>Shop server</source>
+        <translation>Werkstattserver</translation>
+    </message>
+    <message>
+        <source>Test Co&amp;nnection</source>
+        <translation>Verbindung te&amp;sten</translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation>&amp;Techniker:</translation>
+    </message>
+    <message>
+        <source>Keep the service history on:</source>
+        <translation>Den Serviceverlauf führen auf:</translation>
+    </message>
+    <message>
+        <source>An SQLite file in your data folder: %1</source>
+        <translation>Eine SQLite-Datei in Ihrem Datenordner: %1</translation>
+    </message>
+    <message>
+        <source>A PostgreSQL database that every workstation of the shop shares</source>
+        <translation>Eine PostgreSQL-Datenbank, die alle Arbeitsplätze der Werkstatt teilen</translation>
+    </message>
+    <message>
+        <source>the local socket</source>
+        <translation>der lokale Socket</translation>
+    </message>
+    <message>
+        <source>default (5432)</source>
+        <translation>Vorgabe (5432)</translation>
+    </message>
+    <message>
+        <source>your login name</source>
+        <translation>Ihr Anmeldename</translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation>&amp;Host:</translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>&amp;Datenbank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>&amp;Benutzer:</translation>
+    </message>
+    <message>
+        <source>The password is not kept here: PostgreSQL&apos;s password file (~/.pgpass) or its service file supplies it.</source>
+        <translation>Das Passwort wird hier nicht gespeichert: Die Passwortdatei von PostgreSQL (~/.pgpass) oder ihre Dienstdatei liefert es.</translation>
+    </message>
+    <message>
+        <source>Service Histor&amp;y</source>
+        <translation>Service&amp;verlauf</translation>
+    </message>
+    <message>
+        <source>AMBREL_HISTORY is set (%1): it is used instead of this setting.</source>
+        <translation>AMBREL_HISTORY ist gesetzt (%1): Es wird statt dieser Einstellung verwendet.</translation>
+    </message>
+    <message>
+        <source>The shop server needs the name of its database.</source>
+        <translation>Der Werkstattserver braucht den Namen seiner Datenbank.</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Verbinde mit %1…</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Connected: %1 is ready (schema version %2).</source>
+        <translation>Verbunden: %1 ist bereit (Schemaversion %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::LanguagePreferencesPage</name>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>Die Sprache des Systems</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>The programs speak the chosen language from their next start.</source>
+        <translation>Die Programme sprechen die gewählte Sprache ab ihrem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage</source>
+        <translation>Spr&amp;ache</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::LinkStatusBar</name>
     <message>
         <source>Recording</source>
@@ -3438,6 +3552,20 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PreferencesTools</name>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Einstellun&amp;gen…</translation>
     </message>
 </context>
 <context>

@@ -3402,6 +3402,120 @@
     </message>
 </context>
 <context>
+    <name>ambrel::HistoryPreferencesPage</name>
+    <message>
+        <source>This &amp;computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shop &amp;server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shop server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Co&amp;nnection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the service history on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An SQLite file in your data folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PostgreSQL database that every workstation of the shop shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the local socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default (5432)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your login name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is not kept here: PostgreSQL&apos;s password file (~/.pgpass) or its service file supplies it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Histor&amp;y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMBREL_HISTORY is set (%1): it is used instead of this setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shop server needs the name of its database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1 is ready (schema version %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::LanguagePreferencesPage</name>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>La langue du système</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>La&amp;ngue :</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>The programs speak the chosen language from their next start.</source>
+        <translation>Les programmes parlent la langue choisie dès leur prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage</source>
+        <translation>&amp;Langue</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::LinkStatusBar</name>
     <message>
         <source>Recording</source>
@@ -3437,6 +3551,20 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PreferencesTools</name>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Préférence&amp;s…</translation>
     </message>
 </context>
 <context>

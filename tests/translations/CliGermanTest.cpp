@@ -61,7 +61,8 @@ TEST_F(CliInGerman, speaksGermanOnStandardErrorAndWritesTheSameDataAsInEnglish) 
     const CliResult germanDiff = run({"--json", "diff", edited}, true);
     EXPECT_EQ(englishDiff.exitCode, 1) << englishDiff.err.toStdString();
     EXPECT_EQ(germanDiff.exitCode, englishDiff.exitCode);
-    EXPECT_TRUE(englishDiff.out.startsWith("[{\"page\":\"Basic\",\"label\":\"Limited Current(A):\""))
+    EXPECT_TRUE(
+        englishDiff.out.startsWith("[{\"page\":\"Basic\",\"label\":\"Limited Current(A):\""))
         << englishDiff.out.toStdString();
     EXPECT_EQ(germanDiff.out, englishDiff.out);
 
@@ -81,8 +82,9 @@ TEST_F(CliInGerman, speaksGermanOnStandardErrorAndWritesTheSameDataAsInEnglish) 
     EXPECT_TRUE(english.err.contains(
         "Basic, Limited Current(A): The Limited Current is out of range,Please input again."))
         << english.err.toStdString();
-    EXPECT_TRUE(german.err.contains("Basis, Strombegrenzung(A): Strombegrenzung liegt außerhalb "
-                                    "des Bereichs, bitte neu eingeben. (zulässig bis 25); die Datei enthält 99 A"))
+    EXPECT_TRUE(german.err.contains(
+        "Basis, Strombegrenzung(A): Strombegrenzung liegt außerhalb "
+        "des Bereichs, bitte neu eingeben. (zulässig bis 25); die Datei enthält 99 A"))
         << german.err.toStdString();
 }
 

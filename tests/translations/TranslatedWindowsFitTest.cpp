@@ -154,6 +154,7 @@ TEST_P(TranslatedWindows, fitA1366x720ScreenUncutAndTranslated) {
         NamedWidget::SaveDialog,          NamedWidget::LoadDialog,
         NamedWidget::RestoreBackupDialog, NamedWidget::ConnectionCheckDialog,
         NamedWidget::FieldHelpDock,       NamedWidget::TorqueChartDialog,
+        NamedWidget::PreferencesDialog,
     };
     for (const double factor : {1.0, 1.5}) {
         SCOPED_TRACE(::testing::Message() << "font x" << factor);

@@ -20,6 +20,7 @@
 #include "ui/fieldhelp/FieldHelpTools.h"
 #include "ui/parameterfiles/FileTools.h"
 #include "ui/preferences/HistoryPreferencesPage.h"
+#include "ui/preferences/LanguagePreferencesPage.h"
 #include "ui/preferences/PreferencesTools.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
@@ -171,7 +172,8 @@ void MainWindow::wireFieldHelp() {
     const QString program = toQString(m_profile.programName);
     m_preferences = new PreferencesTools(
         *this, m_fieldHelp->editMenu(),
-        {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); }});
+        {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); },
+         [](QWidget* parent) { return new LanguagePreferencesPage(parent); }});
 }
 
 void MainWindow::wireReview() {
