@@ -91,10 +91,4 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 // The names of the commands, in the order the help lists them.
 std::vector<std::string_view> commandNames();
 
-// "pedal-assist" for Page::PedalAssist: the names --page takes.
-std::string pageOptionName(Page page);
-// The name --page takes for a page's name as a person may type it: in any case, with blanks or
-// hyphens ("Pedal Assist", "PEDAL-ASSIST" and "pedal-assist" alike).
-std::string pageOptionName(std::string_view name);
-
 }  // namespace ambrel::cli

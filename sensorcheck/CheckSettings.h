@@ -12,12 +12,12 @@ namespace ambrel {
 enum class SpeedSignalSource { Cranks, Wheel };
 
 struct CheckTolerances {
-    int restToleranceMv = 80;   // the rest mean may lie this far from Base Voltage
-    int restSpreadMv = 100;     // highest minus lowest reading at rest, at most
-    int minimumRiseMv = 300;    // under load the peak rises at least this far above rest
-    int dutyMinPercent = 20;    // the speed signal's high time of a period, from ...
-    int dutyMaxPercent = 80;    // ... to (inclusive)
-    int restSeconds = 3;        // how long each step measures
+    int restToleranceMv = 80;  // the rest mean may lie this far from Base Voltage
+    int restSpreadMv = 100;    // highest minus lowest reading at rest, at most
+    int minimumRiseMv = 300;   // under load the peak rises at least this far above rest
+    int dutyMinPercent = 20;   // the speed signal's high time of a period, from ...
+    int dutyMaxPercent = 80;   // ... to (inclusive)
+    int restSeconds = 3;       // how long each step measures
     int loadSeconds = 3;
     int speedSeconds = 5;
     SpeedSignalSource speedSource = SpeedSignalSource::Cranks;
