@@ -215,6 +215,7 @@ class App {
   }
 
   private goToField(index: number): void {
+    document.querySelector('.find')?.classList.add('hidden');
     const widget = this.widgets[index];
     this.chooseTab(widget.row.page);
     widget.control.focus();
