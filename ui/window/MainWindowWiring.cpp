@@ -19,6 +19,8 @@
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
 #include "ui/parameterfiles/FileTools.h"
+#include "ui/preferences/HistoryPreferencesPage.h"
+#include "ui/preferences/PreferencesTools.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
 #include "ui/torque/TorqueLog.h"
@@ -165,6 +167,11 @@ void MainWindow::wireFieldHelp() {
     for (int line = 0; line < RightPanel::kInfoLines; ++line)
         sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
     m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
+    // "Edit" > "Preferences…": each part that keeps settings adds its page here.
+    const QString program = toQString(m_profile.programName);
+    m_preferences = new PreferencesTools(
+        *this, m_fieldHelp->editMenu(),
+        {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); }});
 }
 
 void MainWindow::wireReview() {
