@@ -3064,6 +3064,17 @@
     </message>
 </context>
 <context>
+    <name>SpeedLimitQuestion</name>
+    <message>
+        <source>%1, &quot;%2&quot;: %3 km/h is above the %4 km/h that the bike class %5 allows.</source>
+        <translation>%1, „%2“: %3 km/h liegt über den %4 km/h, die die Fahrzeugklasse %5 erlaubt.</translation>
+    </message>
+    <message>
+        <source>Write all the same?</source>
+        <translation>Trotzdem schreiben?</translation>
+    </message>
+</context>
+<context>
     <name>ToolsMenu</name>
     <message>
         <source>&amp;Tools</source>

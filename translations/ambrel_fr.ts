@@ -3063,6 +3063,17 @@
     </message>
 </context>
 <context>
+    <name>SpeedLimitQuestion</name>
+    <message>
+        <source>%1, &quot;%2&quot;: %3 km/h is above the %4 km/h that the bike class %5 allows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ToolsMenu</name>
     <message>
         <source>&amp;Tools</source>

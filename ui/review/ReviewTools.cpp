@@ -165,7 +165,7 @@ void ReviewTools::writeSelected() {
             pages.push_back(write.page);
         }
         if (!m_sources.confirmWrite(sent, pages)) {
-            m_dialog->addLine(QStringLiteral("Nothing was sent."));
+            m_dialog->addLine(QCoreApplication::translate("ReviewTools", "Nothing was sent."));
             return;
         }
     }
