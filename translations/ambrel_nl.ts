@@ -40,255 +40,255 @@
     <name>Catalogue</name>
     <message>
         <source>0 - 5 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5 kg:</translation>
     </message>
     <message>
         <source>0 Speed Boost Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Optrektijd vanaf 0</translation>
     </message>
     <message>
         <source>0 Speed Boost Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optrektijd vanaf 0:</translation>
     </message>
     <message>
         <source>10 - 15 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>10 - 15 kg:</translation>
     </message>
     <message>
         <source>15 - 20 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>15 - 20 kg:</translation>
     </message>
     <message>
         <source>20 - 30 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>20 - 30 kg:</translation>
     </message>
     <message>
         <source>30 - 40 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>30 - 40 kg:</translation>
     </message>
     <message>
         <source>40 - 50 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>40 - 50 kg:</translation>
     </message>
     <message>
         <source>5 - 10 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - 10 kg:</translation>
     </message>
     <message>
         <source>50 - 60 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>50 - 60 kg:</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Assit0 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand0 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit0 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand0 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit0:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand0:</translation>
     </message>
     <message>
         <source>Assit0: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand0: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit0: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand0: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit1 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand1 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit1 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand1 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand1:</translation>
     </message>
     <message>
         <source>Assit1: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand1: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit1: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand1: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit2 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand2 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit2 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand2 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand2:</translation>
     </message>
     <message>
         <source>Assit2: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand2: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit2: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand2: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit3 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand3 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit3 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand3 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand3:</translation>
     </message>
     <message>
         <source>Assit3: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand3: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit3: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand3: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit4 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand4 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit4 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand4 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand4:</translation>
     </message>
     <message>
         <source>Assit4: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand4: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit4: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand4: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit5 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand5 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit5 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand5 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand5:</translation>
     </message>
     <message>
         <source>Assit5: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand5: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit5: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand5: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit6 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand6 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit6 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand6 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand6:</translation>
     </message>
     <message>
         <source>Assit6: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand6: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit6: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand6: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit7 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand7 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit7 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand7 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand7:</translation>
     </message>
     <message>
         <source>Assit7: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand7: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit7: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand7: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit8 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand8 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit8 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand8 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand8:</translation>
     </message>
     <message>
         <source>Assit8: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand8: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit8: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand8: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Assit9 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand9 Stroomgrens</translation>
     </message>
     <message>
         <source>Assit9 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand9 Snelheidsgrens</translation>
     </message>
     <message>
         <source>Assit9:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand9:</translation>
     </message>
     <message>
         <source>Assit9: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand9: Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Assit9: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stand9: Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Base Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisspanning</translation>
     </message>
     <message>
         <source>Base Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisspanning:</translation>
     </message>
     <message>
         <source>Basic</source>
@@ -296,519 +296,519 @@
     </message>
     <message>
         <source>CurDecy Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname Spd0</translation>
     </message>
     <message>
         <source>CurDecy Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname Spd100</translation>
     </message>
     <message>
         <source>CurDecy Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname Spd20</translation>
     </message>
     <message>
         <source>CurDecy Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname Spd40</translation>
     </message>
     <message>
         <source>CurDecy Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname Spd60</translation>
     </message>
     <message>
         <source>CurDecy Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname Spd80</translation>
     </message>
     <message>
         <source>CurDecy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname:</translation>
     </message>
     <message>
         <source>CurDecy: Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname: Spd0</translation>
     </message>
     <message>
         <source>CurDecy: Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname: Spd100</translation>
     </message>
     <message>
         <source>CurDecy: Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname: Spd20</translation>
     </message>
     <message>
         <source>CurDecy: Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname: Spd40</translation>
     </message>
     <message>
         <source>CurDecy: Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname: Spd60</translation>
     </message>
     <message>
         <source>CurDecy: Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname: Spd80</translation>
     </message>
     <message>
         <source>Current Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname</translation>
     </message>
     <message>
         <source>Current Decay(1-8):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname(1-8):</translation>
     </message>
     <message>
         <source>Current Decay(1-8): </source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname(1-8): </translation>
     </message>
     <message>
         <source>Delta Voltage 0 - 5 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningstoename 0 - 5 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 10 - 15 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningstoename 10 - 15 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 15 - 20 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningstoename 15 - 20 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 20 - 30 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningstoename 20 - 30 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 30 - 40 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningstoename 30 - 40 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 40 - 50 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningstoename 40 - 50 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 5 - 10 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningstoename 5 - 10 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 50 - 60 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningstoename 50 - 60 kg</translation>
     </message>
     <message>
         <source>Designated Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde stand</translation>
     </message>
     <message>
         <source>Designated Assist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde stand:</translation>
     </message>
     <message>
         <source>Designated Assist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde stand: </translation>
     </message>
     <message>
         <source>Disignated Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde stand</translation>
     </message>
     <message>
         <source>Disignated Assist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde stand:</translation>
     </message>
     <message>
         <source>Disignated Assist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde stand: </translation>
     </message>
     <message>
         <source>End Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindspanning</translation>
     </message>
     <message>
         <source>End Voltage(x100mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindspanning(x100mV):</translation>
     </message>
     <message>
         <source>End Voltage(x100mV): </source>
-        <translation type="unfinished"></translation>
+        <translation>Eindspanning(x100mV): </translation>
     </message>
     <message>
         <source>Error Voltage Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutspanning Max</translation>
     </message>
     <message>
         <source>Error Voltage Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutspanning Min</translation>
     </message>
     <message>
         <source>Error Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutspanning:</translation>
     </message>
     <message>
         <source>Error Voltage: Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutspanning: Max</translation>
     </message>
     <message>
         <source>Error Voltage: Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutspanning: Min</translation>
     </message>
     <message>
         <source>Full Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol Spd0</translation>
     </message>
     <message>
         <source>Full Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol Spd100</translation>
     </message>
     <message>
         <source>Full Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol Spd20</translation>
     </message>
     <message>
         <source>Full Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol Spd40</translation>
     </message>
     <message>
         <source>Full Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol Spd60</translation>
     </message>
     <message>
         <source>Full Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol Spd80</translation>
     </message>
     <message>
         <source>Full(Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol(kg):</translation>
     </message>
     <message>
         <source>Full(Kg): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol(kg): Spd0</translation>
     </message>
     <message>
         <source>Full(Kg): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol(kg): Spd100</translation>
     </message>
     <message>
         <source>Full(Kg): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol(kg): Spd20</translation>
     </message>
     <message>
         <source>Full(Kg): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol(kg): Spd40</translation>
     </message>
     <message>
         <source>Full(Kg): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol(kg): Spd60</translation>
     </message>
     <message>
         <source>Full(Kg): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Vol(kg): Spd80</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver de pedalen draaien voordat de koppelondersteuning begint, in de kolom Spd0. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver de pedalen draaien voordat de koppelondersteuning begint, in de kolom Spd100. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver de pedalen draaien voordat de koppelondersteuning begint, in de kolom Spd20. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver de pedalen draaien voordat de koppelondersteuning begint, in de kolom Spd40. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver de pedalen draaien voordat de koppelondersteuning begint, in de kolom Spd60. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe ver de pedalen draaien voordat de koppelondersteuning begint, in de kolom Spd80. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How gently the motor starts with pedal assist, as mode 1 to 8. What each mode does, and which end is the gentlest, depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe zacht de motor aanloopt bij trapondersteuning, als modus 1 tot 8. Wat elke modus doet en welk uiteinde het zachtst is, hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>How long after the pedal signals stop the controller stops pedal assist, in units of 10 ms (255 is 2.55 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang nadat de trapsignalen stoppen de controller de trapondersteuning stopt, in eenheden van 10 ms (255 is 2,55 s).</translation>
     </message>
     <message>
         <source>How long the assist current takes to die away when pedal assist stops, in units of 10 ms (255 is 2.55 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang de ondersteuningsstroom nodig heeft om weg te ebben als de trapondersteuning stopt, in eenheden van 10 ms (255 is 2,55 s).</translation>
     </message>
     <message>
         <source>How long the controller boosts the motor when starting from standstill, in units of 10 ms (255 is 2.55 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe lang de controller de motor extra kracht geeft bij het wegrijden vanuit stilstand, in eenheden van 10 ms (255 is 2,55 s).</translation>
     </message>
     <message>
         <source>How many pedal sensor signals the controller counts before pedal assist starts, that is how far the pedals turn first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel trapsensorsignalen de controller telt voordat de trapondersteuning begint, dus hoe ver de pedalen eerst draaien.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 0 to 5 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel de spanning van de koppelsensor stijgt bij een pedaalbelasting van 0 tot 5 kg, in millivolt. Met de andere zeven beschrijft ze de curve van de sensor van 0 tot 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 10 to 15 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel de spanning van de koppelsensor stijgt bij een pedaalbelasting van 10 tot 15 kg, in millivolt. Met de andere zeven beschrijft ze de curve van de sensor van 0 tot 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 15 to 20 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel de spanning van de koppelsensor stijgt bij een pedaalbelasting van 15 tot 20 kg, in millivolt. Met de andere zeven beschrijft ze de curve van de sensor van 0 tot 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 20 to 30 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel de spanning van de koppelsensor stijgt bij een pedaalbelasting van 20 tot 30 kg, in millivolt. Met de andere zeven beschrijft ze de curve van de sensor van 0 tot 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 30 to 40 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel de spanning van de koppelsensor stijgt bij een pedaalbelasting van 30 tot 40 kg, in millivolt. Met de andere zeven beschrijft ze de curve van de sensor van 0 tot 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 40 to 50 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel de spanning van de koppelsensor stijgt bij een pedaalbelasting van 40 tot 50 kg, in millivolt. Met de andere zeven beschrijft ze de curve van de sensor van 0 tot 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 5 to 10 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel de spanning van de koppelsensor stijgt bij een pedaalbelasting van 5 tot 10 kg, in millivolt. Met de andere zeven beschrijft ze de curve van de sensor van 0 tot 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 50 to 60 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoeveel de spanning van de koppelsensor stijgt bij een pedaalbelasting van 50 tot 60 kg, in millivolt. Met de andere zeven beschrijft ze de curve van de sensor van 0 tot 60 kg.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de ondersteuningsstroom afneemt, in de kolom Spd0. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de ondersteuningsstroom afneemt, in de kolom Spd100. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de ondersteuningsstroom afneemt, in de kolom Spd20. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de ondersteuningsstroom afneemt, in de kolom Spd40. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de ondersteuningsstroom afneemt, in de kolom Spd60. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de ondersteuningsstroom afneemt, in de kolom Spd80. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>How the assist current falls away, as a level from 1 to 8. What each level means depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de ondersteuningsstroom afneemt, als niveau van 1 tot 8. Wat elk niveau betekent, hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>Keep Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom</translation>
     </message>
     <message>
         <source>Keep Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom(%)</translation>
     </message>
     <message>
         <source>KeepCur Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom Spd0</translation>
     </message>
     <message>
         <source>KeepCur Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom Spd100</translation>
     </message>
     <message>
         <source>KeepCur Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom Spd20</translation>
     </message>
     <message>
         <source>KeepCur Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom Spd40</translation>
     </message>
     <message>
         <source>KeepCur Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom Spd60</translation>
     </message>
     <message>
         <source>KeepCur Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom Spd80</translation>
     </message>
     <message>
         <source>KeepCur(%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom(%):</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom(%): Spd0</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom(%): Spd100</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom(%): Spd20</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom(%): Spd40</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom(%): Spd60</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom(%): Spd80</translation>
     </message>
     <message>
         <source>Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomgrens(%)</translation>
     </message>
     <message>
         <source>Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidsgrens(%)</translation>
     </message>
     <message>
         <source>Limited Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroombegrenzing</translation>
     </message>
     <message>
         <source>Limited Current(A):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroombegrenzing(A):</translation>
     </message>
     <message>
         <source>Low Battery Protect</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderspanningsbeveiliging</translation>
     </message>
     <message>
         <source>Low Battery Protect(V):</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderspanningsbeveiliging(V):</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>MaxCur Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom Spd0</translation>
     </message>
     <message>
         <source>MaxCur Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom Spd100</translation>
     </message>
     <message>
         <source>MaxCur Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom Spd20</translation>
     </message>
     <message>
         <source>MaxCur Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom Spd40</translation>
     </message>
     <message>
         <source>MaxCur Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom Spd60</translation>
     </message>
     <message>
         <source>MaxCur Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom Spd80</translation>
     </message>
     <message>
         <source>MaxCur(%):</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom(%):</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom(%): Spd0</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom(%): Spd100</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom(%): Spd20</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom(%): Spd40</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom(%): Spd60</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>MaxStroom(%): Spd80</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>MinCur Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom Spd0</translation>
     </message>
     <message>
         <source>MinCur Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom Spd100</translation>
     </message>
     <message>
         <source>MinCur Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom Spd20</translation>
     </message>
     <message>
         <source>MinCur Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom Spd40</translation>
     </message>
     <message>
         <source>MinCur Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom Spd60</translation>
     </message>
     <message>
         <source>MinCur Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom Spd80</translation>
     </message>
     <message>
         <source>MinCur(%):</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom(%):</translation>
     </message>
     <message>
         <source>MinCur(%): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom(%): Spd0</translation>
     </message>
     <message>
         <source>MinCur(%): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom(%): Spd100</translation>
     </message>
     <message>
         <source>MinCur(%): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom(%): Spd20</translation>
     </message>
     <message>
         <source>MinCur(%): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom(%): Spd40</translation>
     </message>
     <message>
         <source>MinCur(%): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom(%): Spd60</translation>
     </message>
     <message>
         <source>MinCur(%): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>MinStroom(%): Spd80</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus:</translation>
     </message>
     <message>
         <source>Mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modus: </translation>
     </message>
     <message>
         <source>Pedal Assist</source>
@@ -816,19 +816,19 @@
     </message>
     <message>
         <source>Pedal Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapsensor</translation>
     </message>
     <message>
         <source>Pedal Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapsensor:</translation>
     </message>
     <message>
         <source>Pedal Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Trapsensor: </translation>
     </message>
     <message>
         <source>Read Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis lezen</translation>
     </message>
     <message>
         <source>Read Flash</source>
@@ -836,591 +836,591 @@
     </message>
     <message>
         <source>Read Pedal Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapondersteuning lezen</translation>
     </message>
     <message>
         <source>Read Throttle Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gashendel lezen</translation>
     </message>
     <message>
         <source>Read Torque</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppel lezen</translation>
     </message>
     <message>
         <source>Read the torque sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelsensor lezen</translation>
     </message>
     <message>
         <source>Return Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug Spd0</translation>
     </message>
     <message>
         <source>Return Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug Spd100</translation>
     </message>
     <message>
         <source>Return Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug Spd20</translation>
     </message>
     <message>
         <source>Return Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug Spd40</translation>
     </message>
     <message>
         <source>Return Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug Spd60</translation>
     </message>
     <message>
         <source>Return Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug Spd80</translation>
     </message>
     <message>
         <source>Return(Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug(kg):</translation>
     </message>
     <message>
         <source>Return(Kg): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug(kg): Spd0</translation>
     </message>
     <message>
         <source>Return(Kg): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug(kg): Spd100</translation>
     </message>
     <message>
         <source>Return(Kg): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug(kg): Spd20</translation>
     </message>
     <message>
         <source>Return(Kg): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug(kg): Spd40</translation>
     </message>
     <message>
         <source>Return(Kg): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug(kg): Spd60</translation>
     </message>
     <message>
         <source>Return(Kg): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug(kg): Spd80</translation>
     </message>
     <message>
         <source>Slow-Start Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachte start</translation>
     </message>
     <message>
         <source>Slow-Start Mode(1-8):</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachte start(1-8):</translation>
     </message>
     <message>
         <source>Slow-Start Mode(1-8): </source>
-        <translation type="unfinished"></translation>
+        <translation>Zachte start(1-8): </translation>
     </message>
     <message>
         <source>Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd0</translation>
     </message>
     <message>
         <source>Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd100</translation>
     </message>
     <message>
         <source>Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd20</translation>
     </message>
     <message>
         <source>Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd40</translation>
     </message>
     <message>
         <source>Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd60</translation>
     </message>
     <message>
         <source>Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd80</translation>
     </message>
     <message>
         <source>SpdMeter Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidssignalen</translation>
     </message>
     <message>
         <source>SpdMeter Signal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidssignalen:</translation>
     </message>
     <message>
         <source>SpdMeter Signal: </source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidssignalen: </translation>
     </message>
     <message>
         <source>Speed Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumsnelheid</translation>
     </message>
     <message>
         <source>Speed Limited:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumsnelheid:</translation>
     </message>
     <message>
         <source>Speed Limited: </source>
-        <translation type="unfinished"></translation>
+        <translation>Maximumsnelheid: </translation>
     </message>
     <message>
         <source>Speed Meter Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidsmetermodel</translation>
     </message>
     <message>
         <source>Speed Meter Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidsmetermodel:</translation>
     </message>
     <message>
         <source>Speed Meter Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidsmetermodel: </translation>
     </message>
     <message>
         <source>StarDegree Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek Spd0</translation>
     </message>
     <message>
         <source>StarDegree Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek Spd100</translation>
     </message>
     <message>
         <source>StarDegree Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek Spd20</translation>
     </message>
     <message>
         <source>StarDegree Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek Spd40</translation>
     </message>
     <message>
         <source>StarDegree Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek Spd60</translation>
     </message>
     <message>
         <source>StarDegree Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek Spd80</translation>
     </message>
     <message>
         <source>StarDegree:</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek:</translation>
     </message>
     <message>
         <source>StarDegree: Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek: Spd0</translation>
     </message>
     <message>
         <source>StarDegree: Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek: Spd100</translation>
     </message>
     <message>
         <source>StarDegree: Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek: Spd20</translation>
     </message>
     <message>
         <source>StarDegree: Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek: Spd40</translation>
     </message>
     <message>
         <source>StarDegree: Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek: Spd60</translation>
     </message>
     <message>
         <source>StarDegree: Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Starthoek: Spd80</translation>
     </message>
     <message>
         <source>Start Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanloopstroom</translation>
     </message>
     <message>
         <source>Start Current(%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanloopstroom(%):</translation>
     </message>
     <message>
         <source>Start Current(%): </source>
-        <translation type="unfinished"></translation>
+        <translation>Aanloopstroom(%): </translation>
     </message>
     <message>
         <source>Start Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Spd0</translation>
     </message>
     <message>
         <source>Start Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Spd100</translation>
     </message>
     <message>
         <source>Start Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Spd20</translation>
     </message>
     <message>
         <source>Start Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Spd40</translation>
     </message>
     <message>
         <source>Start Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Spd60</translation>
     </message>
     <message>
         <source>Start Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Spd80</translation>
     </message>
     <message>
         <source>Start Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginspanning</translation>
     </message>
     <message>
         <source>Start Voltage(x100mv):</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginspanning(x100mv):</translation>
     </message>
     <message>
         <source>Start Voltage(x100mv): </source>
-        <translation type="unfinished"></translation>
+        <translation>Beginspanning(x100mv): </translation>
     </message>
     <message>
         <source>Start(Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Start(kg):</translation>
     </message>
     <message>
         <source>Start(Kg): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Start(kg): Spd0</translation>
     </message>
     <message>
         <source>Start(Kg): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Start(kg): Spd100</translation>
     </message>
     <message>
         <source>Start(Kg): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Start(kg): Spd20</translation>
     </message>
     <message>
         <source>Start(Kg): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Start(kg): Spd40</translation>
     </message>
     <message>
         <source>Start(Kg): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Start(kg): Spd60</translation>
     </message>
     <message>
         <source>Start(Kg): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Start(kg): Spd80</translation>
     </message>
     <message>
         <source>Startup Dgree</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanloopsignalen</translation>
     </message>
     <message>
         <source>Startup Dgree(Signal No.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanloopsignalen(aantal signalen):</translation>
     </message>
     <message>
         <source>Startup Dgree(Signal No.): </source>
-        <translation type="unfinished"></translation>
+        <translation>Aanloopsignalen(aantal signalen): </translation>
     </message>
     <message>
         <source>Stop Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlooptijd</translation>
     </message>
     <message>
         <source>Stop Decay(x10ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlooptijd(x10ms):</translation>
     </message>
     <message>
         <source>Stop Decay(x10ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlooptijd(x10ms): </translation>
     </message>
     <message>
         <source>The assist level used with pedal assist: a fixed level 0 to 9, or By Display&apos;s Command to follow the level chosen on the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ondersteuningsstand bij trapondersteuning: een vaste stand 0 tot 9, of By Display&apos;s Command om de op het display gekozen stand te volgen.</translation>
     </message>
     <message>
         <source>The assist level used with the throttle: a fixed level 0 to 9, or By Display&apos;s Command to follow the level chosen on the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>De ondersteuningsstand bij de gashendel: een vaste stand 0 tot 9, of By Display&apos;s Command om de op het display gekozen stand te volgen.</translation>
     </message>
     <message>
         <source>The battery voltage at which the controller&apos;s low-battery protection acts; what it then does to the motor depends on the controller&apos;s firmware. The list offers the voltages that suit the nominal voltage the controller reports when it connects; a typed number is sent as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>De accuspanning waarbij de onderspanningsbeveiliging van de controller ingrijpt; wat die dan met de motor doet, hangt af van de firmware van de controller. De lijst biedt de spanningen die passen bij de nominale spanning die de controller bij het verbinden meldt; een getypt getal wordt ongewijzigd verzonden.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom die bij koppelondersteuning wordt aangehouden, in de kolom Spd0. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom die bij koppelondersteuning wordt aangehouden, in de kolom Spd100. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom die bij koppelondersteuning wordt aangehouden, in de kolom Spd20. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom die bij koppelondersteuning wordt aangehouden, in de kolom Spd40. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom die bij koppelondersteuning wordt aangehouden, in de kolom Spd60. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom die bij koppelondersteuning wordt aangehouden, in de kolom Spd80. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The current limit at assist level 0, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 0, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 1, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 1, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 2, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 2, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 3, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 3, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 4, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 4, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 5, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 5, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 6, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 6, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 7, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 7, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 8, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 8, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit at assist level 9, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens in ondersteuningsstand 9, als percentage van de stroombegrenzing.</translation>
     </message>
     <message>
         <source>The current limit the controller works to, in amperes; the assist levels&apos; Limit Current percentages are taken of it. Whether it limits the battery or the motor current depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroomgrens waarmee de controller werkt, in ampère; de percentages van de stroomgrens van de ondersteuningsstanden zijn daarvan afgeleid. Of ze de accu- of de motorstroom begrenst, hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The current the controller keeps up during pedal assist, as a percentage; of which current, and when it applies, depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom die de controller tijdens trapondersteuning aanhoudt, als percentage; van welke stroom en wanneer die geldt, hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The current the motor starts with when pedal assist begins, as a percentage; of which current depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom waarmee de motor aanloopt als de trapondersteuning begint, als percentage; van welke stroom hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The current the motor starts with when the throttle is opened, as a percentage; of which current depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De stroom waarmee de motor aanloopt als de gashendel wordt opengedraaid, als percentage; van welke stroom hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd0. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd100. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd20. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd40. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd60. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd80. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The highest torque sensor voltage the controller takes as sound; above it the sensor counts as faulty. What the controller then does depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste koppelsensorspanning die de controller als in orde beschouwt; daarboven geldt de sensor als defect. Wat de controller dan doet, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The kind of pedal sensor fitted to the bike, or None. The controller reads the pedal signals according to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het soort trapsensor dat op de fiets zit, of None. De controller leest de trapsignalen daarnaar.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laagste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd0. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laagste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd100. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laagste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd20. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laagste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd40. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laagste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd60. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laagste ondersteuningsstroom bij koppelondersteuning, in de kolom Spd80. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The lowest torque sensor voltage the controller takes as sound; below it the sensor counts as faulty. What the controller then does depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laagste koppelsensorspanning die de controller als in orde beschouwt; daaronder geldt de sensor als defect. Wat de controller dan doet, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The number of speed signals the speed meter gives, sent with the Speed Meter Model in one byte. How the controller counts them (per wheel or motor turn) depends on the sensor and the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het aantal snelheidssignalen dat de snelheidsmeter geeft, samen met het snelheidsmetermodel in één byte verzonden. Hoe de controller ze telt (per wiel- of motoromwenteling), hangt af van de sensor en de firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning haar volle niveau bereikt, in de kolom Spd0. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning haar volle niveau bereikt, in de kolom Spd100. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning haar volle niveau bereikt, in de kolom Spd20. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning haar volle niveau bereikt, in de kolom Spd40. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning haar volle niveau bereikt, in de kolom Spd60. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning haar volle niveau bereikt, in de kolom Spd80. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning terugloopt als de belasting afneemt, in de kolom Spd0. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning terugloopt als de belasting afneemt, in de kolom Spd100. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning terugloopt als de belasting afneemt, in de kolom Spd20. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning terugloopt als de belasting afneemt, in de kolom Spd40. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning terugloopt als de belasting afneemt, in de kolom Spd60. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning terugloopt als de belasting afneemt, in de kolom Spd80. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning begint, in de kolom Spd0. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning begint, in de kolom Spd100. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning begint, in de kolom Spd20. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning begint, in de kolom Spd40. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning begint, in de kolom Spd60. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pedaalbelasting waarbij de koppelondersteuning begint, in de kolom Spd80. De kolommen Spd0 tot Spd100 stellen dit in voor zes snelheden; hoe de controller ze gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The ratio of the pedals&apos; to the wheel&apos;s angular speed, times 10 (10 to 80 stand for 1.0 to 8.0), or Undeterminated. How the controller uses it depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verhouding van de hoeksnelheid van de pedalen tot die van het wiel, maal 10 (10 tot 80 staan voor 1,0 tot 8,0), of Undeterminated. Hoe de controller die gebruikt, hangt af van zijn firmware.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 0, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 0, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 1, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 1, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 2, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 2, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 3, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 3, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 4, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 4, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 5, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 5, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 6, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 6, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 7, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 7, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 8, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 8, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 9, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheidsgrens in ondersteuningsstand 9, als percentage; van welke snelheid hangt af van de firmware van de controller.</translation>
     </message>
     <message>
         <source>The speed up to which pedal assist helps: a fixed limit of 15 to 40 km/h, or By Display&apos;s Command to take the limit from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheid tot waar de trapondersteuning helpt: een vaste grens van 15 tot 40 km/h, of By Display&apos;s Command om de grens van het display over te nemen.</translation>
     </message>
     <message>
         <source>The speed up to which the throttle drives the bike: a fixed limit of 15 to 40 km/h, or By Display&apos;s Command to take the limit from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>De snelheid tot waar de gashendel de fiets aandrijft: een vaste grens van 15 tot 40 km/h, of By Display&apos;s Command om de grens van het display over te nemen.</translation>
     </message>
     <message>
         <source>The throttle&apos;s signal voltage at which the controller begins to respond, in units of 100 mV (50 is 5.0 V).</source>
-        <translation type="unfinished"></translation>
+        <translation>De signaalspanning van de gashendel waarbij de controller begint te reageren, in eenheden van 100 mV (50 is 5,0 V).</translation>
     </message>
     <message>
         <source>The throttle&apos;s signal voltage at which the controller gives full output, in units of 100 mV (50 is 5.0 V).</source>
-        <translation type="unfinished"></translation>
+        <translation>De signaalspanning van de gashendel waarbij de controller vol vermogen geeft, in eenheden van 100 mV (50 is 5,0 V).</translation>
     </message>
     <message>
         <source>The torque sensor&apos;s output voltage with no load on the pedals, in millivolts: the zero from which the controller measures pedal force.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitgangsspanning van de koppelsensor zonder belasting op de pedalen, in millivolt: het nulpunt vanaf waar de controller de trapkracht meet.</translation>
     </message>
     <message>
         <source>The wheel&apos;s diameter, which the controller needs to turn wheel or motor turns into road speed. It goes to the controller in half inches; 700C has a code of its own, and a typed number is sent doubled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wieldiameter, die de controller nodig heeft om wiel- of motoromwentelingen om te rekenen naar rijsnelheid. Hij gaat in halve inches naar de controller; 700C heeft een eigen code, en een getypt getal wordt verdubbeld verzonden.</translation>
     </message>
     <message>
         <source>Throttle Handle</source>
@@ -1428,15 +1428,15 @@
     </message>
     <message>
         <source>Time of stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakeltijd</translation>
     </message>
     <message>
         <source>Time of stop(x10ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakeltijd(x10ms):</translation>
     </message>
     <message>
         <source>Time of stop(x10ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakeltijd(x10ms): </translation>
     </message>
     <message>
         <source>Torque</source>
@@ -1444,43 +1444,43 @@
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>What the throttle sets: a speed, or a current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat de gashendel instelt: een snelheid of een stroom.</translation>
     </message>
     <message>
         <source>Wheel Diameler</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieldiameter</translation>
     </message>
     <message>
         <source>Wheel Diameler(Inch):</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieldiameter(inch):</translation>
     </message>
     <message>
         <source>Wheel Diameler(Inch): </source>
-        <translation type="unfinished"></translation>
+        <translation>Wieldiameter(inch): </translation>
     </message>
     <message>
         <source>Where the controller takes its speed signal from: an external wheel sensor, a sensor inside the motor, or the motor&apos;s phases. It shares its byte with the SpdMeter Signal count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar de controller zijn snelheidssignaal vandaan haalt: een externe wielsensor, een sensor in de motor of de fasen van de motor. Het deelt zijn byte met het aantal snelheidssignalen.</translation>
     </message>
     <message>
         <source>Work Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkmodus</translation>
     </message>
     <message>
         <source>Work Mode(Angular Speed of pedal/wheel*10):</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkmodus(hoeksnelheid pedaal/wiel*10):</translation>
     </message>
     <message>
         <source>Work Mode(Angular Speed of pedal/wheel*10): </source>
-        <translation type="unfinished"></translation>
+        <translation>Werkmodus(hoeksnelheid pedaal/wiel*10): </translation>
     </message>
     <message>
         <source>Write Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis schrijven</translation>
     </message>
     <message>
         <source>Write Flash</source>
@@ -1488,115 +1488,115 @@
     </message>
     <message>
         <source>Write Pedal Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapondersteuning schrijven</translation>
     </message>
     <message>
         <source>Write Throttle Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gashendel schrijven</translation>
     </message>
     <message>
         <source>Write Torque</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppel schrijven</translation>
     </message>
     <message>
         <source>amperes</source>
-        <translation type="unfinished"></translation>
+        <translation>ampère</translation>
     </message>
     <message>
         <source>assist level</source>
-        <translation type="unfinished"></translation>
+        <translation>ondersteuningsstand</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>inch</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>kilogram</translation>
     </message>
     <message>
         <source>kilometres per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>kilometer per uur</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>niveau</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>millivolts</source>
-        <translation type="unfinished"></translation>
+        <translation>millivolt</translation>
     </message>
     <message>
         <source>mode number</source>
-        <translation type="unfinished"></translation>
+        <translation>modusnummer</translation>
     </message>
     <message>
         <source>no unit stated</source>
-        <translation type="unfinished"></translation>
+        <translation>geen eenheid vermeld</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>procent</translation>
     </message>
     <message>
         <source>percent of the limited current</source>
-        <translation type="unfinished"></translation>
+        <translation>procent van de stroombegrenzing</translation>
     </message>
     <message>
         <source>ratio of pedal to wheel angular speed, times 10</source>
-        <translation type="unfinished"></translation>
+        <translation>verhouding van de hoeksnelheid van pedaal tot wiel, maal 10</translation>
     </message>
     <message>
         <source>sensor signals</source>
-        <translation type="unfinished"></translation>
+        <translation>sensorsignalen</translation>
     </message>
     <message>
         <source>signals</source>
-        <translation type="unfinished"></translation>
+        <translation>signalen</translation>
     </message>
     <message>
         <source>speed signals</source>
-        <translation type="unfinished"></translation>
+        <translation>snelheidssignalen</translation>
     </message>
     <message>
         <source>units of 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>eenheden van 10 ms</translation>
     </message>
     <message>
         <source>units of 100 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>eenheden van 100 mV</translation>
     </message>
     <message>
         <source>volts</source>
-        <translation type="unfinished"></translation>
+        <translation>volt</translation>
     </message>
     <message>
         <source>× 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>× 10 ms</translation>
     </message>
     <message>
         <source>× 100 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>× 100 mV</translation>
     </message>
     <message>
         <source>×10mS</source>
-        <translation type="unfinished"></translation>
+        <translation>×10mS</translation>
     </message>
     <message>
         <source>Delta Voltage:</source>
@@ -1604,34 +1604,34 @@
     </message>
     <message>
         <source>LevelHTime(ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogtijd(ms):</translation>
     </message>
     <message>
         <source>LevelLTime(ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Laagtijd(ms):</translation>
     </message>
     <message>
         <source>SpeedSigLevel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau snelheidssignaal:</translation>
     </message>
     <message>
         <source>SpeedSignalACC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidssignalen totaal:</translation>
     </message>
     <message>
         <source>TqVoltate(mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelspanning(mV):</translation>
     </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*.*)</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1639,23 +1639,23 @@
     </message>
     <message>
         <source>Directory Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mapnaam: </translation>
     </message>
     <message>
         <source>Files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden: </translation>
     </message>
     <message>
         <source>Directories: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen: </translation>
     </message>
     <message>
         <source>Drives: </source>
-        <translation type="unfinished"></translation>
+        <translation>Stations: </translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In-/uitvoerfout %1</translation>
     </message>
 </context>
 <context>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>Connection check report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport van de verbindingscontrole</translation>
     </message>
     <message>
         <source>Copy Report</source>
@@ -1688,7 +1688,7 @@
     </message>
     <message>
         <source>Puts the report on the clipboard as plain text, for a support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet het rapport als platte tekst op het klembord, voor een supportaanvraag</translation>
     </message>
     <message>
         <source>Check Again</source>
@@ -1696,48 +1696,49 @@
     </message>
     <message>
         <source>Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort: %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen)</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren…</translation>
     </message>
     <message>
         <source>Connection check of %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingscontrole van %1
+</translation>
     </message>
     <message>
         <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén regel per controle: OK, WARNING of PROBLEM, de bevinding en de oplossing</translation>
     </message>
     <message>
         <source>Done: the main window holds the port, and the controller answered it at %1 bit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar: het hoofdvenster houdt de poort vast en de controller heeft geantwoord op %1 bit/s.</translation>
     </message>
     <message>
         <source>Done: the main window holds the port; no controller has answered it yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar: het hoofdvenster houdt de poort vast; nog geen controller heeft geantwoord.</translation>
     </message>
     <message>
         <source>Done: the controller answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar: de controller heeft geantwoord.</translation>
     </message>
     <message>
         <source>Done: the port has a problem; see the lines marked PROBLEM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar: de poort heeft een probleem; zie de regels met PROBLEM.</translation>
     </message>
     <message>
         <source>Done: the port is usable, but no controller answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar: de poort is bruikbaar, maar geen controller heeft geantwoord.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestopt.</translation>
     </message>
 </context>
 <context>
@@ -1822,23 +1823,23 @@
     <name>DifferenceChoiceList</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina&apos;s</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>%1, %2 pages %3, file %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pagina&apos;s %3, bestand %4</translation>
     </message>
 </context>
 <context>
@@ -1849,27 +1850,27 @@
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillen</translation>
     </message>
     <message>
         <source>Space ticks or unticks a field; Apply Selected puts the ticked file values into the pages without sending them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie vinkt een veld aan of uit; ‘Selectie toepassen’ zet de aangevinkte waarden uit het bestand in de pagina&apos;s zonder ze te verzenden.</translation>
     </message>
     <message>
         <source>&amp;Apply Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie &amp;toepassen</translation>
     </message>
     <message>
         <source>Every field holds the value of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk veld heeft de waarde uit %1.</translation>
     </message>
     <message>
         <source>One field differs from %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén veld wijkt af van %1:</translation>
     </message>
     <message>
         <source>%1 fields differ from %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velden wijken af van %2:</translation>
     </message>
 </context>
 <context>
@@ -1880,34 +1881,34 @@
     </message>
     <message>
         <source>No field chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen veld gekozen</translation>
     </message>
     <message>
         <source>Put the cursor in a field to read what it sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de cursor in een veld om te lezen wat het instelt.</translation>
     </message>
 </context>
 <context>
     <name>FieldHelpTexts</name>
     <message>
         <source>%1: %2 %3 File key %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 Bestandssleutel %4.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source> Unit: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Eenheid: %1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; on the %2 page, file key %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ op de pagina %2, bestandssleutel %3.</translation>
     </message>
     <message>
         <source>Unit: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid: %1.</translation>
     </message>
 </context>
 <context>
@@ -1942,38 +1943,38 @@
     </message>
     <message>
         <source>Revert to Controller &amp;Value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar &amp;controllerwaarde (%1)</translation>
     </message>
     <message>
         <source>Revert Pa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;gina herstellen</translation>
     </message>
     <message>
         <source>Revert A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lles herstellen</translation>
     </message>
     <message>
         <source>Controller: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand: %1</translation>
     </message>
 </context>
 <context>
     <name>FileDifferences</name>
     <message>
         <source>one value</source>
-        <translation type="unfinished"></translation>
+        <translation>één waarde</translation>
     </message>
     <message>
         <source>%1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waarden</translation>
     </message>
     <message>
         <source>Applied %1 of %2; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uit %2 toegepast; er is niets verzonden.</translation>
     </message>
 </context>
 <context>
@@ -2000,11 +2001,11 @@
     </message>
     <message>
         <source>&amp;No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geen recente bestanden</translation>
     </message>
     <message>
         <source>Saved %1: %2 values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opgeslagen: %2 waarden</translation>
     </message>
     <message>
         <source>Compare With File</source>
@@ -2012,19 +2013,19 @@
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden (*)</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand niet gevonden: %1</translation>
     </message>
     <message>
         <source>Backup restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up teruggezet: %1</translation>
     </message>
     <message>
         <source>Backup not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up niet opgeslagen: %1</translation>
     </message>
 </context>
 <context>
@@ -2039,26 +2040,26 @@
     </message>
     <message>
         <source>Find field</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld zoeken</translation>
     </message>
     <message>
         <source>Label, heading, key or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Label, kop, sleutel of beschrijving</translation>
     </message>
     <message>
         <source>Matching fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Passende velden</translation>
     </message>
     <message>
         <source>No field matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen veld komt overeen</translation>
     </message>
 </context>
 <context>
     <name>LinkStatus</name>
     <message>
         <source>%1.%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 s</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -2070,23 +2071,23 @@
     </message>
     <message>
         <source>Scanning: trying %1 bit/s - no answer yet: check that the controller is powered, that transmit and receive are crossed in the wiring, that this is the controller&apos;s port, and that no other program holds the port</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken: %1 bit/s proberen - nog geen antwoord: controleer of de controller stroom heeft, of zenden en ontvangen in de bedrading gekruist zijn, of dit de poort van de controller is en of geen ander programma de poort vasthoudt</translation>
     </message>
     <message>
         <source>The port&apos;s device is gone (unplugged or switched off): press Close, then Connect when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat van de poort is weg (losgekoppeld of uitgeschakeld): druk op Sluiten en daarna op Verbinden zodra het terug is</translation>
     </message>
     <message>
         <source>Reading the torque sensor every %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelsensor wordt elke %1 ms gelezen</translation>
     </message>
     <message>
         <source>No answer to %1 for %2 s: press a command to try again, or Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen antwoord op %1 sinds %2 s: druk op een opdracht om het opnieuw te proberen, of op Sluiten</translation>
     </message>
     <message>
         <source>Waiting for the controller: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de controller: %1 (%2)</translation>
     </message>
     <message>
         <source>Connected at %1 bit/s</source>
@@ -2098,54 +2099,54 @@
     </message>
     <message>
         <source>%1 replaced %2, which had no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heeft %2 vervangen, dat geen antwoord had</translation>
     </message>
     <message>
         <source>%1 page, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1, %2: %3</translation>
     </message>
     <message>
         <source>choose one of its items</source>
-        <translation type="unfinished"></translation>
+        <translation>kies een van de items</translation>
     </message>
     <message>
         <source>accepts at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accepteert hoogstens %1</translation>
     </message>
     <message>
         <source>accepts at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accepteert minstens %1</translation>
     </message>
     <message>
         <source>accepts whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>accepteert gehele getallen</translation>
     </message>
     <message>
         <source>accepts %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>accepteert %1 tot %2</translation>
     </message>
 </context>
 <context>
     <name>LoadedFileNote</name>
     <message>
         <source>has no [%1] section: the %1 page holds the defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>heeft geen sectie [%1]: de pagina %1 bevat de standaardwaarden</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> en nog %1</translation>
     </message>
     <message>
         <source>lacks %1 of [%2]: those fields hold the defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>mist %1 uit [%2]: die velden bevatten de standaardwaarden</translation>
     </message>
     <message>
         <source>Loaded %1: %2 values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geladen: %2 waarden</translation>
     </message>
     <message>
         <source>; it </source>
-        <translation type="unfinished"></translation>
+        <translation>; het </translation>
     </message>
 </context>
 <context>
@@ -2159,15 +2160,15 @@
     <name>Messages</name>
     <message>
         <source>%1 %2 is out of range; accepted 0 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 valt buiten het bereik; toegestaan 0 tot %3.</translation>
     </message>
     <message>
         <source>%1 nothing is selected; choose one of its items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niets geselecteerd; kies een van de items.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>Read Flash successfully.</source>
@@ -2191,515 +2192,515 @@
     </message>
     <message>
         <source>Read The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij lezen: Basis</translation>
     </message>
     <message>
         <source>Read The Controller Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij lezen: Controller</translation>
     </message>
     <message>
         <source>Read The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij lezen: Trapondersteuning</translation>
     </message>
     <message>
         <source>Read The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij lezen: Gashendel</translation>
     </message>
     <message>
         <source>Read The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij lezen: Koppel</translation>
     </message>
     <message>
         <source>Read The Tq Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij lezen: Koppel</translation>
     </message>
     <message>
         <source>The 0BootTime setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: 0BootTime, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The BaseVH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: BaseVH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The BaseVL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: BaseVL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The BaseVoltage of  is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisspanning: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The CurDecayS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: CurDecayS0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The CurDecayS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: CurDecayS10, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The CurDecayS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: CurDecayS15, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The CurDecayS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: CurDecayS20, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The CurDecayS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: CurDecayS25, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The CurDecayS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: CurDecayS5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Current Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomafname: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The Current Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Stroomafname, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV10KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV10KgH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV10KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV10KgL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV15KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV15KgH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV15KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV15KgL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV20KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV20KgH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV20KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV20KgL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV30KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV30KgH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV30KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV30KgL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV40KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV40KgH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV40KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV40KgL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV50KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV50KgH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV50KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV50KgL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV5KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV5KgH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV5KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV5KgL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV60KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV60KgH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The DeltaV60KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: DeltaV60KgL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Designated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Ingestelde stand, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Disignated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Ingestelde stand, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The End Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindspanning: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The End Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Eindspanning, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ErrorVhighH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ErrorVhighH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ErrorVhighL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ErrorVhighL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ErrorVlowH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ErrorVlowH Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ErrorVlowL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ErrorVlowL Voltage, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ErrorVoltage of Min is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutspanning Min: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The FullKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: FullKgS0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The FullKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: FullKgS10, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The FullKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: FullKgS15, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The FullKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: FullKgS20, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The FullKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: FullKgS25, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The FullKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: FullKgS5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Keep Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houdstroom: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The Keep Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Houdstroom, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The KeepCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: KeepCurS0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The KeepCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: KeepCurS10, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The KeepCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: KeepCurS15, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The KeepCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: KeepCurS20, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The KeepCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: KeepCurS25, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The KeepCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: KeepCurS5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current1, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current2 setting error,Please reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current2, stel opnieuw in</translation>
     </message>
     <message>
         <source>The Limit Current3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current3, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current4, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current6, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current7, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current8, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Current9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit Current9, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD1, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD3, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD4, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD6, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD7, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD8, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPD9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPD9, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit SPDt2 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Limit SPDt2, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limit Volt setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Onderspanningsbeveiliging, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Limited Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroombegrenzing: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The Limited Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Stroombegrenzing, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Modus, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Pedal Type setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Trapsensor, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ReturnKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ReturnKgS0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ReturnKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ReturnKgS10, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ReturnKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ReturnKgS15, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ReturnKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ReturnKgS20, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ReturnKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ReturnKgS25, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The ReturnKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: ReturnKgS5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Slow-Start Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Zachte start, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The SpdMT setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: SpdMT, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidssignalen: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Snelheidssignalen, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Speed Limited setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Maximumsnelheid, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Start Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanloopstroom: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The Start Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Aanloopstroom, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Start Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginspanning: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The Start Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Beginspanning, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartDegreeS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartDegreeS0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartDegreeS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartDegreeS10, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartDegreeS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartDegreeS15, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartDegreeS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartDegreeS20, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartDegreeS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartDegreeS25, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartDegreeS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartDegreeS5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartKgS0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartKgS10, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartKgS15, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartKgS20, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartKgS25, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The StartKgS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: StartKgS5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Startup Dgree is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanloopsignalen: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The Startup Dgree setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Aanloopsignalen, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Stop Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitlooptijd: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The Stop Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Uitlooptijd, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Time of stop is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakeltijd: buiten het bereik, voer opnieuw in.</translation>
     </message>
     <message>
         <source>The Time of stop setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Uitschakeltijd, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The Work Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: Werkmodus, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The maxCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: maxCurS0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The maxCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: maxCurS10, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The maxCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: maxCurS15, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The maxCurS20  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: maxCurS20, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The maxCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: maxCurS25, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The maxCurS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: maxCurS5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The minCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: minCurS0, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The minCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: minCurS10, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The minCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: minCurS15, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The minCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: minCurS20, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The minCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: minCurS25, stel opnieuw in.</translation>
     </message>
     <message>
         <source>The minCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instelfout: minCurS5, stel opnieuw in.</translation>
     </message>
     <message>
         <source>Throttle Handle Set successfully.</source>
@@ -2711,19 +2712,19 @@
     </message>
     <message>
         <source>Write The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij schrijven: Basis</translation>
     </message>
     <message>
         <source>Write The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij schrijven: Trapondersteuning</translation>
     </message>
     <message>
         <source>Write The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij schrijven: Gashendel</translation>
     </message>
     <message>
         <source>Write The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksumfout bij schrijven: Koppel</translation>
     </message>
 </context>
 <context>
@@ -2737,7 +2738,7 @@
     <name>PermissionHint</name>
     <message>
         <source>You have no permission to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>U hebt geen toestemming om %1 te openen</translation>
     </message>
 </context>
 <context>
@@ -2748,91 +2749,91 @@
     </message>
     <message>
         <source>Service report</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicerapport</translation>
     </message>
     <message>
         <source>&amp;Shop:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkplaats:</translation>
     </message>
     <message>
         <source>The shop&apos;s name, kept for the next report</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam van de werkplaats, bewaard voor het volgende rapport</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adres:</translation>
     </message>
     <message>
         <source>The shop&apos;s address, kept for the next report</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de werkplaats, bewaard voor het volgende rapport</translation>
     </message>
     <message>
         <source>&amp;Technician:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monteur:</translation>
     </message>
     <message>
         <source>Who did the service</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie de service heeft uitgevoerd</translation>
     </message>
     <message>
         <source>&amp;Job or bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opdracht of fiets:</translation>
     </message>
     <message>
         <source>The job number or the bike</source>
-        <translation type="unfinished"></translation>
+        <translation>Het opdrachtnummer of de fiets</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notities:</translation>
     </message>
     <message>
         <source>Free notes for the customer and the shop&apos;s records</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrije notities voor de klant en het archief van de werkplaats</translation>
     </message>
     <message>
         <source>Report preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbeeld van het rapport</translation>
     </message>
     <message>
         <source>The report as it will be saved or printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport zoals het wordt opgeslagen of afgedrukt</translation>
     </message>
     <message>
         <source>Save &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;PDF opslaan…</translation>
     </message>
     <message>
         <source>Save &amp;HTML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;HTML opslaan…</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Af&amp;drukken…</translation>
     </message>
     <message>
         <source>Save Service Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicerapport als PDF opslaan</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden (*.pdf)</translation>
     </message>
     <message>
         <source>Save Service Report as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicerapport als HTML opslaan</translation>
     </message>
     <message>
         <source>HTML files (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-bestanden (*.html)</translation>
     </message>
     <message>
         <source>Print Service Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicerapport afdrukken</translation>
     </message>
     <message>
         <source>The report could not be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport kon niet worden afgedrukt</translation>
     </message>
 </context>
 <context>
@@ -2843,19 +2844,19 @@
     </message>
     <message>
         <source>The values the controller reported; a field changed in the window but not written is listed apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarden die de controller meldde; een veld dat in het venster is gewijzigd maar niet geschreven, staat apart vermeld.</translation>
     </message>
     <message>
         <source>The values the window&apos;s pages show; no controller is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarden die de pagina&apos;s van het venster tonen; er is geen controller verbonden.</translation>
     </message>
     <message>
         <source>Before: the controller&apos;s values at the first Read Flash of this connection, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooraf: de waarden van de controller bij de eerste ‘Flash lezen’ van deze verbinding, %1.</translation>
     </message>
     <message>
         <source>no Read Flash in this connection yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>nog geen ‘Flash lezen’ in deze verbinding.</translation>
     </message>
 </context>
 <context>
@@ -2866,70 +2867,70 @@
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Differences from the pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschillen met de pagina&apos;s</translation>
     </message>
     <message>
         <source>Space ticks or unticks a field; Apply Selected puts the ticked values of the backup into the pages without sending them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spatie vinkt een veld aan of uit; ‘Selectie toepassen’ zet de aangevinkte waarden uit de back-up in de pagina&apos;s zonder ze te verzenden.</translation>
     </message>
     <message>
         <source>&amp;Apply Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie &amp;toepassen</translation>
     </message>
     <message>
         <source>&amp;Differences from the pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschillen met de pagina&apos;s:</translation>
     </message>
     <message>
         <source>&amp;Differences from the pages: none, the backup holds their values.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschillen met de pagina&apos;s: geen, de back-up bevat hun waarden.</translation>
     </message>
     <message>
         <source>&amp;Differences from the pages, %1 (the ticked ones are applied by Apply Selected):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verschillen met de pagina&apos;s, %1 (de aangevinkte past ‘Selectie toepassen’ toe):</translation>
     </message>
     <message>
         <source>one field</source>
-        <translation type="unfinished"></translation>
+        <translation>één veld</translation>
     </message>
     <message>
         <source>%1 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velden</translation>
     </message>
     <message>
         <source>No backup has been made yet. Each completed Read Flash leaves one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen back-up gemaakt. Elke voltooide ‘Flash lezen’ laat er een achter.</translation>
     </message>
     <message>
         <source>&amp;Backups, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back-ups, nieuwste eerst:</translation>
     </message>
 </context>
 <context>
     <name>ReviewDialog</name>
     <message>
         <source>&amp;Write Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Selectie &amp;schrijven</translation>
     </message>
     <message>
         <source>Review Changes</source>
@@ -2937,82 +2938,82 @@
     </message>
     <message>
         <source>Fields whose value differs from what the controller last reported. The ticked changes are written; the others stay in the pages, marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velden waarvan de waarde afwijkt van wat de controller het laatst meldde. De aangevinkte wijzigingen worden geschreven; de andere blijven gemarkeerd in de pagina&apos;s.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen</translation>
     </message>
     <message>
         <source>Per page, each changed field with the controller&apos;s value and the new one; Space ticks or unticks a row or a whole page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per pagina elk gewijzigd veld met de waarde van de controller en de nieuwe; spatie vinkt een regel of een hele pagina aan of uit.</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Veld</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>New value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe waarde</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenheid</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Write Selected progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Voortgang van ‘Selectie schrijven’</translation>
     </message>
     <message>
         <source>Writes the ticked changes, page by page, and reads them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft de aangevinkte wijzigingen pagina voor pagina en leest ze terug</translation>
     </message>
     <message>
         <source>No changes: the pages show what the controller reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen wijzigingen: de pagina&apos;s tonen wat de controller meldde.</translation>
     </message>
 </context>
 <context>
     <name>ReviewTools</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>wacht</translation>
     </message>
     <message>
         <source>writing</source>
-        <translation type="unfinished"></translation>
+        <translation>wordt geschreven</translation>
     </message>
     <message>
         <source>written</source>
-        <translation type="unfinished"></translation>
+        <translation>geschreven</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>geweigerd</translation>
     </message>
     <message>
         <source>not written</source>
-        <translation type="unfinished"></translation>
+        <translation>niet geschreven</translation>
     </message>
     <message>
         <source>reading back</source>
-        <translation type="unfinished"></translation>
+        <translation>wordt teruggelezen</translation>
     </message>
     <message>
         <source>written and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>geschreven en gecontroleerd</translation>
     </message>
     <message>
         <source>did not take</source>
-        <translation type="unfinished"></translation>
+        <translation>niet overgenomen</translation>
     </message>
     <message>
         <source>&amp;Review Changes…</source>
@@ -3020,27 +3021,27 @@
     </message>
     <message>
         <source>The review was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nalopen is gesloten.</translation>
     </message>
     <message>
         <source>The port was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De poort is gesloten.</translation>
     </message>
     <message>
         <source>The port is gone: the device was unplugged or closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De poort is weg: het apparaat is losgekoppeld of gesloten.</translation>
     </message>
     <message>
         <source>Stop &quot;Continuous Get&quot; first: its requests would cross the writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop eerst ‘Doorlopend ophalen’: de verzoeken ervan zouden de schrijfopdrachten kruisen.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets verzonden.</translation>
     </message>
 </context>
 <context>
@@ -3066,11 +3067,11 @@
     <name>SpeedLimitQuestion</name>
     <message>
         <source>%1, &quot;%2&quot;: %3 km/h is above the %4 km/h that the bike class %5 allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, ‘%2’: %3 km/h ligt boven de %4 km/h die de fietsklasse %5 toestaat.</translation>
     </message>
     <message>
         <source>Write all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Toch schrijven?</translation>
     </message>
 </context>
 <context>
@@ -3084,58 +3085,58 @@
     <name>TorqueChart</name>
     <message>
         <source>Torque voltage (mV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelspanning (mV)</translation>
     </message>
     <message>
         <source>Speed signals (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidssignalen (aantal)</translation>
     </message>
     <message>
         <source>Level, high and low time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau, hoog- en laagtijd (ms)</translation>
     </message>
     <message>
         <source>Torque chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelgrafiek</translation>
     </message>
     <message>
         <source>Time (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd (uu:mm:ss)</translation>
     </message>
     <message>
         <source>No samples in the last %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen meetwaarden in de laatste %1 s.</translation>
     </message>
     <message>
         <source>1 sample in the last %1 s, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 meetwaarde in de laatste %1 s, om %2</translation>
     </message>
     <message>
         <source>%1 samples in the last %2 s, from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meetwaarden in de laatste %2 s, van %3 tot %4</translation>
     </message>
     <message>
         <source>%1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 tot %3</translation>
     </message>
     <message>
         <source>1 gap</source>
-        <translation type="unfinished"></translation>
+        <translation>1 onderbreking</translation>
     </message>
     <message>
         <source>%1 gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 onderbrekingen</translation>
     </message>
 </context>
 <context>
     <name>TorqueChartDialog</name>
     <message>
         <source>1 sample</source>
-        <translation type="unfinished"></translation>
+        <translation>1 meetwaarde</translation>
     </message>
     <message>
         <source>%1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meetwaarden</translation>
     </message>
     <message>
         <source>Torque Chart</source>
@@ -3143,7 +3144,7 @@
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergegeven</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3151,102 +3152,102 @@
     </message>
     <message>
         <source>Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen…</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname stoppen</translation>
     </message>
     <message>
         <source>Save Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan…</translation>
     </message>
     <message>
         <source>Not recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen opname.</translation>
     </message>
     <message>
         <source>Could not write %1: %2. Recording stopped; the file holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon %1 niet schrijven: %2. Opname gestopt; het bestand bevat %3.</translation>
     </message>
     <message>
         <source>Recording to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opname naar %1: %2.</translation>
     </message>
     <message>
         <source>Recorded %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opgenomen naar %2.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opgeslagen.</translation>
     </message>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kon %1 niet opslaan: %2.</translation>
     </message>
     <message>
         <source>Record Torque Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelmeetwaarden opnemen</translation>
     </message>
     <message>
         <source>Save Chart Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiekafbeelding opslaan</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden (*.csv)</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-afbeeldingen (*.png)</translation>
     </message>
 </context>
 <context>
     <name>TorqueFigures</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>geen</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>actueel</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>minimum</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>maximum</translation>
     </message>
     <message>
         <source>mean</source>
-        <translation type="unfinished"></translation>
+        <translation>gemiddelde</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Actueel</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemiddelde</translation>
     </message>
     <message>
         <source>%1 sample in the last %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meetwaarde in de laatste %2 s</translation>
     </message>
     <message>
         <source>%1 samples in the last %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 meetwaarden in de laatste %2 s</translation>
     </message>
 </context>
 <context>
@@ -3264,134 +3265,134 @@
     <name>WebLink</name>
     <message>
         <source>No web browser could be started to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen webbrowser worden gestart om %1 te openen</translation>
     </message>
 </context>
 <context>
     <name>ambrel-cli</name>
     <message>
         <source>no serial port found; name one with --port</source>
-        <translation type="unfinished"></translation>
+        <translation>geen seriële poort gevonden; geef er een op met --port</translation>
     </message>
     <message>
         <source>more than one serial port; choose one with --port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meer dan één seriële poort; kies er een met --port: %1</translation>
     </message>
     <message>
         <source>%1; the port is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; de poort wordt vastgehouden door %2</translation>
     </message>
     <message>
         <source>%1not checked against the controller&apos;s maximum current: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1niet gecontroleerd tegen de maximale stroom van de controller: %2</translation>
     </message>
     <message>
         <source>the controller refused %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>de controller heeft geweigerd: %1%2</translation>
     </message>
     <message>
         <source>sample skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>meetwaarde overgeslagen: %1</translation>
     </message>
     <message>
         <source>stopped by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>gestopt door een signaal</translation>
     </message>
     <message>
         <source>opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 openen</translation>
     </message>
     <message>
         <source>speed-switch request at %1 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>verzoek om snelheidswissel op %1 bit/s</translation>
     </message>
     <message>
         <source>damaged identity response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beschadigd identiteitsantwoord: %1</translation>
     </message>
     <message>
         <source>no controller answered (speed-switch request at %1 bit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen controller heeft geantwoord (verzoek om snelheidswissel op %1 bit/s)</translation>
     </message>
     <message>
         <source>no controller answered (speed-switch request at %1 bit/s, two cycles)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen controller heeft geantwoord (verzoek om snelheidswissel op %1 bit/s, twee rondes)</translation>
     </message>
     <message>
         <source>the %1 read</source>
-        <translation type="unfinished"></translation>
+        <translation>het lezen van %1</translation>
     </message>
     <message>
         <source>reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lezen</translation>
     </message>
     <message>
         <source>the torque read</source>
-        <translation type="unfinished"></translation>
+        <translation>het lezen van het koppel</translation>
     </message>
     <message>
         <source>the %1 write</source>
-        <translation type="unfinished"></translation>
+        <translation>het schrijven van %1</translation>
     </message>
     <message>
         <source>writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schrijven</translation>
     </message>
     <message>
         <source>damaged response to %1 (%2); asking again</source>
-        <translation type="unfinished"></translation>
+        <translation>beschadigd antwoord op %1 (%2); opnieuw vragen</translation>
     </message>
     <message>
         <source>no answer to %1 within %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>geen antwoord op %1 binnen %2 ms</translation>
     </message>
     <message>
         <source>damaged response to %1, twice: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>beschadigd antwoord op %1, twee keer: %2</translation>
     </message>
     <message>
         <source>the port went away</source>
-        <translation type="unfinished"></translation>
+        <translation>de poort is verdwenen</translation>
     </message>
     <message>
         <source>accepted up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>toegestaan tot %1</translation>
     </message>
     <message>
         <source>accepted %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>toegestaan %1 tot %2</translation>
     </message>
     <message>
         <source>%1, %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 </translation>
     </message>
     <message>
         <source>%1, %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: </translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet lezen</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>the file gives %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand geeft %1</translation>
     </message>
     <message>
         <source>the controller holds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de controller bevat %1</translation>
     </message>
     <message>
         <source>The file gives %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand geeft %1.</translation>
     </message>
     <message>
         <source>The controller holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controller bevat %1.</translation>
     </message>
 </context>
 <context>
@@ -3405,102 +3406,102 @@
     <name>ambrel::FieldMarks</name>
     <message>
         <source>Controller: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand: %1</translation>
     </message>
 </context>
 <context>
     <name>ambrel::HistoryPreferencesPage</name>
     <message>
         <source>This &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze &amp;computer</translation>
     </message>
     <message>
         <source>Shop &amp;server</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Werkplaatsserver</translation>
     </message>
     <message>
         <source>Shop server</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkplaatsserver</translation>
     </message>
     <message>
         <source>Test Co&amp;nnection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding &amp;testen</translation>
     </message>
     <message>
         <source>&amp;Technician:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Monteur:</translation>
     </message>
     <message>
         <source>Keep the service history on:</source>
-        <translation type="unfinished"></translation>
+        <translation>De servicegeschiedenis bijhouden op:</translation>
     </message>
     <message>
         <source>An SQLite file in your data folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Een SQLite-bestand in uw gegevensmap: %1</translation>
     </message>
     <message>
         <source>A PostgreSQL database that every workstation of the shop shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Een PostgreSQL-database die alle werkplekken van de werkplaats delen</translation>
     </message>
     <message>
         <source>the local socket</source>
-        <translation type="unfinished"></translation>
+        <translation>de lokale socket</translation>
     </message>
     <message>
         <source>default (5432)</source>
-        <translation type="unfinished"></translation>
+        <translation>standaard (5432)</translation>
     </message>
     <message>
         <source>your login name</source>
-        <translation type="unfinished"></translation>
+        <translation>uw inlognaam</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Host:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poort:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Database:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebruiker:</translation>
     </message>
     <message>
         <source>The password is not kept here: PostgreSQL&apos;s password file (~/.pgpass) or its service file supplies it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord wordt hier niet bewaard: het wachtwoordbestand van PostgreSQL (~/.pgpass) of zijn servicebestand levert het.</translation>
     </message>
     <message>
         <source>Service Histor&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Service&amp;geschiedenis</translation>
     </message>
     <message>
         <source>AMBREL_HISTORY is set (%1): it is used instead of this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>AMBREL_HISTORY is ingesteld (%1): dat wordt gebruikt in plaats van deze instelling.</translation>
     </message>
     <message>
         <source>The shop server needs the name of its database.</source>
-        <translation type="unfinished"></translation>
+        <translation>De werkplaatsserver heeft de naam van zijn database nodig.</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met %1…</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt: %1</translation>
     </message>
     <message>
         <source>Connected: %1 is ready (schema version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden: %1 is klaar (schemaversie %2).</translation>
     </message>
 </context>
 <context>
@@ -3538,11 +3539,11 @@
     </message>
     <message>
         <source>Checks the port, its driver and permissions, and the controller&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleert de poort, het stuurprogramma en de rechten, en het antwoord van de controller</translation>
     </message>
     <message>
         <source>Recording torque to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppel wordt opgenomen naar %1</translation>
     </message>
     <message>
         <source>Link status: %1</source>
@@ -3582,53 +3583,53 @@
     <name>ambrel::ReviewDialog</name>
     <message>
         <source>read this page first</source>
-        <translation type="unfinished"></translation>
+        <translation>lees eerst deze pagina</translation>
     </message>
 </context>
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
         <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis: %n record(s) op deze computer vastgehouden tot de werkplaatsserver antwoordt.</translation>
     </message>
     <message>
         <source>History not recorded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis niet vastgelegd: %1</translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een vastgehouden record van onbekende soort (%1) wordt overgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::history::HistoryStore</name>
     <message>
         <source>No history file is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen geschiedenisbestand ingesteld.</translation>
     </message>
     <message>
         <source>The history %1 cannot be used: its folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis %1 is onbruikbaar: de map ervan kan niet worden gemaakt.</translation>
     </message>
     <message>
         <source>The history %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis %1 is onbruikbaar: %2</translation>
     </message>
     <message>
         <source>The history server %1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenisserver %1 is onbereikbaar: %2</translation>
     </message>
     <message>
         <source>The history %1 was written by a newer Ambrel (schema version %2; this one knows %3): it is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis %1 is geschreven door een nieuwere Ambrel (schemaversie %2; deze kent %3): ze wordt alleen-lezen geopend.</translation>
     </message>
     <message>
         <source>there is no visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>er is geen bezoek %1</translation>
     </message>
     <message>
         <source>A bike&apos;s reference cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De referentie van een fiets mag niet leeg zijn.</translation>
     </message>
 </context>
 </TS>
