@@ -40,255 +40,255 @@
     <name>Catalogue</name>
     <message>
         <source>0 - 5 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>0 - 5 kg:</translation>
     </message>
     <message>
         <source>0 Speed Boost Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di spinta da 0</translation>
     </message>
     <message>
         <source>0 Speed Boost Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di spinta da 0:</translation>
     </message>
     <message>
         <source>10 - 15 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>10 - 15 kg:</translation>
     </message>
     <message>
         <source>15 - 20 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>15 - 20 kg:</translation>
     </message>
     <message>
         <source>20 - 30 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>20 - 30 kg:</translation>
     </message>
     <message>
         <source>30 - 40 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>30 - 40 kg:</translation>
     </message>
     <message>
         <source>40 - 50 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>40 - 50 kg:</translation>
     </message>
     <message>
         <source>5 - 10 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>5 - 10 kg:</translation>
     </message>
     <message>
         <source>50 - 60 Kg:</source>
-        <translation type="unfinished"></translation>
+        <translation>50 - 60 kg:</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Assit0 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello0 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit0 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello0 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit0:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello0:</translation>
     </message>
     <message>
         <source>Assit0: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello0: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit0: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello0: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit1 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello1 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit1 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello1 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello1:</translation>
     </message>
     <message>
         <source>Assit1: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello1: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit1: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello1: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit2 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello2 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit2 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello2 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit2:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello2:</translation>
     </message>
     <message>
         <source>Assit2: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello2: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit2: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello2: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit3 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello3 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit3 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello3 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello3:</translation>
     </message>
     <message>
         <source>Assit3: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello3: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit3: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello3: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit4 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello4 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit4 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello4 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit4:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello4:</translation>
     </message>
     <message>
         <source>Assit4: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello4: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit4: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello4: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit5 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello5 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit5 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello5 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit5:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello5:</translation>
     </message>
     <message>
         <source>Assit5: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello5: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit5: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello5: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit6 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello6 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit6 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello6 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit6:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello6:</translation>
     </message>
     <message>
         <source>Assit6: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello6: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit6: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello6: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit7 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello7 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit7 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello7 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit7:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello7:</translation>
     </message>
     <message>
         <source>Assit7: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello7: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit7: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello7: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit8 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello8 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit8 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello8 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit8:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello8:</translation>
     </message>
     <message>
         <source>Assit8: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello8: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit8: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello8: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Assit9 Limit Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello9 Limite di corrente</translation>
     </message>
     <message>
         <source>Assit9 Limit Spd</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello9 Limite di velocità</translation>
     </message>
     <message>
         <source>Assit9:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello9:</translation>
     </message>
     <message>
         <source>Assit9: Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello9: Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Assit9: Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello9: Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Base Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di base</translation>
     </message>
     <message>
         <source>Base Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di base:</translation>
     </message>
     <message>
         <source>Basic</source>
@@ -296,519 +296,519 @@
     </message>
     <message>
         <source>CurDecy Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente Spd0</translation>
     </message>
     <message>
         <source>CurDecy Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente Spd100</translation>
     </message>
     <message>
         <source>CurDecy Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente Spd20</translation>
     </message>
     <message>
         <source>CurDecy Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente Spd40</translation>
     </message>
     <message>
         <source>CurDecy Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente Spd60</translation>
     </message>
     <message>
         <source>CurDecy Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente Spd80</translation>
     </message>
     <message>
         <source>CurDecy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente:</translation>
     </message>
     <message>
         <source>CurDecy: Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente: Spd0</translation>
     </message>
     <message>
         <source>CurDecy: Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente: Spd100</translation>
     </message>
     <message>
         <source>CurDecy: Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente: Spd20</translation>
     </message>
     <message>
         <source>CurDecy: Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente: Spd40</translation>
     </message>
     <message>
         <source>CurDecy: Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente: Spd60</translation>
     </message>
     <message>
         <source>CurDecy: Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente: Spd80</translation>
     </message>
     <message>
         <source>Current Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente</translation>
     </message>
     <message>
         <source>Current Decay(1-8):</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente(1-8):</translation>
     </message>
     <message>
         <source>Current Decay(1-8): </source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente(1-8): </translation>
     </message>
     <message>
         <source>Delta Voltage 0 - 5 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione 0 - 5 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 10 - 15 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione 10 - 15 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 15 - 20 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione 15 - 20 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 20 - 30 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione 20 - 30 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 30 - 40 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione 30 - 40 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 40 - 50 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione 40 - 50 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 5 - 10 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione 5 - 10 kg</translation>
     </message>
     <message>
         <source>Delta Voltage 50 - 60 Kg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumento di tensione 50 - 60 kg</translation>
     </message>
     <message>
         <source>Designated Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello designato</translation>
     </message>
     <message>
         <source>Designated Assist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello designato:</translation>
     </message>
     <message>
         <source>Designated Assist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Livello designato: </translation>
     </message>
     <message>
         <source>Disignated Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello designato</translation>
     </message>
     <message>
         <source>Disignated Assist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello designato:</translation>
     </message>
     <message>
         <source>Disignated Assist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Livello designato: </translation>
     </message>
     <message>
         <source>End Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione finale</translation>
     </message>
     <message>
         <source>End Voltage(x100mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione finale(x100mV):</translation>
     </message>
     <message>
         <source>End Voltage(x100mV): </source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione finale(x100mV): </translation>
     </message>
     <message>
         <source>Error Voltage Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di errore Max</translation>
     </message>
     <message>
         <source>Error Voltage Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di errore Min</translation>
     </message>
     <message>
         <source>Error Voltage:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di errore:</translation>
     </message>
     <message>
         <source>Error Voltage: Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di errore: Max</translation>
     </message>
     <message>
         <source>Error Voltage: Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di errore: Min</translation>
     </message>
     <message>
         <source>Full Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno Spd0</translation>
     </message>
     <message>
         <source>Full Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno Spd100</translation>
     </message>
     <message>
         <source>Full Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno Spd20</translation>
     </message>
     <message>
         <source>Full Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno Spd40</translation>
     </message>
     <message>
         <source>Full Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno Spd60</translation>
     </message>
     <message>
         <source>Full Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno Spd80</translation>
     </message>
     <message>
         <source>Full(Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno(kg):</translation>
     </message>
     <message>
         <source>Full(Kg): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno(kg): Spd0</translation>
     </message>
     <message>
         <source>Full(Kg): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno(kg): Spd100</translation>
     </message>
     <message>
         <source>Full(Kg): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno(kg): Spd20</translation>
     </message>
     <message>
         <source>Full(Kg): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno(kg): Spd40</translation>
     </message>
     <message>
         <source>Full(Kg): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno(kg): Spd60</translation>
     </message>
     <message>
         <source>Full(Kg): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Pieno(kg): Spd80</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto girano i pedali prima che inizi l&apos;assistenza alla coppia, nella colonna Spd0. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto girano i pedali prima che inizi l&apos;assistenza alla coppia, nella colonna Spd100. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto girano i pedali prima che inizi l&apos;assistenza alla coppia, nella colonna Spd20. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto girano i pedali prima che inizi l&apos;assistenza alla coppia, nella colonna Spd40. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto girano i pedali prima che inizi l&apos;assistenza alla coppia, nella colonna Spd60. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How far the pedals turn before torque assistance starts, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto girano i pedali prima che inizi l&apos;assistenza alla coppia, nella colonna Spd80. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How gently the motor starts with pedal assist, as mode 1 to 8. What each mode does, and which end is the gentlest, depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto dolcemente parte il motore con la pedalata assistita, come modalità da 1 a 8. Cosa fa ogni modalità, e quale estremo è il più dolce, dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>How long after the pedal signals stop the controller stops pedal assist, in units of 10 ms (255 is 2.55 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo dopo la fine dei segnali dei pedali il controller ferma la pedalata assistita, in unità di 10 ms (255 è 2,55 s).</translation>
     </message>
     <message>
         <source>How long the assist current takes to die away when pedal assist stops, in units of 10 ms (255 is 2.55 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto tempo impiega la corrente di assistenza a spegnersi quando la pedalata assistita si ferma, in unità di 10 ms (255 è 2,55 s).</translation>
     </message>
     <message>
         <source>How long the controller boosts the motor when starting from standstill, in units of 10 ms (255 is 2.55 s).</source>
-        <translation type="unfinished"></translation>
+        <translation>Per quanto tempo il controller dà una spinta al motore alla partenza da fermo, in unità di 10 ms (255 è 2,55 s).</translation>
     </message>
     <message>
         <source>How many pedal sensor signals the controller counts before pedal assist starts, that is how far the pedals turn first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti segnali del sensore di pedalata conta il controller prima che inizi la pedalata assistita, cioè quanto girano prima i pedali.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 0 to 5 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di quanto sale la tensione del sensore di coppia con un carico sui pedali da 0 a 5 kg, in millivolt. Con gli altri sette descrive la curva del sensore da 0 a 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 10 to 15 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di quanto sale la tensione del sensore di coppia con un carico sui pedali da 10 a 15 kg, in millivolt. Con gli altri sette descrive la curva del sensore da 0 a 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 15 to 20 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di quanto sale la tensione del sensore di coppia con un carico sui pedali da 15 a 20 kg, in millivolt. Con gli altri sette descrive la curva del sensore da 0 a 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 20 to 30 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di quanto sale la tensione del sensore di coppia con un carico sui pedali da 20 a 30 kg, in millivolt. Con gli altri sette descrive la curva del sensore da 0 a 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 30 to 40 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di quanto sale la tensione del sensore di coppia con un carico sui pedali da 30 a 40 kg, in millivolt. Con gli altri sette descrive la curva del sensore da 0 a 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 40 to 50 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di quanto sale la tensione del sensore di coppia con un carico sui pedali da 40 a 50 kg, in millivolt. Con gli altri sette descrive la curva del sensore da 0 a 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 5 to 10 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di quanto sale la tensione del sensore di coppia con un carico sui pedali da 5 a 10 kg, in millivolt. Con gli altri sette descrive la curva del sensore da 0 a 60 kg.</translation>
     </message>
     <message>
         <source>How much the torque sensor&apos;s voltage rises over a pedal load of 50 to 60 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Di quanto sale la tensione del sensore di coppia con un carico sui pedali da 50 a 60 kg, in millivolt. Con gli altri sette descrive la curva del sensore da 0 a 60 kg.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come decade la corrente di assistenza, nella colonna Spd0. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come decade la corrente di assistenza, nella colonna Spd100. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come decade la corrente di assistenza, nella colonna Spd20. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come decade la corrente di assistenza, nella colonna Spd40. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come decade la corrente di assistenza, nella colonna Spd60. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How the assist current decays, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come decade la corrente di assistenza, nella colonna Spd80. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>How the assist current falls away, as a level from 1 to 8. What each level means depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Come cala la corrente di assistenza, come livello da 1 a 8. Cosa significa ogni livello dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>Keep Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento</translation>
     </message>
     <message>
         <source>Keep Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento(%)</translation>
     </message>
     <message>
         <source>KeepCur Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento Spd0</translation>
     </message>
     <message>
         <source>KeepCur Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento Spd100</translation>
     </message>
     <message>
         <source>KeepCur Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento Spd20</translation>
     </message>
     <message>
         <source>KeepCur Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento Spd40</translation>
     </message>
     <message>
         <source>KeepCur Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento Spd60</translation>
     </message>
     <message>
         <source>KeepCur Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento Spd80</translation>
     </message>
     <message>
         <source>KeepCur(%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento(%):</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento(%): Spd0</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento(%): Spd100</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento(%): Spd20</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento(%): Spd40</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento(%): Spd60</translation>
     </message>
     <message>
         <source>KeepCur(%): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento(%): Spd80</translation>
     </message>
     <message>
         <source>Limit Current(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di corrente(%)</translation>
     </message>
     <message>
         <source>Limit Spd(%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite di velocità(%)</translation>
     </message>
     <message>
         <source>Limited Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione di corrente</translation>
     </message>
     <message>
         <source>Limited Current(A):</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione di corrente(A):</translation>
     </message>
     <message>
         <source>Low Battery Protect</source>
-        <translation type="unfinished"></translation>
+        <translation>Protezione sottotensione</translation>
     </message>
     <message>
         <source>Low Battery Protect(V):</source>
-        <translation type="unfinished"></translation>
+        <translation>Protezione sottotensione(V):</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>MaxCur Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax Spd0</translation>
     </message>
     <message>
         <source>MaxCur Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax Spd100</translation>
     </message>
     <message>
         <source>MaxCur Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax Spd20</translation>
     </message>
     <message>
         <source>MaxCur Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax Spd40</translation>
     </message>
     <message>
         <source>MaxCur Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax Spd60</translation>
     </message>
     <message>
         <source>MaxCur Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax Spd80</translation>
     </message>
     <message>
         <source>MaxCur(%):</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax(%):</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax(%): Spd0</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax(%): Spd100</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax(%): Spd20</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax(%): Spd40</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax(%): Spd60</translation>
     </message>
     <message>
         <source>MaxCur(%): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMax(%): Spd80</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>MinCur Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin Spd0</translation>
     </message>
     <message>
         <source>MinCur Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin Spd100</translation>
     </message>
     <message>
         <source>MinCur Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin Spd20</translation>
     </message>
     <message>
         <source>MinCur Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin Spd40</translation>
     </message>
     <message>
         <source>MinCur Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin Spd60</translation>
     </message>
     <message>
         <source>MinCur Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin Spd80</translation>
     </message>
     <message>
         <source>MinCur(%):</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin(%):</translation>
     </message>
     <message>
         <source>MinCur(%): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin(%): Spd0</translation>
     </message>
     <message>
         <source>MinCur(%): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin(%): Spd100</translation>
     </message>
     <message>
         <source>MinCur(%): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin(%): Spd20</translation>
     </message>
     <message>
         <source>MinCur(%): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin(%): Spd40</translation>
     </message>
     <message>
         <source>MinCur(%): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin(%): Spd60</translation>
     </message>
     <message>
         <source>MinCur(%): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>CorrenteMin(%): Spd80</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità</translation>
     </message>
     <message>
         <source>Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità:</translation>
     </message>
     <message>
         <source>Mode: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità: </translation>
     </message>
     <message>
         <source>Pedal Assist</source>
@@ -816,19 +816,19 @@
     </message>
     <message>
         <source>Pedal Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore di pedalata</translation>
     </message>
     <message>
         <source>Pedal Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore di pedalata:</translation>
     </message>
     <message>
         <source>Pedal Type: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sensore di pedalata: </translation>
     </message>
     <message>
         <source>Read Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi base</translation>
     </message>
     <message>
         <source>Read Flash</source>
@@ -836,591 +836,591 @@
     </message>
     <message>
         <source>Read Pedal Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi pedalata assistita</translation>
     </message>
     <message>
         <source>Read Throttle Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi acceleratore</translation>
     </message>
     <message>
         <source>Read Torque</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi coppia</translation>
     </message>
     <message>
         <source>Read the torque sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Leggi il sensore di coppia</translation>
     </message>
     <message>
         <source>Return Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno Spd0</translation>
     </message>
     <message>
         <source>Return Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno Spd100</translation>
     </message>
     <message>
         <source>Return Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno Spd20</translation>
     </message>
     <message>
         <source>Return Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno Spd40</translation>
     </message>
     <message>
         <source>Return Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno Spd60</translation>
     </message>
     <message>
         <source>Return Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno Spd80</translation>
     </message>
     <message>
         <source>Return(Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno(kg):</translation>
     </message>
     <message>
         <source>Return(Kg): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno(kg): Spd0</translation>
     </message>
     <message>
         <source>Return(Kg): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno(kg): Spd100</translation>
     </message>
     <message>
         <source>Return(Kg): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno(kg): Spd20</translation>
     </message>
     <message>
         <source>Return(Kg): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno(kg): Spd40</translation>
     </message>
     <message>
         <source>Return(Kg): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno(kg): Spd60</translation>
     </message>
     <message>
         <source>Return(Kg): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritorno(kg): Spd80</translation>
     </message>
     <message>
         <source>Slow-Start Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio graduale</translation>
     </message>
     <message>
         <source>Slow-Start Mode(1-8):</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio graduale(1-8):</translation>
     </message>
     <message>
         <source>Slow-Start Mode(1-8): </source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio graduale(1-8): </translation>
     </message>
     <message>
         <source>Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd0</translation>
     </message>
     <message>
         <source>Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd100</translation>
     </message>
     <message>
         <source>Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd20</translation>
     </message>
     <message>
         <source>Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd40</translation>
     </message>
     <message>
         <source>Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd60</translation>
     </message>
     <message>
         <source>Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Spd80</translation>
     </message>
     <message>
         <source>SpdMeter Signal</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di velocità</translation>
     </message>
     <message>
         <source>SpdMeter Signal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di velocità:</translation>
     </message>
     <message>
         <source>SpdMeter Signal: </source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di velocità: </translation>
     </message>
     <message>
         <source>Speed Limited</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità massima</translation>
     </message>
     <message>
         <source>Speed Limited:</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità massima:</translation>
     </message>
     <message>
         <source>Speed Limited: </source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità massima: </translation>
     </message>
     <message>
         <source>Speed Meter Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello del tachimetro</translation>
     </message>
     <message>
         <source>Speed Meter Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello del tachimetro:</translation>
     </message>
     <message>
         <source>Speed Meter Model: </source>
-        <translation type="unfinished"></translation>
+        <translation>Modello del tachimetro: </translation>
     </message>
     <message>
         <source>StarDegree Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio Spd0</translation>
     </message>
     <message>
         <source>StarDegree Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio Spd100</translation>
     </message>
     <message>
         <source>StarDegree Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio Spd20</translation>
     </message>
     <message>
         <source>StarDegree Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio Spd40</translation>
     </message>
     <message>
         <source>StarDegree Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio Spd60</translation>
     </message>
     <message>
         <source>StarDegree Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio Spd80</translation>
     </message>
     <message>
         <source>StarDegree:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio:</translation>
     </message>
     <message>
         <source>StarDegree: Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio: Spd0</translation>
     </message>
     <message>
         <source>StarDegree: Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio: Spd100</translation>
     </message>
     <message>
         <source>StarDegree: Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio: Spd20</translation>
     </message>
     <message>
         <source>StarDegree: Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio: Spd40</translation>
     </message>
     <message>
         <source>StarDegree: Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio: Spd60</translation>
     </message>
     <message>
         <source>StarDegree: Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo di avvio: Spd80</translation>
     </message>
     <message>
         <source>Start Current</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di avvio</translation>
     </message>
     <message>
         <source>Start Current(%):</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di avvio(%):</translation>
     </message>
     <message>
         <source>Start Current(%): </source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di avvio(%): </translation>
     </message>
     <message>
         <source>Start Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio Spd0</translation>
     </message>
     <message>
         <source>Start Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio Spd100</translation>
     </message>
     <message>
         <source>Start Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio Spd20</translation>
     </message>
     <message>
         <source>Start Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio Spd40</translation>
     </message>
     <message>
         <source>Start Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio Spd60</translation>
     </message>
     <message>
         <source>Start Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio Spd80</translation>
     </message>
     <message>
         <source>Start Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione iniziale</translation>
     </message>
     <message>
         <source>Start Voltage(x100mv):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione iniziale(x100mv):</translation>
     </message>
     <message>
         <source>Start Voltage(x100mv): </source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione iniziale(x100mv): </translation>
     </message>
     <message>
         <source>Start(Kg):</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio(kg):</translation>
     </message>
     <message>
         <source>Start(Kg): Spd0</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio(kg): Spd0</translation>
     </message>
     <message>
         <source>Start(Kg): Spd100</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio(kg): Spd100</translation>
     </message>
     <message>
         <source>Start(Kg): Spd20</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio(kg): Spd20</translation>
     </message>
     <message>
         <source>Start(Kg): Spd40</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio(kg): Spd40</translation>
     </message>
     <message>
         <source>Start(Kg): Spd60</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio(kg): Spd60</translation>
     </message>
     <message>
         <source>Start(Kg): Spd80</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio(kg): Spd80</translation>
     </message>
     <message>
         <source>Startup Dgree</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di avvio</translation>
     </message>
     <message>
         <source>Startup Dgree(Signal No.):</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di avvio(n. segnali):</translation>
     </message>
     <message>
         <source>Startup Dgree(Signal No.): </source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di avvio(n. segnali): </translation>
     </message>
     <message>
         <source>Stop Decay</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di rilascio</translation>
     </message>
     <message>
         <source>Stop Decay(x10ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di rilascio(x10ms):</translation>
     </message>
     <message>
         <source>Stop Decay(x10ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di rilascio(x10ms): </translation>
     </message>
     <message>
         <source>The assist level used with pedal assist: a fixed level 0 to 9, or By Display&apos;s Command to follow the level chosen on the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di assistenza usato con la pedalata assistita: un livello fisso da 0 a 9, oppure By Display&apos;s Command per seguire il livello scelto sul display.</translation>
     </message>
     <message>
         <source>The assist level used with the throttle: a fixed level 0 to 9, or By Display&apos;s Command to follow the level chosen on the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il livello di assistenza usato con l&apos;acceleratore: un livello fisso da 0 a 9, oppure By Display&apos;s Command per seguire il livello scelto sul display.</translation>
     </message>
     <message>
         <source>The battery voltage at which the controller&apos;s low-battery protection acts; what it then does to the motor depends on the controller&apos;s firmware. The list offers the voltages that suit the nominal voltage the controller reports when it connects; a typed number is sent as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tensione della batteria alla quale interviene la protezione sottotensione del controller; cosa fa poi al motore dipende dal firmware del controller. L&apos;elenco offre le tensioni adatte alla tensione nominale che il controller riporta alla connessione; un numero digitato viene inviato così com&apos;è.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente mantenuta con l&apos;assistenza alla coppia, nella colonna Spd0. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente mantenuta con l&apos;assistenza alla coppia, nella colonna Spd100. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente mantenuta con l&apos;assistenza alla coppia, nella colonna Spd20. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente mantenuta con l&apos;assistenza alla coppia, nella colonna Spd40. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente mantenuta con l&apos;assistenza alla coppia, nella colonna Spd60. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The current kept up under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente mantenuta con l&apos;assistenza alla coppia, nella colonna Spd80. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The current limit at assist level 0, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 0, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 1, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 1, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 2, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 2, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 3, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 3, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 4, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 4, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 5, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 5, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 6, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 6, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 7, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 7, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 8, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 8, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit at assist level 9, as a percentage of the Limited Current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente al livello di assistenza 9, in percentuale della limitazione di corrente.</translation>
     </message>
     <message>
         <source>The current limit the controller works to, in amperes; the assist levels&apos; Limit Current percentages are taken of it. Whether it limits the battery or the motor current depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di corrente con cui lavora il controller, in ampere; le percentuali del limite di corrente dei livelli di assistenza si riferiscono a esso. Se limita la corrente della batteria o del motore dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The current the controller keeps up during pedal assist, as a percentage; of which current, and when it applies, depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente che il controller mantiene durante la pedalata assistita, in percentuale; di quale corrente, e quando vale, dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The current the motor starts with when pedal assist begins, as a percentage; of which current depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente con cui parte il motore quando inizia la pedalata assistita, in percentuale; di quale corrente dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The current the motor starts with when the throttle is opened, as a percentage; of which current depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente con cui parte il motore quando si apre l&apos;acceleratore, in percentuale; di quale corrente dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più alta con l&apos;assistenza alla coppia, nella colonna Spd0. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più alta con l&apos;assistenza alla coppia, nella colonna Spd100. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più alta con l&apos;assistenza alla coppia, nella colonna Spd20. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più alta con l&apos;assistenza alla coppia, nella colonna Spd40. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più alta con l&apos;assistenza alla coppia, nella colonna Spd60. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The highest assist current under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più alta con l&apos;assistenza alla coppia, nella colonna Spd80. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The highest torque sensor voltage the controller takes as sound; above it the sensor counts as faulty. What the controller then does depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tensione più alta del sensore di coppia che il controller considera valida; sopra di essa il sensore è ritenuto guasto. Cosa fa allora il controller dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The kind of pedal sensor fitted to the bike, or None. The controller reads the pedal signals according to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tipo di sensore di pedalata montato sulla bici, oppure None. Il controller legge i segnali dei pedali di conseguenza.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più bassa con l&apos;assistenza alla coppia, nella colonna Spd0. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più bassa con l&apos;assistenza alla coppia, nella colonna Spd100. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più bassa con l&apos;assistenza alla coppia, nella colonna Spd20. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più bassa con l&apos;assistenza alla coppia, nella colonna Spd40. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più bassa con l&apos;assistenza alla coppia, nella colonna Spd60. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The lowest assist current under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrente di assistenza più bassa con l&apos;assistenza alla coppia, nella colonna Spd80. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The lowest torque sensor voltage the controller takes as sound; below it the sensor counts as faulty. What the controller then does depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tensione più bassa del sensore di coppia che il controller considera valida; sotto di essa il sensore è ritenuto guasto. Cosa fa allora il controller dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The number of speed signals the speed meter gives, sent with the Speed Meter Model in one byte. How the controller counts them (per wheel or motor turn) depends on the sensor and the firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di segnali di velocità che dà il tachimetro, inviato insieme al modello del tachimetro in un byte. Come il controller li conta (per giro di ruota o di motore) dipende dal sensore e dal firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia raggiunge il livello pieno, nella colonna Spd0. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia raggiunge il livello pieno, nella colonna Spd100. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia raggiunge il livello pieno, nella colonna Spd20. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia raggiunge il livello pieno, nella colonna Spd40. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia raggiunge il livello pieno, nella colonna Spd60. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance reaches its full level, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia raggiunge il livello pieno, nella colonna Spd80. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia rientra quando il carico cala, nella colonna Spd0. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia rientra quando il carico cala, nella colonna Spd100. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia rientra quando il carico cala, nella colonna Spd20. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia rientra quando il carico cala, nella colonna Spd40. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia rientra quando il carico cala, nella colonna Spd60. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance returns as the load eases, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale l&apos;assistenza alla coppia rientra quando il carico cala, nella colonna Spd80. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale inizia l&apos;assistenza alla coppia, nella colonna Spd0. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale inizia l&apos;assistenza alla coppia, nella colonna Spd100. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale inizia l&apos;assistenza alla coppia, nella colonna Spd20. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale inizia l&apos;assistenza alla coppia, nella colonna Spd40. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale inizia l&apos;assistenza alla coppia, nella colonna Spd60. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The pedal load at which torque assistance starts, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il carico sui pedali al quale inizia l&apos;assistenza alla coppia, nella colonna Spd80. Le colonne da Spd0 a Spd100 lo impostano per sei velocità; come il controller le usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The ratio of the pedals&apos; to the wheel&apos;s angular speed, times 10 (10 to 80 stand for 1.0 to 8.0), or Undeterminated. How the controller uses it depends on its firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto tra la velocità angolare dei pedali e quella della ruota, per 10 (da 10 a 80 stanno per 1,0 a 8,0), oppure Undeterminated. Come il controller lo usa dipende dal suo firmware.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 0, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 0, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 1, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 1, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 2, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 2, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 3, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 3, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 4, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 4, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 5, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 5, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 6, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 6, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 7, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 7, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 8, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 8, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed limit at assist level 9, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il limite di velocità al livello di assistenza 9, in percentuale; di quale velocità dipende dal firmware del controller.</translation>
     </message>
     <message>
         <source>The speed up to which pedal assist helps: a fixed limit of 15 to 40 km/h, or By Display&apos;s Command to take the limit from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocità fino alla quale aiuta la pedalata assistita: un limite fisso da 15 a 40 km/h, oppure By Display&apos;s Command per prendere il limite dal display.</translation>
     </message>
     <message>
         <source>The speed up to which the throttle drives the bike: a fixed limit of 15 to 40 km/h, or By Display&apos;s Command to take the limit from the display.</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocità fino alla quale l&apos;acceleratore spinge la bici: un limite fisso da 15 a 40 km/h, oppure By Display&apos;s Command per prendere il limite dal display.</translation>
     </message>
     <message>
         <source>The throttle&apos;s signal voltage at which the controller begins to respond, in units of 100 mV (50 is 5.0 V).</source>
-        <translation type="unfinished"></translation>
+        <translation>La tensione del segnale dell&apos;acceleratore alla quale il controller inizia a rispondere, in unità di 100 mV (50 è 5,0 V).</translation>
     </message>
     <message>
         <source>The throttle&apos;s signal voltage at which the controller gives full output, in units of 100 mV (50 is 5.0 V).</source>
-        <translation type="unfinished"></translation>
+        <translation>La tensione del segnale dell&apos;acceleratore alla quale il controller dà la piena potenza, in unità di 100 mV (50 è 5,0 V).</translation>
     </message>
     <message>
         <source>The torque sensor&apos;s output voltage with no load on the pedals, in millivolts: the zero from which the controller measures pedal force.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tensione di uscita del sensore di coppia senza carico sui pedali, in millivolt: lo zero da cui il controller misura la forza sui pedali.</translation>
     </message>
     <message>
         <source>The wheel&apos;s diameter, which the controller needs to turn wheel or motor turns into road speed. It goes to the controller in half inches; 700C has a code of its own, and a typed number is sent doubled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il diametro della ruota, che serve al controller per convertire i giri della ruota o del motore in velocità su strada. Va al controller in mezzi pollici; 700C ha un suo codice, e un numero digitato viene inviato raddoppiato.</translation>
     </message>
     <message>
         <source>Throttle Handle</source>
@@ -1428,15 +1428,15 @@
     </message>
     <message>
         <source>Time of stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di arresto</translation>
     </message>
     <message>
         <source>Time of stop(x10ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di arresto(x10ms):</translation>
     </message>
     <message>
         <source>Time of stop(x10ms): </source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di arresto(x10ms): </translation>
     </message>
     <message>
         <source>Torque</source>
@@ -1444,43 +1444,43 @@
     </message>
     <message>
         <source>V</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>What the throttle sets: a speed, or a current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa imposta l&apos;acceleratore: una velocità o una corrente.</translation>
     </message>
     <message>
         <source>Wheel Diameler</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro ruota</translation>
     </message>
     <message>
         <source>Wheel Diameler(Inch):</source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro ruota(pollici):</translation>
     </message>
     <message>
         <source>Wheel Diameler(Inch): </source>
-        <translation type="unfinished"></translation>
+        <translation>Diametro ruota(pollici): </translation>
     </message>
     <message>
         <source>Where the controller takes its speed signal from: an external wheel sensor, a sensor inside the motor, or the motor&apos;s phases. It shares its byte with the SpdMeter Signal count.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da dove il controller prende il segnale di velocità: un sensore esterno sulla ruota, un sensore nel motore o le fasi del motore. Condivide il suo byte con il numero di segnali di velocità.</translation>
     </message>
     <message>
         <source>Work Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di lavoro</translation>
     </message>
     <message>
         <source>Work Mode(Angular Speed of pedal/wheel*10):</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di lavoro(vel. angolare pedale/ruota*10):</translation>
     </message>
     <message>
         <source>Work Mode(Angular Speed of pedal/wheel*10): </source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di lavoro(vel. angolare pedale/ruota*10): </translation>
     </message>
     <message>
         <source>Write Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi base</translation>
     </message>
     <message>
         <source>Write Flash</source>
@@ -1488,115 +1488,115 @@
     </message>
     <message>
         <source>Write Pedal Assist</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi pedalata assistita</translation>
     </message>
     <message>
         <source>Write Throttle Handle</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi acceleratore</translation>
     </message>
     <message>
         <source>Write Torque</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi coppia</translation>
     </message>
     <message>
         <source>amperes</source>
-        <translation type="unfinished"></translation>
+        <translation>ampere</translation>
     </message>
     <message>
         <source>assist level</source>
-        <translation type="unfinished"></translation>
+        <translation>livello di assistenza</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>poll.</translation>
     </message>
     <message>
         <source>inches</source>
-        <translation type="unfinished"></translation>
+        <translation>pollici</translation>
     </message>
     <message>
         <source>kg</source>
-        <translation type="unfinished"></translation>
+        <translation>kg</translation>
     </message>
     <message>
         <source>kilograms</source>
-        <translation type="unfinished"></translation>
+        <translation>chilogrammi</translation>
     </message>
     <message>
         <source>kilometres per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>chilometri orari</translation>
     </message>
     <message>
         <source>km/h</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>livello</translation>
     </message>
     <message>
         <source>mV</source>
-        <translation type="unfinished"></translation>
+        <translation>mV</translation>
     </message>
     <message>
         <source>millivolts</source>
-        <translation type="unfinished"></translation>
+        <translation>millivolt</translation>
     </message>
     <message>
         <source>mode number</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di modalità</translation>
     </message>
     <message>
         <source>no unit stated</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna unità indicata</translation>
     </message>
     <message>
         <source>percent</source>
-        <translation type="unfinished"></translation>
+        <translation>percento</translation>
     </message>
     <message>
         <source>percent of the limited current</source>
-        <translation type="unfinished"></translation>
+        <translation>percento della limitazione di corrente</translation>
     </message>
     <message>
         <source>ratio of pedal to wheel angular speed, times 10</source>
-        <translation type="unfinished"></translation>
+        <translation>rapporto tra velocità angolare di pedale e ruota, per 10</translation>
     </message>
     <message>
         <source>sensor signals</source>
-        <translation type="unfinished"></translation>
+        <translation>segnali del sensore</translation>
     </message>
     <message>
         <source>signals</source>
-        <translation type="unfinished"></translation>
+        <translation>segnali</translation>
     </message>
     <message>
         <source>speed signals</source>
-        <translation type="unfinished"></translation>
+        <translation>segnali di velocità</translation>
     </message>
     <message>
         <source>units of 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>unità di 10 ms</translation>
     </message>
     <message>
         <source>units of 100 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>unità di 100 mV</translation>
     </message>
     <message>
         <source>volts</source>
-        <translation type="unfinished"></translation>
+        <translation>volt</translation>
     </message>
     <message>
         <source>× 10 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>× 10 ms</translation>
     </message>
     <message>
         <source>× 100 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>× 100 mV</translation>
     </message>
     <message>
         <source>×10mS</source>
-        <translation type="unfinished"></translation>
+        <translation>×10mS</translation>
     </message>
     <message>
         <source>Delta Voltage:</source>
@@ -1604,34 +1604,34 @@
     </message>
     <message>
         <source>LevelHTime(ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo alto(ms):</translation>
     </message>
     <message>
         <source>LevelLTime(ms):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo basso(ms):</translation>
     </message>
     <message>
         <source>SpeedSigLevel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello segnale di velocità:</translation>
     </message>
     <message>
         <source>SpeedSignalACC:</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di velocità totali:</translation>
     </message>
     <message>
         <source>TqVoltate(mV):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di coppia(mV):</translation>
     </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1639,23 +1639,23 @@
     </message>
     <message>
         <source>Directory Name: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nome cartella: </translation>
     </message>
     <message>
         <source>Files: </source>
-        <translation type="unfinished"></translation>
+        <translation>File: </translation>
     </message>
     <message>
         <source>Directories: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle: </translation>
     </message>
     <message>
         <source>Drives: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unità: </translation>
     </message>
     <message>
         <source>I/O error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di I/O %1</translation>
     </message>
 </context>
 <context>
@@ -1680,7 +1680,7 @@
     </message>
     <message>
         <source>Connection check report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto della verifica connessione</translation>
     </message>
     <message>
         <source>Copy Report</source>
@@ -1688,7 +1688,7 @@
     </message>
     <message>
         <source>Puts the report on the clipboard as plain text, for a support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia il rapporto negli appunti come testo semplice, per una richiesta di supporto</translation>
     </message>
     <message>
         <source>Check Again</source>
@@ -1696,48 +1696,49 @@
     </message>
     <message>
         <source>Port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta: %1</translation>
     </message>
     <message>
         <source>(none)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessuna)</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica in corso…</translation>
     </message>
     <message>
         <source>Connection check of %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica connessione di %1
+</translation>
     </message>
     <message>
         <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
-        <translation type="unfinished"></translation>
+        <translation>Una riga per verifica: OK, WARNING o PROBLEM, cosa è stato trovato e il rimedio</translation>
     </message>
     <message>
         <source>Done: the main window holds the port, and the controller answered it at %1 bit/s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto: la finestra principale tiene la porta e il controller ha risposto a %1 bit/s.</translation>
     </message>
     <message>
         <source>Done: the main window holds the port; no controller has answered it yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto: la finestra principale tiene la porta; nessun controller ha ancora risposto.</translation>
     </message>
     <message>
         <source>Done: the controller answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto: il controller ha risposto.</translation>
     </message>
     <message>
         <source>Done: the port has a problem; see the lines marked PROBLEM.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto: la porta ha un problema; vedere le righe segnate PROBLEM.</translation>
     </message>
     <message>
         <source>Done: the port is usable, but no controller answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto: la porta è utilizzabile, ma nessun controller ha risposto.</translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto.</translation>
     </message>
 </context>
 <context>
@@ -1822,23 +1823,23 @@
     <name>DifferenceChoiceList</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>%1, %2 pages %3, file %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 pagine %3, file %4</translation>
     </message>
 </context>
 <context>
@@ -1849,27 +1850,27 @@
     </message>
     <message>
         <source>Differences</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenze</translation>
     </message>
     <message>
         <source>Space ticks or unticks a field; Apply Selected puts the ticked file values into the pages without sending them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio spunta o toglie la spunta a un campo; “Applica selezionati” porta i valori spuntati del file nelle pagine senza inviarli.</translation>
     </message>
     <message>
         <source>&amp;Apply Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Applica selezionati</translation>
     </message>
     <message>
         <source>Every field holds the value of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni campo ha il valore di %1.</translation>
     </message>
     <message>
         <source>One field differs from %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un campo differisce da %1:</translation>
     </message>
     <message>
         <source>%1 fields differ from %2:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campi differiscono da %2:</translation>
     </message>
 </context>
 <context>
@@ -1880,34 +1881,34 @@
     </message>
     <message>
         <source>No field chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun campo scelto</translation>
     </message>
     <message>
         <source>Put the cursor in a field to read what it sets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metti il cursore in un campo per leggere cosa imposta.</translation>
     </message>
 </context>
 <context>
     <name>FieldHelpTexts</name>
     <message>
         <source>%1: %2 %3 File key %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3 Chiave del file %4.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source> Unit: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Unità: %1.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; on the %2 page, file key %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” nella pagina %2, chiave del file %3.</translation>
     </message>
     <message>
         <source>Unit: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità: %1.</translation>
     </message>
 </context>
 <context>
@@ -1942,38 +1943,38 @@
     </message>
     <message>
         <source>Revert to Controller &amp;Value (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina il &amp;valore del controller (%1)</translation>
     </message>
     <message>
         <source>Revert Pa&amp;ge</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina pa&amp;gina</translation>
     </message>
     <message>
         <source>Revert A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina t&amp;utto</translation>
     </message>
     <message>
         <source>Controller: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
 </context>
 <context>
     <name>FileDifferences</name>
     <message>
         <source>one value</source>
-        <translation type="unfinished"></translation>
+        <translation>un valore</translation>
     </message>
     <message>
         <source>%1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valori</translation>
     </message>
     <message>
         <source>Applied %1 of %2; nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicato: %1 da %2; non è stato inviato nulla.</translation>
     </message>
 </context>
 <context>
@@ -2000,11 +2001,11 @@
     </message>
     <message>
         <source>&amp;No recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nessun file recente</translation>
     </message>
     <message>
         <source>Saved %1: %2 values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvato: %2 valori</translation>
     </message>
     <message>
         <source>Compare With File</source>
@@ -2012,19 +2013,19 @@
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*)</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: %1</translation>
     </message>
     <message>
         <source>Backup restored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup ripristinato: %1</translation>
     </message>
     <message>
         <source>Backup not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup non salvato: %1</translation>
     </message>
 </context>
 <context>
@@ -2039,26 +2040,26 @@
     </message>
     <message>
         <source>Find field</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova campo</translation>
     </message>
     <message>
         <source>Label, heading, key or description</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichetta, intestazione, chiave o descrizione</translation>
     </message>
     <message>
         <source>Matching fields</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi corrispondenti</translation>
     </message>
     <message>
         <source>No field matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun campo corrisponde</translation>
     </message>
 </context>
 <context>
     <name>LinkStatus</name>
     <message>
         <source>%1.%2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 s</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -2070,23 +2071,23 @@
     </message>
     <message>
         <source>Scanning: trying %1 bit/s - no answer yet: check that the controller is powered, that transmit and receive are crossed in the wiring, that this is the controller&apos;s port, and that no other program holds the port</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca: provo %1 bit/s - ancora nessuna risposta: verifica che il controller sia alimentato, che trasmissione e ricezione siano incrociate nel cablaggio, che questa sia la porta del controller e che nessun altro programma tenga la porta</translation>
     </message>
     <message>
         <source>The port&apos;s device is gone (unplugged or switched off): press Close, then Connect when it is back</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dispositivo della porta non c&apos;è più (scollegato o spento): premi Chiudi, poi Connetti quando è tornato</translation>
     </message>
     <message>
         <source>Reading the torque sensor every %1 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del sensore di coppia ogni %1 ms</translation>
     </message>
     <message>
         <source>No answer to %1 for %2 s: press a command to try again, or Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna risposta a %1 da %2 s: premi un comando per riprovare, oppure Chiudi</translation>
     </message>
     <message>
         <source>Waiting for the controller: %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del controller: %1 (%2)</translation>
     </message>
     <message>
         <source>Connected at %1 bit/s</source>
@@ -2098,54 +2099,54 @@
     </message>
     <message>
         <source>%1 replaced %2, which had no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ha sostituito %2, che non aveva risposta</translation>
     </message>
     <message>
         <source>%1 page, %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1, %2: %3</translation>
     </message>
     <message>
         <source>choose one of its items</source>
-        <translation type="unfinished"></translation>
+        <translation>scegli una delle voci</translation>
     </message>
     <message>
         <source>accepts at most %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accetta al massimo %1</translation>
     </message>
     <message>
         <source>accepts at least %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accetta almeno %1</translation>
     </message>
     <message>
         <source>accepts whole numbers</source>
-        <translation type="unfinished"></translation>
+        <translation>accetta numeri interi</translation>
     </message>
     <message>
         <source>accepts %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>accetta da %1 a %2</translation>
     </message>
 </context>
 <context>
     <name>LoadedFileNote</name>
     <message>
         <source>has no [%1] section: the %1 page holds the defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>non ha una sezione [%1]: la pagina %1 contiene i valori predefiniti</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> e altri %1</translation>
     </message>
     <message>
         <source>lacks %1 of [%2]: those fields hold the defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>non contiene %1 di [%2]: quei campi contengono i valori predefiniti</translation>
     </message>
     <message>
         <source>Loaded %1: %2 values</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caricato: %2 valori</translation>
     </message>
     <message>
         <source>; it </source>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
 </context>
 <context>
@@ -2159,15 +2160,15 @@
     <name>Messages</name>
     <message>
         <source>%1 %2 is out of range; accepted 0 to %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è fuori intervallo; accettato da 0 a %3.</translation>
     </message>
     <message>
         <source>%1 nothing is selected; choose one of its items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è selezionato nulla; scegli una delle voci.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non è un numero intero valido</translation>
     </message>
     <message>
         <source>Read Flash successfully.</source>
@@ -2191,515 +2192,515 @@
     </message>
     <message>
         <source>Read The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Base</translation>
     </message>
     <message>
         <source>Read The Controller Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Controller</translation>
     </message>
     <message>
         <source>Read The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Pedalata assistita</translation>
     </message>
     <message>
         <source>Read The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Acceleratore</translation>
     </message>
     <message>
         <source>Read The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Coppia</translation>
     </message>
     <message>
         <source>Read The Tq Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Coppia</translation>
     </message>
     <message>
         <source>The 0BootTime setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: 0BootTime, reimpostare.</translation>
     </message>
     <message>
         <source>The BaseVH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: BaseVH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The BaseVL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: BaseVL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The BaseVoltage of  is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di base: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The CurDecayS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: CurDecayS0, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: CurDecayS10, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: CurDecayS15, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: CurDecayS20, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: CurDecayS25, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: CurDecayS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Current Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decadimento corrente: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Current Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Decadimento corrente, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV10KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV10KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV10KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV10KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV15KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV15KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV15KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV15KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV20KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV20KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV20KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV20KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV30KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV30KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV30KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV30KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV40KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV40KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV40KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV40KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV50KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV50KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV50KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV50KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV5KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV5KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV5KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV5KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV60KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV60KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV60KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: DeltaV60KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The Designated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Livello designato, reimpostare.</translation>
     </message>
     <message>
         <source>The Disignated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Livello designato, reimpostare.</translation>
     </message>
     <message>
         <source>The End Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione finale: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The End Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Tensione finale, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVhighH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ErrorVhighH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVhighL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ErrorVhighL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVlowH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ErrorVlowH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVlowL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ErrorVlowL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVoltage of Min is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di errore Min: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The FullKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: FullKgS0, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: FullKgS10, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: FullKgS15, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: FullKgS20, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: FullKgS25, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: FullKgS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Keep Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di mantenimento: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Keep Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Corrente di mantenimento, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: KeepCurS0, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: KeepCurS10, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: KeepCurS15, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: KeepCurS20, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: KeepCurS25, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: KeepCurS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current0, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current1, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current2 setting error,Please reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current2, reimpostare</translation>
     </message>
     <message>
         <source>The Limit Current3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current3, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current4, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current5, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current6, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current7, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current8, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit Current9, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD0, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD1, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD3, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD4, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD5, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD6, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD7, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD8, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPD9, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPDt2 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limit SPDt2, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Volt setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Protezione sottotensione, reimpostare.</translation>
     </message>
     <message>
         <source>The Limited Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitazione di corrente: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Limited Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Limitazione di corrente, reimpostare.</translation>
     </message>
     <message>
         <source>The Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Modalità, reimpostare.</translation>
     </message>
     <message>
         <source>The Pedal Type setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Sensore di pedalata, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ReturnKgS0, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ReturnKgS10, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ReturnKgS15, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ReturnKgS20, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ReturnKgS25, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: ReturnKgS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Slow-Start Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Avvio graduale, reimpostare.</translation>
     </message>
     <message>
         <source>The SpdMT setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: SpdMT, reimpostare.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di velocità: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Segnali di velocità, reimpostare.</translation>
     </message>
     <message>
         <source>The Speed Limited setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Velocità massima, reimpostare.</translation>
     </message>
     <message>
         <source>The Start Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrente di avvio: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Start Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Corrente di avvio, reimpostare.</translation>
     </message>
     <message>
         <source>The Start Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione iniziale: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Start Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Tensione iniziale, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartDegreeS0, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartDegreeS10, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartDegreeS15, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartDegreeS20, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartDegreeS25, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartDegreeS5, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartKgS0, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartKgS10, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartKgS15, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartKgS20, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartKgS25, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: StartKgS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Startup Dgree is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di avvio: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Startup Dgree setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Segnali di avvio, reimpostare.</translation>
     </message>
     <message>
         <source>The Stop Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di rilascio: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Stop Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Tempo di rilascio, reimpostare.</translation>
     </message>
     <message>
         <source>The Time of stop is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di arresto: fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Time of stop setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Tempo di arresto, reimpostare.</translation>
     </message>
     <message>
         <source>The Work Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: Modalità di lavoro, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: maxCurS0, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: maxCurS10, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: maxCurS15, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS20  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: maxCurS20, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: maxCurS25, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: maxCurS5, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: minCurS0, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: minCurS10, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: minCurS15, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: minCurS20, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: minCurS25, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione: minCurS5, reimpostare.</translation>
     </message>
     <message>
         <source>Throttle Handle Set successfully.</source>
@@ -2711,19 +2712,19 @@
     </message>
     <message>
         <source>Write The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in scrittura: Base</translation>
     </message>
     <message>
         <source>Write The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in scrittura: Pedalata assistita</translation>
     </message>
     <message>
         <source>Write The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in scrittura: Acceleratore</translation>
     </message>
     <message>
         <source>Write The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in scrittura: Coppia</translation>
     </message>
 </context>
 <context>
@@ -2737,7 +2738,7 @@
     <name>PermissionHint</name>
     <message>
         <source>You have no permission to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non hai il permesso di aprire %1</translation>
     </message>
 </context>
 <context>
@@ -2748,91 +2749,91 @@
     </message>
     <message>
         <source>Service report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di assistenza</translation>
     </message>
     <message>
         <source>&amp;Shop:</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;fficina:</translation>
     </message>
     <message>
         <source>The shop&apos;s name, kept for the next report</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome dell&apos;officina, conservato per il prossimo rapporto</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indirizzo:</translation>
     </message>
     <message>
         <source>The shop&apos;s address, kept for the next report</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;indirizzo dell&apos;officina, conservato per il prossimo rapporto</translation>
     </message>
     <message>
         <source>&amp;Technician:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tecnico:</translation>
     </message>
     <message>
         <source>Who did the service</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi ha eseguito l&apos;assistenza</translation>
     </message>
     <message>
         <source>&amp;Job or bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lavoro o bici:</translation>
     </message>
     <message>
         <source>The job number or the bike</source>
-        <translation type="unfinished"></translation>
+        <translation>Il numero di lavoro o la bici</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Note:</translation>
     </message>
     <message>
         <source>Free notes for the customer and the shop&apos;s records</source>
-        <translation type="unfinished"></translation>
+        <translation>Note libere per il cliente e l&apos;archivio dell&apos;officina</translation>
     </message>
     <message>
         <source>Report preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima del rapporto</translation>
     </message>
     <message>
         <source>The report as it will be saved or printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rapporto come verrà salvato o stampato</translation>
     </message>
     <message>
         <source>Save &amp;PDF…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;PDF…</translation>
     </message>
     <message>
         <source>Save &amp;HTML…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;HTML…</translation>
     </message>
     <message>
         <source>P&amp;rint…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamp&amp;a…</translation>
     </message>
     <message>
         <source>Save Service Report as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il rapporto di assistenza come PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Save Service Report as HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il rapporto di assistenza come HTML</translation>
     </message>
     <message>
         <source>HTML files (*.html)</source>
-        <translation type="unfinished"></translation>
+        <translation>File HTML (*.html)</translation>
     </message>
     <message>
         <source>Print Service Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa il rapporto di assistenza</translation>
     </message>
     <message>
         <source>The report could not be printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile stampare il rapporto</translation>
     </message>
 </context>
 <context>
@@ -2843,19 +2844,19 @@
     </message>
     <message>
         <source>The values the controller reported; a field changed in the window but not written is listed apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori riportati dal controller; un campo modificato nella finestra ma non scritto è elencato a parte.</translation>
     </message>
     <message>
         <source>The values the window&apos;s pages show; no controller is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>I valori mostrati dalle pagine della finestra; nessun controller è connesso.</translation>
     </message>
     <message>
         <source>Before: the controller&apos;s values at the first Read Flash of this connection, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima: i valori del controller al primo “Leggi flash” di questa connessione, %1.</translation>
     </message>
     <message>
         <source>no Read Flash in this connection yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>ancora nessun “Leggi flash” in questa connessione.</translation>
     </message>
 </context>
 <context>
@@ -2866,70 +2867,70 @@
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Differences from the pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenze rispetto alle pagine</translation>
     </message>
     <message>
         <source>Space ticks or unticks a field; Apply Selected puts the ticked values of the backup into the pages without sending them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio spunta o toglie la spunta a un campo; “Applica selezionati” porta i valori spuntati del backup nelle pagine senza inviarli.</translation>
     </message>
     <message>
         <source>&amp;Apply Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Applica selezionati</translation>
     </message>
     <message>
         <source>&amp;Differences from the pages:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Differenze rispetto alle pagine:</translation>
     </message>
     <message>
         <source>&amp;Differences from the pages: none, the backup holds their values.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Differenze rispetto alle pagine: nessuna, il backup contiene i loro valori.</translation>
     </message>
     <message>
         <source>&amp;Differences from the pages, %1 (the ticked ones are applied by Apply Selected):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Differenze rispetto alle pagine, %1 (quelle spuntate sono applicate da “Applica selezionati”):</translation>
     </message>
     <message>
         <source>one field</source>
-        <translation type="unfinished"></translation>
+        <translation>un campo</translation>
     </message>
     <message>
         <source>%1 fields</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campi</translation>
     </message>
     <message>
         <source>No backup has been made yet. Each completed Read Flash leaves one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato ancora fatto alcun backup. Ogni “Leggi flash” completato ne lascia uno.</translation>
     </message>
     <message>
         <source>&amp;Backups, newest first:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Backup, i più recenti prima:</translation>
     </message>
 </context>
 <context>
     <name>ReviewDialog</name>
     <message>
         <source>&amp;Write Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scrivi selezionati</translation>
     </message>
     <message>
         <source>Review Changes</source>
@@ -2937,82 +2938,82 @@
     </message>
     <message>
         <source>Fields whose value differs from what the controller last reported. The ticked changes are written; the others stay in the pages, marked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Campi il cui valore differisce da quanto riportato per ultimo dal controller. Le modifiche spuntate vengono scritte; le altre restano nelle pagine, segnate.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche</translation>
     </message>
     <message>
         <source>Per page, each changed field with the controller&apos;s value and the new one; Space ticks or unticks a row or a whole page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per pagina, ogni campo modificato con il valore del controller e quello nuovo; Spazio spunta o toglie la spunta a una riga o a un&apos;intera pagina.</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>New value</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo valore</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Write Selected progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento di “Scrivi selezionati”</translation>
     </message>
     <message>
         <source>Writes the ticked changes, page by page, and reads them back</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive le modifiche spuntate, pagina per pagina, e le rilegge</translation>
     </message>
     <message>
         <source>No changes: the pages show what the controller reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna modifica: le pagine mostrano quanto riportato dal controller.</translation>
     </message>
 </context>
 <context>
     <name>ReviewTools</name>
     <message>
         <source>waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>in attesa</translation>
     </message>
     <message>
         <source>writing</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura</translation>
     </message>
     <message>
         <source>written</source>
-        <translation type="unfinished"></translation>
+        <translation>scritto</translation>
     </message>
     <message>
         <source>refused</source>
-        <translation type="unfinished"></translation>
+        <translation>rifiutato</translation>
     </message>
     <message>
         <source>not written</source>
-        <translation type="unfinished"></translation>
+        <translation>non scritto</translation>
     </message>
     <message>
         <source>reading back</source>
-        <translation type="unfinished"></translation>
+        <translation>rilettura</translation>
     </message>
     <message>
         <source>written and verified</source>
-        <translation type="unfinished"></translation>
+        <translation>scritto e verificato</translation>
     </message>
     <message>
         <source>did not take</source>
-        <translation type="unfinished"></translation>
+        <translation>non accettato</translation>
     </message>
     <message>
         <source>&amp;Review Changes…</source>
@@ -3020,27 +3021,27 @@
     </message>
     <message>
         <source>The review was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La revisione è stata chiusa.</translation>
     </message>
     <message>
         <source>The port was closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta è stata chiusa.</translation>
     </message>
     <message>
         <source>The port is gone: the device was unplugged or closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La porta non c&apos;è più: il dispositivo è stato scollegato o chiuso.</translation>
     </message>
     <message>
         <source>Stop &quot;Continuous Get&quot; first: its requests would cross the writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma prima “Lettura continua”: le sue richieste si incrocerebbero con le scritture.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Nothing was sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato inviato nulla.</translation>
     </message>
 </context>
 <context>
@@ -3066,11 +3067,11 @@
     <name>SpeedLimitQuestion</name>
     <message>
         <source>%1, &quot;%2&quot;: %3 km/h is above the %4 km/h that the bike class %5 allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, “%2”: %3 km/h supera i %4 km/h consentiti dalla classe di bici %5.</translation>
     </message>
     <message>
         <source>Write all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivere comunque?</translation>
     </message>
 </context>
 <context>
@@ -3084,58 +3085,58 @@
     <name>TorqueChart</name>
     <message>
         <source>Torque voltage (mV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tensione di coppia (mV)</translation>
     </message>
     <message>
         <source>Speed signals (count)</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnali di velocità (numero)</translation>
     </message>
     <message>
         <source>Level, high and low time (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello, tempo alto e basso (ms)</translation>
     </message>
     <message>
         <source>Torque chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafico della coppia</translation>
     </message>
     <message>
         <source>Time (hh:mm:ss)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora (hh:mm:ss)</translation>
     </message>
     <message>
         <source>No samples in the last %1 s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun campione negli ultimi %1 s.</translation>
     </message>
     <message>
         <source>1 sample in the last %1 s, at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 campione negli ultimi %1 s, alle %2</translation>
     </message>
     <message>
         <source>%1 samples in the last %2 s, from %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campioni negli ultimi %2 s, dalle %3 alle %4</translation>
     </message>
     <message>
         <source>%1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 da %2 a %3</translation>
     </message>
     <message>
         <source>1 gap</source>
-        <translation type="unfinished"></translation>
+        <translation>1 interruzione</translation>
     </message>
     <message>
         <source>%1 gaps</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 interruzioni</translation>
     </message>
 </context>
 <context>
     <name>TorqueChartDialog</name>
     <message>
         <source>1 sample</source>
-        <translation type="unfinished"></translation>
+        <translation>1 campione</translation>
     </message>
     <message>
         <source>%1 samples</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campioni</translation>
     </message>
     <message>
         <source>Torque Chart</source>
@@ -3143,7 +3144,7 @@
     </message>
     <message>
         <source>Shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzato</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -3151,102 +3152,102 @@
     </message>
     <message>
         <source>Record…</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra…</translation>
     </message>
     <message>
         <source>Stop Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma registrazione</translation>
     </message>
     <message>
         <source>Save Image…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine…</translation>
     </message>
     <message>
         <source>Not recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna registrazione.</translation>
     </message>
     <message>
         <source>Could not write %1: %2. Recording stopped; the file holds %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2. Registrazione fermata; il file contiene %3.</translation>
     </message>
     <message>
         <source>Recording to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione in %1: %2.</translation>
     </message>
     <message>
         <source>Recorded %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione salvata in %2: %1.</translation>
     </message>
     <message>
         <source>Saved %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 salvato.</translation>
     </message>
     <message>
         <source>Could not save %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare %1: %2.</translation>
     </message>
     <message>
         <source>Record Torque Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra i campioni di coppia</translation>
     </message>
     <message>
         <source>Save Chart Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva l&apos;immagine del grafico</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>File CSV (*.csv)</translation>
     </message>
     <message>
         <source>PNG images (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini PNG (*.png)</translation>
     </message>
 </context>
 <context>
     <name>TorqueFigures</name>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>now</source>
-        <translation type="unfinished"></translation>
+        <translation>attuale</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>minimo</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>massimo</translation>
     </message>
     <message>
         <source>mean</source>
-        <translation type="unfinished"></translation>
+        <translation>media</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Attuale</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>%1 sample in the last %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campione negli ultimi %2 s</translation>
     </message>
     <message>
         <source>%1 samples in the last %2 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campioni negli ultimi %2 s</translation>
     </message>
 </context>
 <context>
@@ -3264,134 +3265,134 @@
     <name>WebLink</name>
     <message>
         <source>No web browser could be started to open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare un browser web per aprire %1</translation>
     </message>
 </context>
 <context>
     <name>ambrel-cli</name>
     <message>
         <source>no serial port found; name one with --port</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna porta seriale trovata; indicane una con --port</translation>
     </message>
     <message>
         <source>more than one serial port; choose one with --port: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>più di una porta seriale; scegline una con --port: %1</translation>
     </message>
     <message>
         <source>%1; the port is held by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; la porta è tenuta da %2</translation>
     </message>
     <message>
         <source>%1not checked against the controller&apos;s maximum current: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1non verificato rispetto alla corrente massima del controller: %2</translation>
     </message>
     <message>
         <source>the controller refused %1%2</source>
-        <translation type="unfinished"></translation>
+        <translation>il controller ha rifiutato %1%2</translation>
     </message>
     <message>
         <source>sample skipped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>campione saltato: %1</translation>
     </message>
     <message>
         <source>stopped by a signal</source>
-        <translation type="unfinished"></translation>
+        <translation>interrotto da un segnale</translation>
     </message>
     <message>
         <source>opening %1</source>
-        <translation type="unfinished"></translation>
+        <translation>apertura di %1</translation>
     </message>
     <message>
         <source>speed-switch request at %1 bit/s</source>
-        <translation type="unfinished"></translation>
+        <translation>richiesta di cambio velocità a %1 bit/s</translation>
     </message>
     <message>
         <source>damaged identity response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>risposta di identità danneggiata: %1</translation>
     </message>
     <message>
         <source>no controller answered (speed-switch request at %1 bit/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun controller ha risposto (richiesta di cambio velocità a %1 bit/s)</translation>
     </message>
     <message>
         <source>no controller answered (speed-switch request at %1 bit/s, two cycles)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun controller ha risposto (richiesta di cambio velocità a %1 bit/s, due cicli)</translation>
     </message>
     <message>
         <source>the %1 read</source>
-        <translation type="unfinished"></translation>
+        <translation>la lettura di %1</translation>
     </message>
     <message>
         <source>reading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lettura di %1</translation>
     </message>
     <message>
         <source>the torque read</source>
-        <translation type="unfinished"></translation>
+        <translation>la lettura della coppia</translation>
     </message>
     <message>
         <source>the %1 write</source>
-        <translation type="unfinished"></translation>
+        <translation>la scrittura di %1</translation>
     </message>
     <message>
         <source>writing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scrittura di %1</translation>
     </message>
     <message>
         <source>damaged response to %1 (%2); asking again</source>
-        <translation type="unfinished"></translation>
+        <translation>risposta danneggiata a %1 (%2); richiedo di nuovo</translation>
     </message>
     <message>
         <source>no answer to %1 within %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta a %1 entro %2 ms</translation>
     </message>
     <message>
         <source>damaged response to %1, twice: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>risposta danneggiata a %1, due volte: %2</translation>
     </message>
     <message>
         <source>the port went away</source>
-        <translation type="unfinished"></translation>
+        <translation>la porta è scomparsa</translation>
     </message>
     <message>
         <source>accepted up to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accettato fino a %1</translation>
     </message>
     <message>
         <source>accepted %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>accettato da %1 a %2</translation>
     </message>
     <message>
         <source>%1, %2 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 </translation>
     </message>
     <message>
         <source>%1, %2: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2: </translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>the file gives %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il file indica %1</translation>
     </message>
     <message>
         <source>the controller holds %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il controller contiene %1</translation>
     </message>
     <message>
         <source>The file gives %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file indica %1.</translation>
     </message>
     <message>
         <source>The controller holds %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il controller contiene %1.</translation>
     </message>
 </context>
 <context>
@@ -3405,102 +3406,102 @@
     <name>ambrel::FieldMarks</name>
     <message>
         <source>Controller: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
 </context>
 <context>
     <name>ambrel::HistoryPreferencesPage</name>
     <message>
         <source>This &amp;computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo &amp;computer</translation>
     </message>
     <message>
         <source>Shop &amp;server</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server dell&apos;officina</translation>
     </message>
     <message>
         <source>Shop server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server dell&apos;officina</translation>
     </message>
     <message>
         <source>Test Co&amp;nnection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova co&amp;nnessione</translation>
     </message>
     <message>
         <source>&amp;Technician:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tecnico:</translation>
     </message>
     <message>
         <source>Keep the service history on:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenere lo storico di assistenza su:</translation>
     </message>
     <message>
         <source>An SQLite file in your data folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Un file SQLite nella tua cartella dati: %1</translation>
     </message>
     <message>
         <source>A PostgreSQL database that every workstation of the shop shares</source>
-        <translation type="unfinished"></translation>
+        <translation>Un database PostgreSQL condiviso da tutte le postazioni dell&apos;officina</translation>
     </message>
     <message>
         <source>the local socket</source>
-        <translation type="unfinished"></translation>
+        <translation>il socket locale</translation>
     </message>
     <message>
         <source>default (5432)</source>
-        <translation type="unfinished"></translation>
+        <translation>predefinita (5432)</translation>
     </message>
     <message>
         <source>your login name</source>
-        <translation type="unfinished"></translation>
+        <translation>il tuo nome di accesso</translation>
     </message>
     <message>
         <source>&amp;Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Host:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Porta:</translation>
     </message>
     <message>
         <source>&amp;Database:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Database:</translation>
     </message>
     <message>
         <source>&amp;User:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utente:</translation>
     </message>
     <message>
         <source>The password is not kept here: PostgreSQL&apos;s password file (~/.pgpass) or its service file supplies it.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password non viene conservata qui: la fornisce il file delle password di PostgreSQL (~/.pgpass) o il suo file di servizio.</translation>
     </message>
     <message>
         <source>Service Histor&amp;y</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico di assiste&amp;nza</translation>
     </message>
     <message>
         <source>AMBREL_HISTORY is set (%1): it is used instead of this setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>AMBREL_HISTORY è impostato (%1): viene usato al posto di questa impostazione.</translation>
     </message>
     <message>
         <source>The shop server needs the name of its database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dell&apos;officina ha bisogno del nome del suo database.</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione a %1…</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito: %1</translation>
     </message>
     <message>
         <source>Connected: %1 is ready (schema version %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Connesso: %1 è pronto (versione dello schema %2).</translation>
     </message>
 </context>
 <context>
@@ -3538,11 +3539,11 @@
     </message>
     <message>
         <source>Checks the port, its driver and permissions, and the controller&apos;s answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica la porta, il suo driver e i permessi, e la risposta del controller</translation>
     </message>
     <message>
         <source>Recording torque to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione della coppia in %1</translation>
     </message>
     <message>
         <source>Link status: %1</source>
@@ -3582,53 +3583,53 @@
     <name>ambrel::ReviewDialog</name>
     <message>
         <source>read this page first</source>
-        <translation type="unfinished"></translation>
+        <translation>leggi prima questa pagina</translation>
     </message>
 </context>
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
         <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico: %n record conservati su questo computer finché il server dell&apos;officina non risponde.</translation>
     </message>
     <message>
         <source>History not recorded: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico non registrato: %1</translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un record conservato di tipo sconosciuto (%1) viene saltato.</translation>
     </message>
 </context>
 <context>
     <name>ambrel::history::HistoryStore</name>
     <message>
         <source>No history file is set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file di storico impostato.</translation>
     </message>
     <message>
         <source>The history %1 cannot be used: its folder cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico %1 non è utilizzabile: non è possibile creare la sua cartella.</translation>
     </message>
     <message>
         <source>The history %1 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico %1 non è utilizzabile: %2</translation>
     </message>
     <message>
         <source>The history server %1 cannot be reached: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server dello storico %1 non è raggiungibile: %2</translation>
     </message>
     <message>
         <source>The history %1 was written by a newer Ambrel (schema version %2; this one knows %3): it is opened read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo storico %1 è stato scritto da un Ambrel più recente (versione dello schema %2; questo conosce la %3): viene aperto in sola lettura.</translation>
     </message>
     <message>
         <source>there is no visit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>non esiste la visita %1</translation>
     </message>
     <message>
         <source>A bike&apos;s reference cannot be empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riferimento di una bici non può essere vuoto.</translation>
     </message>
 </context>
 </TS>
