@@ -123,9 +123,9 @@ QString resultText(const StepResult& result) {
 
 ExitCode runSensorCheck(const CommandLine& line, const Messages& messages) {
     Controller controller(line, messages);
-    const QString program = QString::fromUtf8(controller.profile().programName.data(),
-                                              static_cast<qsizetype>(
-                                                  controller.profile().programName.size()));
+    const QString program =
+        QString::fromUtf8(controller.profile().programName.data(),
+                          static_cast<qsizetype>(controller.profile().programName.size()));
     CheckTolerances tolerances = loadCheckTolerances(program);
     if (line.sensorSeconds)
         tolerances.restSeconds = tolerances.loadSeconds = tolerances.speedSeconds =
@@ -138,8 +138,9 @@ ExitCode runSensorCheck(const CommandLine& line, const Messages& messages) {
         return fail(messages, *failure);
     const auto settings = sensorSettings(values);
     if (!settings)
-        return fail(messages, Failure{ExitCode::Refused, "the Torque page's Base Voltage and "
-                                                         "Error Voltage are no numbers"});
+        return fail(messages, Failure{ExitCode::Refused,
+                                      "the Torque page's Base Voltage and "
+                                      "Error Voltage are no numbers"});
     if (!line.json) print(QStringLiteral("torque page: ") + settingsText(*settings) + '\n');
 
     const std::vector<CheckStep> steps = chosenSteps(line);
@@ -153,8 +154,9 @@ ExitCode runSensorCheck(const CommandLine& line, const Messages& messages) {
                                    .arg(steps.size())
                                    .arg(stepName(step).toLower(), stepPrompt(step, tolerances));
         if (person) {
-            std::fputs(("ambrel-cli: " + prompt + ". Press Enter to start.\n").toStdString().c_str(),
-                       stderr);
+            std::fputs(
+                ("ambrel-cli: " + prompt + ". Press Enter to start.\n").toStdString().c_str(),
+                stderr);
             std::fflush(stderr);
             if (!waitForEnter()) {
                 controller.session().close();
@@ -186,13 +188,12 @@ ExitCode runSensorCheck(const CommandLine& line, const Messages& messages) {
             {QStringLiteral("minimumRiseMv"), tolerances.minimumRiseMv},
             {QStringLiteral("dutyMinPercent"), tolerances.dutyMinPercent},
             {QStringLiteral("dutyMaxPercent"), tolerances.dutyMaxPercent}};
-        const QJsonObject document{
-            {QStringLiteral("baseVoltageMv"), settings->baseVoltageMv},
-            {QStringLiteral("errorMinMv"), settings->errorMinMv},
-            {QStringLiteral("errorMaxMv"), settings->errorMaxMv},
-            {QStringLiteral("tolerances"), tolerancesJson},
-            {QStringLiteral("verdict"), verdictOptionName(verdict)},
-            {QStringLiteral("steps"), stepArray}};
+        const QJsonObject document{{QStringLiteral("baseVoltageMv"), settings->baseVoltageMv},
+                                   {QStringLiteral("errorMinMv"), settings->errorMinMv},
+                                   {QStringLiteral("errorMaxMv"), settings->errorMaxMv},
+                                   {QStringLiteral("tolerances"), tolerancesJson},
+                                   {QStringLiteral("verdict"), verdictOptionName(verdict)},
+                                   {QStringLiteral("steps"), stepArray}};
         print(QString::fromUtf8(QJsonDocument(document).toJson(QJsonDocument::Indented)));
     }
     switch (verdict) {

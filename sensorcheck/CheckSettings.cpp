@@ -17,7 +17,8 @@ struct SettingRow {
 };
 
 constexpr std::array<SettingRow, 8> kRows{{
-    {ToleranceSetting::RestTolerance, &CheckTolerances::restToleranceMv, "sensorCheck/restToleranceMv"},
+    {ToleranceSetting::RestTolerance, &CheckTolerances::restToleranceMv,
+     "sensorCheck/restToleranceMv"},
     {ToleranceSetting::RestSpread, &CheckTolerances::restSpreadMv, "sensorCheck/restSpreadMv"},
     {ToleranceSetting::MinimumRise, &CheckTolerances::minimumRiseMv, "sensorCheck/minimumRiseMv"},
     {ToleranceSetting::DutyMin, &CheckTolerances::dutyMinPercent, "sensorCheck/dutyMinPercent"},
@@ -27,6 +28,7 @@ constexpr std::array<SettingRow, 8> kRows{{
     {ToleranceSetting::SpeedSeconds, &CheckTolerances::speedSeconds, "sensorCheck/speedSeconds"},
 }};
 constexpr char kSpeedSourceKey[] = "sensorCheck/speedSignalSource";
+constexpr char kBikeClassKey[] = "shop/bikeClass";
 
 QString text(const char* source) { return QCoreApplication::translate("CheckSettings", source); }
 
@@ -48,16 +50,18 @@ QString toleranceProblem(const CheckTolerances& t, ToleranceSetting setting) {
             return {};
         case ToleranceSetting::MinimumRise:
             if (t.minimumRiseMv <= 0)
-                return text("The minimum rise under load must be at least 1 mV: a rise of "
-                            "nothing passes a sensor that does not respond.");
+                return text(
+                    "The minimum rise under load must be at least 1 mV: a rise of "
+                    "nothing passes a sensor that does not respond.");
             return {};
         case ToleranceSetting::DutyMin:
         case ToleranceSetting::DutyMax:
             if (t.dutyMinPercent < 0 || t.dutyMaxPercent > 100)
                 return text("The duty cycle band lies within 0 to 100 %.");
             if (t.dutyMaxPercent - t.dutyMinPercent < 1)
-                return text("The duty cycle band must be at least 1 % wide: its lowest value "
-                            "must be below its highest.");
+                return text(
+                    "The duty cycle band must be at least 1 % wide: its lowest value "
+                    "must be below its highest.");
             return {};
         case ToleranceSetting::RestSeconds:
             return stepProblem(t.restSeconds);
@@ -104,8 +108,22 @@ void saveCheckTolerances(const QString& program, const CheckTolerances& toleranc
     for (const SettingRow& row : kRows)
         settings.setValue(QLatin1String(row.key), tolerances.*row.value);
     settings.setValue(QLatin1String(kSpeedSourceKey),
-                      tolerances.speedSource == SpeedSignalSource::Wheel ? QStringLiteral("wheel")
-                                                                         : QStringLiteral("cranks"));
+                      tolerances.speedSource == SpeedSignalSource::Wheel
+                          ? QStringLiteral("wheel")
+                          : QStringLiteral("cranks"));
+}
+
+BikeClass loadBikeClass(const QString& program) {
+    const QSettings settings(QString::fromLatin1(kOrganization), program);
+    const QString name = settings.value(QLatin1String(kBikeClassKey)).toString();
+    return bikeClassFromOptionName(name.toStdString()).value_or(BikeClass::NotSet);
+}
+
+void saveBikeClass(const QString& program, BikeClass bikeClass) {
+    QSettings settings(QString::fromLatin1(kOrganization), program);
+    const std::string_view name = bikeClassOptionName(bikeClass);
+    settings.setValue(QLatin1String(kBikeClassKey),
+                      QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 }  // namespace ambrel

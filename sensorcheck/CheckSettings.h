@@ -6,18 +6,20 @@
 
 #include <QString>
 
+#include "protocol/SpeedLimit.h"
+
 namespace ambrel {
 
 // What turns the speed sensor's magnet on this shop's bikes: the step's prompt follows it.
 enum class SpeedSignalSource { Cranks, Wheel };
 
 struct CheckTolerances {
-    int restToleranceMv = 80;   // the rest mean may lie this far from Base Voltage
-    int restSpreadMv = 100;     // highest minus lowest reading at rest, at most
-    int minimumRiseMv = 300;    // under load the peak rises at least this far above rest
-    int dutyMinPercent = 20;    // the speed signal's high time of a period, from ...
-    int dutyMaxPercent = 80;    // ... to (inclusive)
-    int restSeconds = 3;        // how long each step measures
+    int restToleranceMv = 80;  // the rest mean may lie this far from Base Voltage
+    int restSpreadMv = 100;    // highest minus lowest reading at rest, at most
+    int minimumRiseMv = 300;   // under load the peak rises at least this far above rest
+    int dutyMinPercent = 20;   // the speed signal's high time of a period, from ...
+    int dutyMaxPercent = 80;   // ... to (inclusive)
+    int restSeconds = 3;       // how long each step measures
     int loadSeconds = 3;
     int speedSeconds = 5;
     SpeedSignalSource speedSource = SpeedSignalSource::Cranks;
@@ -50,5 +52,10 @@ QString toleranceProblem(const CheckTolerances& tolerances);
 // falls back to its default.
 CheckTolerances loadCheckTolerances(const QString& program);
 void saveCheckTolerances(const QString& program, const CheckTolerances& tolerances);
+
+// The class of the shop's bikes, against whose speed limit every write is checked; "not set" (the
+// default) checks nothing.
+BikeClass loadBikeClass(const QString& program);
+void saveBikeClass(const QString& program, BikeClass bikeClass);
 
 }  // namespace ambrel

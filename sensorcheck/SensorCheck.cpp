@@ -49,8 +49,9 @@ QString bandReason(const StepFigures& figures, const SensorSettings& settings) {
 }
 
 QString noSamplesNext() {
-    return text("Too few samples arrived: check that the controller is switched on and its "
-                "cable plugged in, then start the step again.");
+    return text(
+        "Too few samples arrived: check that the controller is switched on and its "
+        "cable plugged in, then start the step again.");
 }
 
 StepResult noSamples(CheckStep step, std::span<const CheckSample> samples) {
@@ -59,9 +60,8 @@ StepResult noSamples(CheckStep step, std::span<const CheckSample> samples) {
     result.verdict = StepVerdict::NoSamples;
     result.figures.samples = static_cast<int>(samples.size());
     result.trace.assign(samples.begin(), samples.end());
-    result.reasons << (samples.empty()
-                           ? text("no samples")
-                           : text("only one sample: the pulses cannot be counted"));
+    result.reasons << (samples.empty() ? text("no samples")
+                                       : text("only one sample: the pulses cannot be counted"));
     result.next = noSamplesNext();
     return result;
 }
@@ -107,16 +107,19 @@ StepResult judgeRest(std::span<const CheckSample> samples, const SensorSettings&
 
     result.verdict = nearBase && quiet && inBand ? StepVerdict::Pass : StepVerdict::Fail;
     if (!inBand)
-        result.next = text("A reading outside the Error Voltage band is a fault to the "
-                           "controller: check the sensor's plug and cable for a loose contact "
-                           "or a short, and its supply.");
+        result.next = text(
+            "A reading outside the Error Voltage band is a fault to the "
+            "controller: check the sensor's plug and cable for a loose contact "
+            "or a short, and its supply.");
     else if (!quiet)
-        result.next = text("The reading wanders at rest: check the sensor's cable, its screen "
-                           "and ground for interference, and the plug for a loose contact.");
+        result.next = text(
+            "The reading wanders at rest: check the sensor's cable, its screen "
+            "and ground for interference, and the plug for a loose contact.");
     else if (!nearBase)
-        result.next = text("Check that nothing touches the pedals or the chain, then the "
-                           "sensor's mounting; if the sensor is sound, its rest reading is the "
-                           "value for Base Voltage.");
+        result.next = text(
+            "Check that nothing touches the pedals or the chain, then the "
+            "sensor's mounting; if the sensor is sound, its rest reading is the "
+            "value for Base Voltage.");
     else
         result.next = text("Go on with the load step.");
     return result;
@@ -141,24 +144,27 @@ StepResult judgeLoad(std::span<const CheckSample> samples, std::optional<int> re
                                   "%4 mV")
                            : text("peak %1 mV is %2 mV above Base Voltage %3 mV (rest not "
                                   "measured); minimum rise %4 mV"))
-                              .arg(f.highestMv)
-                              .arg(f.riseMv)
-                              .arg(f.referenceMv)
-                              .arg(tolerances.minimumRiseMv);
+                          .arg(f.highestMv)
+                          .arg(f.riseMv)
+                          .arg(f.referenceMv)
+                          .arg(tolerances.minimumRiseMv);
     result.reasons << bandReason(f, settings);
 
     result.verdict = rose && inBand ? StepVerdict::Pass : StepVerdict::Fail;
     if (!inBand)
-        result.next = text("Under load the reading left the Error Voltage band, where the "
-                           "controller sees a fault: check the sensor's supply and cable, and "
-                           "whether Error Voltage Max suits this sensor.");
+        result.next = text(
+            "Under load the reading left the Error Voltage band, where the "
+            "controller sees a fault: check the sensor's supply and cable, and "
+            "whether Error Voltage Max suits this sensor.");
     else if (!rose && f.spreadMv == 0)
-        result.next = text("The reading did not move at all (%1 mV): the sensor is stuck or its "
-                           "signal wire is open; check the plug, then the sensor.")
+        result.next = text(
+                          "The reading did not move at all (%1 mV): the sensor is stuck or its "
+                          "signal wire is open; check the plug, then the sensor.")
                           .arg(f.highestMv);
     else if (!rose)
-        result.next = text("The reading rose too little: check that the pedal was loaded while "
-                           "the step ran, then the sensor's mounting and cable.");
+        result.next = text(
+            "The reading rose too little: check that the pedal was loaded while "
+            "the step ran, then the sensor's mounting and cable.");
     else
         result.next = text("Go on with the speed signal step.");
     return result;
@@ -171,8 +177,8 @@ StepResult judgeSpeed(std::span<const CheckSample> samples, const CheckTolerance
     result.trace.assign(samples.begin(), samples.end());
     StepFigures& f = result.figures;
     f.samples = static_cast<int>(samples.size());
-    f.pulses = (samples.back().sample.speedSignalAcc - samples.front().sample.speedSignalAcc) &
-               0xFFFF;
+    f.pulses =
+        (samples.back().sample.speedSignalAcc - samples.front().sample.speedSignalAcc) & 0xFFFF;
     long long dutySum = 0;
     int timed = 0;
     for (const CheckSample& entry : samples) {
@@ -207,14 +213,17 @@ StepResult judgeSpeed(std::span<const CheckSample> samples, const CheckTolerance
     result.verdict = pulses && dutyInside ? StepVerdict::Pass : StepVerdict::Fail;
     if (!pulses)
         result.next = tolerances.speedSource == SpeedSignalSource::Wheel
-                          ? text("No speed pulses arrived: check that the wheel turned, the "
-                                 "magnet on the wheel, its gap to the speed sensor and the "
-                                 "sensor's cable.")
-                          : text("No speed pulses arrived: check that the cranks turned, the "
-                                 "speed sensor's magnet, its gap and the sensor's cable.");
+                          ? text(
+                                "No speed pulses arrived: check that the wheel turned, the "
+                                "magnet on the wheel, its gap to the speed sensor and the "
+                                "sensor's cable.")
+                          : text(
+                                "No speed pulses arrived: check that the cranks turned, the "
+                                "speed sensor's magnet, its gap and the sensor's cable.");
     else if (!dutyInside)
-        result.next = text("The pulses are uneven: check the speed sensor's gap to its magnet "
-                           "and the magnet's place.");
+        result.next = text(
+            "The pulses are uneven: check the speed sensor's gap to its magnet "
+            "and the magnet's place.");
     else
         result.next = text("The speed signal is sound.");
     return result;

@@ -42,8 +42,8 @@ struct StepFigures {
     int lowestMv = 0;
     int highestMv = 0;
     int spreadMv = 0;
-    int outsideBand = 0;         // samples outside the Error Voltage band
-    int firstOutsideMv = 0;      // the first of them
+    int outsideBand = 0;     // samples outside the Error Voltage band
+    int firstOutsideMv = 0;  // the first of them
     // Load: the reference the rise is measured from, and the rise of the peak above it.
     int referenceMv = 0;
     bool referenceIsRest = false;  // the rest step's mean; otherwise Base Voltage

@@ -99,8 +99,10 @@ QStringList figureLines(const StepResult& result) {
     switch (result.step) {
         case CheckStep::Rest:
             lines << text("Mean: %1 mV").arg(f.meanMv)
-                  << text("Spread: %1 mV (%2 to %3 mV)").arg(f.spreadMv).arg(f.lowestMv).arg(
-                         f.highestMv)
+                  << text("Spread: %1 mV (%2 to %3 mV)")
+                         .arg(f.spreadMv)
+                         .arg(f.lowestMv)
+                         .arg(f.highestMv)
                   << text("Outside the band: %1").arg(f.outsideBand);
             break;
         case CheckStep::Load:

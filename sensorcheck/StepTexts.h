@@ -10,13 +10,13 @@
 
 namespace ambrel {
 
-QString stepName(CheckStep step);              // "At rest", "Under load", "Speed signal"
-QString stepOptionName(CheckStep step);        // "rest", "load", "speed": options and JSON
+QString stepName(CheckStep step);        // "At rest", "Under load", "Speed signal"
+QString stepOptionName(CheckStep step);  // "rest", "load", "speed": options and JSON
 std::optional<CheckStep> stepFromOptionName(const QString& name);
 // What the technician does during the step: "Do not touch the pedals".
 QString stepPrompt(CheckStep step, const CheckTolerances& tolerances);
 int stepSeconds(CheckStep step, const CheckTolerances& tolerances);
-QString verdictText(StepVerdict verdict);      // "PASS", "FAIL", "no samples"
+QString verdictText(StepVerdict verdict);        // "PASS", "FAIL", "no samples"
 QString verdictOptionName(StepVerdict verdict);  // "pass", "fail", "no-samples": JSON
 // The step's figures, one "name: value" line each, as the window and the report show them.
 QStringList figureLines(const StepResult& result);

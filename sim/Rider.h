@@ -21,11 +21,11 @@ enum class RiderProfile {
 };
 
 struct SensorFaults {
-    std::optional<int> stuckMv;   // the reading stays here whatever happens; 0: at Base Voltage
-    bool noisy = false;           // up to ±300 mV of noise on every reading
-    int offsetMv = 0;             // every reading this far from where it should be
-    bool outOfBand = false;       // every reading 100 mV above Error Voltage Max
-    bool noPulses = false;        // the speed signal stays low: no pulses, no pulse times
+    std::optional<int> stuckMv;  // the reading stays here whatever happens; 0: at Base Voltage
+    bool noisy = false;          // up to ±300 mV of noise on every reading
+    int offsetMv = 0;            // every reading this far from where it should be
+    bool outOfBand = false;      // every reading 100 mV above Error Voltage Max
+    bool noPulses = false;       // the speed signal stays low: no pulses, no pulse times
 
     bool operator==(const SensorFaults&) const = default;
 };

@@ -85,13 +85,13 @@ TEST_P(SensorCheckRider, namesTheVerdictAndItsReason) {
         ASSERT_TRUE(sim::parseSensorFault(row.fault, faults));
         controller().setSensorFaults(faults);
     }
-    const CliResult result = run({"sensor-check", "--step", row.step, "--seconds",
-                                  QString::number(row.seconds)});
+    const CliResult result =
+        run({"sensor-check", "--step", row.step, "--seconds", QString::number(row.seconds)});
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, row.exitCode) << result.err.toStdString() << result.out.data();
     const QString out = QString::fromUtf8(result.out);
-    EXPECT_TRUE(out.startsWith(
-        "torque page: Base Voltage 750 mV; Error Voltage band 200 to 4800 mV\n"))
+    EXPECT_TRUE(
+        out.startsWith("torque page: Base Voltage 750 mV; Error Voltage band 200 to 4800 mV\n"))
         << out.toStdString();
     EXPECT_TRUE(out.contains(QString::fromUtf8(row.said))) << out.toStdString();
     EXPECT_EQ(monitorRequests(), static_cast<std::size_t>(row.seconds * 2));
@@ -141,7 +141,8 @@ TEST_F(SensorCheckEndToEnd, aWholeCheckFollowsTheRiderAndPrintsOneJsonObject) {
     for (int i = 0; i < 3; ++i) {
         const QJsonObject step = steps[i].toObject();
         EXPECT_EQ(step["step"].toString(), names[i]);
-        EXPECT_EQ(step["verdict"].toString(), "pass") << step["reasons"].toArray().first().toString().toStdString();
+        EXPECT_EQ(step["verdict"].toString(), "pass")
+            << step["reasons"].toArray().first().toString().toStdString();
         EXPECT_EQ(step["samples"].toArray().size(), 2);
         EXPECT_FALSE(step["next"].toString().isEmpty());
     }

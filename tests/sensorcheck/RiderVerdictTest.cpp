@@ -73,18 +73,19 @@ TEST_P(RiderVerdicts, eachStepJudgedAsTheBikeIs) {
 
 INSTANTIATE_TEST_SUITE_P(
     ProfilesAndFaults, RiderVerdicts,
-    ::testing::Values(
-        RiderCase{"Sound", "", StepVerdict::Pass, StepVerdict::Pass, StepVerdict::Pass, ""},
-        RiderCase{"Stuck", "stuck", StepVerdict::Pass, StepVerdict::Fail, StepVerdict::Pass,
-                  "stuck"},
-        RiderCase{"Noisy", "noisy", StepVerdict::Fail, StepVerdict::Pass, StepVerdict::Pass,
-                  "The reading wanders at rest"},
-        RiderCase{"Offset", "offset", StepVerdict::Fail, StepVerdict::Pass, StepVerdict::Pass,
-                  "mV above Base Voltage 750 mV; tolerance 80 mV"},
-        RiderCase{"OutOfBand", "out-of-band", StepVerdict::Fail, StepVerdict::Fail,
-                  StepVerdict::Pass, "outside the Error Voltage band 200 to 4800 mV, the first 4900 mV"},
-        RiderCase{"NoSpeedPulses", "no-pulses", StepVerdict::Pass, StepVerdict::Pass,
-                  StepVerdict::Fail, "0 pulse(s) counted"}),
+    ::testing::Values(RiderCase{"Sound", "", StepVerdict::Pass, StepVerdict::Pass,
+                                StepVerdict::Pass, ""},
+                      RiderCase{"Stuck", "stuck", StepVerdict::Pass, StepVerdict::Fail,
+                                StepVerdict::Pass, "stuck"},
+                      RiderCase{"Noisy", "noisy", StepVerdict::Fail, StepVerdict::Pass,
+                                StepVerdict::Pass, "The reading wanders at rest"},
+                      RiderCase{"Offset", "offset", StepVerdict::Fail, StepVerdict::Pass,
+                                StepVerdict::Pass, "mV above Base Voltage 750 mV; tolerance 80 mV"},
+                      RiderCase{"OutOfBand", "out-of-band", StepVerdict::Fail, StepVerdict::Fail,
+                                StepVerdict::Pass,
+                                "outside the Error Voltage band 200 to 4800 mV, the first 4900 mV"},
+                      RiderCase{"NoSpeedPulses", "no-pulses", StepVerdict::Pass, StepVerdict::Pass,
+                                StepVerdict::Fail, "0 pulse(s) counted"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -47,22 +47,38 @@ TEST_P(RestVerdict, judgesMeanSpreadAndBand) {
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, RestVerdict,
     ::testing::Values(
-        RestCase{"AtTheToleranceAbove", {3380, 3380, 3380}, StepVerdict::Pass,
+        RestCase{"AtTheToleranceAbove",
+                 {3380, 3380, 3380},
+                 StepVerdict::Pass,
                  "rest 3380 mV is 80 mV above Base Voltage 3300 mV; tolerance 80 mV"},
-        RestCase{"OneOverTheToleranceAbove", {3381, 3381, 3381}, StepVerdict::Fail,
+        RestCase{"OneOverTheToleranceAbove",
+                 {3381, 3381, 3381},
+                 StepVerdict::Fail,
                  "rest 3381 mV is 81 mV above Base Voltage 3300 mV; tolerance 80 mV"},
-        RestCase{"AtTheToleranceBelow", {3220, 3220}, StepVerdict::Pass,
+        RestCase{"AtTheToleranceBelow",
+                 {3220, 3220},
+                 StepVerdict::Pass,
                  "rest 3220 mV is 80 mV below Base Voltage 3300 mV; tolerance 80 mV"},
-        RestCase{"OneOverTheToleranceBelow", {3219, 3219}, StepVerdict::Fail,
+        RestCase{"OneOverTheToleranceBelow",
+                 {3219, 3219},
+                 StepVerdict::Fail,
                  "rest 3219 mV is 81 mV below Base Voltage 3300 mV; tolerance 80 mV"},
         // The mean is rounded before it is judged, so the reason and the verdict agree.
-        RestCase{"MeanRoundedToTheTolerance", {3380, 3381}, StepVerdict::Fail,
+        RestCase{"MeanRoundedToTheTolerance",
+                 {3380, 3381},
+                 StepVerdict::Fail,
                  "rest 3381 mV is 81 mV above Base Voltage 3300 mV; tolerance 80 mV"},
-        RestCase{"TheIssuesExample", {3412}, StepVerdict::Fail,
+        RestCase{"TheIssuesExample",
+                 {3412},
+                 StepVerdict::Fail,
                  "rest 3412 mV is 112 mV above Base Voltage 3300 mV; tolerance 80 mV"},
-        RestCase{"SpreadAtItsLargest", {3250, 3350}, StepVerdict::Pass,
+        RestCase{"SpreadAtItsLargest",
+                 {3250, 3350},
+                 StepVerdict::Pass,
                  "spread 100 mV (3250 to 3350 mV); largest 100 mV"},
-        RestCase{"SpreadOneOver", {3250, 3351}, StepVerdict::Fail,
+        RestCase{"SpreadOneOver",
+                 {3250, 3351},
+                 StepVerdict::Fail,
                  "spread 101 mV (3250 to 3351 mV); largest 100 mV"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -107,8 +123,7 @@ TEST(LoadVerdict, riseIsMeasuredFromTheRestMeanOrBaseVoltage) {
 }
 
 TEST(LoadVerdict, aPeakOutsideTheBandFailsWhateverItsRise) {
-    const StepResult result =
-        judgeLoad(voltages({3300, 4801}), 3300, kSettings, CheckTolerances{});
+    const StepResult result = judgeLoad(voltages({3300, 4801}), 3300, kSettings, CheckTolerances{});
     EXPECT_EQ(result.verdict, StepVerdict::Fail);
     EXPECT_EQ(result.figures.firstOutsideMv, 4801);
     EXPECT_EQ(judgeLoad(voltages({3300, 4800}), 3300, kSettings, CheckTolerances{}).verdict,

@@ -305,7 +305,6 @@ FindFieldBar* FieldHelpTools::builtFindBar() {
                 return matchingFields(toStdString(text), m_model.profile().pages);
             },
             &m_window);
-        m_window.addToolBar(Qt::TopToolBarArea, m_findBar);
         connect(m_findBar, &FindFieldBar::fieldChosen, this, [this](const ParameterField* field) {
             m_findBar->leave();
             goToField(*field);

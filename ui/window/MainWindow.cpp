@@ -35,6 +35,7 @@
 #include "ui/window/ContentScrollArea.h"
 #include "ui/window/DigitFilter.h"
 #include "ui/window/FieldMarks.h"
+#include "ui/window/FieldScrollArea.h"
 #include "ui/window/LinkStatusBar.h"
 #include "ui/window/MainWindowView.h"
 #include "ui/window/Notebook.h"
@@ -169,8 +170,21 @@ QWidget* MainWindow::buildContent() {
     m_notebook->setObjectName(ambrel::objectName(NamedWidget::Notebook));
     for (Page page : m_profile.pages)
         m_notebook->addTab(buildPage(page, m_profile, m_digitFilter), toQString(pageTitle(page)));
-    m_notebook->setFixedWidth(m_notebook->sizeHint().width());
+    const int pagesWidth = m_notebook->sizeHint().width();
+    m_notebook->setFixedWidth(pagesWidth);
     layout->addWidget(m_notebook);
+    // Once the fields of a page scroll, the pages widen by their scroll bar, and so does the
+    // window where the screen has room, so that the fields never scroll sideways; they keep that
+    // width, so that the pages do not change width from tab to tab.
+    for (auto* fields : m_notebook->findChildren<FieldScrollArea*>())
+        connect(fields, &FieldScrollArea::verticalBarShown, this, [this, pagesWidth](bool shown) {
+            const int wanted = pagesWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            if (!shown || m_notebook->width() >= wanted) return;
+            const int grown = wanted - m_notebook->width();
+            m_notebook->setFixedWidth(wanted);
+            if (centralWidget()->width() < m_content->minimumSizeHint().width())
+                resize(std::min(width() + grown, largestClientSize(*this).width()), height());
+        });
 
     m_panel = new RightPanel(m_profile, webAddressLabelText(), content);
     m_panel->setFixedWidth(m_panel->sizeHint().width());

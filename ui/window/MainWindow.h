@@ -36,6 +36,7 @@ class ReportTools;
 class TorqueTools;
 class WebLink;
 class ReviewTools;
+class PreferencesTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It builds the window and wires its parts; the parameter files are its FileTools', the torque
@@ -121,6 +122,7 @@ private:
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
     ReportTools* m_reportTools = nullptr;
     ReviewTools* m_reviewTools = nullptr;
+    PreferencesTools* m_preferences = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

@@ -1,5 +1,5 @@
 // How the main window's parts are connected once built: the link to the dispatcher and the
-// buttons, the dispatcher's reports to the marks, the status bar and the tools, and the sources
+// buttons, the dispatcher's reports to the marks, the status bar and the tools, and the hooks
 // the field help and the review are given over the pages, the marks and the link.
 
 #include <QComboBox>
@@ -19,6 +19,8 @@
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
 #include "ui/parameterfiles/FileTools.h"
+#include "ui/preferences/HistoryPreferencesPage.h"
+#include "ui/preferences/PreferencesTools.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
 #include "ui/torque/TorqueLog.h"
@@ -160,6 +162,11 @@ void MainWindow::wireFieldHelp() {
     };
     m_fieldHelp =
         new FieldHelpTools(*this, m_fileMenu, *m_model, std::move(widgets), std::move(limits));
+    // "Edit" > "Preferences…": each part that keeps settings adds its page here.
+    const QString program = toQString(m_profile.programName);
+    m_preferences = new PreferencesTools(
+        *this, m_fieldHelp->editMenu(),
+        {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); }});
 }
 
 void MainWindow::wireReview() {

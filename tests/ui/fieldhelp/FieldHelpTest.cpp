@@ -80,7 +80,7 @@ TEST_P(FieldHelp, theEditMenuFollowsFileAndHelpStaysTheAboutItem) {
     QStringList items;
     for (QAction* item : help().editMenu()->actions()) items << QString(item->text()).remove('&');
     EXPECT_EQ(items, QStringList({"Revert Field", "Revert Page", "Revert All", "Undo Revert", "",
-                                  "Find Field…", "Field Help"}));
+                                  "Find Field…", "Field Help", "", "Preferences…"}));
     EXPECT_EQ(help().findBar(), nullptr) << "built on first use";
     EXPECT_EQ(help().dock(), nullptr) << "built on first use";
 }
