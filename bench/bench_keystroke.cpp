@@ -114,6 +114,18 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // The same field with its mark on all along: a digit typed and taken back again, so that no
+    // mark changes and only the value's way through the model is left.
+    QTest::keyClick(entry, Qt::Key_5);
+    std::vector<double> steadyRuns;
+    for (int i = 0; i < kKeystrokes; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(entry, i % 2 == 0 ? Qt::Key_7 : Qt::Key_Backspace);
+        steadyRuns.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e3);
+    }
+    QTest::keyClick(entry, Qt::Key_Backspace);
+
     boxes.clear();
     const long readsBeforeWrite = probe.fields().widgetReads();
     const long setReadsBeforeWrite = probe.model().setReads();
@@ -134,6 +146,9 @@ int main(int argc, char* argv[]) {
         kKeystrokes);
     std::printf("%-12s best %8.1f us  median %8.1f us  mean %8.1f us  worst %8.1f us\n",
                 "keystroke", spread.best, spread.median, total / kKeystrokes, spread.worst);
+    const Spread steady = spreadOf(steadyRuns);
+    std::printf("%-12s best %8.1f us  median %8.1f us  (the mark stays as it is)\n", "steady",
+                steady.best, steady.median);
     const Spread floor = spreadOf(floorRuns);
     std::printf("%-12s best %8.1f us  median %8.1f us  (a plain entry nothing listens to)\n",
                 "floor", floor.best, floor.median);
