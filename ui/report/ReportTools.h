@@ -38,7 +38,6 @@ public:
                 TorqueSamples torque, MessageBoxes& boxes);
     ~ReportTools() override;
 
-    QAction* reportAction() const { return m_action; }
     // Null until first opened.
     ReportDialog* dialog() const;
 
