@@ -44,13 +44,15 @@ QString stateText(PageWriteState state) {
 
 ReviewTools::ReviewTools(QMainWindow& window, QMenu* after, ParameterModel& model,
                          ResponseDispatcher& dispatcher, ControllerLink& link,
-                         CommandSwitch setCommandsEnabled, PollingCheck monitorPolling)
+                         CommandSwitch setCommandsEnabled, PollingCheck monitorPolling,
+                         WriteConfirmation confirmWrite)
     : QObject(&window),
       m_window(window),
       m_model(model),
       m_dispatcher(dispatcher),
       m_setCommandsEnabled(std::move(setCommandsEnabled)),
       m_monitorPolling(std::move(monitorPolling)),
+      m_confirmWrite(std::move(confirmWrite)),
       m_run(link, dispatcher, *this) {
     m_action = toolsMenu(window, after)
                    ->addAction(QStringLiteral("&Review Changes…"), this, &ReviewTools::openReview);
@@ -156,6 +158,18 @@ void ReviewTools::writeSelected() {
         }
         m_dialog->addLine(QStringLiteral("Nothing was sent."));
         return;
+    }
+    if (m_confirmWrite) {
+        ParameterSet sent;
+        std::vector<Page> pages;
+        for (const PageWrite& write : plan.pages) {
+            for (const auto& [field, value] : write.sent) sent[*field] = value;
+            pages.push_back(write.page);
+        }
+        if (!m_confirmWrite(sent, pages)) {
+            m_dialog->addLine(QStringLiteral("Nothing was sent."));
+            return;
+        }
     }
     m_dialog->setRunning(true);
     m_setCommandsEnabled(selectedWriteOrder(m_model.profile()), false);

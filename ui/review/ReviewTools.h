@@ -41,11 +41,15 @@ public:
     using CommandSwitch = std::function<void(std::span<const Command>, bool enabled)>;
     // Whether "Continuous Get" polls: its requests would cross the run's.
     using PollingCheck = std::function<bool()>;
+    // Whether these values may go out on these pages (a speed above the shop's limit asks
+    // first); none: they may.
+    using WriteConfirmation = std::function<bool(const ParameterSet&, std::span<const Page>)>;
 
     // Adds the item to the window's "Tools" menu, made right after `after` when there is none.
     ReviewTools(QMainWindow& window, QMenu* after, ParameterModel& model,
                 ResponseDispatcher& dispatcher, ControllerLink& link,
-                CommandSwitch setCommandsEnabled, PollingCheck monitorPolling);
+                CommandSwitch setCommandsEnabled, PollingCheck monitorPolling,
+                WriteConfirmation confirmWrite = {});
     ~ReviewTools() override;
 
     QAction* reviewAction() const { return m_action; }
@@ -81,6 +85,7 @@ private:
     ResponseDispatcher& m_dispatcher;
     CommandSwitch m_setCommandsEnabled;
     PollingCheck m_monitorPolling;
+    WriteConfirmation m_confirmWrite;
     QAction* m_action;
     QPointer<ReviewDialog> m_dialog;
     QTimer m_answerTimer;

@@ -17,6 +17,7 @@
 #include "protocol/PageCommands.h"
 #include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
+#include "sensorcheck/CheckSettings.h"
 #include "ui/about/AboutDialog.h"
 #include "ui/about/WebLink.h"
 #include "ui/common/ClickableLabel.h"
@@ -44,6 +45,7 @@
 #include "ui/window/PageBuilder.h"
 #include "ui/window/PageFields.h"
 #include "ui/window/RightPanel.h"
+#include "ui/window/SpeedLimitQuestion.h"
 
 namespace ambrel {
 
@@ -207,6 +209,13 @@ void MainWindow::wireButtons() {
         if (QPushButton* commandButton = m_fields->button(command);
             commandButton && command != Command::Connect && command != Command::Close)
             connect(commandButton, &QPushButton::clicked, this, [this, command] {
+                // A speed above the bike class's limit is written only when confirmed; without a
+                // class nothing is asked, and the command reads the values once for itself.
+                const BikeClass bikeClass = loadBikeClass(toQString(m_profile.programName));
+                const std::vector<Page> pages = pagesWrittenBy(command, m_profile);
+                if (bikeClass != BikeClass::NotSet && !pages.empty() &&
+                    !speedLimitsConfirmed(*m_boxes, bikeClass, m_model->shown(), pages))
+                    return;
                 m_linkStatus->commandStarted(toQString(waitingName(command)));
                 m_commands->run(command);
                 m_linkStatus->commandFinished();

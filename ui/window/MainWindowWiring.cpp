@@ -15,6 +15,7 @@
 #include "protocol/PageCommands.h"
 #include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
+#include "sensorcheck/CheckSettings.h"
 #include "ui/common/QtText.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
@@ -32,6 +33,7 @@
 #include "ui/window/OutOfRangeMarks.h"
 #include "ui/window/PageFields.h"
 #include "ui/window/RightPanel.h"
+#include "ui/window/SpeedLimitQuestion.h"
 
 namespace ambrel {
 
@@ -175,7 +177,11 @@ void MainWindow::wireReview() {
         [this](std::span<const Command> commands, bool enabled) {
             m_view->setCommandsEnabled(commands, enabled);
         },
-        [this] { return m_monitorTimer.isActive(); });
+        [this] { return m_monitorTimer.isActive(); },
+        [this](const ParameterSet& values, std::span<const Page> pages) {
+            return speedLimitsConfirmed(*m_boxes, loadBikeClass(toQString(m_profile.programName)),
+                                        values, pages);
+        });
     connect(m_connection, &Connection::linkClosed, m_reviewTools, &ReviewTools::linkClosed);
     connect(m_connection, &Connection::portGone, m_reviewTools, &ReviewTools::portGone);
 }
