@@ -1909,6 +1909,14 @@
         <source>Unit: %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Controller: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FieldHelpTools</name>
@@ -1950,14 +1958,6 @@
     </message>
     <message>
         <source>Revert A&amp;ll</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Controller: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3399,17 +3399,6 @@
     <message>
         <source>About</source>
         <translation>Informazioni</translation>
-    </message>
-</context>
-<context>
-    <name>ambrel::FieldMarks</name>
-    <message>
-        <source>Controller: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,8 @@ QStringList fieldEntryLines(const ParameterField& field, int maxCurrent,
 }
 
 QString controllerLine(const FieldValue& value) {
-    return QCoreApplication::translate("FieldHelpTexts", "Controller: %1").arg(toQString(value.text));
+    return QCoreApplication::translate("FieldHelpTexts", "Controller: %1")
+        .arg(toQString(value.text));
 }
 
 QString fileLine(const FieldValue& value) {

@@ -18,9 +18,8 @@ ReportTools::ReportTools(QMainWindow& window, QMenu* fileMenu, const ParameterMo
       m_model(model),
       m_torque(std::move(torque)),
       m_boxes(boxes) {
-    m_action =
-        fileMenu->addAction(QCoreApplication::translate("ReportTools", "Service Re&port…"), this,
-                            &ReportTools::openReport);
+    m_action = fileMenu->addAction(QCoreApplication::translate("ReportTools", "Service Re&port…"),
+                                   this, &ReportTools::openReport);
     m_action->setObjectName(ambrel::objectName(NamedWidget::ServiceReportAction));
     m_model.addListener(*this);
 }
