@@ -1910,6 +1910,14 @@
         <source>Unit: %1.</source>
         <translation>Eenheid: %1.</translation>
     </message>
+    <message>
+        <source>Controller: %1</source>
+        <translation>Controller: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Bestand: %1</translation>
+    </message>
 </context>
 <context>
     <name>FieldHelpTools</name>
@@ -1952,14 +1960,6 @@
     <message>
         <source>Revert A&amp;ll</source>
         <translation>A&amp;lles herstellen</translation>
-    </message>
-    <message>
-        <source>Controller: %1</source>
-        <translation>Controller: %1</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Bestand: %1</translation>
     </message>
 </context>
 <context>
@@ -3400,17 +3400,6 @@
     <message>
         <source>About</source>
         <translation>Over</translation>
-    </message>
-</context>
-<context>
-    <name>ambrel::FieldMarks</name>
-    <message>
-        <source>Controller: %1</source>
-        <translation>Controller: %1</translation>
-    </message>
-    <message>
-        <source>File: %1</source>
-        <translation>Bestand: %1</translation>
     </message>
 </context>
 <context>

@@ -49,4 +49,20 @@ QStringList fieldEntryLines(const ParameterField& field, int maxCurrent,
     return lines;
 }
 
+QString controllerLine(const FieldValue& value) {
+    return QCoreApplication::translate("FieldHelpTexts", "Controller: %1")
+        .arg(toQString(value.text));
+}
+
+QString fileLine(const FieldValue& value) {
+    return QCoreApplication::translate("FieldHelpTexts", "File: %1").arg(toQString(value.text));
+}
+
+QStringList markLines(const ParameterModel& model, const ParameterField& field) {
+    QStringList lines;
+    if (model.differsFromController(field)) lines << controllerLine(*model.controllerValue(field));
+    if (const std::optional<FieldValue> file = model.fileValue(field)) lines << fileLine(*file);
+    return lines;
+}
+
 }  // namespace ambrel

@@ -51,8 +51,8 @@ void DifferenceChoiceList::list(const std::vector<FieldDifference>& differences,
     for (std::size_t i = 0; i < differences.size(); ++i) {
         const FieldDifference& difference = differences[i];
         const ParameterField& field = *difference.field;
-        const QString page = toQString(pageTitle(field.page));
-        const QString label = toQString(ambrel::accessibleName(field));
+        const QString page = catalogueText(pageTitle(field.page));
+        const QString label = catalogueText(ambrel::accessibleName(field));
         const QString shown = toQString(difference.left.text);
         const QString inFile = toQString(difference.right.text);
         auto* item = new QTreeWidgetItem(this, {page, label, shown, inFile});

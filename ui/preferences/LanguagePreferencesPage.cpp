@@ -22,8 +22,8 @@ LanguagePreferencesPage::LanguagePreferencesPage(QWidget* parent)
     label->setBuddy(m_languages);
     m_languages->setAccessibleName(tr("Language"));
     layout->addRow(label, m_languages);
-    auto* note = new QLabel(tr("The programs speak the chosen language from their next start."),
-                            this);
+    auto* note =
+        new QLabel(tr("The programs speak the chosen language from their next start."), this);
     note->setWordWrap(true);
     layout->addRow(note);
 }
