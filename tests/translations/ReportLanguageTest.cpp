@@ -27,8 +27,8 @@ TEST(ReportLanguage, isTheOneChosenInTheReportWindowWhateverTheProgramSpeaks) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     RecordingBoxes boxes;
-    ReportDialog dialog(QStringLiteral("Ambrel-report-language-test"), [] { return sampleReport(); },
-                        boxes);
+    ReportDialog dialog(
+        QStringLiteral("Ambrel-report-language-test"), [] { return sampleReport(); }, boxes);
     QComboBox* language = dialog.language();
     ASSERT_EQ(language->itemText(0), "Die Sprache des Programms");
 
