@@ -1622,6 +1622,106 @@
         <source>TqVoltate(mV):</source>
         <translation>Tensión de par(mV):</translation>
     </message>
+    <message>
+        <source>A count of the speed signals the controller has received, as it reports it; when the count starts and whether it wraps depends on the controller&apos;s firmware.</source>
+        <translation>Un recuento de las señales de velocidad que ha recibido el controlador, tal como lo informa; cuándo empieza el recuento y si vuelve a cero depende del firmware del controlador.</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Versión de hardware</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last high, in milliseconds.</source>
+        <translation>Cuánto tiempo estuvo alta la señal de velocidad la última vez, en milisegundos.</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last low, in milliseconds.</source>
+        <translation>Cuánto tiempo estuvo baja la señal de velocidad la última vez, en milisegundos.</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricante</translation>
+    </message>
+    <message>
+        <source>Maximum current</source>
+        <translation>Corriente máxima</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Tensión nominal</translation>
+    </message>
+    <message>
+        <source>Speed signal count</source>
+        <translation>Recuento de señales de velocidad</translation>
+    </message>
+    <message>
+        <source>Speed signal high time</source>
+        <translation>Tiempo alto de la señal de velocidad</translation>
+    </message>
+    <message>
+        <source>Speed signal level</source>
+        <translation>Nivel de la señal de velocidad</translation>
+    </message>
+    <message>
+        <source>Speed signal low time</source>
+        <translation>Tiempo bajo de la señal de velocidad</translation>
+    </message>
+    <message>
+        <source>The battery voltage the controller is made for, as it reports it. It chooses the voltages the Low Battery Protect list offers.</source>
+        <translation>La tensión de batería para la que está hecho el controlador, tal como la informa. Determina las tensiones que ofrece la lista Protección de subtensión.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s hardware version as it reports it: major and minor.</source>
+        <translation>La versión de hardware del controlador tal como la informa: mayor y menor.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s model as it reports it: four characters.</source>
+        <translation>El modelo del controlador tal como lo informa: cuatro caracteres.</translation>
+    </message>
+    <message>
+        <source>The highest current the controller reports it can take. The entry check refuses a Limited Current above it.</source>
+        <translation>La corriente más alta que el controlador informa que admite. La comprobación de entrada rechaza una limitación de corriente superior.</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s code the controller reports when it connects: four characters.</source>
+        <translation>El código del fabricante que informa el controlador al conectarse: cuatro caracteres.</translation>
+    </message>
+    <message>
+        <source>The present level of the speed signal input as the controller reports it (a number without a stated unit).</source>
+        <translation>El nivel actual de la entrada de señal de velocidad tal como lo informa el controlador (un número sin unidad indicada).</translation>
+    </message>
+    <message>
+        <source>The torque sensor&apos;s output voltage now, in millivolts; compare it with the Torque page&apos;s Base Voltage and Error Voltage to check the sensor.</source>
+        <translation>La tensión de salida actual del sensor de par, en milivoltios; compárela con la tensión base y la tensión de error de la página Par para comprobar el sensor.</translation>
+    </message>
+    <message>
+        <source>The version of the controller&apos;s firmware as it reports it, four parts. What many settings do depends on this firmware.</source>
+        <translation>La versión del firmware del controlador tal como la informa, en cuatro partes. Lo que hacen muchos ajustes depende de este firmware.</translation>
+    </message>
+    <message>
+        <source>Torque sensor voltage</source>
+        <translation>Tensión del sensor de par</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>milisegundos</translation>
+    </message>
+    <message>
+        <source>signal level</source>
+        <translation>nivel de señal</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
@@ -2835,6 +2935,18 @@
         <source>The report could not be printed</source>
         <translation>No se pudo imprimir el informe</translation>
     </message>
+    <message>
+        <source>The program&apos;s language</source>
+        <translation>El idioma del programa</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Idioma del informe:</translation>
+    </message>
+    <message>
+        <source>Report language</source>
+        <translation>Idioma del informe</translation>
+    </message>
 </context>
 <context>
     <name>ReportTools</name>
@@ -3061,6 +3173,153 @@
     <message>
         <source>Controller Info</source>
         <translation>Info del controlador</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Service report: %1</source>
+        <translation>Informe de servicio: %1</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>no se pudo dibujar el PDF</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Informe de servicio</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Technician:</source>
+        <translation>Técnico:</translation>
+    </message>
+    <message>
+        <source>Job or bike:</source>
+        <translation>Orden o bicicleta:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controlador</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation>Velocidad de línea</translation>
+    </message>
+    <message>
+        <source>%1 bit/s</source>
+        <translation>%1 bit/s</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Changed in this service</source>
+        <translation>Cambiado en este servicio</translation>
+    </message>
+    <message>
+        <source>Nothing to compare with: %1</source>
+        <translation>Nada con lo que comparar: %1</translation>
+    </message>
+    <message>
+        <source>No field changed.</source>
+        <translation>Ningún campo cambiado.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Changed, not written to the controller</source>
+        <translation>Cambiado, no escrito en el controlador</translation>
+    </message>
+    <message>
+        <source>These values were changed in the window but not written: the controller still holds the first.</source>
+        <translation>Estos valores se cambiaron en la ventana pero no se escribieron: el controlador aún contiene los primeros.</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>No escrito</translation>
+    </message>
+    <message>
+        <source>1 sample from %1 to %2 (%3 s)</source>
+        <translation>1 muestra de %1 a %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>%1 samples from %2 to %3 (%4 s)</source>
+        <translation>%1 muestras de %2 a %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>Torque sensor</source>
+        <translation>Sensor de par</translation>
+    </message>
+    <message>
+        <source>Torque sensor readings over time</source>
+        <translation>Lecturas del sensor de par en el tiempo</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lectura</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Mínimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>%1 %2, hardware V%3, firmware V%4</source>
+        <translation>%1 %2, hardware V%3, firmware V%4</translation>
     </message>
 </context>
 <context>

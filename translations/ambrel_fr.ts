@@ -1622,6 +1622,106 @@
         <source>TqVoltate(mV):</source>
         <translation>Tension de couple(mV) :</translation>
     </message>
+    <message>
+        <source>A count of the speed signals the controller has received, as it reports it; when the count starts and whether it wraps depends on the controller&apos;s firmware.</source>
+        <translation>Un compte des signaux de vitesse que le contrôleur a reçus, tel qu&apos;il le signale ; quand le compte commence et s&apos;il reboucle dépend du micrologiciel du contrôleur.</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Version du matériel</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last high, in milliseconds.</source>
+        <translation>Durée de la dernière phase haute du signal de vitesse, en millisecondes.</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last low, in milliseconds.</source>
+        <translation>Durée de la dernière phase basse du signal de vitesse, en millisecondes.</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabricant</translation>
+    </message>
+    <message>
+        <source>Maximum current</source>
+        <translation>Courant maximal</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Tension nominale</translation>
+    </message>
+    <message>
+        <source>Speed signal count</source>
+        <translation>Nombre de signaux de vitesse</translation>
+    </message>
+    <message>
+        <source>Speed signal high time</source>
+        <translation>Temps haut du signal de vitesse</translation>
+    </message>
+    <message>
+        <source>Speed signal level</source>
+        <translation>Niveau du signal de vitesse</translation>
+    </message>
+    <message>
+        <source>Speed signal low time</source>
+        <translation>Temps bas du signal de vitesse</translation>
+    </message>
+    <message>
+        <source>The battery voltage the controller is made for, as it reports it. It chooses the voltages the Low Battery Protect list offers.</source>
+        <translation>La tension de batterie pour laquelle le contrôleur est conçu, telle qu&apos;il la signale. Elle détermine les tensions que propose la liste Protection sous-tension.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s hardware version as it reports it: major and minor.</source>
+        <translation>La version du matériel du contrôleur telle qu&apos;il la signale : majeure et mineure.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s model as it reports it: four characters.</source>
+        <translation>Le modèle du contrôleur tel qu&apos;il le signale : quatre caractères.</translation>
+    </message>
+    <message>
+        <source>The highest current the controller reports it can take. The entry check refuses a Limited Current above it.</source>
+        <translation>Le courant le plus élevé que le contrôleur dit supporter. Le contrôle de saisie refuse une limitation de courant au-dessus.</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s code the controller reports when it connects: four characters.</source>
+        <translation>Le code du fabricant que le contrôleur signale à la connexion : quatre caractères.</translation>
+    </message>
+    <message>
+        <source>The present level of the speed signal input as the controller reports it (a number without a stated unit).</source>
+        <translation>Le niveau actuel de l&apos;entrée du signal de vitesse tel que le contrôleur le signale (un nombre sans unité indiquée).</translation>
+    </message>
+    <message>
+        <source>The torque sensor&apos;s output voltage now, in millivolts; compare it with the Torque page&apos;s Base Voltage and Error Voltage to check the sensor.</source>
+        <translation>La tension de sortie actuelle du capteur de couple, en millivolts ; comparez-la à la tension de base et à la tension d&apos;erreur de la page Couple pour vérifier le capteur.</translation>
+    </message>
+    <message>
+        <source>The version of the controller&apos;s firmware as it reports it, four parts. What many settings do depends on this firmware.</source>
+        <translation>La version du micrologiciel du contrôleur telle qu&apos;il la signale, en quatre parties. L&apos;effet de nombreux réglages dépend de ce micrologiciel.</translation>
+    </message>
+    <message>
+        <source>Torque sensor voltage</source>
+        <translation>Tension du capteur de couple</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>millisecondes</translation>
+    </message>
+    <message>
+        <source>signal level</source>
+        <translation>niveau de signal</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>texte</translation>
+    </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
@@ -2835,6 +2935,18 @@
         <source>The report could not be printed</source>
         <translation>Le rapport n&apos;a pas pu être imprimé</translation>
     </message>
+    <message>
+        <source>The program&apos;s language</source>
+        <translation>La langue du programme</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Langue du rapport :</translation>
+    </message>
+    <message>
+        <source>Report language</source>
+        <translation>Langue du rapport</translation>
+    </message>
 </context>
 <context>
     <name>ReportTools</name>
@@ -3061,6 +3173,153 @@
     <message>
         <source>Controller Info</source>
         <translation>Infos contrôleur</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Service report: %1</source>
+        <translation>Rapport d&apos;intervention : %1</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>le PDF n&apos;a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapport d&apos;intervention</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Technician:</source>
+        <translation>Technicien :</translation>
+    </message>
+    <message>
+        <source>Job or bike:</source>
+        <translation>Ordre ou vélo :</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Contrôleur</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation>Débit de la ligne</translation>
+    </message>
+    <message>
+        <source>%1 bit/s</source>
+        <translation>%1 bit/s</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Changed in this service</source>
+        <translation>Modifié lors de cette intervention</translation>
+    </message>
+    <message>
+        <source>Nothing to compare with: %1</source>
+        <translation>Rien à comparer : %1</translation>
+    </message>
+    <message>
+        <source>No field changed.</source>
+        <translation>Aucun champ modifié.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Changed, not written to the controller</source>
+        <translation>Modifié, non écrit dans le contrôleur</translation>
+    </message>
+    <message>
+        <source>These values were changed in the window but not written: the controller still holds the first.</source>
+        <translation>Ces valeurs ont été modifiées dans la fenêtre mais non écrites : le contrôleur contient toujours les premières.</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>Non écrit</translation>
+    </message>
+    <message>
+        <source>1 sample from %1 to %2 (%3 s)</source>
+        <translation>1 mesure de %1 à %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>%1 samples from %2 to %3 (%4 s)</source>
+        <translation>%1 mesures de %2 à %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>Torque sensor</source>
+        <translation>Capteur de couple</translation>
+    </message>
+    <message>
+        <source>Torque sensor readings over time</source>
+        <translation>Lectures du capteur de couple dans le temps</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(aucun)</translation>
+    </message>
+    <message>
+        <source>%1 %2, hardware V%3, firmware V%4</source>
+        <translation>%1 %2, matériel V%3, micrologiciel V%4</translation>
     </message>
 </context>
 <context>

@@ -1622,6 +1622,106 @@
         <source>TqVoltate(mV):</source>
         <translation>Tensione di coppia(mV):</translation>
     </message>
+    <message>
+        <source>A count of the speed signals the controller has received, as it reports it; when the count starts and whether it wraps depends on the controller&apos;s firmware.</source>
+        <translation>Un conteggio dei segnali di velocità ricevuti dal controller, come lo riporta; quando inizia il conteggio e se ricomincia da capo dipende dal firmware del controller.</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Versione hardware</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last high, in milliseconds.</source>
+        <translation>Per quanto tempo il segnale di velocità è stato alto l&apos;ultima volta, in millisecondi.</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last low, in milliseconds.</source>
+        <translation>Per quanto tempo il segnale di velocità è stato basso l&apos;ultima volta, in millisecondi.</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Produttore</translation>
+    </message>
+    <message>
+        <source>Maximum current</source>
+        <translation>Corrente massima</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Tensione nominale</translation>
+    </message>
+    <message>
+        <source>Speed signal count</source>
+        <translation>Conteggio segnali di velocità</translation>
+    </message>
+    <message>
+        <source>Speed signal high time</source>
+        <translation>Tempo alto del segnale di velocità</translation>
+    </message>
+    <message>
+        <source>Speed signal level</source>
+        <translation>Livello del segnale di velocità</translation>
+    </message>
+    <message>
+        <source>Speed signal low time</source>
+        <translation>Tempo basso del segnale di velocità</translation>
+    </message>
+    <message>
+        <source>The battery voltage the controller is made for, as it reports it. It chooses the voltages the Low Battery Protect list offers.</source>
+        <translation>La tensione della batteria per cui è fatto il controller, come la riporta. Sceglie le tensioni offerte dall&apos;elenco Protezione sottotensione.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s hardware version as it reports it: major and minor.</source>
+        <translation>La versione hardware del controller come la riporta: principale e secondaria.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s model as it reports it: four characters.</source>
+        <translation>Il modello del controller come lo riporta: quattro caratteri.</translation>
+    </message>
+    <message>
+        <source>The highest current the controller reports it can take. The entry check refuses a Limited Current above it.</source>
+        <translation>La corrente più alta che il controller dichiara di sopportare. Il controllo dell&apos;immissione rifiuta una limitazione di corrente superiore.</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s code the controller reports when it connects: four characters.</source>
+        <translation>Il codice del produttore che il controller riporta alla connessione: quattro caratteri.</translation>
+    </message>
+    <message>
+        <source>The present level of the speed signal input as the controller reports it (a number without a stated unit).</source>
+        <translation>Il livello attuale dell&apos;ingresso del segnale di velocità come lo riporta il controller (un numero senza unità indicata).</translation>
+    </message>
+    <message>
+        <source>The torque sensor&apos;s output voltage now, in millivolts; compare it with the Torque page&apos;s Base Voltage and Error Voltage to check the sensor.</source>
+        <translation>La tensione di uscita attuale del sensore di coppia, in millivolt; confrontala con la tensione di base e la tensione di errore della pagina Coppia per verificare il sensore.</translation>
+    </message>
+    <message>
+        <source>The version of the controller&apos;s firmware as it reports it, four parts. What many settings do depends on this firmware.</source>
+        <translation>La versione del firmware del controller come la riporta, in quattro parti. Cosa fanno molte impostazioni dipende da questo firmware.</translation>
+    </message>
+    <message>
+        <source>Torque sensor voltage</source>
+        <translation>Tensione del sensore di coppia</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>millisecondi</translation>
+    </message>
+    <message>
+        <source>signal level</source>
+        <translation>livello del segnale</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>testo</translation>
+    </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
@@ -2835,6 +2935,18 @@
         <source>The report could not be printed</source>
         <translation>Non è stato possibile stampare il rapporto</translation>
     </message>
+    <message>
+        <source>The program&apos;s language</source>
+        <translation>La lingua del programma</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>Lingua del &amp;rapporto:</translation>
+    </message>
+    <message>
+        <source>Report language</source>
+        <translation>Lingua del rapporto</translation>
+    </message>
 </context>
 <context>
     <name>ReportTools</name>
@@ -3061,6 +3173,153 @@
     <message>
         <source>Controller Info</source>
         <translation>Info controller</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Service report: %1</source>
+        <translation>Rapporto di assistenza: %1</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>non è stato possibile disegnare il PDF</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Rapporto di assistenza</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Technician:</source>
+        <translation>Tecnico:</translation>
+    </message>
+    <message>
+        <source>Job or bike:</source>
+        <translation>Lavoro o bici:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation>Velocità di linea</translation>
+    </message>
+    <message>
+        <source>%1 bit/s</source>
+        <translation>%1 bit/s</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etichetta</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Changed in this service</source>
+        <translation>Modificato in questa assistenza</translation>
+    </message>
+    <message>
+        <source>Nothing to compare with: %1</source>
+        <translation>Niente con cui confrontare: %1</translation>
+    </message>
+    <message>
+        <source>No field changed.</source>
+        <translation>Nessun campo modificato.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Changed, not written to the controller</source>
+        <translation>Modificato, non scritto nel controller</translation>
+    </message>
+    <message>
+        <source>These values were changed in the window but not written: the controller still holds the first.</source>
+        <translation>Questi valori sono stati modificati nella finestra ma non scritti: il controller contiene ancora i primi.</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>Non scritto</translation>
+    </message>
+    <message>
+        <source>1 sample from %1 to %2 (%3 s)</source>
+        <translation>1 campione dalle %1 alle %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>%1 samples from %2 to %3 (%4 s)</source>
+        <translation>%1 campioni dalle %2 alle %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>Torque sensor</source>
+        <translation>Sensore di coppia</translation>
+    </message>
+    <message>
+        <source>Torque sensor readings over time</source>
+        <translation>Letture del sensore di coppia nel tempo</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Lettura</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimo</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chiave</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nessuna)</translation>
+    </message>
+    <message>
+        <source>%1 %2, hardware V%3, firmware V%4</source>
+        <translation>%1 %2, hardware V%3, firmware V%4</translation>
     </message>
 </context>
 <context>

@@ -1622,6 +1622,106 @@
         <source>TqVoltate(mV):</source>
         <translation>Koppelspanning(mV):</translation>
     </message>
+    <message>
+        <source>A count of the speed signals the controller has received, as it reports it; when the count starts and whether it wraps depends on the controller&apos;s firmware.</source>
+        <translation>Een telling van de snelheidssignalen die de controller heeft ontvangen, zoals hij die meldt; wanneer de telling begint en of ze rondloopt, hangt af van de firmware van de controller.</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversie</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Hardwareversie</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last high, in milliseconds.</source>
+        <translation>Hoe lang het snelheidssignaal het laatst hoog was, in milliseconden.</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last low, in milliseconds.</source>
+        <translation>Hoe lang het snelheidssignaal het laatst laag was, in milliseconden.</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Fabrikant</translation>
+    </message>
+    <message>
+        <source>Maximum current</source>
+        <translation>Maximale stroom</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Nominale spanning</translation>
+    </message>
+    <message>
+        <source>Speed signal count</source>
+        <translation>Aantal snelheidssignalen</translation>
+    </message>
+    <message>
+        <source>Speed signal high time</source>
+        <translation>Hoogtijd van het snelheidssignaal</translation>
+    </message>
+    <message>
+        <source>Speed signal level</source>
+        <translation>Niveau van het snelheidssignaal</translation>
+    </message>
+    <message>
+        <source>Speed signal low time</source>
+        <translation>Laagtijd van het snelheidssignaal</translation>
+    </message>
+    <message>
+        <source>The battery voltage the controller is made for, as it reports it. It chooses the voltages the Low Battery Protect list offers.</source>
+        <translation>De accuspanning waarvoor de controller gemaakt is, zoals hij die meldt. Ze bepaalt de spanningen die de lijst Onderspanningsbeveiliging aanbiedt.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s hardware version as it reports it: major and minor.</source>
+        <translation>De hardwareversie van de controller zoals hij die meldt: hoofd- en subversie.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s model as it reports it: four characters.</source>
+        <translation>Het model van de controller zoals hij dat meldt: vier tekens.</translation>
+    </message>
+    <message>
+        <source>The highest current the controller reports it can take. The entry check refuses a Limited Current above it.</source>
+        <translation>De hoogste stroom die de controller volgens eigen melding aankan. De invoercontrole weigert een stroombegrenzing daarboven.</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s code the controller reports when it connects: four characters.</source>
+        <translation>De fabrikantcode die de controller bij het verbinden meldt: vier tekens.</translation>
+    </message>
+    <message>
+        <source>The present level of the speed signal input as the controller reports it (a number without a stated unit).</source>
+        <translation>Het huidige niveau van de snelheidssignaalingang zoals de controller het meldt (een getal zonder vermelde eenheid).</translation>
+    </message>
+    <message>
+        <source>The torque sensor&apos;s output voltage now, in millivolts; compare it with the Torque page&apos;s Base Voltage and Error Voltage to check the sensor.</source>
+        <translation>De huidige uitgangsspanning van de koppelsensor, in millivolt; vergelijk ze met de basisspanning en de foutspanning van de pagina Koppel om de sensor te controleren.</translation>
+    </message>
+    <message>
+        <source>The version of the controller&apos;s firmware as it reports it, four parts. What many settings do depends on this firmware.</source>
+        <translation>De versie van de firmware van de controller zoals hij die meldt, vier delen. Wat veel instellingen doen, hangt af van deze firmware.</translation>
+    </message>
+    <message>
+        <source>Torque sensor voltage</source>
+        <translation>Koppelsensorspanning</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>milliseconden</translation>
+    </message>
+    <message>
+        <source>signal level</source>
+        <translation>signaalniveau</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>tekst</translation>
+    </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
@@ -2835,6 +2935,18 @@
         <source>The report could not be printed</source>
         <translation>Het rapport kon niet worden afgedrukt</translation>
     </message>
+    <message>
+        <source>The program&apos;s language</source>
+        <translation>De taal van het programma</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>&amp;Taal van het rapport:</translation>
+    </message>
+    <message>
+        <source>Report language</source>
+        <translation>Taal van het rapport</translation>
+    </message>
 </context>
 <context>
     <name>ReportTools</name>
@@ -3061,6 +3173,153 @@
     <message>
         <source>Controller Info</source>
         <translation>Controllerinfo</translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>Service report: %1</source>
+        <translation>Servicerapport: %1</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>de PDF kon niet worden getekend</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Servicerapport</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Technician:</source>
+        <translation>Monteur:</translation>
+    </message>
+    <message>
+        <source>Job or bike:</source>
+        <translation>Opdracht of fiets:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Poort</translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation>Lijnsnelheid</translation>
+    </message>
+    <message>
+        <source>%1 bit/s</source>
+        <translation>%1 bit/s</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Label</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Eenheid</translation>
+    </message>
+    <message>
+        <source>Changed in this service</source>
+        <translation>Gewijzigd bij deze servicebeurt</translation>
+    </message>
+    <message>
+        <source>Nothing to compare with: %1</source>
+        <translation>Niets om mee te vergelijken: %1</translation>
+    </message>
+    <message>
+        <source>No field changed.</source>
+        <translation>Geen veld gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vooraf</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Achteraf</translation>
+    </message>
+    <message>
+        <source>Changed, not written to the controller</source>
+        <translation>Gewijzigd, niet naar de controller geschreven</translation>
+    </message>
+    <message>
+        <source>These values were changed in the window but not written: the controller still holds the first.</source>
+        <translation>Deze waarden zijn in het venster gewijzigd maar niet geschreven: de controller bevat nog de eerste.</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>Niet geschreven</translation>
+    </message>
+    <message>
+        <source>1 sample from %1 to %2 (%3 s)</source>
+        <translation>1 meetwaarde van %1 tot %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>%1 samples from %2 to %3 (%4 s)</source>
+        <translation>%1 meetwaarden van %2 tot %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>Torque sensor</source>
+        <translation>Koppelsensor</translation>
+    </message>
+    <message>
+        <source>Torque sensor readings over time</source>
+        <translation>Metingen van de koppelsensor in de tijd</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Meting</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Gemiddelde</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Sleutel</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(geen)</translation>
+    </message>
+    <message>
+        <source>%1 %2, hardware V%3, firmware V%4</source>
+        <translation>%1 %2, hardware V%3, firmware V%4</translation>
     </message>
 </context>
 <context>
