@@ -1,6 +1,7 @@
 #include "ui/parameterfiles/FileTools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -28,12 +29,14 @@
 
 namespace ambrel {
 
-FileTools::FileTools(const BuildProfile& profile, MessageBoxes& boxes, Window hooks,
-                     QMainWindow& window, QMenu* fileMenu)
+FileTools::FileTools(ParameterModel& model, MessageBoxes& boxes, StatusLine showProblem,
+                     StatusLine showNote, QMainWindow& window, QMenu* fileMenu)
     : QObject(&window),
-      m_profile(profile),
+      m_model(model),
+      m_profile(model.profile()),
       m_boxes(boxes),
-      m_hooks(std::move(hooks)),
+      m_showProblem(std::move(showProblem)),
+      m_showNote(std::move(showNote)),
       m_window(window),
       m_startFolder(QDir::currentPath()) {
     buildMenu(fileMenu);
@@ -54,26 +57,31 @@ FileTools::~FileTools() {
 }
 
 void FileTools::buildMenu(QMenu* fileMenu) {
-    QAction* save = fileMenu->addAction(QStringLiteral("&Save"), this, &FileTools::openSaveWindow);
+    QAction* save = fileMenu->addAction(QCoreApplication::translate("FileTools", "&Save"), this,
+                                        &FileTools::openSaveWindow);
     save->setObjectName(ambrel::objectName(NamedWidget::SaveAction));
-    QAction* load = fileMenu->addAction(QStringLiteral("&Load"), this, &FileTools::openLoadWindow);
+    QAction* load = fileMenu->addAction(QCoreApplication::translate("FileTools", "&Load"), this,
+                                        &FileTools::openLoadWindow);
     load->setObjectName(ambrel::objectName(NamedWidget::LoadAction));
     fileMenu->addSeparator();
-    QAction* restore = fileMenu->addAction(QStringLiteral("&Restore Backup…"), this,
-                                           &FileTools::openRestoreDialog);
+    QAction* restore =
+        fileMenu->addAction(QCoreApplication::translate("FileTools", "&Restore Backup…"), this,
+                            &FileTools::openRestoreDialog);
     restore->setObjectName(ambrel::objectName(NamedWidget::RestoreBackupAction));
-    QAction* compare = fileMenu->addAction(QStringLiteral("&Compare With File…"), this,
-                                           &FileTools::openCompareDialog);
+    QAction* compare =
+        fileMenu->addAction(QCoreApplication::translate("FileTools", "&Compare With File…"), this,
+                            &FileTools::openCompareDialog);
     compare->setObjectName(ambrel::objectName(NamedWidget::CompareWithFileAction));
-    m_recentFilesMenu = fileMenu->addMenu(QStringLiteral("Recent F&iles"));
+    m_recentFilesMenu =
+        fileMenu->addMenu(QCoreApplication::translate("FileTools", "Recent F&iles"));
     m_recentFilesMenu->setObjectName(ambrel::objectName(NamedWidget::RecentFilesMenu));
     connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &FileTools::fillRecentFilesMenu);
 }
 
 ClassicSaveWindow* FileTools::saveWindow() {
     if (!m_saveWindow) {
-        m_saveWindow = keptSecondary(
-            new ClassicSaveWindow(m_profile, m_hooks.readPages, m_boxes, &m_window, m_startFolder));
+        m_saveWindow = keptSecondary(new ClassicSaveWindow(
+            m_profile, [this] { return m_model.shown(); }, m_boxes, &m_window, m_startFolder));
         rememberFilesUsedIn(m_saveWindow);
     }
     return m_saveWindow;
@@ -81,8 +89,9 @@ ClassicSaveWindow* FileTools::saveWindow() {
 
 ClassicLoadWindow* FileTools::loadWindow() {
     if (!m_loadWindow) {
-        m_loadWindow = keptSecondary(
-            new ClassicLoadWindow(m_profile, m_hooks.fillPages, m_boxes, &m_window, m_startFolder));
+        m_loadWindow = keptSecondary(new ClassicLoadWindow(
+            m_profile, [this](const FieldUpdates& values) { m_model.write(values); }, m_boxes,
+            &m_window, m_startFolder));
         rememberFilesUsedIn(m_loadWindow);
     }
     return m_loadWindow;
@@ -104,7 +113,7 @@ void FileTools::rememberFilesUsedIn(ClassicFileWindow* fileWindow) {
     connect(fileWindow, &ClassicFileWindow::fileUsed, this,
             [this, recent, loads](const QString& path) {
                 recent.add(path);
-                m_hooks.showNote(loads ? loadedFileNote(path, m_profile) : savedFileNote(path));
+                m_showNote(loads ? loadedFileNote(path, m_profile) : savedFileNote(path));
             });
 }
 
@@ -112,7 +121,8 @@ void FileTools::fillRecentFilesMenu() {
     m_recentFilesMenu->clear();
     const QStringList paths = RecentFiles(toQString(m_profile.programName)).paths();
     if (paths.isEmpty()) {
-        m_recentFilesMenu->addAction(QStringLiteral("&No recent files"))->setEnabled(false);
+        m_recentFilesMenu->addAction(QCoreApplication::translate("FileTools", "&No recent files"))
+            ->setEnabled(false);
         return;
     }
     // Each path shows as it is; its mnemonic is a free key, from the file's name where it can be.
@@ -130,12 +140,13 @@ void FileTools::loadParameterFile(const QString& path) {
     // Load reads a missing file as every default; a recent file that is gone is no such choice.
     if (!QFileInfo(path).isFile()) {
         recent.remove(path);
-        m_hooks.showProblem(QStringLiteral("File not found: ") + QDir::toNativeSeparators(path));
+        m_showProblem(QCoreApplication::translate("FileTools", "File not found: %1")
+                          .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    m_hooks.fillPages(readParameterFile(path, m_profile));
+    m_model.write(readParameterFile(path, m_profile));
     recent.add(path);
-    m_hooks.showNote(loadedFileNote(path, m_profile));
+    m_showNote(loadedFileNote(path, m_profile));
 }
 
 void FileTools::openRestoreDialog() {
@@ -144,13 +155,13 @@ void FileTools::openRestoreDialog() {
         connect(m_restoreDialog, &RestoreBackupDialog::restoreChosen, this,
                 &FileTools::restoreBackup);
         m_restoreDialog->setDifferencesOf([this](const QString& path) {
-            return fileDifferences(m_hooks.readPages(), readParameterFile(path, m_profile),
+            return fileDifferences(m_model.shown(), readParameterFile(path, m_profile),
                                    m_profile.pages);
         });
         connect(m_restoreDialog, &RestoreBackupDialog::applySelected, this,
                 [this](const QString& path, const FieldUpdates& values) {
-                    m_hooks.fillPages(values);
-                    m_hooks.showNote(appliedValuesNote(path, values.size()));
+                    m_model.write(values);
+                    m_showNote(appliedValuesNote(path, values.size()));
                 });
     }
     m_restoreDialog->setBackups(BackupStore().list());
@@ -158,21 +169,26 @@ void FileTools::openRestoreDialog() {
 }
 
 void FileTools::restoreBackup(const QString& path) {
-    m_hooks.fillPages(readParameterFile(path, m_profile));
-    m_hooks.showNote(QStringLiteral("Backup restored: ") + loadedFileNote(path, m_profile));
+    m_model.write(readParameterFile(path, m_profile));
+    m_showNote(QCoreApplication::translate("FileTools", "Backup restored: %1")
+                   .arg(loadedFileNote(path, m_profile)));
 }
 
 QString FileTools::savedFileNote(const QString& path) const {
     int values = 0;
     for (Page page : m_profile.pages) values += static_cast<int>(pageFields(page).size());
-    return QStringLiteral("Saved %1: %2 values").arg(QFileInfo(path).fileName()).arg(values);
+    return QCoreApplication::translate("FileTools", "Saved %1: %2 values")
+        .arg(QFileInfo(path).fileName())
+        .arg(values);
 }
 
 void FileTools::openCompareDialog() {
     if (!m_compareChooser) {
-        m_compareChooser = new QFileDialog(&m_window, QStringLiteral("Compare With File"));
+        m_compareChooser = new QFileDialog(
+            &m_window, QCoreApplication::translate("FileTools", "Compare With File"));
         m_compareChooser->setFileMode(QFileDialog::ExistingFile);
-        m_compareChooser->setNameFilters({QStringLiteral("*.el"), QStringLiteral("All files (*)")});
+        m_compareChooser->setNameFilters(
+            {QStringLiteral("*.el"), QCoreApplication::translate("FileTools", "All files (*)")});
         m_compareChooser->setOption(QFileDialog::DontUseNativeDialog);
         connect(m_compareChooser, &QFileDialog::fileSelected, this, &FileTools::compareWithFile);
     }
@@ -184,36 +200,38 @@ void FileTools::openCompareDialog() {
 
 void FileTools::compareWithFile(const QString& path) {
     const FieldUpdates file = readParameterFile(path, m_profile);
-    m_hooks.markFileDifferences(file);
+    m_model.markFileDifferences(file);
     if (!m_differencesDialog) {
         m_differencesDialog = new DifferencesDialog(&m_window);
         // The ticked file values go into the pages as a loaded file's do; the list then shows
         // what still differs, each row ticked or not as the technician left it.
         connect(m_differencesDialog, &DifferencesDialog::applySelected, this,
                 [this](const QString& filePath, const FieldUpdates& values) {
-                    m_hooks.fillPages(values);
+                    m_model.write(values);
                     const FieldUpdates stillInFile = readParameterFile(filePath, m_profile);
-                    m_hooks.markFileDifferences(stillInFile);
+                    m_model.markFileDifferences(stillInFile);
                     m_differencesDialog->updateDifferences(
-                        fileDifferences(m_hooks.readPages(), stillInFile, m_profile.pages));
-                    m_hooks.showNote(appliedValuesNote(filePath, values.size()));
+                        fileDifferences(m_model.shown(), stillInFile, m_profile.pages));
+                    m_showNote(appliedValuesNote(filePath, values.size()));
                 });
     }
-    m_differencesDialog->setDifferences(
-        path, fileDifferences(m_hooks.readPages(), file, m_profile.pages));
+    m_differencesDialog->setDifferences(path,
+                                        fileDifferences(m_model.shown(), file, m_profile.pages));
     m_differencesDialog->show();
     m_differencesDialog->raise();
 }
 
 void FileTools::setController(const QString& manufacturer, const QString& model) {
     m_manufacturer = manufacturer;
-    m_model = model;
+    m_controllerModel = model;
 }
 
 void FileTools::backUpController() {
-    const BackupResult result =
-        BackupStore().save(m_manufacturer, m_model, m_hooks.controllerValues(), m_profile);
-    if (!result.ok()) m_hooks.showProblem(QStringLiteral("Backup not saved: ") + result.error);
+    const BackupResult result = BackupStore().save(m_manufacturer, m_controllerModel,
+                                                   m_model.controllerValues(), m_profile);
+    if (!result.ok())
+        m_showProblem(
+            QCoreApplication::translate("FileTools", "Backup not saved: %1").arg(result.error));
 }
 
 }  // namespace ambrel

@@ -1,6 +1,7 @@
 #include "ui/review/ReviewTools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -21,43 +22,54 @@ namespace {
 QString stateText(PageWriteState state) {
     switch (state) {
         case PageWriteState::Waiting:
-            return QStringLiteral("waiting");
+            return QCoreApplication::translate("ReviewTools", "waiting");
         case PageWriteState::Writing:
-            return QStringLiteral("writing");
+            return QCoreApplication::translate("ReviewTools", "writing");
         case PageWriteState::Written:
-            return QStringLiteral("written");
+            return QCoreApplication::translate("ReviewTools", "written");
         case PageWriteState::Refused:
-            return QStringLiteral("refused");
+            return QCoreApplication::translate("ReviewTools", "refused");
         case PageWriteState::NotWritten:
-            return QStringLiteral("not written");
+            return QCoreApplication::translate("ReviewTools", "not written");
         case PageWriteState::Verifying:
-            return QStringLiteral("reading back");
+            return QCoreApplication::translate("ReviewTools", "reading back");
         case PageWriteState::Verified:
-            return QStringLiteral("written and verified");
+            return QCoreApplication::translate("ReviewTools", "written and verified");
         case PageWriteState::NotTaken:
             break;
     }
-    return QStringLiteral("did not take");
+    return QCoreApplication::translate("ReviewTools", "did not take");
 }
 
 }  // namespace
 
-ReviewTools::ReviewTools(QMainWindow& window, QMenu* after, ReviewSources sources)
+ReviewTools::ReviewTools(QMainWindow& window, QMenu* after, ParameterModel& model,
+                         ResponseDispatcher& dispatcher, ControllerLink& link,
+                         CommandSwitch setCommandsEnabled, PollingCheck monitorPolling,
+                         WriteConfirmation confirmWrite)
     : QObject(&window),
       m_window(window),
-      m_sources(std::move(sources)),
-      m_run(*m_sources.link, *m_sources.dispatcher, *this) {
+      m_model(model),
+      m_dispatcher(dispatcher),
+      m_setCommandsEnabled(std::move(setCommandsEnabled)),
+      m_monitorPolling(std::move(monitorPolling)),
+      m_confirmWrite(std::move(confirmWrite)),
+      m_run(link, dispatcher, *this) {
     m_action = toolsMenu(window, after)
-                   ->addAction(QStringLiteral("&Review Changes…"), this, &ReviewTools::openReview);
+                   ->addAction(QCoreApplication::translate("ReviewTools", "&Review Changes…"), this,
+                               &ReviewTools::openReview);
     m_action->setObjectName(ambrel::objectName(NamedWidget::ReviewChangesAction));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_action->setShortcutContext(Qt::WindowShortcut);
     m_action->setEnabled(false);
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, [this] { m_run.answerMissing(); });
+    m_model.addListener(*this);
 }
 
-ReviewTools::~ReviewTools() = default;
+ReviewTools::~ReviewTools() { m_model.removeListener(*this); }
+
+void ReviewTools::fieldsChanged(std::span<const ParameterField* const>) { refresh(); }
 
 ReviewDialog* ReviewTools::dialog() const { return m_dialog; }
 
@@ -67,8 +79,10 @@ void ReviewTools::openReview() {
         m_dialog = new ReviewDialog(&m_window);
         connect(m_dialog, &ReviewDialog::writeRequested, this, &ReviewTools::writeSelected);
         // Closing the dialog ends a run: nothing is sent behind the technician's back.
-        connect(m_dialog, &QDialog::finished, this,
-                [this] { m_run.stop("The review was closed."); });
+        connect(m_dialog, &QDialog::finished, this, [this] {
+            m_run.stop(
+                toStdString(QCoreApplication::translate("ReviewTools", "The review was closed.")));
+        });
     }
     refresh();
     showInFront(*m_dialog);
@@ -79,12 +93,12 @@ void ReviewTools::openReview() {
 
 void ReviewTools::refresh() {
     if (!m_dialog || m_run.running()) return;
-    const ParameterSet shown = m_sources.values();
+    const ParameterSet& shown = m_model.shown();
     std::vector<ReviewPage> pages;
-    for (Page page : m_sources.profile->pages) {
+    for (Page page : m_model.profile().pages) {
         ReviewPage review{page, m_reported.test(static_cast<std::size_t>(page)), {}};
         for (const ParameterField& field : pageFields(page)) {
-            const std::optional<FieldValue> controller = m_sources.controllerValue(field);
+            const std::optional<FieldValue> controller = m_model.controllerValue(field);
             if (!controller) continue;
             if (!sameMeaning(field, *controller, shown[field]))
                 review.changes.push_back(FieldDifference{&field, *controller, shown[field]});
@@ -114,11 +128,12 @@ void ReviewTools::notePages(const FieldUpdates& values) {
 void ReviewTools::linkClosed() {
     m_connected = false;
     m_action->setEnabled(false);
-    m_run.stop("The port was closed.");
+    m_run.stop(toStdString(QCoreApplication::translate("ReviewTools", "The port was closed.")));
 }
 
 void ReviewTools::portGone() {
-    m_run.stop("The port is gone: the device was unplugged or closed.");
+    m_run.stop(toStdString(QCoreApplication::translate(
+        "ReviewTools", "The port is gone: the device was unplugged or closed.")));
 }
 
 void ReviewTools::writeSelected() {
@@ -127,43 +142,44 @@ void ReviewTools::writeSelected() {
     m_dialog->clearLines();
     m_dialog->clearStatuses();
     refresh();
-    if (m_sources.monitorPolling()) {
+    if (m_monitorPolling()) {
         m_dialog->addLine(
-            QStringLiteral("Stop \"Continuous Get\" first: its requests would cross "
-                           "the writes."));
+            QCoreApplication::translate("ReviewTools",
+                                        "Stop \"Continuous Get\" first: its requests would cross "
+                                        "the writes."));
         return;
     }
     const std::vector<const ParameterField*> chosen = m_dialog->chosen();
     ParameterSet controller;
     for (const ParameterField* field : chosen)
         for (const ParameterField& other : pageFields(field->page))
-            if (auto value = m_sources.controllerValue(other)) controller[other] = *value;
-    SelectedWritePlan plan =
-        planSelectedWrite(controller, m_sources.values(), chosen,
-                          m_sources.dispatcher->maxCurrent(), *m_sources.profile);
+            if (auto value = m_model.controllerValue(other)) controller[other] = *value;
+    SelectedWritePlan plan = planSelectedWrite(controller, m_model.shown(), chosen,
+                                               m_dispatcher.maxCurrent(), m_model.profile());
     if (!plan.ok()) {
         for (const PlanProblem& problem : plan.problems) {
-            m_dialog->addLine(toQString(pageTitle(problem.field->page)) + QStringLiteral(": ") +
-                              toQString(problem.message));
+            m_dialog->addLine(QCoreApplication::translate("ReviewTools", "%1: %2")
+                                  .arg(catalogueText(pageTitle(problem.field->page)),
+                                       toQString(problem.message)));
             m_dialog->markField(*problem.field, toQString(problem.message));
         }
-        m_dialog->addLine(QStringLiteral("Nothing was sent."));
+        m_dialog->addLine(QCoreApplication::translate("ReviewTools", "Nothing was sent."));
         return;
     }
-    if (m_sources.confirmWrite) {
+    if (m_confirmWrite) {
         ParameterSet sent;
         std::vector<Page> pages;
         for (const PageWrite& write : plan.pages) {
             for (const auto& [field, value] : write.sent) sent[*field] = value;
             pages.push_back(write.page);
         }
-        if (!m_sources.confirmWrite(sent, pages)) {
-            m_dialog->addLine(QStringLiteral("Nothing was sent."));
+        if (!m_confirmWrite(sent, pages)) {
+            m_dialog->addLine(QCoreApplication::translate("ReviewTools", "Nothing was sent."));
             return;
         }
     }
     m_dialog->setRunning(true);
-    m_sources.setCommandsEnabled(selectedWriteOrder(*m_sources.profile), false);
+    m_setCommandsEnabled(selectedWriteOrder(m_model.profile()), false);
     m_run.start(std::move(plan));
 }
 
@@ -176,12 +192,13 @@ void ReviewTools::pageStateChanged(Page page, PageWriteState state) {
 }
 
 void ReviewTools::fieldFailed(const ParameterField& field) {
-    if (m_dialog) m_dialog->markField(field, QStringLiteral("did not take"));
+    if (m_dialog)
+        m_dialog->markField(field, QCoreApplication::translate("ReviewTools", "did not take"));
 }
 
 void ReviewTools::controllerReported(const FieldUpdates& values) {
     notePages(values);
-    m_sources.controllerReported(values);
+    m_model.controllerReported(values);
 }
 
 void ReviewTools::awaitingAnswer(int timeoutMs) { m_answerTimer.start(timeoutMs); }
@@ -190,7 +207,7 @@ void ReviewTools::finished(const std::string&, bool) {
     m_answerTimer.stop();
     if (m_dialog) m_dialog->setRunning(false);
     // After Close the buttons stay as Close left them.
-    if (m_connected) m_sources.setCommandsEnabled(selectedWriteOrder(*m_sources.profile), true);
+    if (m_connected) m_setCommandsEnabled(selectedWriteOrder(m_model.profile()), true);
     // The rows the run wrote go, the others show what the controller holds now; the run's
     // statuses stay on them.
     refresh();

@@ -12,8 +12,7 @@ namespace ambrel {
 
 std::vector<Page> pagesWrittenBy(Command command, const BuildProfile& profile) {
     if (command == Command::WriteFlash) return profile.pages;
-    if (const PageRow* row = pageRowOf(command); row && command == row->write)
-        return {row->page};
+    if (const PageRow* row = pageRowOf(command); row && command == row->write) return {row->page};
     return {};
 }
 
@@ -26,13 +25,12 @@ bool speedLimitsConfirmed(MessageBoxes& boxes, BikeClass bikeClass, const Parame
         lines << QCoreApplication::translate(
                      "SpeedLimitQuestion",
                      "%1, \"%2\": %3 km/h is above the %4 km/h that the bike class %5 allows.")
-                     .arg(toQString(pageTitle(speed.field->page)),
-                          toQString(speed.field->label).trimmed())
+                     .arg(catalogueText(pageTitle(speed.field->page)),
+                          catalogueText(speed.field->label).trimmed())
                      .arg(speed.kmh)
                      .arg(speed.limitKmh)
                      .arg(bikeClassName(bikeClass));
-    lines << QString()
-          << QCoreApplication::translate("SpeedLimitQuestion", "Write all the same?");
+    lines << QString() << QCoreApplication::translate("SpeedLimitQuestion", "Write all the same?");
     return boxes.question(lines.join(QLatin1Char('\n')));
 }
 
