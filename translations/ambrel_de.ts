@@ -3215,6 +3215,53 @@
     </message>
 </context>
 <context>
+    <name>SensorCheck</name>
+    <message numerus="yes">
+        <source>%n sample outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation>
+            <numerusform>%n Messwert außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+            <numerusform>%n Messwerte außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation>
+            <numerusform>%n Messwert außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+            <numerusform>%n Messwerte außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV über dem Ruhemittel %3 mV; Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV unter dem Ruhemittel %3 mV; Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV über der Grundspannung %3 mV (Ruhe nicht gemessen); Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV unter der Grundspannung %3 mV (Ruhe nicht gemessen); Mindestanstieg %4 mV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulse counted in %1 s</source>
+        <translation>
+            <numerusform>%n Impuls in %1 s gezählt</numerusform>
+            <numerusform>%n Impulse in %1 s gezählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulses counted in %1 s</source>
+        <translation>
+            <numerusform>%n Impuls in %1 s gezählt</numerusform>
+            <numerusform>%n Impulse in %1 s gezählt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ServiceReport</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -3876,16 +3923,20 @@
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
-        <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation>Verlauf: %n Einträge auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
-    </message>
-    <message>
         <source>History not recorded: %1</source>
         <translation>Verlauf nicht aufgezeichnet: %1</translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
         <translation>Ein zurückgehaltener Eintrag unbekannter Art (%1) wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>History: %n record held on this computer until the shop server answers.</source>
+        <translation>Verlauf: %n Eintrag auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
+    </message>
+    <message>
+        <source>History: %n records held on this computer until the shop server answers.</source>
+        <translation>Verlauf: %n Einträge auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
     </message>
 </context>
 <context>
