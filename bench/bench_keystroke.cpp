@@ -1,5 +1,6 @@
 // One keystroke in a page entry: the time from the key event to the field's mark shown or gone,
-// and how many field values are read out of the widgets for it and for one page "Write".
+// and how many field values are read out of the widgets for it and for one page "Write", and how
+// many times that Write reads the page values from the ParameterModel.
 //
 // The entry has the keyboard focus (so the field help describes the fields, as it does for a
 // technician typing) and the controller has reported its value, so every keystroke turns the
@@ -92,8 +93,10 @@ int main(int argc, char* argv[]) {
 
     boxes.clear();
     const long readsBeforeWrite = probe.fields().widgetReads();
+    const long setReadsBeforeWrite = probe.model().setReads();
     QTest::mouseClick(probe.button(Command::WriteBasic), Qt::LeftButton);
     const long writeReads = probe.fields().widgetReads() - readsBeforeWrite;
+    const long writeSetReads = probe.model().setReads() - setReadsBeforeWrite;
     if (!test::waitFor([&] { return boxes.count() > 0; }, 10s)) {
         std::fprintf(stderr, "bench_keystroke: the page Write did not end\n");
         return 1;
@@ -112,5 +115,7 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(reads) / kKeystrokes);
     std::printf("%-12s %8ld field values read from widgets for one page Write (\"%s\")\n",
                 "write reads", writeReads, qPrintable(boxes.texts().join(QStringLiteral(" | "))));
+    std::printf("%-12s %8ld reads of the page values from their owner for that Write\n",
+                "value reads", writeSetReads);
     return 0;
 }

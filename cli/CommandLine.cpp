@@ -18,9 +18,16 @@ struct CommandName {
 };
 
 constexpr CommandName kCommands[] = {
-    {"ports", Command::Ports},     {"identify", Command::Identify}, {"read", Command::Read},
-    {"write", Command::Write},     {"diff", Command::Diff},         {"monitor", Command::Monitor},
-    {"fields", Command::Fields},   {"doctor", Command::Doctor},     {"report", Command::Report},
+    {"ports", Command::Ports},
+    {"identify", Command::Identify},
+    {"read", Command::Read},
+    {"write", Command::Write},
+    {"diff", Command::Diff},
+    {"monitor", Command::Monitor},
+    {"sensor-check", Command::SensorCheck},
+    {"fields", Command::Fields},
+    {"doctor", Command::Doctor},
+    {"report", Command::Report},
     {"history", Command::History},
 };
 
@@ -54,6 +61,156 @@ bool isDate(std::string_view text) {
     const int day = (text[8] - '0') * 10 + (text[9] - '0');
     return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
+
+// What the options say, before the command is known. The speed and the pages are checked against
+// the program's once all options are read (--legacy may come after them).
+struct Options {
+    CommandLine line;
+    std::string baudText;
+    std::vector<std::string> pageNames;
+    std::vector<std::string> fieldNames;  // write --only
+};
+
+// The commands an option belongs to, one bit per Command.
+using Commands = unsigned;
+constexpr Commands kAnyCommand = ~0u;  // a global option, before or after the command
+constexpr Commands of(Command command) { return 1u << static_cast<unsigned>(command); }
+
+std::string needsMilliseconds(const std::string& option, const std::string& text, int& target) {
+    const auto number = positiveNumber(text, 3'600'000);
+    if (!number) return option + " needs milliseconds from 1 to 3600000, not '" + text + "'";
+    target = static_cast<int>(*number);
+    return {};
+}
+
+// One option: a flag, which sets its switch, or an option with a value ("--port X" or
+// "--port=X"), which takes it or says why not.
+struct OptionRow {
+    std::string_view name;
+    Commands commands;
+    bool& (*flag)(Options&);
+    std::string (*take)(Options&, const std::string& value);
+};
+
+const OptionRow kOptions[] = {
+    {"--help", kAnyCommand, [](Options& o) -> bool& { return o.line.help; }, nullptr},
+    {"-h", kAnyCommand, [](Options& o) -> bool& { return o.line.help; }, nullptr},
+    {"--version", kAnyCommand, [](Options& o) -> bool& { return o.line.version; }, nullptr},
+    {"--legacy", kAnyCommand, [](Options& o) -> bool& { return o.line.legacy; }, nullptr},
+    {"--json", kAnyCommand, [](Options& o) -> bool& { return o.line.json; }, nullptr},
+    {"--quiet", kAnyCommand, [](Options& o) -> bool& { return o.line.quiet; }, nullptr},
+    {"--no-history", kAnyCommand, [](Options& o) -> bool& { return o.line.noHistory; }, nullptr},
+    {"--port", kAnyCommand, nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         if (value.empty()) return "--port needs a device";
+         o.line.port = value;
+         return {};
+     }},
+    {"--bike", kAnyCommand, nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         if (value.empty()) return "--bike needs the bike's reference";
+         o.line.bike = value;
+         return {};
+     }},
+    {"--baud", kAnyCommand, nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.baudText = value;
+         return {};
+     }},
+    {"--timeout", kAnyCommand, nullptr,
+     [](Options& o, const std::string& value) {
+         return needsMilliseconds("--timeout", value, o.line.timeoutMs);
+     }},
+    {"--page", of(Command::Write) | of(Command::Fields), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.pageNames.push_back(value);
+         return {};
+     }},
+    {"--verify", of(Command::Write), [](Options& o) -> bool& { return o.line.verify; }, nullptr},
+    {"--dry-run", of(Command::Write), [](Options& o) -> bool& { return o.line.dryRun; }, nullptr},
+    {"--allow-over-limit", of(Command::Write),
+     [](Options& o) -> bool& { return o.line.allowOverLimit; }, nullptr},
+    {"--bike-class", of(Command::Write), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.line.bikeClass = bikeClassFromOptionName(value);
+         if (o.line.bikeClass) return {};
+         std::string accepted;
+         for (BikeClass bikeClass : kBikeClasses)
+             accepted +=
+                 (accepted.empty() ? "" : ", ") + std::string(bikeClassOptionName(bikeClass));
+         return "--bike-class takes " + accepted + "; not '" + value + "'";
+     }},
+    {"--only", of(Command::Write), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.fieldNames.push_back(value);
+         return {};
+     }},
+    {"--interval", of(Command::Monitor), nullptr,
+     [](Options& o, const std::string& value) {
+         return needsMilliseconds("--interval", value, o.line.intervalMs);
+     }},
+    {"--count", of(Command::Monitor), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         const auto number = positiveNumber(value, 1'000'000'000);
+         if (!number) return "--count needs a number from 1 to 1000000000, not '" + value + "'";
+         o.line.count = *number;
+         return {};
+     }},
+    {"--since", of(Command::History), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.line.history.since = value;
+         if (!isDate(value)) return "--since needs a date as YYYY-MM-DD, not '" + value + "'";
+         return {};
+     }},
+    {"--step", of(Command::SensorCheck), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         if (value != "rest" && value != "load" && value != "speed")
+             return "--step takes rest, load or speed; not '" + value + "'";
+         o.line.sensorSteps.push_back(value);
+         return {};
+     }},
+    {"--seconds", of(Command::SensorCheck), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         const auto number = positiveNumber(value, 60);
+         if (!number) return "--seconds needs a number from 1 to 60, not '" + value + "'";
+         o.line.sensorSeconds = static_cast<int>(*number);
+         return {};
+     }},
+    {"--before-backup", of(Command::Report),
+     [](Options& o) -> bool& { return o.line.report.beforeBackup; }, nullptr},
+    {"--shop", of(Command::Report), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.line.report.shop = value;
+         return {};
+     }},
+    {"--before", of(Command::Report), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         if (value.empty()) return "--before needs a parameter file";
+         o.line.report.before = value;
+         return {};
+     }},
+    {"--from", of(Command::Report), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         if (value.empty()) return "--from needs a parameter file";
+         o.line.report.from = value;
+         return {};
+     }},
+    {"--technician", of(Command::Report), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.line.report.technician = value;
+         return {};
+     }},
+    {"--reference", of(Command::Report), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.line.report.reference = value;
+         return {};
+     }},
+    {"--note", of(Command::Report), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.line.report.note = value;
+         return {};
+     }},
+};
 
 class Parser {
 public:
@@ -93,123 +250,18 @@ private:
     std::string option(const std::string& argument) {
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        std::optional<std::string> inlineValue;
-        if (equals != std::string::npos) inlineValue = argument.substr(equals + 1);
-
-        auto flag = [&](bool& target) -> std::string {
-            if (inlineValue) return name + " takes no value";
-            target = true;
-            return {};
-        };
-        auto value = [&](std::string& target) -> std::string {
-            if (inlineValue) {
-                target = *inlineValue;
-                return {};
-            }
-            if (m_at + 1 >= m_arguments.size()) return name + " needs a value";
-            target = m_arguments[++m_at];
-            return {};
-        };
-
-        if (name == "--help" || name == "-h") return flag(m_line.help);
-        if (name == "--version") return flag(m_line.version);
-        if (name == "--legacy") return flag(m_line.legacy);
-        if (name == "--json") return flag(m_line.json);
-        if (name == "--quiet") return flag(m_line.quiet);
-        if (name == "--no-history") return flag(m_line.noHistory);
-        if (name == "--verify") {
-            m_commandOptions.push_back(name);
-            return flag(m_line.verify);
-        }
-        if (name == "--dry-run") {
-            m_commandOptions.push_back(name);
-            return flag(m_line.dryRun);
-        }
-        std::string text;
-        if (name == "--port") {
-            if (std::string refusal = value(text); !refusal.empty()) return refusal;
-            if (text.empty()) return "--port needs a device";
-            m_line.port = text;
+        const auto row = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                      [&](const OptionRow& r) { return r.name == name; });
+        if (row == std::end(kOptions)) return "unknown option '" + name + "'";
+        if (row->commands != kAnyCommand) m_commandOptions.push_back(row);
+        if (row->flag) {
+            if (equals != std::string::npos) return name + " takes no value";
+            row->flag(m_options) = true;
             return {};
         }
-        if (name == "--bike") {
-            if (std::string refusal = value(m_line.bike); !refusal.empty()) return refusal;
-            if (m_line.bike.empty()) return "--bike needs the bike's reference";
-            return {};
-        }
-        if (name == "--since") {
-            m_commandOptions.push_back(name);
-            if (std::string refusal = value(m_line.history.since); !refusal.empty()) return refusal;
-            if (!isDate(m_line.history.since))
-                return "--since needs a date as YYYY-MM-DD, not '" + m_line.history.since + "'";
-            return {};
-        }
-        if (name == "--baud") {
-            if (std::string refusal = value(text); !refusal.empty()) return refusal;
-            m_baudText = text;
-            return {};
-        }
-        if (name == "--timeout") {
-            if (std::string refusal = value(text); !refusal.empty()) return refusal;
-            const auto number = positiveNumber(text, 3'600'000);
-            if (!number)
-                return "--timeout needs milliseconds from 1 to 3600000, not '" + text + "'";
-            m_line.timeoutMs = static_cast<int>(*number);
-            return {};
-        }
-        if (name == "--page") {
-            m_commandOptions.push_back(name);
-            if (std::string refusal = value(text); !refusal.empty()) return refusal;
-            m_pageNames.push_back(text);
-            return {};
-        }
-        if (name == "--only") {
-            m_commandOptions.push_back(name);
-            if (std::string refusal = value(text); !refusal.empty()) return refusal;
-            m_fieldNames.push_back(text);
-            return {};
-        }
-        if (name == "--interval") {
-            m_commandOptions.push_back(name);
-            if (std::string refusal = value(text); !refusal.empty()) return refusal;
-            const auto number = positiveNumber(text, 3'600'000);
-            if (!number)
-                return "--interval needs milliseconds from 1 to 3600000, not '" + text + "'";
-            m_line.intervalMs = static_cast<int>(*number);
-            return {};
-        }
-        if (name == "--before-backup") {
-            m_commandOptions.push_back(name);
-            return flag(m_line.report.beforeBackup);
-        }
-        if (name == "--shop") {
-            m_commandOptions.push_back(name);
-            return value(m_line.report.shop.emplace());
-        }
-        const std::pair<std::string_view, std::string*> reportTexts[] = {
-            {"--before", &m_line.report.before},
-            {"--from", &m_line.report.from},
-            {"--technician", &m_line.report.technician},
-            {"--reference", &m_line.report.reference},
-            {"--note", &m_line.report.note},
-        };
-        for (const auto& [optionName, target] : reportTexts) {
-            if (name != optionName) continue;
-            m_commandOptions.push_back(name);
-            if (std::string refusal = value(*target); !refusal.empty()) return refusal;
-            if (target->empty() && (name == "--before" || name == "--from"))
-                return name + " needs a parameter file";
-            return {};
-        }
-        if (name == "--count") {
-            m_commandOptions.push_back(name);
-            if (std::string refusal = value(text); !refusal.empty()) return refusal;
-            const auto number = positiveNumber(text, 1'000'000'000);
-            if (!number) return "--count needs a number from 1 to 1000000000, not '" + text + "'";
-            m_line.count = *number;
-            return {};
-        }
-        return "unknown option '" + name + "'";
+        if (equals != std::string::npos) return row->take(m_options, argument.substr(equals + 1));
+        if (m_at + 1 >= m_arguments.size()) return name + " needs a value";
+        return row->take(m_options, m_arguments[++m_at]);
     }
 
     std::string commandAndArguments(const std::vector<std::string>& positional) {
@@ -223,19 +275,23 @@ private:
         const std::string name(found->name);
 
         if (std::string refusal = speed(); !refusal.empty()) return refusal;
-        for (const std::string& option : m_commandOptions)
-            if (!takes(m_line.command, option)) return option + " is no option of " + name;
+        for (const OptionRow* option : m_commandOptions)
+            if (!(option->commands & of(m_line.command)))
+                return std::string(option->name) + " is no option of " + name;
 
         switch (m_line.command) {
             case Command::Ports:
             case Command::Identify:
             case Command::Monitor:
+            case Command::SensorCheck:
             case Command::Doctor:
                 if (!rest.empty()) return name + " takes no argument";
                 if (m_line.command == Command::Doctor && m_line.baud)
                     return "doctor scans as Connect does; it takes no --baud";
-                if (m_line.command == Command::Monitor && !profile().hasTorqueMonitor)
-                    return "monitor needs the torque sensor, which --legacy controllers lack";
+                if ((m_line.command == Command::Monitor ||
+                     m_line.command == Command::SensorCheck) &&
+                    !profile().hasTorqueMonitor)
+                    return name + " needs the torque sensor, which --legacy controllers lack";
                 return {};
             case Command::Read:
                 if (rest.size() > 1) return "read takes at most one file";
@@ -267,15 +323,6 @@ private:
                 return historyArguments(rest);
         }
         return {};
-    }
-
-    static bool takes(Command command, const std::string& option) {
-        if (option == "--page") return command == Command::Write || command == Command::Fields;
-        if (option == "--verify" || option == "--only" || option == "--dry-run")
-            return command == Command::Write;
-        if (option == "--interval" || option == "--count") return command == Command::Monitor;
-        if (option == "--since") return command == Command::History;
-        return command == Command::Report;
     }
 
     const BuildProfile& profile() const {
@@ -347,11 +394,12 @@ private:
 
     const std::vector<std::string>& m_arguments;
     std::size_t m_at = 0;
-    CommandLine m_line;
-    std::string m_baudText;
-    std::vector<std::string> m_pageNames;
-    std::vector<std::string> m_fieldNames;
-    std::vector<std::string> m_commandOptions;
+    Options m_options;
+    CommandLine& m_line = m_options.line;
+    const std::string& m_baudText = m_options.baudText;
+    const std::vector<std::string>& m_pageNames = m_options.pageNames;
+    const std::vector<std::string>& m_fieldNames = m_options.fieldNames;
+    std::vector<const OptionRow*> m_commandOptions;  // in the order given
 };
 
 }  // namespace
@@ -365,17 +413,5 @@ std::vector<std::string_view> commandNames() {
     for (const CommandName& command : kCommands) names.push_back(command.name);
     return names;
 }
-
-std::string pageOptionName(std::string_view name) {
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    std::string option(name);
-    std::transform(option.begin(), option.end(), option.begin(), [](char c) {
-        return c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    });
-    return option;
-}
-
-std::string pageOptionName(Page page) { return pageOptionName(pageTitle(page)); }
 
 }  // namespace ambrel::cli

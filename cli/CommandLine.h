@@ -9,10 +9,23 @@
 #include <vector>
 
 #include "protocol/ParameterMap.h"
+#include "protocol/SpeedLimit.h"
 
 namespace ambrel::cli {
 
-enum class Command { Ports, Identify, Read, Write, Diff, Monitor, Fields, Doctor, Report, History };
+enum class Command {
+    Ports,
+    Identify,
+    Read,
+    Write,
+    Diff,
+    Monitor,
+    SensorCheck,
+    Fields,
+    Doctor,
+    Report,
+    History,
+};
 
 // history: the list of bikes (or of one bike's visits with --bike), one visit, or a CSV export.
 enum class HistoryAction { List, Show, Export };
@@ -52,10 +65,17 @@ struct CommandLine {
     bool verify = false;        // write
     int intervalMs = 500;       // monitor
     std::optional<long> count;  // monitor; none: until stopped
+    // sensor-check --step: "rest", "load", "speed" as given; empty for all three.
+    std::vector<std::string> sensorSteps;
+    std::optional<int> sensorSeconds;  // --seconds: every step's; none: the shop's settings
 
     // write --only: the fields to take from the file, in map order; empty for whole pages.
     std::vector<const ParameterField*> only;
     bool dryRun = false;  // write: print what would change, send nothing
+    // write: the class whose speed limit the values are checked against; none: the shop's
+    // settings. --allow-over-limit writes a speed above it all the same.
+    std::optional<BikeClass> bikeClass;
+    bool allowOverLimit = false;
     ReportOptions report;
 
     std::string bike;        // --bike REF: the bike's reference in the service history
@@ -75,11 +95,5 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // The names of the commands, in the order the help lists them.
 std::vector<std::string_view> commandNames();
-
-// "pedal-assist" for Page::PedalAssist: the names --page takes.
-std::string pageOptionName(Page page);
-// The name --page takes for a page's name as a person may type it: in any case, with blanks or
-// hyphens ("Pedal Assist", "PEDAL-ASSIST" and "pedal-assist" alike).
-std::string pageOptionName(std::string_view name);
 
 }  // namespace ambrel::cli

@@ -8,7 +8,8 @@ namespace ambrel::cli {
 
 enum class ExitCode : int {
     Success = 0,        // for diff and a dry-run write: no difference
-    Differences = 1,    // diff found differences, or a dry-run write would change fields
+    Differences = 1,    // diff found differences, a dry-run write would change fields, or a
+                        // sensor-check step failed
     UsageError = 2,     // the command line is wrong
     PortUnusable = 3,   // the port cannot be opened, or failed while in use
     NoAnswer = 4,       // no controller answered

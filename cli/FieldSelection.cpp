@@ -1,8 +1,8 @@
 #include "cli/FieldSelection.h"
 
 #include <algorithm>
+#include <cctype>
 
-#include "cli/CommandLine.h"
 #include "protocol/FieldCatalogue.h"
 
 namespace ambrel::cli {
@@ -92,5 +92,17 @@ std::vector<Page> pagesOf(const std::vector<const ParameterField*>& fields) {
     std::sort(pages.begin(), pages.end());
     return pages;
 }
+
+std::string pageOptionName(std::string_view name) {
+    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    std::string option(name);
+    std::transform(option.begin(), option.end(), option.begin(), [](char c) {
+        return c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    });
+    return option;
+}
+
+std::string pageOptionName(Page page) { return pageOptionName(pageTitle(page)); }
 
 }  // namespace ambrel::cli

@@ -3,7 +3,7 @@
 // The fields that `write --only` names: file keys ("LC") or labels and plain names ("Limited
 // Current", "Limited Current(A):"), in any case, with or without blanks and punctuation, and in
 // the plain spelling beside the shown one ("Wheel Diameter" for "Wheel Diameler"), as
-// fieldIsNamed (protocol/FieldCatalogue.h) takes them.
+// fieldIsNamed (protocol/FieldCatalogue.h) takes them; and the pages' names that `--page` takes.
 
 #include <string>
 #include <string_view>
@@ -28,5 +28,11 @@ FieldSelection selectFields(const std::vector<std::string>& names, const std::ve
 
 // The pages that hold the fields, in page order, each once.
 std::vector<Page> pagesOf(const std::vector<const ParameterField*>& fields);
+
+// "pedal-assist" for Page::PedalAssist: the names --page takes.
+std::string pageOptionName(Page page);
+// The name --page takes for a page's name as a person may type it: in any case, with blanks or
+// hyphens ("Pedal Assist", "PEDAL-ASSIST" and "pedal-assist" alike).
+std::string pageOptionName(std::string_view name);
 
 }  // namespace ambrel::cli

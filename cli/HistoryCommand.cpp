@@ -37,7 +37,8 @@ QString fieldName(const FieldRecord& field) {
         if (field.page != QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())))
             continue;
         if (const ParameterField* found = findField(page, field.key.toStdString()))
-            return QString::fromUtf8(found->name.data(), static_cast<qsizetype>(found->name.size()));
+            return QString::fromUtf8(found->name.data(),
+                                     static_cast<qsizetype>(found->name.size()));
     }
     return field.key;
 }
@@ -55,8 +56,9 @@ QString visitLine(const VisitSummary& visit) {
 }
 
 QString eventLine(const Event& event) {
-    QString line = QStringLiteral("%1\t%2\t%3").arg(event.sequence).arg(timeText(event.at),
-                                                                          eventKindName(event.kind));
+    QString line = QStringLiteral("%1\t%2\t%3")
+                       .arg(event.sequence)
+                       .arg(timeText(event.at), eventKindName(event.kind));
     switch (event.kind) {
         case EventKind::Read:
             line += QStringLiteral("\t%1: %2 values").arg(event.what).arg(event.fields.size());
@@ -69,7 +71,8 @@ QString eventLine(const Event& event) {
                 const bool changed = field.before != field.value;
                 const bool notTaken = field.readBack && *field.readBack != field.value;
                 if (!changed && !notTaken) continue;
-                line += QStringLiteral("\t\t%1 %2 -> %3").arg(fieldName(field), field.before, field.value);
+                line += QStringLiteral("\t\t%1 %2 -> %3")
+                            .arg(fieldName(field), field.before, field.value);
                 if (field.readBack) line += QStringLiteral(", read back %1").arg(*field.readBack);
                 line += QLatin1Char('\n');
             }
@@ -114,21 +117,22 @@ ExitCode fail(const Messages& messages, const QString& message) {
 
 ExitCode exportCsv(HistoryStore& store, const CommandLine& line, const Messages& messages) {
     const QString path = QString::fromStdString(line.file);
-    const auto visits = store.allVisits(QDate::fromString(QString::fromStdString(line.history.since), Qt::ISODate));
+    const auto visits =
+        store.allVisits(QDate::fromString(QString::fromStdString(line.history.since), Qt::ISODate));
     if (!visits.ok()) return fail(messages, visits.error);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(messages, QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    file.write(csvLine({QStringLiteral("visit"), QStringLiteral("reference"),
-                        QStringLiteral("manufacturer"), QStringLiteral("model"),
-                        QStringLiteral("start"), QStringLiteral("technician"),
-                        QStringLiteral("host"), QStringLiteral("program"),
-                        QStringLiteral("event"), QStringLiteral("kind"), QStringLiteral("at"),
-                        QStringLiteral("what"), QStringLiteral("answer"), QStringLiteral("page"),
-                        QStringLiteral("key"), QStringLiteral("value"), QStringLiteral("before"),
-                        QStringLiteral("read_back"), QStringLiteral("file"),
-                        QStringLiteral("sha256"), QStringLiteral("note")})
-                   .toUtf8());
+    file.write(
+        csvLine(
+            {QStringLiteral("visit"),  QStringLiteral("reference"), QStringLiteral("manufacturer"),
+             QStringLiteral("model"),  QStringLiteral("start"),     QStringLiteral("technician"),
+             QStringLiteral("host"),   QStringLiteral("program"),   QStringLiteral("event"),
+             QStringLiteral("kind"),   QStringLiteral("at"),        QStringLiteral("what"),
+             QStringLiteral("answer"), QStringLiteral("page"),      QStringLiteral("key"),
+             QStringLiteral("value"),  QStringLiteral("before"),    QStringLiteral("read_back"),
+             QStringLiteral("file"),   QStringLiteral("sha256"),    QStringLiteral("note")})
+            .toUtf8());
     const auto iso = [](const QDateTime& time) {
         return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODate);
     };
@@ -136,25 +140,31 @@ ExitCode exportCsv(HistoryStore& store, const CommandLine& line, const Messages&
     for (const VisitSummary& summary : visits.value) {
         const auto detail = store.visit(summary.id);
         if (!detail.ok()) return fail(messages, detail.error);
-        const QStringList visitCells{QString::number(summary.id), summary.reference,
-                                     summary.identity.manufacturer, summary.identity.model,
-                                     iso(summary.start), summary.technician, summary.host,
+        const QStringList visitCells{QString::number(summary.id),
+                                     summary.reference,
+                                     summary.identity.manufacturer,
+                                     summary.identity.model,
+                                     iso(summary.start),
+                                     summary.technician,
+                                     summary.host,
                                      summary.program};
         for (const Event& event : detail.value->events) {
             const QStringList eventCells{QString::number(event.sequence), eventKindName(event.kind),
                                          iso(event.at), event.what, event.answer};
             const QStringList tail{event.file, event.sha256, event.text};
             if (event.fields.isEmpty()) {
-                file.write(csvLine(visitCells + eventCells + QStringList{{}, {}, {}, {}, {}} + tail).toUtf8());
+                file.write(csvLine(visitCells + eventCells + QStringList{{}, {}, {}, {}, {}} + tail)
+                               .toUtf8());
                 ++lines;
             }
             for (const FieldRecord& field : event.fields) {
-                file.write(csvLine(visitCells + eventCells +
-                                   QStringList{field.page, field.key, field.value,
-                                               event.kind == EventKind::Write ? field.before : QString(),
-                                               field.readBack.value_or(QString())} +
-                                   tail)
-                               .toUtf8());
+                file.write(
+                    csvLine(visitCells + eventCells +
+                            QStringList{field.page, field.key, field.value,
+                                        event.kind == EventKind::Write ? field.before : QString(),
+                                        field.readBack.value_or(QString())} +
+                            tail)
+                        .toUtf8());
                 ++lines;
             }
         }
@@ -179,22 +189,25 @@ ExitCode runHistory(const CommandLine& line, const Messages& messages) {
         case HistoryAction::Export:
             return exportCsv(store, line, messages);
         case HistoryAction::Show: {
-            const auto detail = store.visit(QString::fromStdString(line.history.visit).toLongLong());
+            const auto detail =
+                store.visit(QString::fromStdString(line.history.visit).toLongLong());
             if (!detail.ok()) return fail(messages, detail.error);
             if (!detail.value)
                 return fail(messages, QStringLiteral("no visit %1 in the history %2")
                                           .arg(QString::fromStdString(line.history.visit),
                                                store.location().describe()));
             if (line.json) {
-                print(QString::fromUtf8(QJsonDocument(toJson(*detail.value)).toJson(QJsonDocument::Indented)));
+                print(QString::fromUtf8(
+                    QJsonDocument(toJson(*detail.value)).toJson(QJsonDocument::Indented)));
                 return ExitCode::Success;
             }
             const VisitSummary& visit = detail.value->visit;
-            QString text = QStringLiteral("Visit %1 of %2: %3 %4, hardware %5, firmware %6, %7, %8\n")
-                               .arg(visit.id)
-                               .arg(bikeName(visit), visit.identity.manufacturer, visit.identity.model,
-                                    visit.identity.hardware, visit.identity.firmware,
-                                    visit.identity.voltage, visit.identity.maxCurrent);
+            QString text =
+                QStringLiteral("Visit %1 of %2: %3 %4, hardware %5, firmware %6, %7, %8\n")
+                    .arg(visit.id)
+                    .arg(bikeName(visit), visit.identity.manufacturer, visit.identity.model,
+                         visit.identity.hardware, visit.identity.firmware, visit.identity.voltage,
+                         visit.identity.maxCurrent);
             text += QStringLiteral("From %1 to %2, %3 on %4 with %5, port %6 at %7 bit/s\n")
                         .arg(timeText(visit.start),
                              visit.end ? timeText(*visit.end) : QStringLiteral("-"),
@@ -233,12 +246,14 @@ ExitCode runHistory(const CommandLine& line, const Messages& messages) {
     }
     QString text;
     for (const BikeSummary& summary : bikes.value)
-        text += QStringLiteral("%1\t%2 %3\tvisits: %4\tlast: visit %5, %6, %7\n")
-                    .arg(bikeName(summary.last), summary.identity.manufacturer, summary.identity.model)
-                    .arg(summary.visits)
-                    .arg(summary.last.id)
-                    .arg(timeText(summary.last.start),
-                         summary.last.technician.isEmpty() ? QStringLiteral("-") : summary.last.technician);
+        text +=
+            QStringLiteral("%1\t%2 %3\tvisits: %4\tlast: visit %5, %6, %7\n")
+                .arg(bikeName(summary.last), summary.identity.manufacturer, summary.identity.model)
+                .arg(summary.visits)
+                .arg(summary.last.id)
+                .arg(timeText(summary.last.start), summary.last.technician.isEmpty()
+                                                       ? QStringLiteral("-")
+                                                       : summary.last.technician);
     print(text);
     return ExitCode::Success;
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "cli/PageValues.h"
 #include "protocol/ControllerInfoLabels.h"
 #include "protocol/FieldCatalogue.h"
 #include "protocol/TorqueSampleFields.h"
@@ -27,6 +26,12 @@ constexpr std::string_view kNominalVoltagePrefix = "Nominal Voltage: ";
 // The controller's texts as the window shows them: read as UTF-8, a byte that is none shown as
 // the replacement character. This also keeps the JSON output valid UTF-8.
 std::string asShown(const std::string& text) { return QString::fromStdString(text).toStdString(); }
+
+// The value as the page shows it: an entry's text, a list's item text ("(none)" without one).
+std::string shownValue(const ParameterField& field, const FieldValue& value) {
+    if (field.kind == FieldKind::Entry || field.valueIsText) return value.text;
+    return value.position < 0 ? "(none)" : value.text;
+}
 
 std::string withoutPrefix(const std::string& text, std::string_view prefix) {
     return text.starts_with(prefix) ? text.substr(prefix.size()) : text;

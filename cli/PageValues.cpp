@@ -7,10 +7,11 @@
 #include <cstdio>
 #include <limits>
 
-#include "cli/CommandLine.h"
+#include "cli/FieldSelection.h"
 #include "cli/Plural.h"
 #include "protocol/EntryChecks.h"
 #include "protocol/FieldCatalogue.h"
+#include "protocol/PageTable.h"
 
 namespace ambrel::cli {
 
@@ -191,11 +192,6 @@ std::vector<const ParameterField*> fieldsAwaitingMaxCurrent(const std::vector<Pa
                 waiting.push_back(&field);
     }
     return waiting;
-}
-
-std::string shownValue(const ParameterField& field, const FieldValue& value) {
-    if (field.kind == FieldKind::Entry || field.valueIsText) return value.text;
-    return value.position < 0 ? "(none)" : value.text;
 }
 
 }  // namespace ambrel::cli

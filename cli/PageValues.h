@@ -54,8 +54,6 @@ std::optional<Failure> checkAndEncode(
 std::vector<const ParameterField*> fieldsAwaitingMaxCurrent(const std::vector<Page>& pages,
                                                             const ParameterSet& values);
 
-// The value as the page shows it: an entry's text, a list's item text ("(none)" without one).
-std::string shownValue(const ParameterField& field, const FieldValue& value);
 // "Basic, Limited Current(A): " before a message about the field.
 std::string fieldPrefix(const ParameterField& field);
 

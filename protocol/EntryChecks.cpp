@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "protocol/BlockCodec.h"
-#include "protocol/PageTable.h"
 
 namespace ambrel {
 
@@ -122,8 +121,6 @@ std::vector<EntryCheckFailure> entryCheckFailures(EntryCheckList list, const Par
         if (auto failure = runCheck(check, values, maxCurrent)) failures.push_back(*failure);
     return failures;
 }
-
-EntryCheckList entryCheckListFor(Page page) { return pageRow(page).checks; }
 
 bool refusedForRange(const ParameterField& field, std::string_view text,
                      std::optional<int> maxCurrent) {

@@ -46,9 +46,6 @@ std::optional<EntryCheckFailure> checkEntries(EntryCheckList list, const Paramet
 std::vector<EntryCheckFailure> entryCheckFailures(EntryCheckList list, const ParameterSet& values,
                                                   int maxCurrent);
 
-// The list that guards a single write of the page.
-EntryCheckList entryCheckListFor(Page page);
-
 // Whether a write would refuse a field's text for its range, judged as it is typed: a number
 // outside the bounds its entry check holds it to (for a field without a check, the bounds of its
 // wire field), or a text that is no number at all (more digits than a 32-bit number holds). Only

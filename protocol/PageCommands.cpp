@@ -108,10 +108,13 @@ void PageCommands::readMonitor() {
 }
 
 void PageCommands::write(EntryCheckList checks, PendingOperation operation, Page page) {
-    if (!m_profile.hasPage(page) || !passes(checks)) return;
+    if (!m_profile.hasPage(page)) return;
+    // One read of the values for the checks and the block.
+    const ParameterSet values = m_view.parameters();
+    if (!passes(checks, values)) return;
     const PendingOperation before = m_dispatcher.pendingOperation();
     m_dispatcher.setPendingOperation(operation);
-    auto error = sendBlock(m_view, m_link, page);
+    auto error = sendBlock(m_view, m_link, page, values);
     if (!error) return;
     // A value the wire field cannot carry, or a list with nothing picked, is refused like a
     // failed check: nothing was sent, so the pending operation stays what it was. It is put back
@@ -121,8 +124,8 @@ void PageCommands::write(EntryCheckList checks, PendingOperation operation, Page
     showFieldError(m_view, *error);
 }
 
-bool PageCommands::passes(EntryCheckList checks) {
-    const auto failure = checkEntries(checks, m_view.parameters(), m_dispatcher.maxCurrent());
+bool PageCommands::passes(EntryCheckList checks, const ParameterSet& values) {
+    const auto failure = checkEntries(checks, values, m_dispatcher.maxCurrent());
     if (!failure) return true;
     std::optional<int> highest = failure->highest;
     m_view.entryRefused(entryRefusedText(std::string(pageTitle(failure->field->page)),

@@ -40,7 +40,7 @@ private:
     void stopTorquePolling();
     void write(EntryCheckList checks, PendingOperation operation, Page page);
     // The entry checks of a write command, run before anything is stored.
-    bool passes(EntryCheckList checks);
+    bool passes(EntryCheckList checks, const ParameterSet& values);
 
     ControllerView& m_view;
     ControllerLink& m_link;

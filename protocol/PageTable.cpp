@@ -38,6 +38,8 @@ const PageRow* pageRowOf(Command command) {
     return nullptr;
 }
 
+EntryCheckList entryCheckListFor(Page page) { return pageRow(page).checks; }
+
 std::string_view pageTitle(Page page) { return pageRow(page).title; }
 
 int blockLength(Page page) { return pageRow(page).blockLength; }

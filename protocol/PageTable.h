@@ -30,5 +30,7 @@ std::span<const PageRow> pageRows();
 const PageRow& pageRow(Page page);
 // The row of the page whose "Read" or "Write" button the command is; nullptr for the others.
 const PageRow* pageRowOf(Command command);
+// The list that guards a single write of the page.
+EntryCheckList entryCheckListFor(Page page);
 
 }  // namespace ambrel

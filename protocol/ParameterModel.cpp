@@ -60,7 +60,18 @@ void ParameterModel::show(const FieldUpdates& values) {
 }
 
 void ParameterModel::setItems(const ParameterField& field, std::vector<std::string> items) {
-    m_items[fieldIndex(field)] = std::move(items);
+    std::vector<std::string>& held = m_items[fieldIndex(field)];
+    const bool itemsChanged = held != items;
+    held = std::move(items);
+    if (!holds(field)) return;
+    // The text stays; the position is that of the item equal to it, exactly.
+    FieldValue value = m_shown[field];
+    const auto found = std::find(held.begin(), held.end(), value.text);
+    value.position = found == held.end() ? -1 : static_cast<int>(found - held.begin());
+    const bool valueChanged = store(field, value);
+    if (!itemsChanged && !valueChanged) return;
+    const ParameterField* changed = &field;
+    notify(std::span(&changed, 1));
 }
 
 void ParameterModel::controllerReported(const FieldUpdates& values) {
@@ -126,6 +137,17 @@ bool ParameterModel::pageMarked(Page page) const {
 void ParameterModel::addListener(Listener& listener) { m_listeners.push_back(&listener); }
 
 void ParameterModel::removeListener(Listener& listener) { std::erase(m_listeners, &listener); }
+
+ParameterModel::Subscription::Subscription(ParameterModel& model, Changed changed)
+    : m_model(model), m_changed(std::move(changed)) {
+    m_model.addListener(*this);
+}
+
+ParameterModel::Subscription::~Subscription() { m_model.removeListener(*this); }
+
+void ParameterModel::Subscription::fieldsChanged(std::span<const ParameterField* const> fields) {
+    if (m_changed) m_changed(fields);
+}
 
 void ParameterModel::notify(std::span<const ParameterField* const> fields) {
     if (fields.empty()) return;

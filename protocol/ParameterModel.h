@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bitset>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -48,8 +49,14 @@ public:
     void write(const FieldUpdates& updates);
     // Shows these values exactly as given (a typed list text that is none of its items included).
     void show(const FieldUpdates& values);
-    // The items of a list that the controller's identity fills (Low Battery Protect).
+    // The items of a list that the controller's identity fills (Low Battery Protect). The list
+    // keeps its text and selects the item equal to it (none when there is none), whether or not
+    // the items are new; the listeners hear of the field when its items or its position change.
     void setItems(const ParameterField& field, std::vector<std::string> items);
+    // A list's items of the moment (the map's at start-up); empty for entries.
+    const std::vector<std::string>& items(const ParameterField& field) const {
+        return m_items[fieldIndex(field)];
+    }
 
     // The controller holds these values now (a read, or a write it accepted): they are
     // remembered, and the comparison marks of these fields go.
@@ -74,6 +81,22 @@ public:
     // A listener is told of every change from now on; it is removed before it goes.
     void addListener(Listener& listener);
     void removeListener(Listener& listener);
+
+    // A listener made of a function, listening while it lives (hold it as a member beside the
+    // model's user).
+    class Subscription final : public Listener {
+    public:
+        using Changed = std::function<void(std::span<const ParameterField* const> fields)>;
+        Subscription(ParameterModel& model, Changed changed);
+        ~Subscription() override;
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        void fieldsChanged(std::span<const ParameterField* const> fields) override;
+
+    private:
+        ParameterModel& m_model;
+        Changed m_changed;
+    };
 
     // How many times the whole set of shown values has been read, for the benchmark.
     long setReads() const { return m_setReads; }

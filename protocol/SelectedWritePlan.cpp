@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/EntryChecks.h"
+#include "protocol/PageTable.h"
 
 namespace ambrel {
 

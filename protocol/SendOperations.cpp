@@ -44,7 +44,12 @@ void sendWriteRequest(ControllerView& view, ControllerLink& link, std::uint8_t c
 }
 
 std::optional<FieldError> sendBlock(ControllerView& view, ControllerLink& link, Page page) {
-    EncodeResult encoded = encodeBlock(page, view.parameters());
+    return sendBlock(view, link, page, view.parameters());
+}
+
+std::optional<FieldError> sendBlock(ControllerView& view, ControllerLink& link, Page page,
+                                    const ParameterSet& values) {
+    EncodeResult encoded = encodeBlock(page, values);
     if (!encoded.ok()) return encoded.error;
     sendWriteRequest(view, link, static_cast<std::uint8_t>(blockCode(page)), encoded.payload);
     return std::nullopt;

@@ -44,11 +44,14 @@ void sendReadRequest(ControllerView& view, ControllerLink& link, std::uint8_t co
 void sendWriteRequest(ControllerView& view, ControllerLink& link, std::uint8_t code,
                       std::span<const std::uint8_t> payload);
 
-// Sends a page's block. It reads view.parameters() at the moment of sending and encodes the page.
+// Sends a page's block, encoded from values (the page values as read once for the command; the
+// overload without them reads view.parameters() at the moment of sending).
 // When a field stops the encoding, it returns its FieldError and does nothing else: no frame, no
 // pause, no send, no box. Showing the error is the caller's job (showFieldError does it the
 // standard way). A refused send is not a FieldError: it shows "Error sending!" and returns
 // nullopt like a good send.
+std::optional<FieldError> sendBlock(ControllerView& view, ControllerLink& link, Page page,
+                                    const ParameterSet& values);
 std::optional<FieldError> sendBlock(ControllerView& view, ControllerLink& link, Page page);
 
 // The standard presentation of a stopped encoding: a text that is not an integer goes to the

@@ -55,8 +55,16 @@ bool ControllerModel::setBlock(std::uint8_t code, Bytes payload) {
     return true;
 }
 
+void ControllerModel::setRider(RiderProfile profile, double nowMs) {
+    m_rider = profile;
+    m_riderSinceMs = nowMs;
+}
+
 Bytes ControllerModel::tqSample(double nowMs) {
     ++m_monitorRequests;
+    if (m_rider != RiderProfile::None || m_sensorFaults != SensorFaults{})
+        return riderSample(m_rider, m_sensorFaults, sensorBand(block(BlockTorque)), nowMs,
+                           m_riderSinceMs, m_noiseSeed);
     const int tenths = static_cast<int>(nowMs / 100.0);
     Bytes sample;
     appendWord(sample, (m_monitorRequests * 37) & 0xFFFF);               // speed signals counted

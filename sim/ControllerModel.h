@@ -7,6 +7,7 @@
 
 #include "protocol/Bytes.h"
 #include "sim/RequestParser.h"
+#include "sim/Rider.h"
 
 namespace ambrel::sim {
 
@@ -48,10 +49,20 @@ public:
     // The torque monitor's 9 bytes at a moment; they change from one request to the next.
     Bytes tqSample(double nowMs);
 
+    // Who is on the bike from nowMs on, and what ails the sensor (see Rider.h).
+    void setRider(RiderProfile profile, double nowMs);
+    RiderProfile rider() const { return m_rider; }
+    void setSensorFaults(SensorFaults faults) { m_sensorFaults = faults; }
+    const SensorFaults& sensorFaults() const { return m_sensorFaults; }
+
 private:
     ControllerIdentity m_identity;
     std::map<std::uint8_t, Bytes> m_blocks;
     int m_monitorRequests = 0;
+    RiderProfile m_rider = RiderProfile::None;
+    double m_riderSinceMs = 0;
+    SensorFaults m_sensorFaults;
+    unsigned m_noiseSeed = 1;
 };
 
 // code, status, Checksum8 over both.

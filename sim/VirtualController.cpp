@@ -66,6 +66,7 @@ std::string VirtualController::start() {
         m_linkMade = m_options.linkPath;
     }
     m_started = Clock::now();
+    m_model.setRider(m_model.rider(), 0);  // a profile chosen before the start runs from it
     m_lastByte = m_started;
     m_hungUp = false;
     m_hangUpWanted = false;
@@ -342,6 +343,21 @@ void VirtualController::clearLogs() {
 void VirtualController::injectFault(FaultRequest fault) {
     std::lock_guard lock(m_mutex);
     m_faults.push_back(fault);
+}
+
+void VirtualController::setRider(RiderProfile profile) {
+    std::lock_guard lock(m_mutex);
+    m_model.setRider(profile, msSinceStart(Clock::now()));
+}
+
+void VirtualController::setSensorFaults(SensorFaults faults) {
+    std::lock_guard lock(m_mutex);
+    m_model.setSensorFaults(faults);
+}
+
+SensorFaults VirtualController::sensorFaults() const {
+    std::lock_guard lock(m_mutex);
+    return m_model.sensorFaults();
 }
 
 void VirtualController::hangUp() {

@@ -80,6 +80,11 @@ public:
 
     // Each fault applies once, to the next answer it fits.
     void injectFault(FaultRequest fault);
+    // Who is on the bike from now on, and the sensor's faults (see Rider.h).
+    void setRider(RiderProfile profile);
+    void setSensorFaults(SensorFaults faults);
+    SensorFaults sensorFaults() const;
+
     // Closes the controller's end now, as an unplugged cable would; the tool's port hangs up.
     void hangUp();
     bool isHungUp() const;

@@ -1,7 +1,7 @@
 // ambrel-sim: the virtual controller on a pseudo-terminal, for trying the tool without hardware
 // and for end-to-end tests. Prints the device path on the first line of its output, then plays the
 // controller until SIGINT or SIGTERM. Commands on standard input, one a line: "fault NAME",
-// "hangup", "baud N", "quit".
+// "rider PROFILE", "sensor FAULT", "hangup", "baud N", "quit".
 
 #include <fcntl.h>
 #include <poll.h>
@@ -78,6 +78,23 @@ bool runCommand(VirtualController& controller, const std::string& line) {
             say("error: unknown fault '" + argument + "' (" +
                 std::string(ambrel::sim::faultNames()) + ")");
         }
+    } else if (command == "rider") {
+        if (const auto profile = ambrel::sim::parseRiderProfile(argument)) {
+            controller.setRider(*profile);
+            say("ok rider " + argument);
+        } else {
+            say("error: unknown rider profile '" + argument + "' (" +
+                std::string(ambrel::sim::riderProfileNames()) + ")");
+        }
+    } else if (command == "sensor") {
+        ambrel::sim::SensorFaults faults = controller.sensorFaults();
+        if (ambrel::sim::parseSensorFault(argument, faults)) {
+            controller.setSensorFaults(faults);
+            say("ok sensor " + argument);
+        } else {
+            say("error: unknown sensor fault '" + argument + "' (" +
+                std::string(ambrel::sim::sensorFaultNames()) + ")");
+        }
     } else if (command == "baud") {
         const int speed = std::atoi(argument.c_str());
         if (speed > 0) {
@@ -131,7 +148,7 @@ int main(int argc, char* argv[]) {
     parser.setApplicationDescription(QStringLiteral(
         "Virtual motor controller on a pseudo-terminal. Prints the device path, then answers the "
         "tool until SIGINT/SIGTERM or 'quit' on standard input. Commands on standard input: "
-        "fault NAME, hangup, baud N, quit."));
+        "fault NAME, rider PROFILE, sensor FAULT, hangup, baud N, quit."));
     parser.addHelpOption();
     const QCommandLineOption baud(QStringLiteral("baud"), QStringLiteral("Listening speed (9600)."),
                                   QStringLiteral("bps"), QStringLiteral("9600"));
@@ -172,8 +189,21 @@ int main(int argc, char* argv[]) {
         QStringLiteral("parameters"),
         QStringLiteral("Fill the four parameter blocks from a parameter file (*.el)."),
         QStringLiteral("file"));
+    const QCommandLineOption rider(
+        QStringLiteral("rider"),
+        QStringLiteral("Who is on the bike, as the torque monitor reads it: ") +
+            QString::fromLatin1(ambrel::sim::riderProfileNames().data(),
+                                static_cast<int>(ambrel::sim::riderProfileNames().size())) +
+            QStringLiteral(" (none: the monitor's old answers)."),
+        QStringLiteral("profile"));
+    const QCommandLineOption sensorFault(
+        QStringLiteral("sensor-fault"),
+        QStringLiteral("A torque or speed sensor fault for the whole run (repeatable): ") +
+            QString::fromLatin1(ambrel::sim::sensorFaultNames().data(),
+                                static_cast<int>(ambrel::sim::sensorFaultNames().size())),
+        QStringLiteral("fault"));
     parser.addOptions({baud, link, printPath, log, fault, manufacturer, model, hardware, firmware,
-                       voltage, maxCurrent, answerDelay, parameters});
+                       voltage, maxCurrent, answerDelay, parameters, rider, sensorFault});
     parser.process(app);
 
     SimOptions options;
@@ -204,7 +234,28 @@ int main(int argc, char* argv[]) {
         faults.push_back(*parsed);
     }
 
+    auto profile = ambrel::sim::RiderProfile::None;
+    if (parser.isSet(rider)) {
+        const auto parsed = ambrel::sim::parseRiderProfile(parser.value(rider).toStdString());
+        if (!parsed) {
+            std::fprintf(stderr, "ambrel-sim: unknown rider profile '%s' (%s)\n",
+                         qPrintable(parser.value(rider)), ambrel::sim::riderProfileNames().data());
+            return 2;
+        }
+        profile = *parsed;
+    }
+    ambrel::sim::SensorFaults sensorFaults;
+    for (const QString& name : parser.values(sensorFault)) {
+        if (!ambrel::sim::parseSensorFault(name.toStdString(), sensorFaults)) {
+            std::fprintf(stderr, "ambrel-sim: unknown sensor fault '%s' (%s)\n", qPrintable(name),
+                         ambrel::sim::sensorFaultNames().data());
+            return 2;
+        }
+    }
+
     VirtualController controller(options);
+    controller.setRider(profile);
+    controller.setSensorFaults(sensorFaults);
     if (parser.isSet(log)) controller.setEventSink(say);
     for (const FaultRequest& request : faults) controller.injectFault(request);
     if (parser.isSet(parameters)) {

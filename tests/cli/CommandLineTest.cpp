@@ -228,5 +228,34 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{{"read", "a.el", "--shop", "x"}, "--shop is no option of read"},
                     Refusal{{"report", "r.pdf", "--note"}, "--note needs a value"}));
 
+TEST(CommandLine, historyTakesItsBikeItsDateAndAVisitOrAnExport) {
+    const auto read =
+        parseCommandLine({"read", "a.el", "--bike=Frame 7/2026", "--no-history", "--quiet"});
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.commandLine.bike, "Frame 7/2026");
+    EXPECT_TRUE(read.commandLine.noHistory);
+    EXPECT_TRUE(read.commandLine.quiet);
+    const auto show = parseCommandLine({"history", "--since", "2026-02-03", "show", "12"});
+    ASSERT_TRUE(show.ok()) << show.error;
+    EXPECT_EQ(show.commandLine.history.action, HistoryAction::Show);
+    EXPECT_EQ(show.commandLine.history.visit, "12");
+    EXPECT_EQ(show.commandLine.history.since, "2026-02-03");
+    const auto exported = parseCommandLine({"history", "export", "visits.csv"});
+    ASSERT_TRUE(exported.ok()) << exported.error;
+    EXPECT_EQ(exported.commandLine.history.action, HistoryAction::Export);
+    EXPECT_EQ(exported.commandLine.file, "visits.csv");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, CommandLineRefusals,
+    testing::Values(Refusal{{"history", "--since", "2026-13-01"},
+                            "--since needs a date as YYYY-MM-DD, not '2026-13-01'"},
+                    Refusal{{"read", "--since", "2026-01-01"}, "--since is no option of read"},
+                    Refusal{{"read", "--bike="}, "--bike needs the bike's reference"},
+                    Refusal{{"read", "--no-history=yes"}, "--no-history takes no value"},
+                    Refusal{{"history", "show"}, "history show needs one visit's number"},
+                    Refusal{{"history", "show", "x"}, "needs a visit's number, not 'x'"},
+                    Refusal{{"history", "list"}, "history takes show VISIT or export FILE.csv"}));
+
 }  // namespace
 }  // namespace ambrel::cli

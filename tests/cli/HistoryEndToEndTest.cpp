@@ -79,9 +79,12 @@ QJsonObject fieldOf(const QJsonObject& event, const QString& key) {
 TEST_F(HistoryEndToEnd, readWriteAndReportRecordAVisitEachUnderTheBike) {
     const QString edited = editedFile("22");
     ASSERT_EQ(run({"--bike", "Frame 7/2026", "read", path("a.el")}).exitCode, 0);
-    ASSERT_EQ(run({"write", edited, "--page", "basic", "--verify", "--bike", "Frame 7/2026"}).exitCode, 0);
+    ASSERT_EQ(
+        run({"write", edited, "--page", "basic", "--verify", "--bike", "Frame 7/2026"}).exitCode,
+        0);
     m_sim->controller().injectFault({sim::Fault::RefuseField, 1});
-    EXPECT_EQ(run({"write", editedFile("23"), "--page", "basic", "--bike", "Frame 7/2026"}).exitCode, 5);
+    EXPECT_EQ(
+        run({"write", editedFile("23"), "--page", "basic", "--bike", "Frame 7/2026"}).exitCode, 5);
     ASSERT_EQ(run({"report", path("r.html"), "--bike=Frame 7/2026"}).exitCode, 0);
 
     const QJsonArray bikes = json({"history"}).array();
@@ -129,8 +132,10 @@ TEST_F(HistoryEndToEnd, readWriteAndReportRecordAVisitEachUnderTheBike) {
               QCryptographicHash::hash(made.readAll(), QCryptographicHash::Sha256).toHex());
 
     // The text forms: the visit's changed field by its name; the export one line per field.
-    const CliResult text = run({"history", "show", QString::number(visits[1].toObject().value("id").toInt())});
-    EXPECT_TRUE(text.out.contains("Limited Current " + heldBefore.toUtf8() + " -> 22, read back 22"))
+    const CliResult text =
+        run({"history", "show", QString::number(visits[1].toObject().value("id").toInt())});
+    EXPECT_TRUE(
+        text.out.contains("Limited Current " + heldBefore.toUtf8() + " -> 22, read back 22"))
         << text.out.toStdString();
     ASSERT_EQ(run({"history", "export", path("h.csv")}).exitCode, 0);
     QFile csv(path("h.csv"));
@@ -138,7 +143,9 @@ TEST_F(HistoryEndToEnd, readWriteAndReportRecordAVisitEachUnderTheBike) {
     const QList<QByteArray> lines = csv.readAll().split('\n');
     EXPECT_TRUE(lines[0].startsWith("visit,reference,manufacturer,model,start"));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const QByteArray& line) { return line.contains(",write,") && line.contains(",Basic,LC,22,"); }),
+                            [](const QByteArray& line) {
+                                return line.contains(",write,") && line.contains(",Basic,LC,22,");
+                            }),
               1);
 }
 
@@ -164,7 +171,8 @@ TEST_F(HistoryEndToEnd, beforeBackupNeedsTheBikeWhenTheModelHasSeveral) {
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(html.contains("Before: the last visit of A-1, on ")) << html.toStdString();
-    EXPECT_TRUE(html.contains("<td>Basic</td><td>Limited Current(A):</td><td>")) << html.toStdString();
+    EXPECT_TRUE(html.contains("<td>Basic</td><td>Limited Current(A):</td><td>"))
+        << html.toStdString();
     EXPECT_EQ(run({"report", path("s.html"), "--before-backup", "--bike", "C-3"}).exitCode, 6);
 }
 

@@ -19,7 +19,7 @@ bus, then closed as a user would. What is checked, in every window:
               and each item is reached by pressing its letter in the opened menu
 
 Every failed check is printed with the window and the control; the exit status is 1 when any
-failed, 2 when the desktop could not be set up.
+failed, 2 when the desktop could not be set up, 77 (skipped) when there is no Xvfb to run it on.
 
   desktop_check.py --program BUILD/builds/Ambrel --sim BUILD/sim/ambrel-sim [--font-dpi 144]
 """
@@ -32,10 +32,7 @@ import subprocess
 import sys
 import tempfile
 
-from desktop_session import (SCREEN_HEIGHT, SCREEN_WIDTH, Desktop, SetUpFailed,
-                             wait_until)
-from window_checks import (Findings, ProgramCheck, children_of, extents_of, inside, role_of,
-                           showing)
+from desktop_session import SCREEN_HEIGHT, SCREEN_WIDTH, Desktop, SetUpFailed, wait_until
 
 
 def start_controller(desktop, program):
@@ -160,7 +157,7 @@ class MenuWalk:
         items = [i for i in menu_items(popup) if i.name]
         self.check_mnemonics(f"menu \"{title}\"", items)
         box = extents_of(popup)
-        if not inside(box, (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)):
+        if not inside(box, self.check.screen, slack=1):
             self.findings.fail(f"{self.where} menu \"{title}\"", f"not wholly on screen at {box}")
         self.desktop.key("Escape")
         wait_until(lambda: not showing(popup))
@@ -276,17 +273,32 @@ def main():
     parser.add_argument("--font-dpi", type=int, default=0, help="QT_FONT_DPI (96 is 1 times)")
     parser.add_argument("--keep", action="store_true", help="keep the scratch folder")
     args = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "dbus-daemon"):
+    args.program, args.sim = os.path.abspath(args.program), os.path.abspath(args.sim)
+    # Without a display server there is no desktop to check; everything else it needs is part of
+    # the set-up, and its absence is a fault.
+    if not shutil.which("Xvfb"):
+        print("desktop check skipped: Xvfb is missing (Debian package xvfb; make deps installs "
+              "it)", flush=True)
+        return 77
+    for tool, package in (("openbox", "openbox"), ("xdotool", "xdotool"), ("xprop", "x11-utils"),
+                          ("xwininfo", "x11-utils"), ("dbus-daemon", "dbus")):
         if not shutil.which(tool):
-            print(f"desktop check: {tool} is missing (make deps installs it)", file=sys.stderr)
+            print(f"desktop check: {tool} is missing (Debian package {package}; make deps "
+                  "installs it)", file=sys.stderr)
             return 2
+    try:
+        global Findings, ProgramCheck, children_of, extents_of, inside, role_of, showing
+        from window_checks import (Findings, ProgramCheck, children_of, extents_of, inside,
+                                   role_of, showing)
+    except ImportError as error:
+        print(f"desktop check: {error} (Debian package python3-pyatspi; make deps installs it)",
+              file=sys.stderr)
+        return 2
     work = tempfile.mkdtemp(prefix="ambrel-desktop-")
     findings = Findings()
     desktop = None
     try:
-        desktop = Desktop(work, SCREEN_WIDTH, SCREEN_HEIGHT)
-        if args.font_dpi:
-            desktop.env["QT_FONT_DPI"] = str(args.font_dpi)
+        desktop = Desktop(work, SCREEN_WIDTH, SCREEN_HEIGHT, args.font_dpi)
         run(desktop, args, findings)
     except SetUpFailed as error:
         print(f"desktop check: {error}", file=sys.stderr)

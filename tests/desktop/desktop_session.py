@@ -33,8 +33,12 @@ def wait_until(condition, timeout=STEP_TIMEOUT, interval=0.05):
 class Desktop:
     """Xvfb, openbox, a D-Bus session with the accessibility bus, and what runs on them."""
 
-    def __init__(self, work, width, height):
+    def __init__(self, work, width, height, font_dpi=0):
+        """font_dpi: the programs' QT_FONT_DPI; the toolkit then scales everything by it over
+        96, as at that setting of a desktop's font resolution."""
         self.work = work
+        self.width, self.height = width, height
+        self.scale = font_dpi / 96 if font_dpi else 1.0
         self.processes = []
         self.env = dict(os.environ)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "QT_QPA_PLATFORM",
@@ -48,6 +52,8 @@ class Desktop:
                         XDG_RUNTIME_DIR=os.path.join(work, "runtime"),
                         QT_QPA_PLATFORM="xcb", NO_AT_BRIDGE="0",
                         QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        if font_dpi:
+            self.env["QT_FONT_DPI"] = str(font_dpi)
         self._start_display(width, height)
         self._start_session_bus()
         self._start_window_manager()

@@ -6,7 +6,7 @@ import re
 
 import pyatspi
 
-from desktop_session import SCREEN_HEIGHT, SCREEN_WIDTH, wait_until, SetUpFailed
+from desktop_session import SetUpFailed, wait_until
 
 CONTROL_ROLES = {
     "push button", "toggle button", "check box", "radio button", "combo box", "text",
@@ -64,12 +64,10 @@ def children_of(node):
 
 
 def showing(node):
-
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def extents_of(node):
-
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return (box.x, box.y, box.width, box.height)
 
@@ -80,6 +78,24 @@ def text_of(node):
         return text.getText(0, text.characterCount)
     except NotImplementedError:
         return None
+
+
+def is_scroll_area(node):
+    """A scroll pane, or what the toolkit shows as one: a part with a scroll bar of its own, in
+    a holder of the bar's or not (Qt gives its scroll areas and the holders the role "filler").
+    Lists and tables scroll their own items."""
+    role = role_of(node)
+    if role == "scroll pane":
+        return True
+    if role != "filler":
+        return False
+    for child in children_of(node):
+        if role_of(child) == "scroll bar":
+            return True
+        if role_of(child) == "filler" and child.childCount == 1 and \
+                role_of(child.getChildAtIndex(0)) == "scroll bar":
+            return True
+    return False
 
 
 def inside(inner, outer, slack=0):
@@ -96,10 +112,13 @@ def plain(text):
 
 class ProgramCheck:
     def __init__(self, desktop, program, findings):
-
         self.pyatspi = pyatspi
         self.desktop = desktop
         self.findings = findings
+        # The accessibility bus gives places in the toolkit's own pixels, which are the screen's
+        # divided by its scale.
+        self.screen = (0, 0, desktop.width / desktop.scale, desktop.height / desktop.scale)
+        self.screen_text = f"{desktop.width}x{desktop.height} screen"
         self.name = os.path.basename(program)
         self.process = desktop.start([program])
         self.app = wait_until(self._application, timeout=30)
@@ -150,7 +169,9 @@ class ProgramCheck:
 
     def check_window(self, window, what, frame=None, after=None):
         """frame: the window manager's window of it; found by its title when not given. after:
-        the step before, for the log."""
+        the step before, for the log. A control that lies outside the scroll area it is in is
+        scrolled away and reached by scrolling: only its name and texts are checked, and the
+        scroll area itself must be in sight; a push button must never be scrolled away."""
         where = f"{self.name} {what} \"{window.name}\""
         if after:
             print(f"{self.name}: looking at the {what} after {after}", flush=True)
@@ -172,15 +193,21 @@ class ProgramCheck:
                                        f"character U+{ord(UNREADABLE.search(text).group()):04X}")
             if role == "label" and "::" in (node.name or ""):
                 self.findings.fail(label, "a label's colon is doubled")
-            if role not in CONTROL_ROLES:
+            scroll_area = is_scroll_area(node)
+            if role not in CONTROL_ROLES and not scroll_area:
                 continue
             box = extents_of(node)
-            if role != "menu item" and not inside(box, (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)):
-                self.findings.fail(label, f"off the {SCREEN_WIDTH}x{SCREEN_HEIGHT} screen at {box}")
+            scrolled_away = bool(areas) and not inside(box, areas[-1], slack=1)
+            if role == "push button" and scrolled_away:
+                self.findings.fail(label, f"scrolled out of its scroll area {areas[-1]} at {box}")
+            elif scrolled_away:
+                pass
+            elif role != "menu item" and not inside(box, self.screen, slack=1):
+                self.findings.fail(label, f"off the {self.screen_text} at {box}")
             elif role not in ("menu item", "list") and not inside(box, window_box, slack=1):
                 self.findings.fail(label, f"outside its window {window_box} at {box}")
-            if role == "push button" and areas and not inside(box, areas[-1], slack=1):
-                self.findings.fail(label, f"scrolled out of its scroll area {areas[-1]} at {box}")
+            if scroll_area:
+                continue
             if role in NAMED_ROLES and not (node.name or "").strip():
                 self.findings.fail(f"{where}: {role} at {box}", "has no accessible name")
             value = text_of(node)
@@ -196,7 +223,7 @@ class ProgramCheck:
                 continue
             role = role_of(child)
             inner = areas
-            if role == "scroll pane":
+            if is_scroll_area(child):
                 inner = areas + [extents_of(child)]
             nodes.append((child, inner))
             if role in WINDOW_ROLES or role in ("popup menu", "combo box"):
@@ -204,6 +231,8 @@ class ProgramCheck:
             self._collect(child, nodes, scroll_areas, inner)
 
     def _check_list(self, combo, label, labels):
+        """A list is named by its label (the label whose buddy it is, where it has one) and its
+        shown text is read as its value, apart from its name."""
         value = self._list_value(combo)
         if value is None:
             self.findings.fail(label, "its value cannot be read")
@@ -212,28 +241,26 @@ class ProgramCheck:
         labelled = self.pyatspi.RELATION_LABELLED_BY in relations
         if value and plain(name) == plain(value) and plain(name) not in labels:
             self.findings.fail(label, f"a list named by its value \"{value}\", not by its label")
-        elif name and not labelled and plain(name) not in labels:
+        elif name and labelled and plain(name) not in labels:
             self.findings.fail(label, "a list whose name is no label of its window")
 
     def _list_value(self, combo):
+        """The list's shown text: its own text, else its entry's, else its selected item's;
+        None when none of them can be read."""
+        value = text_of(combo)
+        if value is not None:
+            return value
         for child in children_of(combo):
             if role_of(child) == "text":
                 return text_of(child)
-        try:
-            selection = combo.querySelection()
-            if selection.nSelectedChildren:
-                return selection.getSelectedChild(0).name
-        except NotImplementedError:
-            pass
-        for child in children_of(combo):
-            if role_of(child) == "list":
-                try:
-                    selection = child.querySelection()
-                    if selection.nSelectedChildren:
-                        return selection.getSelectedChild(0).name
-                except NotImplementedError:
-                    pass
-        return combo.name if combo.name else None
+        for node in [combo] + [c for c in children_of(combo) if role_of(c) == "list"]:
+            try:
+                selection = node.querySelection()
+                if selection.nSelectedChildren:
+                    return selection.getSelectedChild(0).name
+            except NotImplementedError:
+                pass
+        return None
 
     def frame_titled(self, title):
         windows = self.desktop.client_windows(self.process.pid)
@@ -245,7 +272,7 @@ class ProgramCheck:
             return
         if not frame["framed"]:
             self.findings.fail(where, "the window manager gives it no frame extents")
-        if not inside(frame["frame"], (0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)):
+        if not inside(frame["frame"], (0, 0, self.desktop.width, self.desktop.height)):
             x, y, w, h = frame["frame"]
             self.findings.fail(where, f"with its frame {w}x{h} at {x},{y} it is not wholly on "
-                               f"the {SCREEN_WIDTH}x{SCREEN_HEIGHT} screen")
+                               f"the {self.screen_text}")

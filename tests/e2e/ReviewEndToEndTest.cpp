@@ -268,7 +268,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReviewEndToEnd, aPageNotReadSinceConnectingCannotBeTicked) {
     e.click(Command::ReadBasic);
     ASSERT_TRUE(waitFor(
-        [&] { return e.h.probe().marks().controllerValue(field(Page::Basic, "LC")).has_value(); },
+        [&] { return e.h.probe().model().controllerValue(field(Page::Basic, "LC")).has_value(); },
         10s));
     e.type(Page::Basic, "ALC2", otherThan(Page::Basic, "ALC2"));
     const QString start = otherThan(Page::PedalAssist, "SC");

@@ -10,6 +10,7 @@
 #include "protocol/ControllerInfoLabels.h"
 #include "protocol/EntryChecks.h"
 #include "protocol/FieldCatalogue.h"
+#include "protocol/PageTable.h"
 #include "protocol/Profiles.h"
 #include "protocol/TorqueSampleFields.h"
 

@@ -53,6 +53,9 @@ TEST_F(ParameterModelTest, writesListsAsTheirWidgetsKeepThem) {
     const ParameterField& wheel = field(Page::Basic, "WD");
     const ParameterField& lowBattery = field(Page::Basic, "LBP");
     model.setItems(lowBattery, {"30", "31.5"});
+    ASSERT_EQ(listener.calls, (std::vector<std::vector<std::string>>{{"LBP"}}))
+        << "new items are news of the list";
+    listener.calls.clear();
     model.write({{&wheel, FieldValue{"ignored", 2}},
                  {&speedLimit, FieldValue{"", 99}},
                  {&lowBattery, FieldValue{"31.5", 0}},
@@ -144,6 +147,21 @@ TEST_F(ParameterModelTest, aListenerRemovedWhileBeingToldIsToldNoMore) {
     EXPECT_TRUE(later.calls.empty());
     EXPECT_EQ(listener.calls.size(), 1u);
     model.removeListener(leaving);
+}
+
+TEST_F(ParameterModelTest, newItemsKeepTheListTextAndSelectTheItemEqualToIt) {
+    const ParameterField& lowBattery = field(Page::Basic, "LBP");
+    model.setItems(lowBattery, {"40", "41", "42"});
+    model.show({{&lowBattery, FieldValue{"25", 2}}});  // typed over a selection
+    listener.calls.clear();
+
+    model.setItems(lowBattery, {"40", "41", "42"});
+    EXPECT_EQ(model.shown(lowBattery), (FieldValue{"25", -1})) << "the same items, placed again";
+    model.setItems(lowBattery, {"20", "25"});
+    EXPECT_EQ(model.shown(lowBattery), (FieldValue{"25", 1}));
+    EXPECT_EQ(listener.calls, (std::vector<std::vector<std::string>>{{"LBP"}, {"LBP"}}));
+    model.setItems(lowBattery, {"20", "25"});
+    EXPECT_EQ(listener.calls.size(), 2u) << "nothing changed, nothing told";
 }
 
 }  // namespace

@@ -10,15 +10,43 @@ namespace ambrel {
 
 namespace {
 
-// A list as a screen reader meets it: named by its label, its shown text as its value; the item
-// view it drops down and, where it takes typing, its entry as its children; "show menu" opens it.
-class ListInterface final : public QAccessibleWidget {
+// A list as a screen reader meets it: named by its label, its shown text as its value and as its
+// (read-only) text, so that the value is read whether or not the list takes typing; the item view
+// it drops down and, where it takes typing, its entry as its children; "show menu" opens it.
+class ListInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit ListInterface(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return list()->currentText();
         return QAccessibleWidget::text(kind);
+    }
+
+    // The shown text, read-only: no selection, the cursor at its start.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return list()->currentText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
     }
 
     int childCount() const override { return entry() ? 2 : 1; }

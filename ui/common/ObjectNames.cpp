@@ -1,5 +1,7 @@
 #include "ui/common/ObjectNames.h"
 
+#include <cstddef>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -45,6 +47,153 @@ constexpr FieldName kFieldNames[] = {
     {Page::Torque, "SBT", "Edit43"},
 };
 
+// The named widgets' objectNames, one row per NamedWidget in the enumeration's order.
+struct WidgetName {
+    NamedWidget widget;
+    const char* name;
+};
+constexpr WidgetName kWidgetNames[] = {
+    {NamedWidget::MainWindow, "Form1"},
+    {NamedWidget::Content, "Panel0"},
+    {NamedWidget::Notebook, "TabbedNotebook1"},
+    {NamedWidget::RightPanel, "Panel2"},
+    {NamedWidget::MakerLabel, "Label1"},
+    {NamedWidget::VersionLabel, "Label2"},
+    {NamedWidget::WebLabel, "Label3"},
+    {NamedWidget::NetworkGroup, "GroupBox1"},
+    {NamedWidget::PortList, "ComboBox1"},
+    {NamedWidget::SpeedList, "ComboBox2"},
+    {NamedWidget::InfoGroup, "GroupBox2"},
+    {NamedWidget::MonitorGroup, "GroupBox3"},
+    {NamedWidget::FileMenu, "File1"},
+    {NamedWidget::SaveAction, "Save1"},
+    {NamedWidget::LoadAction, "Load1"},
+    {NamedWidget::HelpAction, "Help1"},
+    {NamedWidget::AboutDialog, "Form3"},
+    {NamedWidget::AboutBlankLabel, "Label1"},
+    {NamedWidget::AboutCompanyLabel, "Label2"},
+    {NamedWidget::SaveDialog, "Form4"},
+    {NamedWidget::LoadDialog, "Form5"},
+    {NamedWidget::FileNameEntry, "Edit1"},
+    {NamedWidget::FolderList, "DirectoryListBox1"},
+    {NamedWidget::FileList, "FileListBox1"},
+    {NamedWidget::FilterList, "FilterComboBox1"},
+    {NamedWidget::DriveList, "DriveComboBox1"},
+    {NamedWidget::FileActionButton, "BitBtn1"},
+    {NamedWidget::FileCancelButton, "BitBtn2"},
+    {NamedWidget::RestoreBackupAction, "RestoreBackupAction"},
+    {NamedWidget::CompareWithFileAction, "CompareWithFileAction"},
+    {NamedWidget::RecentFilesMenu, "RecentFilesMenu"},
+    {NamedWidget::ToolsMenu, "ToolsMenu"},
+    {NamedWidget::TorqueChartAction, "TorqueChartAction"},
+    {NamedWidget::LinkStatus, "LinkStatus"},
+    {NamedWidget::LinkStatusLine, "LinkStatusLine"},
+    {NamedWidget::RecordingStatusLine, "RecordingStatusLine"},
+    {NamedWidget::RestoreBackupDialog, "RestoreBackupDialog"},
+    {NamedWidget::BackupList, "BackupList"},
+    {NamedWidget::RestoreButton, "RestoreButton"},
+    {NamedWidget::DifferencesDialog, "DifferencesDialog"},
+    {NamedWidget::DifferenceList, "DifferenceList"},
+    {NamedWidget::ApplySelectedButton, "ApplySelectedButton"},
+    {NamedWidget::BackupDifferenceList, "BackupDifferenceList"},
+    {NamedWidget::ApplySelectedBackupButton, "ApplySelectedBackupButton"},
+    {NamedWidget::TorqueChartDialog, "TorqueChartDialog"},
+    {NamedWidget::TorqueChart, "TorqueChart"},
+    {NamedWidget::TorqueFigures, "TorqueFigures"},
+    {NamedWidget::RecordingStatus, "RecordingStatus"},
+    {NamedWidget::ImageStatus, "ImageStatus"},
+    {NamedWidget::PageScrollArea, "PageScrollArea"},
+    {NamedWidget::CheckConnectionLink, "CheckConnectionLink"},
+    {NamedWidget::ConnectionCheckDialog, "ConnectionCheckDialog"},
+    {NamedWidget::ConnectionCheckPort, "ConnectionCheckPort"},
+    {NamedWidget::ConnectionCheckReport, "ConnectionCheckReport"},
+    {NamedWidget::ConnectionCheckState, "ConnectionCheckState"},
+    {NamedWidget::CopyReportButton, "CopyReportButton"},
+    {NamedWidget::CheckAgainButton, "CheckAgainButton"},
+    {NamedWidget::ConnectionCheckCloseButton, "ConnectionCheckCloseButton"},
+    {NamedWidget::CheckConnectionAction, "CheckConnectionAction"},
+    {NamedWidget::EditMenu, "EditMenu"},
+    {NamedWidget::RevertFieldAction, "RevertFieldAction"},
+    {NamedWidget::RevertPageAction, "RevertPageAction"},
+    {NamedWidget::RevertAllAction, "RevertAllAction"},
+    {NamedWidget::UndoRevertAction, "UndoRevertAction"},
+    {NamedWidget::FindFieldAction, "FindFieldAction"},
+    {NamedWidget::FieldHelpAction, "FieldHelpAction"},
+    {NamedWidget::FieldHelpDock, "FieldHelpDock"},
+    {NamedWidget::FieldHelpHeading, "FieldHelpHeading"},
+    {NamedWidget::FieldHelpText, "FieldHelpText"},
+    {NamedWidget::FindFieldBar, "FindFieldBar"},
+    {NamedWidget::FindFieldEntry, "FindFieldEntry"},
+    {NamedWidget::FindFieldMatches, "FindFieldMatches"},
+    {NamedWidget::ServiceReportAction, "ServiceReportAction"},
+    {NamedWidget::ServiceReportDialog, "ServiceReportDialog"},
+    {NamedWidget::ReportPreview, "ReportPreview"},
+    {NamedWidget::SavePdfButton, "SavePdfButton"},
+    {NamedWidget::SaveHtmlButton, "SaveHtmlButton"},
+    {NamedWidget::PrintReportButton, "PrintReportButton"},
+    {NamedWidget::ReviewChangesAction, "ReviewChangesAction"},
+    {NamedWidget::ReviewDialog, "ReviewDialog"},
+    {NamedWidget::ReviewList, "ReviewList"},
+    {NamedWidget::ReviewLog, "ReviewLog"},
+    {NamedWidget::WriteSelectedButton, "WriteSelectedButton"},
+    {NamedWidget::PreferencesAction, "PreferencesAction"},
+    {NamedWidget::PreferencesDialog, "PreferencesDialog"},
+    {NamedWidget::PreferencesProblem, "PreferencesProblem"},
+    {NamedWidget::HistoryPreferencesPage, "HistoryPreferencesPage"},
+    {NamedWidget::TechnicianEntry, "TechnicianEntry"},
+    {NamedWidget::ThisComputerButton, "ThisComputerButton"},
+    {NamedWidget::ShopServerButton, "ShopServerButton"},
+    {NamedWidget::ShopServerGroup, "ShopServerGroup"},
+    {NamedWidget::ServerHostEntry, "ServerHostEntry"},
+    {NamedWidget::ServerPortBox, "ServerPortBox"},
+    {NamedWidget::ServerDatabaseEntry, "ServerDatabaseEntry"},
+    {NamedWidget::ServerUserEntry, "ServerUserEntry"},
+    {NamedWidget::TestConnectionButton, "TestConnectionButton"},
+    {NamedWidget::TestConnectionResult, "TestConnectionResult"},
+    {NamedWidget::HistoryOverrideNote, "HistoryOverrideNote"},
+    {NamedWidget::BikeReferenceList, "BikeReferenceList"},
+    {NamedWidget::HistoryAction, "HistoryAction"},
+    {NamedWidget::HistoryDialog, "HistoryDialog"},
+    {NamedWidget::HistorySearchEntry, "HistorySearchEntry"},
+    {NamedWidget::HistoryBikeList, "HistoryBikeList"},
+    {NamedWidget::HistoryVisitList, "HistoryVisitList"},
+    {NamedWidget::HistoryVisitDetail, "HistoryVisitDetail"},
+    {NamedWidget::HistoryComparison, "HistoryComparison"},
+    {NamedWidget::CompareVisitsButton, "CompareVisitsButton"},
+    {NamedWidget::ApplyVisitValuesButton, "ApplyVisitValuesButton"},
+};
+static_assert(std::size(kWidgetNames) == kNamedWidgetCount, "every NamedWidget has its row");
+
+constexpr bool inEnumerationOrder() {
+    for (std::size_t i = 0; i < std::size(kWidgetNames); ++i)
+        if (static_cast<std::size_t>(kWidgetNames[i].widget) != i) return false;
+    return true;
+}
+static_assert(inEnumerationOrder(), "the rows follow the NamedWidget enumeration");
+
+// The command buttons' objectNames.
+struct CommandName {
+    Command command;
+    const char* name;
+};
+constexpr CommandName kCommandNames[] = {
+    {Command::Connect, "BitBtn1"},
+    {Command::Close, "BitBtn11"},
+    {Command::ReadFlash, "BitBtn2"},
+    {Command::WriteFlash, "BitBtn3"},
+    {Command::ReadBasic, "BitBtn5"},
+    {Command::WriteBasic, "BitBtn4"},
+    {Command::ReadPedalAssist, "BitBtn6"},
+    {Command::WritePedalAssist, "BitBtn7"},
+    {Command::ReadThrottleHandle, "BitBtn8"},
+    {Command::WriteThrottleHandle, "BitBtn9"},
+    {Command::GetTorque, "BitBtn12"},
+    {Command::ContinuousGet, "BitBtn13"},
+    {Command::ReadTorque, "BitBtn14"},
+    {Command::WriteTorque, "BitBtn15"},
+};
+static_assert(std::size(kCommandNames) == std::size(kAllCommands), "every command has its row");
+
 constexpr int kSpeedGridFirstRow = 7;  // the Torque page's row of "Start(Kg):"
 constexpr int kSpeedGridFirstEntry = 44;
 constexpr int kSpeedGridColumns = 6;
@@ -79,208 +228,12 @@ FieldNames fieldNames() {
 }  // namespace
 
 QString objectName(NamedWidget widget) {
-    switch (widget) {
-        case NamedWidget::MainWindow:
-            return QStringLiteral("Form1");
-        case NamedWidget::Content:
-            return QStringLiteral("Panel0");
-        case NamedWidget::Notebook:
-            return QStringLiteral("TabbedNotebook1");
-        case NamedWidget::RightPanel:
-            return QStringLiteral("Panel2");
-        case NamedWidget::MakerLabel:
-            return QStringLiteral("Label1");
-        case NamedWidget::VersionLabel:
-            return QStringLiteral("Label2");
-        case NamedWidget::WebLabel:
-            return QStringLiteral("Label3");
-        case NamedWidget::NetworkGroup:
-            return QStringLiteral("GroupBox1");
-        case NamedWidget::PortList:
-            return QStringLiteral("ComboBox1");
-        case NamedWidget::SpeedList:
-            return QStringLiteral("ComboBox2");
-        case NamedWidget::InfoGroup:
-            return QStringLiteral("GroupBox2");
-        case NamedWidget::MonitorGroup:
-            return QStringLiteral("GroupBox3");
-        case NamedWidget::FileMenu:
-            return QStringLiteral("File1");
-        case NamedWidget::SaveAction:
-            return QStringLiteral("Save1");
-        case NamedWidget::LoadAction:
-            return QStringLiteral("Load1");
-        case NamedWidget::HelpAction:
-            return QStringLiteral("Help1");
-        case NamedWidget::AboutDialog:
-            return QStringLiteral("Form3");
-        case NamedWidget::AboutBlankLabel:
-            return QStringLiteral("Label1");
-        case NamedWidget::AboutCompanyLabel:
-            return QStringLiteral("Label2");
-        case NamedWidget::SaveDialog:
-            return QStringLiteral("Form4");
-        case NamedWidget::LoadDialog:
-            return QStringLiteral("Form5");
-        case NamedWidget::FileNameEntry:
-            return QStringLiteral("Edit1");
-        case NamedWidget::FolderList:
-            return QStringLiteral("DirectoryListBox1");
-        case NamedWidget::FileList:
-            return QStringLiteral("FileListBox1");
-        case NamedWidget::FilterList:
-            return QStringLiteral("FilterComboBox1");
-        case NamedWidget::DriveList:
-            return QStringLiteral("DriveComboBox1");
-        case NamedWidget::FileActionButton:
-            return QStringLiteral("BitBtn1");
-        case NamedWidget::FileCancelButton:
-            return QStringLiteral("BitBtn2");
-        case NamedWidget::RestoreBackupAction:
-            return QStringLiteral("RestoreBackupAction");
-        case NamedWidget::CompareWithFileAction:
-            return QStringLiteral("CompareWithFileAction");
-        case NamedWidget::RecentFilesMenu:
-            return QStringLiteral("RecentFilesMenu");
-        case NamedWidget::ToolsMenu:
-            return QStringLiteral("ToolsMenu");
-        case NamedWidget::TorqueChartAction:
-            return QStringLiteral("TorqueChartAction");
-        case NamedWidget::LinkStatus:
-            return QStringLiteral("LinkStatus");
-        case NamedWidget::LinkStatusLine:
-            return QStringLiteral("LinkStatusLine");
-        case NamedWidget::RecordingStatusLine:
-            return QStringLiteral("RecordingStatusLine");
-        case NamedWidget::RestoreBackupDialog:
-            return QStringLiteral("RestoreBackupDialog");
-        case NamedWidget::BackupList:
-            return QStringLiteral("BackupList");
-        case NamedWidget::RestoreButton:
-            return QStringLiteral("RestoreButton");
-        case NamedWidget::DifferencesDialog:
-            return QStringLiteral("DifferencesDialog");
-        case NamedWidget::DifferenceList:
-            return QStringLiteral("DifferenceList");
-        case NamedWidget::ApplySelectedButton:
-            return QStringLiteral("ApplySelectedButton");
-        case NamedWidget::BackupDifferenceList:
-            return QStringLiteral("BackupDifferenceList");
-        case NamedWidget::ApplySelectedBackupButton:
-            return QStringLiteral("ApplySelectedBackupButton");
-        case NamedWidget::TorqueChartDialog:
-            return QStringLiteral("TorqueChartDialog");
-        case NamedWidget::TorqueChart:
-            return QStringLiteral("TorqueChart");
-        case NamedWidget::TorqueFigures:
-            return QStringLiteral("TorqueFigures");
-        case NamedWidget::RecordingStatus:
-            return QStringLiteral("RecordingStatus");
-        case NamedWidget::ImageStatus:
-            return QStringLiteral("ImageStatus");
-        case NamedWidget::PageScrollArea:
-            return QStringLiteral("PageScrollArea");
-        case NamedWidget::CheckConnectionLink:
-            return QStringLiteral("CheckConnectionLink");
-        case NamedWidget::ConnectionCheckDialog:
-            return QStringLiteral("ConnectionCheckDialog");
-        case NamedWidget::ConnectionCheckPort:
-            return QStringLiteral("ConnectionCheckPort");
-        case NamedWidget::ConnectionCheckReport:
-            return QStringLiteral("ConnectionCheckReport");
-        case NamedWidget::ConnectionCheckState:
-            return QStringLiteral("ConnectionCheckState");
-        case NamedWidget::CopyReportButton:
-            return QStringLiteral("CopyReportButton");
-        case NamedWidget::CheckAgainButton:
-            return QStringLiteral("CheckAgainButton");
-        case NamedWidget::ConnectionCheckCloseButton:
-            return QStringLiteral("ConnectionCheckCloseButton");
-        case NamedWidget::CheckConnectionAction:
-            return QStringLiteral("CheckConnectionAction");
-        case NamedWidget::EditMenu:
-            return QStringLiteral("EditMenu");
-        case NamedWidget::RevertFieldAction:
-            return QStringLiteral("RevertFieldAction");
-        case NamedWidget::RevertPageAction:
-            return QStringLiteral("RevertPageAction");
-        case NamedWidget::RevertAllAction:
-            return QStringLiteral("RevertAllAction");
-        case NamedWidget::UndoRevertAction:
-            return QStringLiteral("UndoRevertAction");
-        case NamedWidget::FindFieldAction:
-            return QStringLiteral("FindFieldAction");
-        case NamedWidget::FieldHelpAction:
-            return QStringLiteral("FieldHelpAction");
-        case NamedWidget::FieldHelpDock:
-            return QStringLiteral("FieldHelpDock");
-        case NamedWidget::FieldHelpHeading:
-            return QStringLiteral("FieldHelpHeading");
-        case NamedWidget::FieldHelpText:
-            return QStringLiteral("FieldHelpText");
-        case NamedWidget::FindFieldBar:
-            return QStringLiteral("FindFieldBar");
-        case NamedWidget::FindFieldEntry:
-            return QStringLiteral("FindFieldEntry");
-        case NamedWidget::FindFieldMatches:
-            return QStringLiteral("FindFieldMatches");
-        case NamedWidget::ServiceReportAction:
-            return QStringLiteral("ServiceReportAction");
-        case NamedWidget::ServiceReportDialog:
-            return QStringLiteral("ServiceReportDialog");
-        case NamedWidget::ReportPreview:
-            return QStringLiteral("ReportPreview");
-        case NamedWidget::SavePdfButton:
-            return QStringLiteral("SavePdfButton");
-        case NamedWidget::SaveHtmlButton:
-            return QStringLiteral("SaveHtmlButton");
-        case NamedWidget::PrintReportButton:
-            return QStringLiteral("PrintReportButton");
-        case NamedWidget::ReviewChangesAction:
-            return QStringLiteral("ReviewChangesAction");
-        case NamedWidget::ReviewDialog:
-            return QStringLiteral("ReviewDialog");
-        case NamedWidget::ReviewList:
-            return QStringLiteral("ReviewList");
-        case NamedWidget::ReviewLog:
-            return QStringLiteral("ReviewLog");
-        case NamedWidget::WriteSelectedButton:
-            return QStringLiteral("WriteSelectedButton");
-    }
-    return {};
+    return QString::fromLatin1(kWidgetNames[static_cast<std::size_t>(widget)].name);
 }
 
 QString objectName(Command command) {
-    switch (command) {
-        case Command::Connect:
-            return QStringLiteral("BitBtn1");
-        case Command::Close:
-            return QStringLiteral("BitBtn11");
-        case Command::ReadFlash:
-            return QStringLiteral("BitBtn2");
-        case Command::WriteFlash:
-            return QStringLiteral("BitBtn3");
-        case Command::ReadBasic:
-            return QStringLiteral("BitBtn5");
-        case Command::WriteBasic:
-            return QStringLiteral("BitBtn4");
-        case Command::ReadPedalAssist:
-            return QStringLiteral("BitBtn6");
-        case Command::WritePedalAssist:
-            return QStringLiteral("BitBtn7");
-        case Command::ReadThrottleHandle:
-            return QStringLiteral("BitBtn8");
-        case Command::WriteThrottleHandle:
-            return QStringLiteral("BitBtn9");
-        case Command::GetTorque:
-            return QStringLiteral("BitBtn12");
-        case Command::ContinuousGet:
-            return QStringLiteral("BitBtn13");
-        case Command::ReadTorque:
-            return QStringLiteral("BitBtn14");
-        case Command::WriteTorque:
-            return QStringLiteral("BitBtn15");
-    }
+    for (const CommandName& row : kCommandNames)
+        if (row.command == command) return QString::fromLatin1(row.name);
     return {};
 }
 

@@ -104,8 +104,35 @@ enum class NamedWidget {
     ReviewList,
     ReviewLog,
     WriteSelectedButton,
+    // Preferences: its menu item, window and the service history's page.
+    PreferencesAction,
+    PreferencesDialog,
+    PreferencesProblem,
+    HistoryPreferencesPage,
+    TechnicianEntry,
+    ThisComputerButton,
+    ShopServerButton,
+    ShopServerGroup,
+    ServerHostEntry,
+    ServerPortBox,
+    ServerDatabaseEntry,
+    ServerUserEntry,
+    TestConnectionButton,
+    TestConnectionResult,
+    HistoryOverrideNote,
+    // The service history: the "Bike:" field, the menu item and the History window.
+    BikeReferenceList,
+    HistoryAction,
+    HistoryDialog,
+    HistorySearchEntry,
+    HistoryBikeList,
+    HistoryVisitList,
+    HistoryVisitDetail,
+    HistoryComparison,
+    CompareVisitsButton,
+    ApplyVisitValuesButton,
 };
-inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::WriteSelectedButton) + 1;
+inline constexpr int kNamedWidgetCount = static_cast<int>(NamedWidget::ApplyVisitValuesButton) + 1;
 
 // The torque monitor's read-only display fields ("About Tq"), top to bottom.
 enum class TorqueReading {

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 namespace ambrel {
 
@@ -18,7 +19,13 @@ constexpr int kBorder = 4;
 
 QRect availableOf(const QWidget& window) {
     const QScreen* screen = window.screen();
-    return screen ? screen->availableGeometry() : QRect();
+    if (!screen) return {};
+    QRect available = screen->availableGeometry();
+    // At a scale such as 1.5 the screen's pixels are not a whole number of the window's: the
+    // area is rounded, and a window as wide as the rounded area would overhang by a pixel.
+    const qreal scale = screen->devicePixelRatio();
+    if (scale != std::floor(scale)) available.adjust(0, 0, -1, -1);
+    return available;
 }
 
 QSize outerSize(const QMargins& frame) {

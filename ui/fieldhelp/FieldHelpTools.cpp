@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolTip>
+#include <algorithm>
 
 #include "protocol/ControllerInfoLabels.h"
 #include "ui/common/ObjectNames.h"
@@ -140,6 +141,14 @@ const ParameterField* FieldHelpTools::fieldOf(const QObject* object) const {
 void FieldHelpTools::refresh() {
     if (m_descriptionsFilled) fillDescriptions();
     if (m_dock && m_dock->isVisible()) showCurrentInDock();
+}
+
+void FieldHelpTools::fieldsChanged(std::span<const ParameterField* const> fields) {
+    if (m_descriptionsFilled)
+        for (const ParameterField* field : fields) updateDescription(*field);
+    if (m_dock && m_dock->isVisible() && m_current &&
+        std::find(fields.begin(), fields.end(), m_current) != fields.end())
+        showCurrentInDock();
 }
 
 void FieldHelpTools::controllerIdentified(const ControllerInfo& info) {
@@ -302,7 +311,6 @@ FindFieldBar* FieldHelpTools::builtFindBar() {
                 return matchingFields(toStdString(text), m_sources.profile->pages);
             },
             &m_window);
-        m_window.addToolBar(Qt::TopToolBarArea, m_findBar);
         connect(m_findBar, &FindFieldBar::fieldChosen, this, [this](const ParameterField* field) {
             m_findBar->leave();
             goToField(*field);

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "protocol/ControllerResponses.h"
 #include "protocol/FieldCatalogue.h"
@@ -33,9 +34,11 @@ public:
     FieldHelpTools(QMainWindow& window, QMenu* after, FieldHelpSources sources);
     ~FieldHelpTools() override;
 
-    // What the controller reported, the marks or the controller's maximum current changed: the
-    // texts that show them follow.
+    // The controller's maximum current or the fields' values may have changed: every text that
+    // shows them follows.
     void refresh();
+    // The values or marks of these fields changed: their texts follow.
+    void fieldsChanged(std::span<const ParameterField* const> fields);
     // A controller identified itself: the texts name the Low Battery Protect voltages offered for
     // it, and its maximum current once the dispatcher holds it.
     void controllerIdentified(const ControllerInfo& info);

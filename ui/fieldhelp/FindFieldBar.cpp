@@ -1,11 +1,13 @@
 #include "ui/fieldhelp/FindFieldBar.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <algorithm>
 
 #include "ui/common/ObjectNames.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr int kMostRowsShown = 12;
 constexpr int kListMinimumWidth = 420;
+constexpr int kSearchWidthInChars = 30;
 
 // "CurDecy: Spd80 (Torque, CS80)"
 QString matchText(const ParameterField& field) {
@@ -28,22 +31,24 @@ QString matchText(const ParameterField& field) {
 }  // namespace
 
 FindFieldBar::FindFieldBar(Matcher matcher, QMainWindow* window)
-    : QToolBar(QStringLiteral("Find Field"), window),
+    : QWidget(window),
       m_matcher(std::move(matcher)),
       m_window(window),
       m_search(new QLineEdit(this)),
       m_matches(new QListWidget(window)) {
     setObjectName(ambrel::objectName(NamedWidget::FindFieldBar));
-    setMovable(false);
-    setFloatable(false);
+    setAccessibleName(QStringLiteral("Find Field"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* label = new QLabel(QStringLiteral("Find field:"), this);
     label->setBuddy(m_search);
-    addWidget(label);
+    layout->addWidget(label);
     m_search->setObjectName(ambrel::objectName(NamedWidget::FindFieldEntry));
     m_search->setAccessibleName(QStringLiteral("Find field"));
     m_search->setPlaceholderText(QStringLiteral("Label, heading, key or description"));
     m_search->setClearButtonEnabled(true);
-    addWidget(m_search);
+    m_search->setMinimumWidth(m_search->fontMetrics().averageCharWidth() * kSearchWidthInChars);
+    layout->addWidget(m_search);
 
     m_matches->setObjectName(ambrel::objectName(NamedWidget::FindFieldMatches));
     m_matches->setAccessibleName(QStringLiteral("Matching fields"));
@@ -56,6 +61,12 @@ FindFieldBar::FindFieldBar(Matcher matcher, QMainWindow* window)
     connect(m_matches, &QListWidget::itemActivated, this, &FindFieldBar::choose);
     m_search->installEventFilter(this);
     m_matches->installEventFilter(this);
+    // In the menu bar, no taller than the menu bar is without it, so that the pages below keep
+    // their room.
+    QMenuBar* bar = window->menuBar();
+    m_search->setMaximumHeight(bar->sizeHint().height());
+    bar->setCornerWidget(this, Qt::TopRightCorner);
+    hide();
     // The list stands over the pages only while the search (or the list itself) has the focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now != m_search && now != m_matches) m_matches->hide();
@@ -107,8 +118,10 @@ void FindFieldBar::placeMatchList() {
     const int width =
         std::min(std::max({m_search->width(), kListMinimumWidth,
                            m_matches->sizeHintForColumn(0) + 2 * m_matches->frameWidth() + 24}),
-                 m_window->width() - under.x());
-    m_matches->setGeometry(under.x(), under.y(), width, height);
+                 m_window->width());
+    // Under the search field, as far to the left as it needs to stay inside the window.
+    m_matches->setGeometry(std::max(0, std::min(under.x(), m_window->width() - width)), under.y(),
+                           width, height);
 }
 
 void FindFieldBar::choose(const QListWidgetItem* item) {
@@ -125,7 +138,7 @@ void FindFieldBar::chooseCurrentOrFirst() {
 }
 
 bool FindFieldBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return QToolBar::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape) {
         if (watched == m_matches) {
@@ -145,7 +158,7 @@ bool FindFieldBar::eventFilter(QObject* watched, QEvent* event) {
         m_search->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    return QToolBar::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace ambrel

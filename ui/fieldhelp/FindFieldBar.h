@@ -1,10 +1,11 @@
 #pragma once
 
-// The bar above the pages with the search field "Find field": typing lists the matching fields
-// of every page under it; Enter (on the match chosen with the arrow keys, else the first) or a
-// click on a match chooses it; Escape leaves the search. Built when first asked for.
+// The search field "Find field" at the right end of the window's menu bar, where it takes no room
+// from the pages: typing lists the matching fields of every page under it; Enter (on the match
+// chosen with the arrow keys, else the first) or a click on a match chooses it; Escape leaves the
+// search. Built when first asked for.
 
-#include <QToolBar>
+#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -17,13 +18,14 @@ class QMainWindow;
 
 namespace ambrel {
 
-class FindFieldBar final : public QToolBar {
+class FindFieldBar final : public QWidget {
     Q_OBJECT
 
 public:
     // The fields that match a search text, best first.
     using Matcher = std::function<std::vector<const ParameterField*>(const QString&)>;
 
+    // Takes its place in the window's menu bar, hidden.
     FindFieldBar(Matcher matcher, QMainWindow* window);
 
     // Shows the bar with the search field focused and its text selected, and the matches of that

@@ -9,7 +9,6 @@
 #include <cmath>
 #include <utility>
 
-#include "protocol/ValueMeaning.h"
 #include "ui/common/Contrast.h"
 #include "ui/common/QtText.h"
 
@@ -69,69 +68,25 @@ QWidget* lookTarget(QWidget* widget) {
 
 }  // namespace
 
-FieldMarks::FieldMarks(const BuildProfile& profile, WidgetOf widgetOf, ValuesReader values,
-                       QTabWidget* notebook, QObject* parent)
+FieldMarks::FieldMarks(ParameterModel& model, WidgetOf widgetOf, QTabWidget* notebook,
+                       QObject* parent)
     : QObject(parent),
-      m_profile(profile),
+      m_model(model),
       m_widgetOf(std::move(widgetOf)),
-      m_values(std::move(values)),
       m_notebook(notebook),
       m_markIcon(makeMarkIcon()) {
     // No taller than the tab's text, so that a tab with the icon keeps its height and the pages
     // keep theirs.
     m_notebook->setIconSize(QSize(kIconSize, kIconSize));
-    for (const ParameterField& field : parameterMap()) {
-        if (!m_profile.hasPage(field.page)) continue;
-        if (QWidget* widget = m_widgetOf(field)) watch(field, widget);
-    }
+    m_model.addListener(*this);
 }
 
-void FieldMarks::watch(const ParameterField& field, QWidget* widget) {
-    const ParameterField* f = &field;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        connect(edit, &QLineEdit::textChanged, this, [this, f] { fieldChanged(*f); });
-    } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
-        connect(list, &QComboBox::currentIndexChanged, this, [this, f] { fieldChanged(*f); });
-        connect(list, &QComboBox::editTextChanged, this, [this, f] { fieldChanged(*f); });
-    }
-}
+FieldMarks::~FieldMarks() { m_model.removeListener(*this); }
 
-void FieldMarks::controllerReported(const FieldUpdates& values) {
-    for (const auto& [field, value] : values) {
-        if (!field) continue;
-        const std::size_t index = fieldIndex(*field);
-        m_controller[*field] = value;
-        m_reported.set(index);
-        m_fileDifference[index].reset();
-    }
-    const ParameterSet shown = m_values();
-    for (const auto& [field, value] : values)
-        if (field) refresh(*field, shown);
+void FieldMarks::fieldsChanged(std::span<const ParameterField* const> fields) {
+    for (const ParameterField* field : fields)
+        if (m_model.holds(*field)) refresh(*field);
     refreshTabs();
-    emit changed();
-}
-
-void FieldMarks::markFileDifferences(const FieldUpdates& fileValues) {
-    for (auto& difference : m_fileDifference) difference.reset();
-    const ParameterSet shown = m_values();
-    for (const auto& [field, value] : fileValues) {
-        if (!field || !m_profile.hasPage(field->page)) continue;
-        if (!sameMeaning(*field, shown[*field], value))
-            m_fileDifference[fieldIndex(*field)] = value;
-    }
-    for (const ParameterField& field : parameterMap())
-        if (m_profile.hasPage(field.page)) refresh(field, shown);
-    refreshTabs();
-    emit changed();
-}
-
-void FieldMarks::fieldChanged(const ParameterField& field) {
-    if (m_updating) return;
-    // What was compared with the file is no longer what the field shows.
-    m_fileDifference[fieldIndex(field)].reset();
-    refresh(field, m_values());
-    refreshTabs();
-    emit changed();
 }
 
 bool FieldMarks::isMarked(const ParameterField& field) const {
@@ -144,21 +99,6 @@ bool FieldMarks::pageMarked(Page page) const {
                        [this](const ParameterField& field) { return isMarked(field); });
 }
 
-std::optional<FieldValue> FieldMarks::controllerValue(const ParameterField& field) const {
-    if (!m_reported.test(fieldIndex(field))) return std::nullopt;
-    return m_controller[field];
-}
-
-ParameterSet FieldMarks::controllerValues(ParameterSet fallback) const {
-    for (const ParameterField& field : parameterMap())
-        if (m_reported.test(fieldIndex(field))) fallback[field] = m_controller[field];
-    return fallback;
-}
-
-std::optional<FieldValue> FieldMarks::fileValue(const ParameterField& field) const {
-    return m_fileDifference[fieldIndex(field)];
-}
-
 QString FieldMarks::controllerTip(const FieldValue& value) {
     return QStringLiteral("Controller: ") + toQString(value.text);
 }
@@ -167,30 +107,22 @@ QString FieldMarks::fileTip(const FieldValue& value) {
     return QStringLiteral("File: ") + toQString(value.text);
 }
 
-void FieldMarks::refresh(const ParameterField& field, const ParameterSet& shown) {
-    const std::size_t index = fieldIndex(field);
+void FieldMarks::refresh(const ParameterField& field) {
     QStringList tips;
-    bool marked = false;
-    if (m_reported.test(index) && !sameMeaning(field, shown[field], m_controller[field])) {
-        marked = true;
-        tips << controllerTip(m_controller[field]);
-    }
-    if (const auto& file = m_fileDifference[index]) {
-        marked = true;
-        tips << fileTip(*file);
-    }
-    m_marked.set(index, marked);
-    const bool compared = m_fileDifference[index].has_value();
-    if (QWidget* widget = m_widgetOf(field)) show(field, widget, marked, compared, tips.join('\n'));
+    if (m_model.differsFromController(field))
+        tips << controllerTip(*m_model.controllerValue(field));
+    const std::optional<FieldValue> file = m_model.fileValue(field);
+    if (file) tips << fileTip(*file);
+    const bool marked = !tips.isEmpty();
+    m_marked.set(fieldIndex(field), marked);
+    if (QWidget* widget = m_widgetOf(field))
+        show(field, widget, marked, file.has_value(), tips.join('\n'));
 }
 
 void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked, bool compared,
                       const QString& tip) {
     const std::size_t index = fieldIndex(field);
     QWidget* target = lookTarget(widget);
-    // Setting the look is no change of the value; the guard keeps a palette or font change from
-    // coming back here through a list's signals.
-    m_updating = true;
     if (marked) {
         const bool markedBefore = m_plainLook[index].has_value();
         if (!markedBefore)
@@ -219,12 +151,12 @@ void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked,
         widget->setMaximumWidth(m_plainLook[index]->maximumWidth);
         m_plainLook[index].reset();
     }
-    m_updating = false;
 }
 
 void FieldMarks::refreshTabs() {
-    for (Page page : m_profile.pages) {
-        const int tab = m_profile.tabOf(page);
+    const BuildProfile& profile = m_model.profile();
+    for (Page page : profile.pages) {
+        const int tab = profile.tabOf(page);
         if (tab < 0) continue;
         const bool marked = pageMarked(page);
         // Only a change touches the tab, so that an unmarked tab never holds an icon at all.

@@ -15,6 +15,7 @@
 #include "protocol/CommandButtons.h"
 #include "protocol/LinkStatusText.h"
 #include "protocol/PageCommands.h"
+#include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
 #include "ui/about/AboutDialog.h"
 #include "ui/about/WebLink.h"
@@ -34,9 +35,12 @@
 #include "ui/window/ContentScrollArea.h"
 #include "ui/window/DigitFilter.h"
 #include "ui/window/FieldMarks.h"
+#include "ui/window/FieldScrollArea.h"
 #include "ui/window/LinkStatusBar.h"
 #include "ui/window/MainWindowView.h"
 #include "ui/window/Notebook.h"
+#include "ui/window/OutOfRangeMarks.h"
+#include "ui/window/PageBinding.h"
 #include "ui/window/PageBuilder.h"
 #include "ui/window/PageFields.h"
 #include "ui/window/RightPanel.h"
@@ -74,12 +78,15 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     scroller->setObjectName(ambrel::objectName(NamedWidget::PageScrollArea));
     scroller->setWidget(m_content);
     setCentralWidget(scroller);
+    m_model = std::make_unique<ParameterModel>(m_profile);
     m_fields = std::make_unique<PageFields>(m_content);
+    m_binding = new PageBinding(*m_model, *m_fields, this);
     m_linkStatus = new LinkStatusBar(m_profile, this);
     setStatusBar(m_linkStatus);
 
     m_view = std::make_unique<MainWindowView>(
-        *m_fields, *m_panel, *m_boxes, m_monitorTimer, [this](Page page) { showPage(page); },
+        *m_model, *m_fields, *m_panel, *m_boxes, m_monitorTimer,
+        [this](Page page) { showPage(page); },
         [this](const TorqueSample& sample) { emit torqueSampleReceived(sample); });
     m_dispatcher = std::make_unique<ResponseDispatcher>(*m_view, *m_connection, m_profile);
     m_commands = std::make_unique<PageCommands>(*m_view, *m_connection, *m_dispatcher, m_profile);
@@ -113,6 +120,12 @@ MainWindow::~MainWindow() {
     delete m_fileTools;
     delete m_aboutDialog;
     delete m_connection;
+    // The model's listeners go before it does.
+    delete m_fieldHelp;
+    delete m_reportTools;
+    delete m_rangeMarks;
+    delete m_marks;
+    delete m_binding;
 }
 
 void MainWindow::buildMenu() {
@@ -123,11 +136,11 @@ void MainWindow::buildMenu() {
     m_fileTools = new FileTools(
         m_profile, *m_boxes,
         FileTools::Window{
-            .readPages = [this] { return m_fields->values(); },
-            .fillPages = [this](const FieldUpdates& updates) { m_fields->apply(updates); },
+            .readPages = [this] { return m_model->shown(); },
+            .fillPages = [this](const FieldUpdates& updates) { m_model->write(updates); },
             .markFileDifferences =
-                [this](const FieldUpdates& file) { m_marks->markFileDifferences(file); },
-            .controllerValues = [this] { return m_marks->controllerValues(m_fields->values()); },
+                [this](const FieldUpdates& file) { m_model->markFileDifferences(file); },
+            .controllerValues = [this] { return m_model->controllerValues(); },
             .showProblem = [this](const QString& text) { m_linkStatus->showProblem(text); },
             .showNote = [this](const QString& text) { m_linkStatus->showNote(text); },
         },
@@ -148,17 +161,17 @@ void MainWindow::buildMenu() {
                                  {[this] { return m_panel->portList()->currentText(); },
                                   [this] { return m_connection->isPortOpen(); },
                                   [this] { return m_connection->port().baudRate(); }});
-    m_reportTools = new ReportTools(
-        *this, m_fileMenu,
-        {.profile = &m_profile,
-         .shown = [this] { return m_fields->values(); },
-         .controllerValues = [this] { return m_marks->controllerValues(m_fields->values()); },
-         .torque =
-             [this] {
-                 return m_torqueTools ? m_torqueTools->log().history().samples()
-                                      : TorqueHistory::Samples{};
-             }},
-        *m_boxes);
+    m_reportTools =
+        new ReportTools(*this, m_fileMenu,
+                        {.profile = &m_profile,
+                         .shown = [this] { return m_model->shown(); },
+                         .controllerValues = [this] { return m_model->controllerValues(); },
+                         .torque =
+                             [this] {
+                                 return m_torqueTools ? m_torqueTools->log().history().samples()
+                                                      : TorqueHistory::Samples{};
+                             }},
+                        *m_boxes);
 }
 
 QWidget* MainWindow::buildContent() {
@@ -170,8 +183,21 @@ QWidget* MainWindow::buildContent() {
     m_notebook->setObjectName(ambrel::objectName(NamedWidget::Notebook));
     for (Page page : m_profile.pages)
         m_notebook->addTab(buildPage(page, m_profile, m_digitFilter), toQString(pageTitle(page)));
-    m_notebook->setFixedWidth(m_notebook->sizeHint().width());
+    const int pagesWidth = m_notebook->sizeHint().width();
+    m_notebook->setFixedWidth(pagesWidth);
     layout->addWidget(m_notebook);
+    // Once the fields of a page scroll, the pages widen by their scroll bar, and so does the
+    // window where the screen has room, so that the fields never scroll sideways; they keep that
+    // width, so that the pages do not change width from tab to tab.
+    for (auto* fields : m_notebook->findChildren<FieldScrollArea*>())
+        connect(fields, &FieldScrollArea::verticalBarShown, this, [this, pagesWidth](bool shown) {
+            const int wanted = pagesWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            if (!shown || m_notebook->width() >= wanted) return;
+            const int grown = wanted - m_notebook->width();
+            m_notebook->setFixedWidth(wanted);
+            if (centralWidget()->width() < m_content->minimumSizeHint().width())
+                resize(std::min(width() + grown, largestClientSize(*this).width()), height());
+        });
 
     m_panel = new RightPanel(m_profile, webAddressLabelText(), content);
     m_panel->setFixedWidth(m_panel->sizeHint().width());

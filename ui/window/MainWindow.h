@@ -8,6 +8,7 @@
 #include "protocol/BuildProfile.h"
 #include "protocol/Command.h"
 #include "protocol/ControllerResponses.h"
+#include "protocol/ParameterModel.h"
 #include "ui/common/MessageBoxes.h"
 
 class QMenu;
@@ -24,7 +25,9 @@ class LinkStatusBar;
 class MainWindowView;
 class OutOfRangeMarks;
 class PageCommands;
+class PageBinding;
 class PageFields;
+class ParameterModel;
 class ResponseDispatcher;
 class RightPanel;
 class FieldHelpTools;
@@ -33,13 +36,14 @@ class ReportTools;
 class TorqueTools;
 class WebLink;
 class ReviewTools;
+class PreferencesTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It builds the window and wires its parts; the parameter files are its FileTools', the torque
-// chart its TorqueTools'. It owns the serial link, both timers, the page fields (the only store of
-// the parameter values) and the secondary windows, each built when first asked for and then kept
-// for the whole run. What differs between the two programs comes from the profile. Tests and
-// benchmarks reach inside through WindowProbe.
+// chart its TorqueTools'. It owns the serial link, both timers, the ParameterModel (the one owner
+// of the page values, which the page widgets are bound to) and the secondary windows, each built
+// when first asked for and then kept for the whole run. What differs between the two programs comes
+// from the profile. Tests and benchmarks reach inside through WindowProbe.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 
@@ -99,7 +103,11 @@ private:
     RightPanel* m_panel = nullptr;
     QWidget* m_content = nullptr;
     QTimer m_monitorTimer;
+    // Everything that listens to the model is deleted before it (see ~MainWindow).
+    std::unique_ptr<ParameterModel> m_model;
     std::unique_ptr<PageFields> m_fields;
+    PageBinding* m_binding = nullptr;
+    std::unique_ptr<ParameterModel::Subscription> m_followers;
     Connection* m_connection;
     std::unique_ptr<MainWindowView> m_view;
     std::unique_ptr<ResponseDispatcher> m_dispatcher;
@@ -115,6 +123,7 @@ private:
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
     ReportTools* m_reportTools = nullptr;
     ReviewTools* m_reviewTools = nullptr;
+    PreferencesTools* m_preferences = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

@@ -9,6 +9,7 @@
 #include "link/Connection.h"
 #include "link/PortList.h"
 #include "protocol/CommandButtons.h"
+#include "protocol/ParameterModel.h"
 #include "ui/common/QtText.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/MainWindowView.h"
@@ -31,13 +32,11 @@ void MainWindow::applyStartupState() {
     update();
     m_panel->speedList()->setCurrentIndex(0);
 
-    for (std::string_view key : kStartupLists) {
-        const ParameterField* field = findField(Page::Basic, key);
-        auto* list = qobject_cast<QComboBox*>(m_fields->widget(*field));
-        list->clear();
-        for (std::string_view item : field->items) list->addItem(toQString(item));
-        list->setCurrentIndex(-1);
-    }
+    // Their items are the map's; nothing is selected and nothing shows.
+    FieldUpdates emptied;
+    for (std::string_view key : kStartupLists)
+        emptied.emplace_back(findField(Page::Basic, key), FieldValue{"", -1});
+    m_model->write(emptied);
 
     m_view->setCommandsEnabled(startupDisableGroup(0), false);
     m_connection->stopScan();
@@ -65,7 +64,7 @@ void MainWindow::fillPage(const FieldUpdates& stored, Page page) {
     FieldUpdates updates;
     std::copy_if(stored.begin(), stored.end(), std::back_inserter(updates),
                  [page](const auto& update) { return update.first->page == page; });
-    m_fields->apply(updates);
+    m_model->write(updates);
 }
 
 }  // namespace ambrel

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "protocol/ControllerInfoLabels.h"
+#include "protocol/ParameterModel.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
@@ -16,9 +17,11 @@
 
 namespace ambrel {
 
-MainWindowView::MainWindowView(PageFields& fields, RightPanel& panel, MessageBoxes& boxes,
-                               QTimer& monitorTimer, PageSwitcher showPage, SampleShown sampleShown)
-    : m_fields(fields),
+MainWindowView::MainWindowView(ParameterModel& model, PageFields& fields, RightPanel& panel,
+                               MessageBoxes& boxes, QTimer& monitorTimer, PageSwitcher showPage,
+                               SampleShown sampleShown)
+    : m_model(model),
+      m_fields(fields),
       m_panel(panel),
       m_boxes(boxes),
       m_monitorTimer(monitorTimer),
@@ -37,9 +40,9 @@ void MainWindowView::errorBox(const std::string& text) {
     m_boxes.error(QString::fromStdString(text));
 }
 
-ParameterSet MainWindowView::parameters() const { return m_fields.values(); }
+ParameterSet MainWindowView::parameters() const { return m_model.shown(); }
 
-void MainWindowView::fillFields(const FieldUpdates& updates) { m_fields.apply(updates); }
+void MainWindowView::fillFields(const FieldUpdates& updates) { m_model.write(updates); }
 
 void MainWindowView::showPageAndFocus(Page page, std::string_view key) {
     m_showPage(page);
@@ -64,17 +67,9 @@ void MainWindowView::showControllerInfo(const ControllerInfo& info) {
         ->setText(QString::fromStdString(labels.nominalVoltage));
     m_panel.infoLabel(RightPanel::MaxCurrent)->setText(QString::fromStdString(labels.maxCurrent));
 
-    // The list's text is the field's value, offered or typed: emptying the list would empty it
-    // too, so the text it held comes back, selected where the new list offers it.
-    if (auto* lowBattery = qobject_cast<QComboBox*>(m_fields.widget(Page::Basic, "LBP"))) {
-        const QString value = lowBattery->currentText();
-        lowBattery->clear();
-        for (const std::string& item : labels.lowBatteryItems)
-            lowBattery->addItem(QString::fromStdString(item));
-        lowBattery->setCurrentIndex(
-            lowBattery->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        lowBattery->setEditText(value);
-    }
+    // The list's text is the field's value, offered or typed: it stays, selected where the new
+    // list offers it.
+    m_model.setItems(*findField(Page::Basic, "LBP"), labels.lowBatteryItems);
     if (m_observers.identityShown) m_observers.identityShown(info);
 }
 
@@ -107,6 +102,7 @@ void MainWindowView::setMonitorTimer(bool on) {
 bool MainWindowView::monitorTimerActive() const { return m_monitorTimer.isActive(); }
 
 void MainWindowView::controllerReported(const FieldUpdates& values) {
+    m_model.controllerReported(values);
     if (m_observers.controllerReported) m_observers.controllerReported(values);
 }
 

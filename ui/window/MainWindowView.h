@@ -11,18 +11,21 @@ namespace ambrel {
 
 class MessageBoxes;
 class PageFields;
+class ParameterModel;
 class RightPanel;
 
-// The protocol layer's view of the main window: its fields, labels, buttons and boxes and the
-// monitor timer. Holds references only; the window owns everything.
+// The protocol layer's view of the main window: the page values (the ParameterModel, which the
+// pages show), labels, buttons and boxes and the monitor timer. Holds references only; the window
+// owns everything.
 class MainWindowView final : public ControllerView {
 public:
     using PageSwitcher = std::function<void(Page)>;
     using SampleShown = std::function<void(const TorqueSample&)>;
 
     // sampleShown runs after every torque sample has been written into its fields.
-    MainWindowView(PageFields& fields, RightPanel& panel, MessageBoxes& boxes, QTimer& monitorTimer,
-                   PageSwitcher showPage, SampleShown sampleShown);
+    MainWindowView(ParameterModel& model, PageFields& fields, RightPanel& panel,
+                   MessageBoxes& boxes, QTimer& monitorTimer, PageSwitcher showPage,
+                   SampleShown sampleShown);
 
     void prompt(const std::string& text) override;
     void plainBox(const std::string& text) override;
@@ -56,6 +59,7 @@ public:
     void setObservers(Observers observers);
 
 private:
+    ParameterModel& m_model;
     PageFields& m_fields;
     RightPanel& m_panel;
     MessageBoxes& m_boxes;

@@ -13,11 +13,14 @@
 #include "protocol/CommandButtons.h"
 #include "protocol/LinkStatusText.h"
 #include "protocol/PageCommands.h"
+#include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
 #include "ui/common/QtText.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
 #include "ui/parameterfiles/FileTools.h"
+#include "ui/preferences/HistoryPreferencesPage.h"
+#include "ui/preferences/PreferencesTools.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
 #include "ui/torque/TorqueLog.h"
@@ -66,13 +69,12 @@ void MainWindow::wireLink() {
 
 void MainWindow::wireObservers() {
     m_marks = new FieldMarks(
-        m_profile, [this](const ParameterField& field) { return m_fields->widget(field); },
-        [this] { return m_fields->values(); }, m_notebook, this);
+        *m_model, [this](const ParameterField& field) { return m_fields->widget(field); },
+        m_notebook, this);
 
     m_view->setObservers(MainWindowView::Observers{
         .controllerReported =
             [this](const FieldUpdates& values) {
-                m_marks->controllerReported(values);
                 if (m_reviewTools) m_reviewTools->pagesReported(values);
             },
         .readFlashCompleted =
@@ -93,16 +95,13 @@ void MainWindow::wireObservers() {
                 m_connectionCheckTools->controllerAnswered();
                 QMetaObject::invokeMethod(
                     m_rangeMarks,
-                    [this] {
-                        m_rangeMarks->setMaxCurrent(m_dispatcher->maxCurrent(), m_fields->values());
-                    },
+                    [this] { m_rangeMarks->setMaxCurrent(m_dispatcher->maxCurrent()); },
                     Qt::QueuedConnection);
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
         .entryRefused = [this](const QString& note) { m_linkStatus->showNote(note); },
     });
-    connect(m_marks, &FieldMarks::changed, m_reportTools, &ReportTools::windowChanged);
     m_dispatcher->observePendingOperation(
         [this](PendingOperation operation) { m_linkStatus->pendingOperationChanged(operation); });
     m_dispatcher->observeAnswers([this] { m_linkStatus->answerHandled(); });
@@ -129,19 +128,7 @@ void MainWindow::wireObservers() {
 
 void MainWindow::wireRangeMarks() {
     m_rangeMarks = new OutOfRangeMarks(
-        [this](const ParameterField& field) { return m_fields->widget(field); }, this);
-    for (const ParameterField& field : parameterMap()) {
-        if (!m_profile.hasPage(field.page)) continue;
-        QWidget* widget = m_fields->widget(field);
-        const ParameterField* f = &field;
-        const auto changed = [this, f](const QString& text) {
-            m_rangeMarks->textChanged(*f, text);
-        };
-        if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            connect(edit, &QLineEdit::textChanged, m_rangeMarks, changed);
-        else if (auto* list = qobject_cast<QComboBox*>(widget); list && list->isEditable())
-            connect(list, &QComboBox::editTextChanged, m_rangeMarks, changed);
-    }
+        *m_model, [this](const ParameterField& field) { return m_fields->widget(field); }, this);
     // The note goes when the value is put right while it still shows.
     connect(m_rangeMarks, &OutOfRangeMarks::markChanged, this,
             [this](const ParameterField& field, bool marked) {
@@ -150,7 +137,8 @@ void MainWindow::wireRangeMarks() {
                     m_linkStatus->showNote(note);
                 else if (m_linkStatus->currentMessage() == note)
                     m_linkStatus->clearMessage();
-                if (m_fieldHelp) m_fieldHelp->refresh();
+                const ParameterField* changed = &field;
+                if (m_fieldHelp) m_fieldHelp->fieldsChanged(std::span(&changed, 1));
             });
 }
 
@@ -158,12 +146,12 @@ void MainWindow::wireFieldHelp() {
     FieldHelpSources sources;
     sources.profile = &m_profile;
     sources.widgetOf = [this](const ParameterField& field) { return m_fields->widget(field); };
-    sources.values = [this] { return m_fields->values(); };
-    sources.apply = [this](const FieldUpdates& updates) { m_fields->apply(updates); };
+    sources.values = [this] { return m_model->shown(); };
+    sources.apply = [this](const FieldUpdates& updates) { m_model->write(updates); };
     sources.controllerValue = [this](const ParameterField& field) {
-        return m_marks->controllerValue(field);
+        return m_model->controllerValue(field);
     };
-    sources.fileValue = [this](const ParameterField& field) { return m_marks->fileValue(field); };
+    sources.fileValue = [this](const ParameterField& field) { return m_model->fileValue(field); };
     sources.currentPage = [this] {
         return m_profile.pages[std::size_t(m_notebook->currentIndex())];
     };
@@ -179,7 +167,11 @@ void MainWindow::wireFieldHelp() {
     for (int line = 0; line < RightPanel::kInfoLines; ++line)
         sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
     m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
-    connect(m_marks, &FieldMarks::changed, m_fieldHelp, &FieldHelpTools::refresh);
+    // "Edit" > "Preferences…": each part that keeps settings adds its page here.
+    const QString program = toQString(m_profile.programName);
+    m_preferences = new PreferencesTools(
+        *this, m_fieldHelp->editMenu(),
+        {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); }});
 }
 
 void MainWindow::wireReview() {
@@ -187,19 +179,25 @@ void MainWindow::wireReview() {
     sources.profile = &m_profile;
     sources.dispatcher = m_dispatcher.get();
     sources.link = m_connection;
-    sources.values = [this] { return m_fields->values(); };
+    sources.values = [this] { return m_model->shown(); };
     sources.controllerValue = [this](const ParameterField& field) {
-        return m_marks->controllerValue(field);
+        return m_model->controllerValue(field);
     };
     sources.controllerReported = [this](const FieldUpdates& values) {
-        m_marks->controllerReported(values);
+        m_model->controllerReported(values);
     };
     sources.setCommandsEnabled = [this](std::span<const Command> commands, bool enabled) {
         m_view->setCommandsEnabled(commands, enabled);
     };
     sources.monitorPolling = [this] { return m_monitorTimer.isActive(); };
     m_reviewTools = new ReviewTools(*this, m_fileMenu, std::move(sources));
-    connect(m_marks, &FieldMarks::changed, m_reviewTools, &ReviewTools::refresh);
+    // What follows the values, field by field.
+    m_followers = std::make_unique<ParameterModel::Subscription>(
+        *m_model, [this](std::span<const ParameterField* const> fields) {
+            m_fieldHelp->fieldsChanged(fields);
+            m_reviewTools->refresh();
+            m_reportTools->windowChanged();
+        });
     connect(m_connection, &Connection::linkClosed, m_reviewTools, &ReviewTools::linkClosed);
     connect(m_connection, &Connection::portGone, m_reviewTools, &ReviewTools::portGone);
 }

@@ -55,21 +55,30 @@ QString translated(const char* text) {
 
 }  // namespace
 
-OutOfRangeMarks::OutOfRangeMarks(WidgetOf widgetOf, QObject* parent)
-    : QObject(parent), m_widgetOf(std::move(widgetOf)) {}
+OutOfRangeMarks::OutOfRangeMarks(ParameterModel& model, WidgetOf widgetOf, QObject* parent)
+    : QObject(parent), m_model(model), m_widgetOf(std::move(widgetOf)) {
+    m_model.addListener(*this);
+}
 
-void OutOfRangeMarks::textChanged(const ParameterField& field, const QString& text) {
-    const bool marked = refusedForRange(field, toStdString(text), m_maxCurrent);
+OutOfRangeMarks::~OutOfRangeMarks() { m_model.removeListener(*this); }
+
+void OutOfRangeMarks::fieldsChanged(std::span<const ParameterField* const> fields) {
+    for (const ParameterField* field : fields) judge(*field);
+}
+
+void OutOfRangeMarks::judge(const ParameterField& field) {
+    // A list that only offers its items shows nothing typed.
+    if (field.kind == FieldKind::FixedList || !m_model.holds(field) || !m_widgetOf(field)) return;
+    const bool marked = refusedForRange(field, m_model.shown(field).text, m_maxCurrent);
     if (marked == isMarked(field)) return;
     show(field, marked);
 }
 
-void OutOfRangeMarks::setMaxCurrent(std::optional<int> maxCurrent, const ParameterSet& shown) {
+void OutOfRangeMarks::setMaxCurrent(std::optional<int> maxCurrent) {
     if (maxCurrent == m_maxCurrent) return;
     m_maxCurrent = maxCurrent;
     for (const ParameterField& field : parameterMap())
-        if (field.range.boundedByMaxCurrent && m_widgetOf(field))
-            textChanged(field, toQString(shown[field].text));
+        if (field.range.boundedByMaxCurrent) judge(field);
 }
 
 bool OutOfRangeMarks::isMarked(const ParameterField& field) const {

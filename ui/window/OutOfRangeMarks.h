@@ -7,7 +7,7 @@
 // Write stays as it always was. Which values are refused is the entry checks' rule
 // (refusedForRange), so the mark and the write never disagree.
 //
-// Its input is one call per changed field; whoever holds the values calls it.
+// It follows the ParameterModel: each changed field is judged again, alone.
 
 #include <QObject>
 #include <QString>
@@ -15,27 +15,24 @@
 #include <functional>
 #include <optional>
 
-#include "protocol/ParameterMap.h"
-#include "protocol/ParameterSet.h"
+#include "protocol/ParameterModel.h"
 
 class QWidget;
 
 namespace ambrel {
 
-class OutOfRangeMarks final : public QObject {
+class OutOfRangeMarks final : public QObject, private ParameterModel::Listener {
     Q_OBJECT
 
 public:
     using WidgetOf = std::function<QWidget*(const ParameterField&)>;
 
-    explicit OutOfRangeMarks(WidgetOf widgetOf, QObject* parent = nullptr);
+    OutOfRangeMarks(ParameterModel& model, WidgetOf widgetOf, QObject* parent = nullptr);
+    ~OutOfRangeMarks() override;
 
-    // The field shows this text now: marked when a write would refuse it for its range,
-    // unmarked otherwise.
-    void textChanged(const ParameterField& field, const QString& text);
     // The controller's maximum current (the Limited Current's upper bound) is known now; the
-    // fields are judged again with the values they show.
-    void setMaxCurrent(std::optional<int> maxCurrent, const ParameterSet& shown);
+    // fields it bounds are judged again with the values they show.
+    void setMaxCurrent(std::optional<int> maxCurrent);
 
     bool isMarked(const ParameterField& field) const;
     // For a marked field, what it accepts: "Out of range: accepted 1 to 100 %."; empty for the
@@ -50,8 +47,12 @@ signals:
     void markChanged(const ParameterField& field, bool marked);
 
 private:
+    void fieldsChanged(std::span<const ParameterField* const> fields) override;
+    // Marked when a write would refuse the field's shown text for its range, unmarked otherwise.
+    void judge(const ParameterField& field);
     void show(const ParameterField& field, bool marked);
 
+    ParameterModel& m_model;
     WidgetOf m_widgetOf;
     std::optional<int> m_maxCurrent;
     std::bitset<kParameterCount> m_marked;

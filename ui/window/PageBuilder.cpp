@@ -19,6 +19,7 @@
 #include "ui/common/ObjectNames.h"
 #include "ui/common/QtText.h"
 #include "ui/window/EditableListTracking.h"
+#include "ui/window/FieldScrollArea.h"
 #include "ui/window/SteadyCaptionButton.h"
 
 namespace ambrel {
@@ -218,8 +219,13 @@ QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter)
     widget->setObjectName(objectName(page));
     auto* layout = new QVBoxLayout(widget);
 
-    layOutFields(page, layout, digitFilter, widget);
-    layout->addStretch(1);
+    // The fields scroll where the window is too short for them; the buttons below stay in sight.
+    auto* fields = new QWidget;
+    auto* fieldLayout = new QVBoxLayout(fields);
+    fieldLayout->setContentsMargins(0, 0, 0, 0);
+    layOutFields(page, fieldLayout, digitFilter, fields);
+    fieldLayout->addStretch(1);
+    layout->addWidget(new FieldScrollArea(fields, widget), 1);
 
     const PageCommandPair buttons = pageCommands(page);
     auto* foot = new QHBoxLayout;

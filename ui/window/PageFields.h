@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -14,19 +15,26 @@ class QWidget;
 
 namespace ambrel {
 
-// The page fields as the one store of the parameter values: reads them into a ParameterSet and
-// writes values back. Fields of pages the program lacks keep their start-up values in what is
-// read and are skipped when writing.
+// The widgets of the pages, found once among a root's descendants by their objectNames: each
+// field's control, each command's button and the torque monitor's readings. It reads one field
+// out of its widget and shows a value in it; the values themselves are the ParameterModel's,
+// which the PageBinding keeps in step with these widgets.
 class PageFields {
 public:
-    // Finds every field of the map among root's descendants by its objectName.
     explicit PageFields(QWidget* root);
 
+    // What the field's widget shows now (one widget read); the start-up value for a field whose
+    // page the program lacks.
+    FieldValue read(const ParameterField& field) const;
+    // Makes the field's widget show the value exactly: an entry its text, a list its items, its
+    // position and (where it takes typing) its text. Touches only what differs.
+    void show(const ParameterField& field, const FieldValue& value,
+              const std::vector<std::string>& items);
+
+    // Every field read out of its widget, and values written into the widgets as a read or a
+    // file would write them; for tests that look at what the widgets themselves hold.
     ParameterSet values() const;
-    // Writes the given values, in the order given.
     void apply(const FieldUpdates& updates);
-    // Writes every field of the pages present.
-    void apply(const ParameterSet& values);
 
     // The widget of a field; nullptr when the program lacks its page.
     QWidget* widget(Page page, std::string_view key) const;
@@ -42,8 +50,9 @@ public:
 private:
     void write(const ParameterField& field, const FieldValue& value);
 
-    QWidget* m_root;
     std::vector<QWidget*> m_controls;  // by fieldIndex; nullptr for absent pages
+    std::map<Command, QPushButton*> m_buttons;
+    std::map<TorqueReading, QLineEdit*> m_readings;
     mutable long m_widgetReads = 0;
 };
 

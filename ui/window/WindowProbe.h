@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/ParameterModel.h"
 #include "ui/parameterfiles/FileTools.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/PageFields.h"
@@ -27,6 +28,8 @@ public:
     const BuildProfile& profile() const { return m_window.m_profile; }
     MessageBoxes& boxes() const { return *m_window.m_boxes; }
     PageFields& fields() const { return *m_window.m_fields; }
+    // The page values, what the controller reported and what a comparison found.
+    ParameterModel& model() const { return *m_window.m_model; }
     Connection& connection() const { return *m_window.m_connection; }
     ResponseDispatcher& dispatcher() const { return *m_window.m_dispatcher; }
     PageCommands& commands() const { return *m_window.m_commands; }

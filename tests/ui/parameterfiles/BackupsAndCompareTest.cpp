@@ -83,7 +83,7 @@ protected:
     }
     // Marked as a change the controller does not hold, not as a comparison's difference.
     bool markedAsChanged(Page page, std::string_view key) {
-        return marked(page, key) && !h.probe().marks().fileValue(fieldOf(page, key));
+        return marked(page, key) && !h.probe().model().fileValue(fieldOf(page, key));
     }
 
     // Pages as the controller reported them, with three Basic fields that differ in a file.

@@ -49,7 +49,7 @@ protected:
         for (const auto& [page, key, text] : values)
             updates.emplace_back(findField(page, key), FieldValue{text, -1});
         h.probe().fields().apply(updates);
-        marks().controllerReported(updates);
+        h.probe().model().controllerReported(updates);
     }
     void type(Page page, std::string_view key, const QString& text) {
         QLineEdit* edit = h.edit(page, key);
@@ -80,7 +80,7 @@ TEST_P(FieldHelp, theEditMenuFollowsFileAndHelpStaysTheAboutItem) {
     QStringList items;
     for (QAction* item : help().editMenu()->actions()) items << QString(item->text()).remove('&');
     EXPECT_EQ(items, QStringList({"Revert Field", "Revert Page", "Revert All", "Undo Revert", "",
-                                  "Find Field…", "Field Help"}));
+                                  "Find Field…", "Field Help", "", "Preferences…"}));
     EXPECT_EQ(help().findBar(), nullptr) << "built on first use";
     EXPECT_EQ(help().dock(), nullptr) << "built on first use";
 }

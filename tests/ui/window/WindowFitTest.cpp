@@ -86,7 +86,7 @@ TEST(WindowGeometry, tabsKeepTheirWidthWhenAMarkAppears) {
         for (int i = 0; i < tabs->count(); ++i) before << tabs->tabRect(i);
         // The controller holds another Start Current than the page shows: the tab gets its mark.
         const ParameterField* field = findField(Page::PedalAssist, "SC");
-        h.probe().marks().controllerReported(FieldUpdates{{field, FieldValue{"77"}}});
+        h.probe().model().controllerReported(FieldUpdates{{field, FieldValue{"77"}}});
         ASSERT_FALSE(h.probe().notebook()->tabIcon(h.probe().tabOf(Page::PedalAssist)).isNull());
         settle(h.window());
         for (int i = 0; i < tabs->count(); ++i) EXPECT_EQ(tabs->tabRect(i), before[i]) << i;
@@ -127,8 +127,8 @@ TEST(FieldMarkColours, readableInLightAndDarkPalettesAndTellAComparisonApart) {
         WindowHarness h;
         const ParameterField* unwritten = findField(Page::PedalAssist, "SC");
         const ParameterField* compared = findField(Page::PedalAssist, "TS");
-        h.probe().marks().controllerReported(FieldUpdates{{unwritten, FieldValue{"77"}}});
-        h.probe().marks().markFileDifferences(FieldUpdates{{compared, FieldValue{"25"}}});
+        h.probe().model().controllerReported(FieldUpdates{{unwritten, FieldValue{"77"}}});
+        h.probe().model().markFileDifferences(FieldUpdates{{compared, FieldValue{"25"}}});
         QWidget* a = h.control(Page::PedalAssist, "SC");
         QWidget* b = h.control(Page::PedalAssist, "TS");
         ASSERT_TRUE(h.probe().marks().isMarked(*unwritten));

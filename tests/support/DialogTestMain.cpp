@@ -1,3 +1,5 @@
+// main() for the tests of a dialog on its own: one QApplication for the whole run, on the
+// offscreen platform unless another one is asked for.
 #include <gtest/gtest.h>
 
 #include <QApplication>

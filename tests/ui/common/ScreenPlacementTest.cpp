@@ -15,10 +15,12 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabWidget>
 
 #include "tests/support/MenuWalk.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/common/WindowPlacement.h"
+#include "ui/window/PageBuilder.h"
 
 namespace ambrel::test {
 namespace {
@@ -89,6 +91,51 @@ TEST(MainWindowPlacement, theWholeWindowWithItsTitleBarIsOnTheScreenAndThePagesO
         if (freeArea().width() >= 1366) {
             EXPECT_FALSE(pages->horizontalScrollBar()->isVisible());
         }
+    }
+}
+
+// Wholly in sight: nothing of the button is cut off by the window or a scroll area around it.
+void expectWhollyShown(QWidget* button) {
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->visibleRegion().boundingRect(), button->rect())
+        << button->objectName().toStdString() << " shows "
+        << button->visibleRegion().boundingRect().height() << " of " << button->height()
+        << " pixels";
+}
+
+TEST(MainWindowPlacement, everyPagesCommandButtonsStayInSightWithTheFindFieldOpenOrNot) {
+    for (const BuildProfile* profile : {&ambrelProfile(), &legacyProfile()}) {
+        SCOPED_TRACE(std::string(profile->programName));
+        WindowHarness h(*profile);
+        MainWindow& w = h.window();
+        settle(w);
+        auto* notebook = h.named<QTabWidget>(NamedWidget::Notebook);
+        ASSERT_NE(notebook, nullptr);
+        const auto expectButtonsShown = [&] {
+            for (int tab = 0; tab < notebook->count(); ++tab) {
+                notebook->setCurrentIndex(tab);
+                settle(w);
+                const Page page = profile->pages[std::size_t(tab)];
+                SCOPED_TRACE(std::string(pageTitle(page)));
+                expectWhollyShown(h.button(pageCommands(page).read));
+                expectWhollyShown(h.button(pageCommands(page).write));
+                if (page == Page::Torque) {
+                    expectWhollyShown(h.button(Command::GetTorque));
+                    expectWhollyShown(h.button(Command::ContinuousGet));
+                }
+                expectWhollyShown(h.button(Command::ReadFlash));
+                expectWhollyShown(h.button(Command::WriteFlash));
+            }
+        };
+        expectButtonsShown();
+
+        // The search field takes no height from the pages.
+        const int pagesHeight = w.centralWidget()->height();
+        h.named<QAction>(NamedWidget::FindFieldAction)->trigger();
+        settle(w);
+        ASSERT_TRUE(h.named<QWidget>(NamedWidget::FindFieldEntry)->isVisible());
+        EXPECT_EQ(w.centralWidget()->height(), pagesHeight);
+        expectButtonsShown();
     }
 }
 

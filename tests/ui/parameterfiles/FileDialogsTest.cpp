@@ -18,7 +18,7 @@
 #include <system_error>
 
 #include "protocol/Profiles.h"
-#include "tests/ui/DialogTestBoxes.h"
+#include "tests/support/DialogTestBoxes.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/parameterfiles/ClassicLoadWindow.h"
 #include "ui/parameterfiles/ClassicSaveWindow.h"

@@ -4,7 +4,7 @@
 #include <QUrl>
 
 #include "protocol/Profiles.h"
-#include "tests/ui/DialogTestBoxes.h"
+#include "tests/support/DialogTestBoxes.h"
 #include "ui/about/WebLink.h"
 
 namespace ambrel::test {
