@@ -4,10 +4,10 @@
 #   ambrel_precompile_targets()
 #
 # called once at the end of the top CMakeLists.txt, looks at every target of the project: a target
-# with at least kAmbrelPchMinSources C++ files that links Qt or GoogleTest (directly or through one
-# of our libraries) gets the common standard headers, with Qt Core's when it links Qt, Qt Widgets'
-# when it links Widgets and GoogleTest's when it links GoogleTest. Targets added later in any
-# folder are found the same way.
+# with at least kAmbrelPchMinSources C++ files that links Qt (directly or through one of our
+# libraries) gets the common standard and Qt Core headers, with Qt Widgets' when it links Widgets
+# and GoogleTest's when it links GoogleTest. Targets added later in any folder are found the same
+# way. (The plain C++ targets keep without: GCC 12 then warns of array bounds in their tests.)
 option(AMBREL_PCH "Precompile the common Qt headers of the larger targets" ON)
 set(kAmbrelPchMinSources 3)
 
@@ -80,13 +80,10 @@ function(ambrel_precompile_targets)
     set(linked)
     _ambrel_linked_names(${target} linked)
     list(FILTER linked INCLUDE REGEX "^(Qt6|GTest)::")
-    if(NOT linked)
+    if(NOT linked MATCHES "Qt6::")
       continue()
     endif()
-    set(headers ${kAmbrelPchStandard})
-    if(linked MATCHES "Qt6::")
-      list(APPEND headers ${kAmbrelPchCore})
-    endif()
+    set(headers ${kAmbrelPchStandard} ${kAmbrelPchCore})
     if("Qt6::Widgets" IN_LIST linked)
       list(APPEND headers ${kAmbrelPchWidgets})
     endif()
