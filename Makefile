@@ -4,8 +4,9 @@
 #               sanitizer build
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-# Most tests spend their time waiting on the virtual controller's line, not computing.
-TEST_JOBS ?= $(JOBS)
+# Most tests spend their time waiting on the virtual controller's line, not computing: twice as
+# many at once as there are jobs keeps the processors busy.
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 BUILD ?= build
 BUILD_SAN ?= build-asan
 WEB_BUILD ?= build-web

@@ -7,7 +7,7 @@
 # with at least kAmbrelPchMinSources C++ files that links Qt (directly or through one of our
 # libraries) gets the common standard and Qt Core headers, with Qt Widgets' when it links Widgets
 # and GoogleTest's when it links GoogleTest. Targets added later in any folder are found the same
-# way. (The plain C++ targets keep without: GCC 12 then warns of array bounds in their tests.)
+# way.
 option(AMBREL_PCH "Precompile the common Qt headers of the larger targets" ON)
 set(kAmbrelPchMinSources 3)
 
@@ -91,5 +91,13 @@ function(ambrel_precompile_targets)
       list(APPEND headers ${kAmbrelPchTests})
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
+    # GCC 12 reports std::string's own inlined copies as out of bounds in files compiled with a
+    # precompiled header (the same code compiles clean without one); the sanitizer build checks
+    # the bounds at run time.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow
+                                               -Wno-restrict)
+    endif()
   endforeach()
 endfunction()
