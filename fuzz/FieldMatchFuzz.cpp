@@ -37,7 +37,8 @@ Faults fuzzFieldMatch(std::span<const std::uint8_t> data) {
     const std::string query(reinterpret_cast<const char*>(rest.data()), rest.size());
 
     const std::string normalized = normalizedForSearch(query);
-    if (normalizedForSearch(normalized) != normalized) faults.push_back("normalizing twice differs");
+    if (normalizedForSearch(normalized) != normalized)
+        faults.push_back("normalizing twice differs");
 
     // Find Field: exactly the matching fields of the chosen pages, each once.
     const auto found = matchingFields(query, pages);
@@ -47,10 +48,13 @@ Faults fuzzFieldMatch(std::span<const std::uint8_t> data) {
         const bool onPages = std::find(pages.begin(), pages.end(), field.page) != pages.end();
         const bool matches = fieldMatches(field, query);
         if (foundSet.count(&field) != (onPages && matches))
-            faults.push_back("found is not the matching fields of the pages: " + std::string(field.key));
+            faults.push_back("found is not the matching fields of the pages: " +
+                             std::string(field.key));
         if (fieldIsNamed(field, query) && !matches)
-            faults.push_back("a field named by the text does not match it: " + std::string(field.key));
-        if (normalized.empty() && matches) faults.push_back("an empty text matches " + std::string(field.key));
+            faults.push_back("a field named by the text does not match it: " +
+                             std::string(field.key));
+        if (normalized.empty() && matches)
+            faults.push_back("an empty text matches " + std::string(field.key));
     }
     if (matchingFields(upperAscii(query), pages) != found)
         faults.push_back("the letters' case changes what is found");
@@ -70,7 +74,8 @@ Faults fuzzFieldMatch(std::span<const std::uint8_t> data) {
                 faults.push_back("--only's fields not in map order, or one twice");
         for (const ParameterField* field : selection.fields)
             if (std::find(pages.begin(), pages.end(), field->page) == pages.end())
-                faults.push_back("--only took a field of a page not asked for: " + std::string(field->key));
+                faults.push_back("--only took a field of a page not asked for: " +
+                                 std::string(field->key));
     } else if (!selection.fields.empty()) {
         // Whatever it found before the refused name is not used; it need not be empty.
     }

@@ -141,11 +141,12 @@ Faults fuzzReportHtml(std::span<const std::uint8_t> data) {
                                      : serviceReportHtml(report);
     checkMarkup(html, "the report", faults);
     // What the technician typed is in the report as typed, never as markup.
-    for (const QString& typed : {report.header.shopName, report.header.shopAddress,
-                                 report.header.technician, report.header.reference,
-                                 report.header.notes}) {
+    for (const QString& typed :
+         {report.header.shopName, report.header.shopAddress, report.header.technician,
+          report.header.reference, report.header.notes}) {
         const QString escaped = escapedHtml(typed);
-        if (unescaped(escaped) != QString(typed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        if (unescaped(escaped) !=
+            QString(typed).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
             faults.push_back("escaping a typed text does not undo to the text");
         if (!typed.trimmed().isEmpty() && !html.contains(escaped))
             faults.push_back("a typed text is not in the report as typed");

@@ -87,8 +87,16 @@ constexpr std::array<std::string_view, 16> kTargets = {
 };
 
 constexpr std::array<std::string_view, 10> kAsked = {
-    "/dev/ttyUSB0", "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0", "/dev/ttyS0", "/dev/pts/3",
-    "/dev/rfcomm0", "/dev/ttyACM0", "/dev/../dev/ttyUSB0", "", "ttyUSB0", "/dev/serial/by-id/loop",
+    "/dev/ttyUSB0",
+    "/dev/serial/by-id/usb-FTDI_FT232R-if00-port0",
+    "/dev/ttyS0",
+    "/dev/pts/3",
+    "/dev/rfcomm0",
+    "/dev/ttyACM0",
+    "/dev/../dev/ttyUSB0",
+    "",
+    "ttyUSB0",
+    "/dev/serial/by-id/loop",
 };
 
 QString inTree(const QString& root, std::string_view path) {
@@ -126,10 +134,16 @@ void buildTree(const QString& root, ByteReader& in) {
 
 // The snapshot as text, to compare two readings of the same tree.
 QString described(const SystemSnapshot& s) {
-    QStringList parts{s.device.path, s.device.kernelName, QString::number(int(s.device.kind)),
-                      s.device.driver, s.device.stableName, s.device.unread.join(u','),
-                      s.account.unread.join(u','), s.brlttyRulesClaiming.join(u','),
-                      QString::number(s.ownPid), s.unread.join(u',')};
+    QStringList parts{s.device.path,
+                      s.device.kernelName,
+                      QString::number(int(s.device.kind)),
+                      s.device.driver,
+                      s.device.stableName,
+                      s.device.unread.join(u','),
+                      s.account.unread.join(u','),
+                      s.brlttyRulesClaiming.join(u','),
+                      QString::number(s.ownPid),
+                      s.unread.join(u',')};
     for (const ProcessFacts& p : s.holders) parts << QString::number(p.pid) << p.name;
     for (const CheckLine& line : systemChecks(s)) parts << lineText(line);
     return parts.join(u'|');
