@@ -8,7 +8,7 @@
 # libraries) gets the common standard and Qt Core headers, with Qt Widgets' when it links Widgets
 # and GoogleTest's when it links GoogleTest. Targets added later in any folder are found the same
 # way.
-option(AMBREL_PCH "Precompile the common Qt headers of the larger targets" ON)
+option(AMBREL_PCH "Precompile the common Qt headers of the larger targets (about 175 MB a target)" OFF)
 set(kAmbrelPchMinSources 3)
 
 # ccache caches a file compiled with a precompiled header only when told that the header's macros
