@@ -27,6 +27,7 @@
 #include "ui/common/WindowPlacement.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
+#include "ui/history/HistoryTools.h"
 #include "ui/parameterfiles/FileTools.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
@@ -98,6 +99,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     wireRangeMarks();
     wireFieldHelp();
     wireReview();
+    wireHistory();
 
     showPage(m_profile.startPage);
     fitToScreen();
@@ -221,6 +223,7 @@ void MainWindow::wireButtons() {
             commandButton && command != Command::Connect && command != Command::Close)
             connect(commandButton, &QPushButton::clicked, this, [this, command] {
                 m_linkStatus->commandStarted(toQString(waitingName(command)));
+                if (m_historyTools) m_historyTools->commandStarting(command);
                 m_commands->run(command);
                 m_linkStatus->commandFinished();
             });

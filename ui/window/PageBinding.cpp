@@ -33,7 +33,8 @@ void PageBinding::watch(const ParameterField& field) {
         connect(list, &QComboBox::editTextChanged, this, changed);
         // Typing selects the item equal to the text only after the text has changed, with the
         // list's signals blocked (EditableListTracking): the position is read once more then.
-        if (QLineEdit* edit = list->lineEdit()) connect(edit, &QLineEdit::textEdited, this, changed);
+        if (QLineEdit* edit = list->lineEdit())
+            connect(edit, &QLineEdit::textEdited, this, changed);
     }
 }
 

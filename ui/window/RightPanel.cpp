@@ -1,6 +1,7 @@
 #include "ui/window/RightPanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -80,6 +81,11 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     for (std::string_view speed : profile.speedItems) m_speedList->addItem(toQString(speed));
     form->addRow(QStringLiteral("Port:"), m_portList);
     form->addRow(QStringLiteral("Bandrate:"), m_speedList);
+    m_bikeList = makeEditableList(NamedWidget::BikeReferenceList, "Bike:", network);
+    auto* bikeLabel =
+        new QLabel(QCoreApplication::translate("ambrel::RightPanel", "&Bike:"), network);
+    bikeLabel->setBuddy(m_bikeList);
+    form->addRow(bikeLabel, m_bikeList);
     m_connect = makeButton(Command::Connect, "Connect", network);
     m_close = makeButton(Command::Close, "Close", network);
     auto* linkButtons = new QHBoxLayout;

@@ -135,7 +135,8 @@ TEST(Preferences, testConnectionSaysWhetherTheStoreAnswersAndNamesIt) {
 TEST(Preferences, bothWindowsOpenItFromTheEditMenu) {
     for (const BuildProfile* profile : {&ambrelProfile(), &legacyProfile()}) {
         test::WindowHarness harness(*profile);
-        auto* action = harness.window().findChild<QAction*>(objectName(NamedWidget::PreferencesAction));
+        auto* action =
+            harness.window().findChild<QAction*>(objectName(NamedWidget::PreferencesAction));
         ASSERT_NE(action, nullptr) << profile->programName;
         QMenu* edit = nullptr;
         for (QAction* item : harness.window().menuBar()->actions())
