@@ -6,28 +6,42 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD ?= build
 BUILD_SAN ?= build-asan
+WEB_BUILD ?= build-web
 PROGRAM ?= Ambrel
 
 # Qt Charts needs the OpenGL module's CMake files, which Debian ships in libqt6opengl6-dev.
 # poppler-utils: the tests read the service report's PDF with pdftotext and pdfinfo.
 # The service history: Qt SQL's SQLite and PostgreSQL drivers, and a PostgreSQL server that the
 # tests start themselves (qt6-base-dev has Qt SQL's headers).
+# Ambrel Web (web/): the core built with emscripten, the page bundled and tested with the npm
+# packages pinned in web/package-lock.json (installed by npm ci) in Debian's chromium.
 # The desktop tests (tests/desktop) run the programs on a virtual display with a window manager
 # and read them through the accessibility bus: xvfb, openbox, xdotool, x11-utils (xprop,
 # xwininfo), dbus, at-spi2-core and python3-pyatspi.
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
         qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db groff-base \
         clang-format-14 poppler-utils libqt6sql6-sqlite libqt6sql6-psql postgresql \
-        xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi
+        xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi \
+        emscripten nodejs npm chromium
 FUZZ_DEBS := clang libclang-rt-14-dev
 # Building the package with its library dependencies, and checking it as Debian does.
 PACKAGE_DEBS := dpkg-dev lintian
 
 .PHONY: deps deps-fuzz deps-package configure build run format format-check check-layers test \
-        test-normal test-asan bench fuzz robustness package lint-package clean
+        test-normal test-asan bench fuzz robustness package lint-package clean web
 
 deps:
 	@./tools/ensure-debs $(DEBS)
+	@$(MAKE) --no-print-directory web/node_modules/.package-lock.json
+
+web/node_modules/.package-lock.json: web/package-lock.json
+	cd web && npm ci --no-audit --no-fund
+
+# Ambrel Web into one folder of static files: $(WEB_BUILD)/site
+web: deps
+	emcmake cmake -S web -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DAMBREL_WEB_TESTS=OFF
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	node web/tools/build.mjs --core $(WEB_BUILD) --out $(WEB_BUILD)/site
 
 deps-fuzz:
 	@./tools/ensure-debs $(FUZZ_DEBS)
@@ -89,4 +103,4 @@ lint-package: deps-package $(BUILD)/build.ninja
 	JOBS=$(JOBS) ./tools/lint-package $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(WEB_BUILD)

@@ -128,6 +128,18 @@ const OptionRow kOptions[] = {
      }},
     {"--verify", of(Command::Write), [](Options& o) -> bool& { return o.line.verify; }, nullptr},
     {"--dry-run", of(Command::Write), [](Options& o) -> bool& { return o.line.dryRun; }, nullptr},
+    {"--allow-over-limit", of(Command::Write),
+     [](Options& o) -> bool& { return o.line.allowOverLimit; }, nullptr},
+    {"--bike-class", of(Command::Write), nullptr,
+     [](Options& o, const std::string& value) -> std::string {
+         o.line.bikeClass = bikeClassFromOptionName(value);
+         if (o.line.bikeClass) return {};
+         std::string accepted;
+         for (BikeClass bikeClass : kBikeClasses)
+             accepted +=
+                 (accepted.empty() ? "" : ", ") + std::string(bikeClassOptionName(bikeClass));
+         return "--bike-class takes " + accepted + "; not '" + value + "'";
+     }},
     {"--only", of(Command::Write), nullptr,
      [](Options& o, const std::string& value) -> std::string {
          o.fieldNames.push_back(value);

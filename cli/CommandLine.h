@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "protocol/ParameterMap.h"
+#include "protocol/SpeedLimit.h"
 
 namespace ambrel::cli {
 
@@ -71,6 +72,10 @@ struct CommandLine {
     // write --only: the fields to take from the file, in map order; empty for whole pages.
     std::vector<const ParameterField*> only;
     bool dryRun = false;  // write: print what would change, send nothing
+    // write: the class whose speed limit the values are checked against; none: the shop's
+    // settings. --allow-over-limit writes a speed above it all the same.
+    std::optional<BikeClass> bikeClass;
+    bool allowOverLimit = false;
     ReportOptions report;
 
     std::string bike;        // --bike REF: the bike's reference in the service history

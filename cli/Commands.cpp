@@ -29,6 +29,8 @@
 #include "protocol/Profiles.h"
 #include "protocol/RejectionMessages.h"
 #include "protocol/SelectedWrite.h"
+#include "protocol/SpeedLimit.h"
+#include "sensorcheck/CheckSettings.h"
 
 namespace ambrel::cli {
 
@@ -117,6 +119,23 @@ Failure failedWithMaxCurrent(Controller& controller, const std::vector<Page>& pa
     return checkAndEncode(pages, values, controller.info().maxCurrent, unused).value_or(failure);
 }
 
+// A speed above the bike class's limit (--bike-class, else the shop's settings) is written only
+// with --allow-over-limit; over: the speeds above it.
+std::optional<Failure> refuseOverLimit(const CommandLine& line, const BuildProfile& profile,
+                                       const std::vector<Page>& pages, const ParameterSet& values,
+                                       std::vector<SpeedOverLimit>& over, BikeClass& bikeClass) {
+    bikeClass = line.bikeClass.value_or(loadBikeClass(settingsProgram(profile)));
+    over = speedsOverLimit(values, pages, bikeClass);
+    if (over.empty() || line.allowOverLimit) return std::nullopt;
+    std::string message;
+    for (const SpeedOverLimit& speed : over)
+        message += (message.empty() ? "" : "\n  ") + overLimitText(speed, bikeClass);
+    message += over.size() == 1 ? "\n  nothing written; --allow-over-limit writes it all the same"
+                                : "\n  nothing written; --allow-over-limit writes them all the "
+                                  "same";
+    return Failure{ExitCode::FileOrCheck, message};
+}
+
 // The values a write sends: the file's, or with --only the controller's pages with the selected
 // values of the file in them.
 ExitCode runWrite(const CommandLine& line, const Messages& messages) {
@@ -141,6 +160,11 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
         if (auto failure =
                 checkAndEncode(pages, fromFile, std::numeric_limits<int>::max(), payloads))
             return fail(messages, failedWithMaxCurrent(controller, pages, fromFile, *failure));
+    std::vector<SpeedOverLimit> overLimit;
+    BikeClass bikeClass = BikeClass::NotSet;
+    if (!selective)
+        if (auto failure = refuseOverLimit(line, profile, pages, fromFile, overLimit, bikeClass))
+            return fail(messages, *failure);
     if (auto failure = controller.connect()) return fail(messages, *failure);
     VisitRecording visit(line, profile, messages);
     if (!line.dryRun) beginVisit(visit, controller);
@@ -161,6 +185,10 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
             pages, values, controller.info().maxCurrent, payloads,
             selective ? std::function<bool(const ParameterField&)>(selected) : nullptr))
         return fail(messages, *failure);
+    // The pages go out whole: the controller's own speeds count as well as the file's.
+    if (selective)
+        if (auto failure = refuseOverLimit(line, profile, pages, values, overLimit, bikeClass))
+            return fail(messages, *failure);
 
     if (line.dryRun) {
         controller.session().close();
@@ -188,6 +216,14 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
             return fail(messages, Failure{ExitCode::Refused, "the controller refused " +
                                                                  fieldPrefix(*rejection->field) +
                                                                  rejection->message});
+        }
+        // The controller took a speed above the limit: said, and kept with the visit.
+        for (const SpeedOverLimit& speed : overLimit) {
+            if (speed.field->page != page) continue;
+            const std::string text =
+                overLimitText(speed, bikeClass) + ", written with --allow-over-limit";
+            messages.warning(text);
+            visit.note(QString::fromStdString(text));
         }
         if (!line.verify) {
             visit.write(page, before, written, QStringLiteral("accepted"));

@@ -118,6 +118,13 @@ void VisitRecording::write(Page page, const ParameterSet& before, const Paramete
     add(std::move(event));
 }
 
+void VisitRecording::note(const QString& text) {
+    history::Event event;
+    event.kind = history::EventKind::Note;
+    event.text = text;
+    add(std::move(event));
+}
+
 void VisitRecording::report(const QString& file) {
     history::Event event;
     event.kind = history::EventKind::Report;

@@ -44,6 +44,9 @@ public:
     void write(Page page, const ParameterSet& before, const ParameterSet& after,
                const QString& answer, const ParameterSet* readBack = nullptr);
     void report(const QString& file);
+    // A remark of the command's own (a speed written above the bike class's limit, a sensor
+    // check's result).
+    void note(const QString& text);
 
     // The bike's values as last seen in the history, for a write's "before"; the pages' start-up
     // values when the history has none.

@@ -1,15 +1,9 @@
 #pragma once
 
-// An INI text file with the semantics of the private-profile functions that the parameter
-// file format was built on, held in memory: load once, read and write entries, save once.
+// An INI text file on disk: loaded once, read and written as protocol/IniText (the
+// private-profile rules: CR LF lines, names without regard to case, the first of a name counts,
+// writes in place), saved once.
 //
-// - Lines end with CR LF (a file that uses LF alone is kept as it is; new lines get CR LF).
-// - Sections ("[name]") and keys ("key=value") are found without regard to ASCII letter case;
-//   blanks around a key and around its value do not count, and a value in matching quotes
-//   reads without them. Where a section or a key occurs twice, the first one counts.
-// - Writing an existing key replaces its value in place, keeping the key as the file spells it;
-//   a missing key becomes the last line of its section (after its last non-blank line); a
-//   missing section is appended at the end of the file. Every other byte stays as it was.
 // - Reading never fails: a missing, unreadable or non-regular file, and one larger than
 //   kMaxFileSize, has no content, so every lookup gives its default. Such a file (other than a
 //   missing one) is never written over, since its content could not be kept.
@@ -19,12 +13,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
-#include <vector>
+
+#include "protocol/IniText.h"
 
 namespace ambrel {
 
@@ -41,6 +35,9 @@ public:
     IniFile& operator=(const IniFile&) = delete;
 
     const QString& path() const { return m_path; }
+    // The content's entries, as read and written so far.
+    IniText& text() { return *m_text; }
+    const IniText& text() const { return *m_text; }
 
     // The value as written in the file (blanks and quotes removed), nullopt for a missing
     // section or key. Entries written since loading count.
@@ -66,34 +63,9 @@ public:
     std::string content() const;
 
 private:
-    // Names compare without regard to ASCII letter case.
-    struct NameHash {
-        std::size_t operator()(std::string_view name) const;
-    };
-    struct NameEqual {
-        bool operator()(std::string_view a, std::string_view b) const;
-    };
-    // The keys of one section with their values, views into m_content; the first of a key wins.
-    using KeyIndex = std::unordered_map<std::string_view, std::string_view, NameHash, NameEqual>;
-
-    struct PendingEntry {
-        std::string key;
-        std::string value;
-    };
-    struct PendingSection {
-        std::string name;
-        std::vector<PendingEntry> entries;
-    };
-
-    const PendingSection* findPending(std::string_view section) const;
-    // Built on the first lookup in a section, so that each lookup costs no scan of the file.
-    const KeyIndex& sectionIndex(std::string_view section) const;
-
     QString m_path;
-    std::string m_content;
+    std::unique_ptr<IniText> m_text;
     bool m_keepable = true;  // false when an existing file could not be read whole
-    std::vector<PendingSection> m_pending;
-    mutable std::vector<std::pair<std::string, KeyIndex>> m_indexes;
     std::string m_error;
 };
 

@@ -7,56 +7,21 @@
 #include <vector>
 
 #include "files/IniFile.h"
-#include "protocol/BlockCodec.h"
-#include "protocol/FieldWrites.h"
 
 namespace ambrel {
 
-namespace {
-
-// Entries, and the Low Battery Protect list whose text is its value, are stored as numbers;
-// the other lists as their position.
-bool storesNumber(const ParameterField& field) {
-    return field.kind == FieldKind::Entry || field.valueIsText;
-}
-
-}  // namespace
-
 ParameterFileResult writeParameterFile(const QString& path, const ParameterSet& values,
                                        const BuildProfile& profile) {
-    // Everything is converted before the file is touched, so a bad entry leaves it as it was.
-    std::vector<std::pair<const ParameterField*, int>> stored;
-    for (const ParameterField& field : parameterMap()) {
-        if (!profile.hasPage(field.page)) continue;
-        const FieldValue& value = values[field];
-        if (!storesNumber(field)) {
-            stored.emplace_back(&field, value.position);
-            continue;
-        }
-        const std::optional<int> number = toInt32(value.text);
-        if (!number) return ParameterFileResult{notAnIntegerMessage(value.text), &field};
-        stored.emplace_back(&field, *number);
-    }
-
     IniFile file(path);
-    for (const auto& [field, number] : stored)
-        file.writeInteger(pageTitle(field->page), field->key, number);
+    if (ParameterFileResult converted = writeParameterText(file.text(), values, profile);
+        !converted.ok())
+        return converted;
     if (!file.save()) return ParameterFileResult{file.errorText(), nullptr};
     return ParameterFileResult{};
 }
 
 FieldUpdates readParameterFile(const QString& path, const BuildProfile& profile) {
-    const IniFile file(path);
-    FieldUpdates updates;
-    for (const ParameterField& field : parameterMap()) {
-        if (!profile.hasPage(field.page)) continue;
-        const int fallback = profile.useLegacyFileDefaults ? field.legacyDefault : 0;
-        const int number = file.readInteger(pageTitle(field.page), field.key, fallback);
-        updates.emplace_back(&field, storesNumber(field)
-                                         ? FieldValue{std::to_string(number), -1}
-                                         : writtenValue(field, FieldValue{"", number}));
-    }
-    return updates;
+    return readParameterText(IniFile(path).text(), profile);
 }
 
 void readParameterFile(const QString& path, const BuildProfile& profile, ParameterSet& values) {
@@ -83,8 +48,7 @@ std::vector<const ParameterField*> ParameterFileGaps::missingKeysOf(Page page) c
 ParameterFileGaps parameterFileGaps(const QString& path, const BuildProfile& profile) {
     const IniFile file(path);
     ParameterFileGaps gaps;
-    for (Page page : profile.pages)
-        if (!file.hasSection(pageTitle(page))) gaps.missingSections.push_back(page);
+    gaps.missingSections = missingSections(file.text(), profile);
     for (const ParameterField& field : parameterMap())
         if (profile.hasPage(field.page) && !file.value(pageTitle(field.page), field.key))
             gaps.missingKeys.push_back(&field);

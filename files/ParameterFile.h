@@ -12,18 +12,9 @@
 #include "protocol/BuildProfile.h"
 #include "protocol/ParameterMap.h"
 #include "protocol/ParameterSet.h"
+#include "protocol/ParameterText.h"
 
 namespace ambrel {
-
-struct ParameterFileResult {
-    // Empty when the file was written; otherwise the text for the application's error box:
-    // "'<text>' is not a valid integer value" or "Unable to write to <path>".
-    std::string error;
-    // The field whose text is no integer; nullptr for every other outcome.
-    const ParameterField* field = nullptr;
-
-    bool ok() const { return error.empty(); }
-};
 
 // Converts every value of the profile's pages first (a number field's text, for the Low Battery
 // Protect list its text; a list's position, -1 for none) and stops at the first text that is no

@@ -6,6 +6,7 @@
 #include "link/LinkTexts.h"
 #include "link/PortList.h"
 #include "protocol/Frames.h"
+#include "protocol/ScanSteps.h"
 #include "protocol/SendOperations.h"
 
 namespace ambrel {
@@ -38,10 +39,7 @@ void Connection::selectSpeedPosition(int position) {
 
 void Connection::setPauseFunction(PauseFunction pause) { m_pause = std::move(pause); }
 
-qint32 Connection::speedAt(int position) const {
-    if (position < 0 || position >= static_cast<int>(m_profile.speedItems.size())) return 0;
-    return QString::fromLatin1(m_profile.speedItems[position]).toInt();
-}
+qint32 Connection::speedAt(int position) const { return speedAtPosition(m_profile, position); }
 
 void Connection::connectToController(const QString& portText) {
     if (m_portOpen) m_port.close();
@@ -77,9 +75,7 @@ void Connection::sendBaudSwitch() {
 
 void Connection::onScanTick() {
     if (m_profile.scanAdvancesSpeed) {
-        const int last = static_cast<int>(m_profile.speedItems.size()) - 1;
-        const int current = speedPosition();
-        const int next = (current < 0 || current >= last) ? 0 : current + 1;
+        const int next = nextScanPosition(m_profile, speedPosition());
         selectSpeedPosition(next);
         m_port.setBaudRate(speedAt(next));
     }

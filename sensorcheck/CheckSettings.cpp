@@ -28,6 +28,7 @@ constexpr std::array<SettingRow, 8> kRows{{
     {ToleranceSetting::SpeedSeconds, &CheckTolerances::speedSeconds, "sensorCheck/speedSeconds"},
 }};
 constexpr char kSpeedSourceKey[] = "sensorCheck/speedSignalSource";
+constexpr char kBikeClassKey[] = "shop/bikeClass";
 
 QString text(const char* source) { return QCoreApplication::translate("CheckSettings", source); }
 
@@ -110,6 +111,19 @@ void saveCheckTolerances(const QString& program, const CheckTolerances& toleranc
                       tolerances.speedSource == SpeedSignalSource::Wheel
                           ? QStringLiteral("wheel")
                           : QStringLiteral("cranks"));
+}
+
+BikeClass loadBikeClass(const QString& program) {
+    const QSettings settings(QString::fromLatin1(kOrganization), program);
+    const QString name = settings.value(QLatin1String(kBikeClassKey)).toString();
+    return bikeClassFromOptionName(name.toStdString()).value_or(BikeClass::NotSet);
+}
+
+void saveBikeClass(const QString& program, BikeClass bikeClass) {
+    QSettings settings(QString::fromLatin1(kOrganization), program);
+    const std::string_view name = bikeClassOptionName(bikeClass);
+    settings.setValue(QLatin1String(kBikeClassKey),
+                      QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 }  // namespace ambrel

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "protocol/SpeedLimit.h"
+
 namespace ambrel {
 
 // What turns the speed sensor's magnet on this shop's bikes: the step's prompt follows it.
@@ -50,5 +52,10 @@ QString toleranceProblem(const CheckTolerances& tolerances);
 // falls back to its default.
 CheckTolerances loadCheckTolerances(const QString& program);
 void saveCheckTolerances(const QString& program, const CheckTolerances& tolerances);
+
+// The class of the shop's bikes, against whose speed limit every write is checked; "not set" (the
+// default) checks nothing.
+BikeClass loadBikeClass(const QString& program);
+void saveBikeClass(const QString& program, BikeClass bikeClass);
 
 }  // namespace ambrel

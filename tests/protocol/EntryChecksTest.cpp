@@ -86,8 +86,12 @@ TEST(TypedRange, refusesWhatTheWriteOfItsPageRefuses) {
             const bool writeRefuses =
                 field.range.kind == RangeKind::Checked
                     ? checkEntries(entryCheckListFor(field.page), values, kMaxCurrent).has_value()
-                    : std::ranges::any_of(encodeErrors(field.page, values),
-                                          [&](const FieldError& e) { return e.field == &field; });
+                    : [&] {
+                          const auto errors = encodeErrors(field.page, values);
+                          return std::any_of(
+                              errors.begin(), errors.end(),
+                              [&](const FieldError& e) { return e.field == &field; });
+                      }();
             EXPECT_EQ(refusedForRange(field, values[field].text, kMaxCurrent), writeRefuses)
                 << field.key << " (" << pageTitle(field.page) << ") " << value;
         }

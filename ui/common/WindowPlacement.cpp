@@ -99,6 +99,8 @@ QSize largestClientSize(const QWidget& window) {
 
 void fitFirstSize(QWidget& window, QSize designed) {
     window.resize(designed.boundedTo(largestClientSize(window)));
+    // Wherever the toolkit or the window manager puts it, the frame comes back inside the screen.
+    new FirstFrameWatch(window);
 }
 
 void placeFirstGeometry(QWidget& window, QSize wanted) {
@@ -118,9 +120,35 @@ void keepOnScreen(QWidget& window) {
     window.move(x, y);
 }
 
+namespace {
+
+// Marks a dock that was floated because the screen had no room beside the window (rather than by
+// the technician), so that it docks again where a later showing finds room.
+constexpr char kFloatedForRoom[] = "ambrelFloatedForRoom";
+
+// Floats the dock as a window of its own at the right edge of the screen's free area, over the
+// window's right-hand part, as high as the window.
+void floatAtScreenEdge(QMainWindow& window, QDockWidget& dock, int dockWidth) {
+    dock.setProperty(kFloatedForRoom, true);
+    dock.setFloating(true);
+    const QRect available = availableOf(window);
+    const QMargins frame = frameMarginsOf(dock);
+    const int width = std::min(dockWidth, available.width() - frame.left() - frame.right());
+    const int height = std::min(window.height(), available.height() - frame.top() - frame.bottom());
+    dock.setGeometry(available.right() + 1 - frame.right() - width,
+                     std::max(window.y(), available.top() + frame.top()), width, height);
+    keepOnScreen(dock);
+}
+
+}  // namespace
+
 int makeRoomForDock(QMainWindow& window, QDockWidget& dock) {
     const int before = window.width();
     QWidget* central = window.centralWidget();
+    if (dock.property(kFloatedForRoom).toBool()) {
+        dock.setProperty(kFloatedForRoom, false);
+        dock.setFloating(false);
+    }
     if (!central || dock.isFloating() || window.isMaximized() || window.isFullScreen())
         return before;
     const Qt::DockWidgetArea area = window.dockWidgetArea(&dock);
@@ -140,6 +168,11 @@ int makeRoomForDock(QMainWindow& window, QDockWidget& dock) {
     const int dockLeast = dock.minimumSizeHint().width();
     const int dockWants = std::max(dockLeast, dock.sizeHint().width());
     const int room = largestClientSize(window).width();
+    if (others + centralWants + separator + dockLeast > room) {
+        // Beside the pages the dock would squeeze them behind a scroll bar.
+        floatAtScreenEdge(window, dock, dockWants);
+        return before;
+    }
     const int wanted = others + centralWants + separator + dockWants;
     const int width = std::clamp(wanted, before, std::max(before, room));
     if (width != before) window.resize(width, window.height());

@@ -26,7 +26,8 @@ QRect placedWithin(const QRect& available, QSize wanted, const QMargins& frame);
 QSize largestClientSize(const QWidget& window);
 
 // The first size of a dialog: the size it was designed for, bounded so that the dialog with its
-// frame fits its screen's free area.
+// frame fits its screen's free area. Where its first place, once framed, would stand out of the
+// free area, the dialog moves inside it once.
 void fitFirstSize(QWidget& window, QSize designed);
 
 // The first size and place of a main window: its size hint bounded by the screen, centred in the
@@ -39,7 +40,9 @@ void keepOnScreen(QWidget& window);
 
 // Makes room beside the main window's central widget for a dock on the left or right: the window
 // widens by the dock's width as far as the screen allows, and the dock gives way where it does
-// not, so that the central widget keeps the width it asks for. Returns the width the window had.
+// not, so that the central widget keeps the width it asks for. Where even the whole screen's width
+// has no room for the dock beside it, the dock floats at the screen's right edge instead, and
+// docks again at a later call that finds room. Returns the width the window had.
 int makeRoomForDock(QMainWindow& window, QDockWidget& dock);
 
 }  // namespace ambrel

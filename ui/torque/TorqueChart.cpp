@@ -275,10 +275,9 @@ void TorqueChart::applyFont() {
     for (int value = 0; value < kTorqueValueCount; ++value)
         widest = std::max(widest, legendEntryWidth(value));
     const QMargins margins = chart()->margins();
-    setMinimumSize(
-        std::max(kMinimumSize.width(), static_cast<int>(std::ceil(widest / kLegendShare)) +
-                                           margins.left() + margins.right()),
-        kMinimumSize.height());
+    m_leastWidth =
+        static_cast<int>(std::ceil(widest / kLegendShare)) + margins.left() + margins.right();
+    setMinimumSize(std::max(kMinimumSize.width(), m_leastWidth), kMinimumSize.height());
     placeLegend();
     fitTimeLabels();
 }

@@ -42,6 +42,9 @@ public:
     // The axis a value is drawn against.
     QValueAxis* valueAxis(int value) const;
     QDateTimeAxis* timeAxis() const { return m_timeAxis; }
+    // The least width that still holds the legend beside the lines; the chart's minimum width is
+    // larger where the screen has room, and a window on a narrow screen may lower it to this.
+    int leastWidth() const { return m_leastWidth; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -70,6 +73,7 @@ private:
     std::array<QList<QLineSeries*>, kTorqueValueCount> m_lines{};
     std::array<QValueAxis*, kScaleCount> m_valueAxes{};
     QDateTimeAxis* m_timeAxis;
+    int m_leastWidth = 0;
 };
 
 }  // namespace ambrel

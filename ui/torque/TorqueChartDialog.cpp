@@ -127,8 +127,13 @@ void TorqueChartDialog::fitSidePanel() {
     panel->setMinimumWidth(m_figures->parentWidget()->sizeHint().width());
     const int whole = std::max(panel->minimumWidth(), panel->minimumSizeHint().width());
     const QMargins margins = contentsMargins() + layout()->contentsMargins();
-    const int room = largestClientSize(*this).width() - m_chart->minimumWidth() -
-                     layout()->spacing() - margins.left() - margins.right();
+    const int spare =
+        largestClientSize(*this).width() - layout()->spacing() - margins.left() - margins.right();
+    // On a narrow screen the chart gives way first, down to the width its legend needs, so that
+    // the panel and its buttons keep their whole width where they can.
+    m_chart->setMinimumWidth(
+        std::max(m_chart->leastWidth(), std::min(m_chart->minimumWidth(), spare - whole)));
+    const int room = spare - m_chart->minimumWidth();
     m_sideScroll->setMinimumWidth(std::clamp(room, std::min(whole, kLeastSidePanelWidth), whole));
 }
 

@@ -177,6 +177,31 @@ TEST(FieldHelpPlacement, theWindowWidensForTheDockAndTheCommandButtonsStayInSigh
     EXPECT_EQ(w.width(), width);
 }
 
+TEST(FieldHelpPlacement, withoutRoomBesideThePagesTheHelpFloatsAtTheScreensEdge) {
+    WindowHarness h;
+    MainWindow& w = h.window();
+    h.named<QTabWidget>(NamedWidget::Notebook)->setCurrentIndex(0);
+    settle(w);
+    const int width = w.width();
+    h.named<QAction>(NamedWidget::FieldHelpAction)->trigger();
+    settle(w);
+    auto* dock = h.named<QDockWidget>(NamedWidget::FieldHelpDock);
+    ASSERT_NE(dock, nullptr);
+    ASSERT_TRUE(dock->isVisible());
+    // Beside the pages where the screen has room for both, else over the window's right part.
+    EXPECT_EQ(dock->isFloating(), freeArea().width() < 1366);
+    if (dock->isFloating()) {
+        EXPECT_EQ(w.width(), width);
+        EXPECT_TRUE(freeArea().contains(dock->geometry() + kLeastFrame));
+    }
+    expectFramedOnScreen(w);
+    EXPECT_FALSE(
+        h.named<QScrollArea>(NamedWidget::PageScrollArea)->horizontalScrollBar()->isVisible());
+    for (const Command command : {Command::Connect, Command::ReadFlash, Command::WriteFlash,
+                                  Command::ReadBasic, Command::WriteBasic})
+        expectWhollyShown(h.button(command));
+}
+
 // The application's font, scaled for as long as it lives; windows made meanwhile take it.
 class ScaledApplicationFont {
 public:

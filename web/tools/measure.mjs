@@ -1,0 +1,97 @@
+// Ambrel Web's figures beside their limits: the app's size compressed, the time until the page
+// is interactive from a local server, and Read Flash on the wire beside its floor; with
+// --picture FILE also the README's picture of the four pages filled.
+//   AMBREL_SIM=... node tools/measure.mjs [--site DIR] [--runs N] [--picture FILE]
+import { readdirSync, readFileSync, mkdtempSync, writeFileSync } from 'node:fs';
+import { gzipSync, brotliCompressSync } from 'node:zlib';
+import { join, resolve } from 'node:path';
+import { tmpdir } from 'node:os';
+import { dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { startSim, startBridge } from '../tests/support/bridge.mjs';
+import { launchBrowser, openApp, nextBox } from '../tests/support/browser.mjs';
+
+const here = dirname(dirname(fileURLToPath(import.meta.url)));
+const option = (name, fallback) => {
+  const at = process.argv.indexOf(name);
+  return at > 0 ? process.argv[at + 1] : fallback;
+};
+const site = resolve(option('--site', join(here, '..', 'build-web', 'site')));
+const runs = Number(option('--runs', '5'));
+const picture = option('--picture', '');
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// Size: every file the app loads, compressed as a web server sends it.
+let raw = 0;
+let gzip = 0;
+let brotli = 0;
+for (const name of readdirSync(site)) {
+  const bytes = readFileSync(join(site, name));
+  raw += bytes.length;
+  gzip += gzipSync(bytes, { level: 9 }).length;
+  brotli += brotliCompressSync(bytes).length;
+}
+const kib = (n) => `${(n / 1024).toFixed(1)} KiB`;
+console.log(`size: ${kib(raw)} as files, ${kib(gzip)} gzip, ${kib(brotli)} brotli (limit 1024 KiB compressed)`);
+
+const scratch = mkdtempSync(join(tmpdir(), 'ambrel-web-measure-'));
+const parameters = join(scratch, 'controller.el');
+writeFileSync(parameters, '[Basic]\r\nLC=20\r\nLBP=41\r\nSMS=6\r\nWD=12\r\n[Pedal Assist]\r\nSC=30\r\nKC=60\r\n[Throttle Handle]\r\nSV=11\r\nEV=42\r\n[Torque]\r\nBV=750\r\nSDS100=9\r\n');
+const sim = await startSim(process.env.AMBREL_SIM, ['--parameters', parameters]);
+const bridge = await startBridge({ site, devicePath: sim.path });
+const browser = await launchBrowser();
+try {
+  // Interactive: from the start of navigation until the pages and their controls are wired.
+  const ready = [];
+  for (let i = 0; i < runs; i += 1) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument((await import('../tests/support/browser.mjs')).standIn);
+    await page.goto(bridge.url);
+    await page.waitForFunction(() => window.ambrelReady === true);
+    ready.push(await page.evaluate(() => performance.now()));
+    await context.close();
+  }
+  console.log(`interactive: median ${median(ready).toFixed(0)} ms, worst ${Math.max(...ready).toFixed(0)} ms over ${runs} cold loads (limit 1000 ms)`);
+
+  // Read Flash: five requests, each after its 50 ms pause, each answer ended by 100 ms of
+  // silence; on a pseudo-terminal bytes take no line time, so the wire time is apart.
+  const { page } = await openApp(browser, bridge.url);
+  await page.click('button[data-command="Connect"]');
+  await page.waitForFunction(() => !document.querySelector('button[data-command="ReadFlash"]').disabled, { timeout: 8000 });
+  const times = [];
+  for (let i = 0; i < runs; i += 1) {
+    const sentBefore = bridge.state.sent.length;
+    await page.evaluate(() => performance.clearMarks());
+    await page.click('button[data-command="ReadFlash"]');
+    const box = await nextBox(page);
+    if (box !== 'Read Flash successfully.') throw new Error(box);
+    // From the press to the closing box, as the page's own clock saw them.
+    times.push(await page.evaluate(() => performance.getEntriesByName('box')[0].startTime
+      - performance.getEntriesByName('command ReadFlash')[0].startTime));
+    if (bridge.state.sent.length - sentBefore !== 5) throw new Error('not five requests');
+  }
+  const floor = 5 * (50 + 100);
+  const bytesOnWire = 5 * 2 + (24 + 3) + (11 + 3) + (6 + 3) + (71 + 3) + (9 + 3);
+  const wireMs = (bytesOnWire * 10 * 1000) / 9600;
+  const best = Math.min(...times);
+  console.log(`Read Flash: best ${best.toFixed(1)} ms, median ${median(times).toFixed(1)} ms over ${runs} | floor on this pty ${floor} ms | ratio ${(best / floor).toFixed(3)} best, ${(median(times) / floor).toFixed(3)} median (limit 1.05) | bytes at 9600 bit/s add ${wireMs.toFixed(0)} ms on a real line`);
+
+  if (picture) {
+    // The four pages filled, side by side: one shot of each tab, laid out on one sheet.
+    const shots = [];
+    for (const tab of [0, 1, 2, 3]) {
+      await page.click(`#tab-${tab}`);
+      shots.push((await page.screenshot({ encoding: 'base64' })));
+    }
+    const sheet = await browser.newPage();
+    await sheet.setViewport({ width: 1366 * 2, height: 768 * 2, deviceScaleFactor: 0.6 });
+    await sheet.setContent(`<body style="margin:0;display:grid;grid-template-columns:1366px 1366px">${shots.map((s) => `<img src="data:image/png;base64,${s}">`).join('')}</body>`);
+    await sheet.screenshot({ path: picture });
+    console.log(`picture: ${picture}`);
+  }
+} finally {
+  await browser.close();
+  await bridge.stop();
+  await sim.stop();
+}
