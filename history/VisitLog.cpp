@@ -36,9 +36,11 @@ BikeIdentity identityOf(const ControllerInfo& info) {
         return (colon < 0 ? text : text.mid(colon + 1)).trimmed();
     };
     const ControllerInfoLabels labels = controllerInfoLabels(info);
-    return {QString::fromStdString(info.manufacturer), QString::fromStdString(info.model),
+    return {QString::fromStdString(info.manufacturer),
+            QString::fromStdString(info.model),
             QString::fromStdString(info.hardwareVersion),
-            QString::fromStdString(info.firmwareVersion), labelValue(labels.nominalVoltage),
+            QString::fromStdString(info.firmwareVersion),
+            labelValue(labels.nominalVoltage),
             labelValue(labels.maxCurrent)};
 }
 
@@ -89,8 +91,11 @@ void VisitLog::pageRead(const FieldUpdates& values, bool inReadFlash) {
     Event event = nextEvent(EventKind::Read);
     event.what = pageName(values.front().first->page);
     for (const auto& [field, value] : values)
-        event.fields << FieldRecord{pageName(field->page), qText(field->key),
-                                    QString::fromStdString(value.text), {}, std::nullopt};
+        event.fields << FieldRecord{pageName(field->page),
+                                    qText(field->key),
+                                    QString::fromStdString(value.text),
+                                    {},
+                                    std::nullopt};
     record(event);
 }
 
@@ -101,8 +106,11 @@ void VisitLog::recordFlashRead(const QString& what) {
     Event event = nextEvent(EventKind::Read);
     event.what = what;
     for (const auto& [field, value] : m_flashRead)
-        event.fields << FieldRecord{pageName(field->page), qText(field->key),
-                                    QString::fromStdString(value.text), {}, std::nullopt};
+        event.fields << FieldRecord{pageName(field->page),
+                                    qText(field->key),
+                                    QString::fromStdString(value.text),
+                                    {},
+                                    std::nullopt};
     m_flashRead.clear();
     record(event);
 }
@@ -116,8 +124,11 @@ void VisitLog::writeSent(std::span<const Page> pages, const ParameterSet& shown)
 QList<FieldRecord> VisitLog::writeFields(Page page, const ParameterSet& after) const {
     QList<FieldRecord> fields;
     for (const ParameterField& field : pageFields(page)) {
-        FieldRecord record{pageName(page), qText(field.key), QString::fromStdString(after[field].text),
-                           {}, std::nullopt};
+        FieldRecord record{pageName(page),
+                           qText(field.key),
+                           QString::fromStdString(after[field].text),
+                           {},
+                           std::nullopt};
         if (m_isKnown.test(fieldIndex(field)))
             record.before = QString::fromStdString(m_known[field].text);
         fields << record;

@@ -84,7 +84,8 @@ HistoryDialog::HistoryDialog(const BuildProfile& profile, Sources sources, QWidg
 
     auto* visitsLabel = new QLabel(tr("&Visits:"), this);
     m_visits = namedList(NamedWidget::HistoryVisitList, visitsLabel->text(), visitsLabel, this);
-    m_visits->setHeaderLabels({tr("Start"), tr("Technician"), tr("Program"), tr("Reads"), tr("Writes")});
+    m_visits->setHeaderLabels(
+        {tr("Start"), tr("Technician"), tr("Program"), tr("Reads"), tr("Writes")});
     m_visits->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_visits->setToolTip(tr("Select two visits (Ctrl+click or Shift+arrows) to compare them"));
     split->addWidget(labelled(visitsLabel, m_visits, split));
@@ -97,7 +98,8 @@ HistoryDialog::HistoryDialog(const BuildProfile& profile, Sources sources, QWidg
     m_detail->setHeaderLabels({tr("Time"), tr("Event")});
     lower->addWidget(labelled(detailLabel, m_detail, lower));
     auto* compareLabel = new QLabel(tr("Co&mparison:"), this);
-    m_comparison = namedList(NamedWidget::HistoryComparison, compareLabel->text(), compareLabel, this);
+    m_comparison =
+        namedList(NamedWidget::HistoryComparison, compareLabel->text(), compareLabel, this);
     m_comparison->setHeaderLabels({tr("Field"), tr("Older"), tr("Newer")});
     lower->addWidget(labelled(compareLabel, m_comparison, lower));
     layout->addWidget(lower, 3);
@@ -121,7 +123,8 @@ HistoryDialog::HistoryDialog(const BuildProfile& profile, Sources sources, QWidg
     connect(m_visits, &QTreeWidget::currentItemChanged, this, &HistoryDialog::showVisit);
     connect(m_compare, &QPushButton::clicked, this, &HistoryDialog::compareSelected);
     connect(m_apply, &QPushButton::clicked, this, &HistoryDialog::applySelected);
-    for (QTreeWidget* list : {m_bikes, m_visits, m_detail, m_comparison}) list->setMinimumSize(160, 60);
+    for (QTreeWidget* list : {m_bikes, m_visits, m_detail, m_comparison})
+        list->setMinimumSize(160, 60);
     fitFirstSize(*this, QSize(960, 560));
 }
 
@@ -149,8 +152,7 @@ void HistoryDialog::refresh() {
 
 void HistoryDialog::listBikes() {
     if (!m_store) return;
-    const QString current =
-        m_bikes->currentItem() ? m_bikes->currentItem()->text(0) : QString();
+    const QString current = m_bikes->currentItem() ? m_bikes->currentItem()->text(0) : QString();
     const auto found = m_store->bikes(m_search->text().trimmed());
     if (!found.ok()) {
         say(found.error);
@@ -225,15 +227,15 @@ void HistoryDialog::showVisit() {
     const auto visit = loadVisit(current->data(0, kIdRole).toLongLong());
     if (!visit) return;
     const history::VisitSummary& v = visit->visit;
-    new QTreeWidgetItem(m_detail, {dateText(v.start),
-                                   tr("%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7")
-                                       .arg(v.identity.manufacturer, v.identity.model,
-                                            v.identity.hardware, v.identity.firmware, v.port)
-                                       .arg(v.speed)
-                                       .arg(v.host)});
+    new QTreeWidgetItem(
+        m_detail, {dateText(v.start), tr("%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7")
+                                          .arg(v.identity.manufacturer, v.identity.model,
+                                               v.identity.hardware, v.identity.firmware, v.port)
+                                          .arg(v.speed)
+                                          .arg(v.host)});
     for (const history::Event& event : visit->events) {
-        auto* item = new QTreeWidgetItem(m_detail, {event.at.toString(QStringLiteral("HH:mm:ss")),
-                                                    eventHeadline(event)});
+        auto* item = new QTreeWidgetItem(
+            m_detail, {event.at.toString(QStringLiteral("HH:mm:ss")), eventHeadline(event)});
         for (const QString& line : changeLines(event)) new QTreeWidgetItem(item, {QString(), line});
         item->setExpanded(true);
     }
@@ -275,6 +277,8 @@ void HistoryDialog::compareSelected() {
         const auto [page, key] = it.key();
         const ParameterField* field = fieldOf(page, key);
         if (!field || !m_profile.hasPage(field->page)) continue;
+        // Only fields both hold: a visit that read one page says nothing of the others.
+        if (!newer.contains(it.key())) continue;
         const QString other = newer.value(it.key());
         if (other == it.value()) continue;
         auto* item = new QTreeWidgetItem(

@@ -46,8 +46,9 @@ HistoryTools::HistoryTools(QMainWindow& window, QMenu* fileMenu, HistorySources 
         completer->setFilterMode(Qt::MatchContains);
         bikes->setCompleter(completer);
         bikes->lineEdit()->setPlaceholderText(tr("frame number or job"));
-        bikes->setToolTip(tr("The bike's reference (frame number, job or customer reference) "
-                             "under which this visit is kept in the service history"));
+        bikes->setToolTip(
+            tr("The bike's reference (frame number, job or customer reference) "
+               "under which this visit is kept in the service history"));
         // A reference typed while connected names the visit under way.
         connect(bikes->lineEdit(), &QLineEdit::editingFinished, this, [this] {
             if (m_log.active() && !reference().isEmpty()) m_log.setReference(reference());
@@ -103,7 +104,8 @@ void HistoryTools::openStore() {
     const QString backups = BackupStore::defaultFolder();
     HistoryWorker* worker = m_worker;
     QMetaObject::invokeMethod(
-        m_worker, [worker, where, local, program, backups] { worker->open(where, local, program, backups); },
+        m_worker,
+        [worker, where, local, program, backups] { worker->open(where, local, program, backups); },
         Qt::QueuedConnection);
 }
 
@@ -113,7 +115,8 @@ void HistoryTools::settingsChanged() {
 
 void HistoryTools::flush() {
     if (!m_thread.isRunning()) return;
-    QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [] {}, Qt::BlockingQueuedConnection);
 }
 
 QString HistoryTools::reference() const {
@@ -130,7 +133,8 @@ void HistoryTools::referencesChanged(const QStringList& references) {
     bikes->setEditText(typed);
 }
 
-void HistoryTools::controllerIdentified(const ControllerInfo& info, const QString& port, int speed) {
+void HistoryTools::controllerIdentified(const ControllerInfo& info, const QString& port,
+                                        int speed) {
     if (!m_started) return;
     history::VisitStart visit;
     visit.reference = reference();
@@ -219,20 +223,22 @@ void HistoryTools::linkClosed() { m_log.end(); }
 
 void HistoryTools::startVisit(const history::VisitStart& visit) {
     HistoryWorker* worker = m_worker;
-    QMetaObject::invokeMethod(m_worker, [worker, visit] { worker->startVisit(visit); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [worker, visit] { worker->startVisit(visit); }, Qt::QueuedConnection);
 }
 
 void HistoryTools::addEvent(const QString& visitUid, const history::Event& event) {
     HistoryWorker* worker = m_worker;
-    QMetaObject::invokeMethod(m_worker, [worker, visitUid, event] { worker->addEvent(visitUid, event); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [worker, visitUid, event] { worker->addEvent(visitUid, event); },
+        Qt::QueuedConnection);
 }
 
 void HistoryTools::endVisit(const QString& visitUid, const QDateTime& end) {
     HistoryWorker* worker = m_worker;
-    QMetaObject::invokeMethod(m_worker, [worker, visitUid, end] { worker->endVisit(visitUid, end); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [worker, visitUid, end] { worker->endVisit(visitUid, end); },
+        Qt::QueuedConnection);
 }
 
 void HistoryTools::setReference(const QString& visitUid, const QString& reference) {

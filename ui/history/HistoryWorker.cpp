@@ -14,8 +14,8 @@ void HistoryWorker::open(const history::StoreLocation& location, const QString& 
         const history::ImportResult imported =
             history::importBackupsOnce(*store, program, backupsFolder, m_profile);
         if (!imported.error.isEmpty())
-            emit statusChanged(tr("History: the backups were not all imported: %1")
-                                   .arg(imported.error));
+            emit statusChanged(
+                tr("History: the backups were not all imported: %1").arg(imported.error));
     }
     report({});
     loadReferences();

@@ -22,8 +22,8 @@ const ParameterField* fieldOf(const QString& page, const QString& key) {
 VisitValues valuesAtEnd(const history::VisitDetail& visit) {
     VisitValues values;
     for (const history::Event& event : visit.events) {
-        const bool accepted = event.kind == history::EventKind::Write &&
-                              event.answer == QLatin1String("accepted");
+        const bool accepted =
+            event.kind == history::EventKind::Write && event.answer == QLatin1String("accepted");
         if (event.kind != history::EventKind::Read && !accepted) continue;
         for (const history::FieldRecord& field : event.fields)
             values[{field.page, field.key}] = field.readBack.value_or(field.value);
@@ -41,7 +41,9 @@ QString valueWithUnit(const QString& page, const QString& key, const QString& va
 QString eventHeadline(const history::Event& event) {
     switch (event.kind) {
         case history::EventKind::Read:
-            return tr("%1: %2 values read").arg(event.what).arg(event.fields.size());
+            return tr("%1: %2 values read")
+                .arg(event.what.isEmpty() ? tr("Read") : event.what)
+                .arg(event.fields.size());
         case history::EventKind::Write: {
             QString answer = event.answer;
             if (answer == QLatin1String("accepted"))
@@ -84,8 +86,9 @@ QStringList changeLines(const history::Event& event) {
                           .arg(valueWithUnit(field.page, field.key, *field.readBack));
         else
             outcome = tr("written and verified");
-        const QString before =
-            field.before.isEmpty() ? tr("(not read)") : valueWithUnit(field.page, field.key, field.before);
+        const QString before = field.before.isEmpty()
+                                   ? tr("(not read)")
+                                   : valueWithUnit(field.page, field.key, field.before);
         lines << tr("%1 %2 → %3, %4")
                      .arg(history::fieldLabel(field.page, field.key), before,
                           valueWithUnit(field.page, field.key, field.value), outcome);

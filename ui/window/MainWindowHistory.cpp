@@ -14,13 +14,13 @@
 namespace ambrel {
 
 void MainWindow::wireHistory() {
-    m_historyTools = new HistoryTools(
-        *this, m_fileMenu,
-        {.profile = &m_profile,
-         .shown = [this] { return m_model->shown(); },
-         .apply = [this](const FieldUpdates& updates) { m_model->write(updates); },
-         .showNote = [this](const QString& text) { m_linkStatus->showNote(text); },
-         .bikeList = m_panel->bikeList()});
+    m_historyTools =
+        new HistoryTools(*this, m_fileMenu,
+                         {.profile = &m_profile,
+                          .shown = [this] { return m_model->shown(); },
+                          .apply = [this](const FieldUpdates& updates) { m_model->write(updates); },
+                          .showNote = [this](const QString& text) { m_linkStatus->showNote(text); },
+                          .bikeList = m_panel->bikeList()});
     for (auto down : {&Connection::linkClosed, &Connection::portGone})
         connect(m_connection, down, m_historyTools, &HistoryTools::linkClosed);
     connect(m_preferences, &PreferencesTools::saved, m_historyTools,

@@ -15,7 +15,9 @@ struct Kept final : VisitSink {
         events << event;
     }
     void endVisit(const QString& uid, const QDateTime&) override { ends << uid; }
-    void setReference(const QString&, const QString& reference) override { references << reference; }
+    void setReference(const QString&, const QString& reference) override {
+        references << reference;
+    }
     QList<VisitStart> starts;
     QList<Event> events;
     QStringList ends;
@@ -27,8 +29,8 @@ const ParameterField& field(Page page, std::string_view key) { return *findField
 FieldUpdates pageValues(Page page, std::string_view key, const char* value) {
     FieldUpdates values;
     for (const ParameterField& f : pageFields(page))
-        values.emplace_back(&f, FieldValue{f.key == key ? value : std::string(f.initialText),
-                                           f.initialPosition});
+        values.emplace_back(
+            &f, FieldValue{f.key == key ? value : std::string(f.initialText), f.initialPosition});
     return values;
 }
 
