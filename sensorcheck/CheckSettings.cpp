@@ -119,6 +119,24 @@ BikeClass loadBikeClass(const QString& program) {
     return bikeClassFromOptionName(name.toStdString()).value_or(BikeClass::NotSet);
 }
 
+QString bikeClassName(BikeClass bikeClass) {
+    switch (bikeClass) {
+        case BikeClass::NotSet:
+            return text("not set");
+        case BikeClass::EuPedelec:
+            return text("EU pedelec (25 km/h)");
+        case BikeClass::SPedelec:
+            return text("S-pedelec (45 km/h)");
+        case BikeClass::UsClass1:
+            return text("US class 1 (20 mph, 32 km/h)");
+        case BikeClass::UsClass2:
+            return text("US class 2 (20 mph, 32 km/h)");
+        case BikeClass::UsClass3:
+            return text("US class 3 (28 mph, 45 km/h)");
+    }
+    return {};
+}
+
 void saveBikeClass(const QString& program, BikeClass bikeClass) {
     QSettings settings(QString::fromLatin1(kOrganization), program);
     const std::string_view name = bikeClassOptionName(bikeClass);

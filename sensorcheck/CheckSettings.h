@@ -56,6 +56,8 @@ void saveCheckTolerances(const QString& program, const CheckTolerances& toleranc
 // The class of the shop's bikes, against whose speed limit every write is checked; "not set" (the
 // default) checks nothing.
 BikeClass loadBikeClass(const QString& program);
+// "EU pedelec (25 km/h)", "US class 1 (20 mph, 32 km/h)", "not set": as the shop chooses it.
+QString bikeClassName(BikeClass bikeClass);
 void saveBikeClass(const QString& program, BikeClass bikeClass);
 
 }  // namespace ambrel

@@ -68,6 +68,9 @@ QStringList describe(const std::vector<RecordingBoxes::Box>& boxes) {
             case RecordingBoxes::Kind::Error:
                 lines << QStringLiteral("error: ") + box.text;
                 break;
+            case RecordingBoxes::Kind::Question:
+                lines << QStringLiteral("question: ") + box.text;
+                break;
         }
     }
     return lines;

@@ -11,7 +11,7 @@ namespace ambrel::test {
 // Records every box the window shows, in order, instead of blocking on it.
 class RecordingBoxes final : public MessageBoxes {
 public:
-    enum class Kind { Prompt, Plain, Error };
+    enum class Kind { Prompt, Plain, Error, Question };
     struct Box {
         Kind kind;
         QString text;  // as the box shows it (the error box with its full stop)
@@ -22,6 +22,13 @@ public:
     void error(const QString& text) override {
         m_boxes.push_back({Kind::Error, errorBoxText(text)});
     }
+
+    // A question is answered as set (No unless told otherwise).
+    bool question(const QString& text) override {
+        m_boxes.push_back({Kind::Question, text});
+        return m_answerYes;
+    }
+    void answerQuestionsWith(bool yes) { m_answerYes = yes; }
 
     const std::vector<Box>& boxes() const { return m_boxes; }
     std::size_t count() const { return m_boxes.size(); }
@@ -39,6 +46,7 @@ public:
 
 private:
     std::vector<Box> m_boxes;
+    bool m_answerYes = false;
 };
 
 }  // namespace ambrel::test

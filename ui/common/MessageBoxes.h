@@ -17,6 +17,13 @@ public:
     // Error icon, the program's title as caption, OK: errors that end a handler. The caller passes
     // the raw text; the box adds the full stop (errorBoxText).
     virtual void error(const QString& text) = 0;
+    // Warning icon, the program's title as caption, Yes and No with No the default (Enter and
+    // Escape answer No): a write the technician must confirm. True for Yes; a box that cannot ask
+    // answers No.
+    virtual bool question(const QString& text) {
+        (void)text;
+        return false;
+    }
 };
 
 // The text the error box shows: a full stop is appended unless the text already ends in a blank.

@@ -28,4 +28,12 @@ void ModalMessageBoxes::error(const QString& text) {
     showBox(m_owner, QMessageBox::Critical, m_title, errorBoxText(text));
 }
 
+bool ModalMessageBoxes::question(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, m_title, text, QMessageBox::Yes | QMessageBox::No,
+                    m_owner);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 }  // namespace ambrel

@@ -17,6 +17,7 @@ public:
     void prompt(const QString& text) override;
     void plain(const QString& text) override;
     void error(const QString& text) override;
+    bool question(const QString& text) override;
 
 private:
     QPointer<QWidget> m_owner;

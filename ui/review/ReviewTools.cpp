@@ -150,6 +150,18 @@ void ReviewTools::writeSelected() {
         m_dialog->addLine(QStringLiteral("Nothing was sent."));
         return;
     }
+    if (m_sources.confirmWrite) {
+        ParameterSet sent;
+        std::vector<Page> pages;
+        for (const PageWrite& write : plan.pages) {
+            for (const auto& [field, value] : write.sent) sent[*field] = value;
+            pages.push_back(write.page);
+        }
+        if (!m_sources.confirmWrite(sent, pages)) {
+            m_dialog->addLine(QStringLiteral("Nothing was sent."));
+            return;
+        }
+    }
     m_dialog->setRunning(true);
     m_sources.setCommandsEnabled(selectedWriteOrder(*m_sources.profile), false);
     m_run.start(std::move(plan));

@@ -39,6 +39,9 @@ struct ReviewSources {
     std::function<void(std::span<const Command>, bool enabled)> setCommandsEnabled;
     // Whether "Continuous Get" polls: its requests would cross the run's.
     std::function<bool()> monitorPolling;
+    // Whether these values may go out on these pages (a speed above the shop's limit asks first);
+    // none: they may.
+    std::function<bool(const ParameterSet&, std::span<const Page>)> confirmWrite;
 };
 
 // "Tools" > "Review Changes…" (Ctrl+R): the dialog of the fields that differ from the controller

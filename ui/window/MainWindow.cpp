@@ -17,6 +17,7 @@
 #include "protocol/PageCommands.h"
 #include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
+#include "sensorcheck/CheckSettings.h"
 #include "ui/about/AboutDialog.h"
 #include "ui/about/WebLink.h"
 #include "ui/common/ClickableLabel.h"
@@ -45,6 +46,7 @@
 #include "ui/window/PageBuilder.h"
 #include "ui/window/PageFields.h"
 #include "ui/window/RightPanel.h"
+#include "ui/window/SpeedLimitQuestion.h"
 
 namespace ambrel {
 
@@ -222,6 +224,10 @@ void MainWindow::wireButtons() {
         if (QPushButton* commandButton = m_fields->button(command);
             commandButton && command != Command::Connect && command != Command::Close)
             connect(commandButton, &QPushButton::clicked, this, [this, command] {
+                // A speed above the bike class's limit is written only when confirmed.
+                if (!speedLimitsConfirmed(*m_boxes, loadBikeClass(toQString(m_profile.programName)),
+                                          m_model->shown(), pagesWrittenBy(command, m_profile)))
+                    return;
                 m_linkStatus->commandStarted(toQString(waitingName(command)));
                 if (m_historyTools) m_historyTools->commandStarting(command);
                 m_commands->run(command);

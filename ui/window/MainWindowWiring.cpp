@@ -15,6 +15,7 @@
 #include "protocol/PageCommands.h"
 #include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
+#include "sensorcheck/CheckSettings.h"
 #include "ui/common/QtText.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
@@ -33,6 +34,7 @@
 #include "ui/window/OutOfRangeMarks.h"
 #include "ui/window/PageFields.h"
 #include "ui/window/RightPanel.h"
+#include "ui/window/SpeedLimitQuestion.h"
 
 namespace ambrel {
 
@@ -207,6 +209,10 @@ void MainWindow::wireReview() {
         m_view->setCommandsEnabled(commands, enabled);
     };
     sources.monitorPolling = [this] { return m_monitorTimer.isActive(); };
+    sources.confirmWrite = [this](const ParameterSet& values, std::span<const Page> pages) {
+        return speedLimitsConfirmed(*m_boxes, loadBikeClass(toQString(m_profile.programName)),
+                                    values, pages);
+    };
     m_reviewTools = new ReviewTools(*this, m_fileMenu, std::move(sources));
     // What follows the values, field by field.
     m_followers = std::make_unique<ParameterModel::Subscription>(

@@ -28,8 +28,6 @@ public:
     QComboBox* bikeList() const { return m_bikeList; }
     QPushButton* connectButton() const { return m_connect; }
     QPushButton* closeButton() const { return m_close; }
-    QPushButton* readFlashButton() const { return m_readFlash; }
-    QPushButton* writeFlashButton() const { return m_writeFlash; }
 
     // The "Controller Info" labels, top to bottom, and their captions before any identity.
     enum InfoLine {
