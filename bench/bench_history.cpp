@@ -40,8 +40,11 @@ Event writeEvent(int sequence, int value) {
     event.what = QStringLiteral("Basic");
     event.answer = QStringLiteral("accepted");
     for (int i = 0; i < 4; ++i)
-        event.fields << FieldRecord{QStringLiteral("Basic"), QStringLiteral("ALC%1").arg(i),
-                                    QString::number(value + i), QString::number(value), {}};
+        event.fields << FieldRecord{QStringLiteral("Basic"),
+                                    QStringLiteral("ALC%1").arg(i),
+                                    QString::number(value + i),
+                                    QString::number(value),
+                                    {}};
     return event;
 }
 
@@ -58,7 +61,7 @@ bool generate(HistoryStore& store, int bikes) {
             VisitStart visit;
             visit.uid = QStringLiteral("bench-%1-%2").arg(bike).arg(v);
             visit.reference = referenceOf(bike);
-            visit.identity = {QStringLiteral("KM"), QStringLiteral("M%1").arg(bike % 40),
+            visit.identity = {QStringLiteral("KM"),  QStringLiteral("M%1").arg(bike % 40),
                               QStringLiteral("1.2"), QStringLiteral("1.0.0.3"),
                               QStringLiteral("48V"), QStringLiteral("20A")};
             visit.start = first.addSecs(qint64(bike) * 3000 + v * 86400 * 60);
@@ -103,18 +106,18 @@ void measure(const char* name, const StoreLocation& location, int bikes) {
     for (int run = 0; run < kRuns; ++run) {
         const QString reference = referenceOf((run * 7919) % bikes);
         clock.restart();
-        const auto found = store.bikes(reference);
+        const auto found = store.bike(reference);
         const auto timeline = store.visits(reference);
         const auto last = timeline.value.isEmpty() ? decltype(store.visit(0)){}
                                                    : store.visit(timeline.value.back().id);
         find.push_back(double(clock.nsecsElapsed()) / 1e6);
-        if (found.value.size() != 1 || timeline.value.size() != kVisitsPerBike) {
+        if (!found.value || timeline.value.size() != kVisitsPerBike) {
             std::printf("%s: %s not found as it should be\n", name, qPrintable(reference));
             return;
         }
     }
-    std::printf("%s: find a bike by reference and open its timeline: %.2f ms (floor 50 ms)\n",
-                name, median(find));
+    std::printf("%s: find a bike by reference and open its timeline: %.2f ms (floor 50 ms)\n", name,
+                median(find));
 
     const ParameterSet values;
     const QList<FieldRecord> read = readRecords(values, ambrelProfile().pages);
