@@ -79,13 +79,20 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     m_portList = makeEditableList(NamedWidget::PortList, "Port:", network);
     m_speedList = makeEditableList(NamedWidget::SpeedList, "Bandrate:", network);
     for (std::string_view speed : profile.speedItems) m_speedList->addItem(toQString(speed));
-    form->addRow(QStringLiteral("Port:"), m_portList);
-    form->addRow(QStringLiteral("Bandrate:"), m_speedList);
+    // "Bike:" stands beside the port, so that the panel grows no taller.
     m_bikeList = makeEditableList(NamedWidget::BikeReferenceList, "Bike:", network);
     auto* bikeLabel =
         new QLabel(QCoreApplication::translate("ambrel::RightPanel", "&Bike:"), network);
     bikeLabel->setBuddy(m_bikeList);
-    form->addRow(bikeLabel, m_bikeList);
+    auto* portRow = new QHBoxLayout;
+    portRow->setContentsMargins(0, 0, 0, 0);
+    portRow->addWidget(m_portList, 1);
+    portRow->addWidget(bikeLabel);
+    portRow->addWidget(m_bikeList, 1);
+    auto* portLabel = new QLabel(QStringLiteral("Port:"), network);
+    portLabel->setBuddy(m_portList);
+    form->addRow(portLabel, portRow);
+    form->addRow(QStringLiteral("Bandrate:"), m_speedList);
     m_connect = makeButton(Command::Connect, "Connect", network);
     m_close = makeButton(Command::Close, "Close", network);
     auto* linkButtons = new QHBoxLayout;
