@@ -9,8 +9,6 @@ namespace ambrel {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ambrel::HistoryDialog", text); }
-
 const ParameterField* fieldOf(const QString& page, const QString& key) {
     for (Page known : {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque})
         if (history::pageName(known) == page) return findField(known, key.toStdString());
@@ -41,30 +39,36 @@ QString valueWithUnit(const QString& page, const QString& key, const QString& va
 QString eventHeadline(const history::Event& event) {
     switch (event.kind) {
         case history::EventKind::Read:
-            return tr("%1: %2 values read")
-                .arg(event.what.isEmpty() ? tr("Read") : event.what)
+            return QCoreApplication::translate("ambrel::HistoryDialog", "%1: %2 values read")
+                .arg(event.what.isEmpty()
+                         ? QCoreApplication::translate("ambrel::HistoryDialog", "Read")
+                         : event.what)
                 .arg(event.fields.size());
         case history::EventKind::Write: {
             QString answer = event.answer;
             if (answer == QLatin1String("accepted"))
-                answer = tr("accepted");
+                answer = QCoreApplication::translate("ambrel::HistoryDialog", "accepted");
             else if (answer == QLatin1String("no answer"))
-                answer = tr("no answer");
+                answer = QCoreApplication::translate("ambrel::HistoryDialog", "no answer");
             else if (answer.startsWith(QLatin1String("refused ")))
-                answer = tr("refused at %1").arg(answer.mid(8));
-            return tr("Write %1: %2").arg(event.what, answer);
+                answer = QCoreApplication::translate("ambrel::HistoryDialog", "refused at %1")
+                             .arg(answer.mid(8));
+            return QCoreApplication::translate("ambrel::HistoryDialog", "Write %1: %2")
+                .arg(event.what, answer);
         }
         case history::EventKind::Report:
-            return tr("Report %1").arg(event.file);
+            return QCoreApplication::translate("ambrel::HistoryDialog", "Report %1")
+                .arg(event.file);
         case history::EventKind::TorqueRecording:
-            return tr("Torque recording %1: %2 s, min %3, max %4, mean %5")
+            return QCoreApplication::translate("ambrel::HistoryDialog",
+                                               "Torque recording %1: %2 s, min %3, max %4, mean %5")
                 .arg(event.file)
                 .arg(event.spanSeconds, 0, 'f', 1)
                 .arg(event.minimum)
                 .arg(event.maximum)
                 .arg(event.mean, 0, 'f', 1);
         case history::EventKind::Note:
-            return tr("Note: %1").arg(event.text);
+            return QCoreApplication::translate("ambrel::HistoryDialog", "Note: %1").arg(event.text);
     }
     return {};
 }
@@ -78,18 +82,21 @@ QStringList changeLines(const history::Event& event) {
         if (field.before == field.value && !notTaken) continue;
         QString outcome;
         if (!accepted)
-            outcome = event.answer == QLatin1String("no answer") ? tr("no answer") : tr("refused");
+            outcome = event.answer == QLatin1String("no answer")
+                          ? QCoreApplication::translate("ambrel::HistoryDialog", "no answer")
+                          : QCoreApplication::translate("ambrel::HistoryDialog", "refused");
         else if (!field.readBack)
-            outcome = tr("written");
+            outcome = QCoreApplication::translate("ambrel::HistoryDialog", "written");
         else if (notTaken)
-            outcome = tr("written, read back %1")
+            outcome = QCoreApplication::translate("ambrel::HistoryDialog", "written, read back %1")
                           .arg(valueWithUnit(field.page, field.key, *field.readBack));
         else
-            outcome = tr("written and verified");
-        const QString before = field.before.isEmpty()
-                                   ? tr("(not read)")
-                                   : valueWithUnit(field.page, field.key, field.before);
-        lines << tr("%1 %2 → %3, %4")
+            outcome = QCoreApplication::translate("ambrel::HistoryDialog", "written and verified");
+        const QString before =
+            field.before.isEmpty()
+                ? QCoreApplication::translate("ambrel::HistoryDialog", "(not read)")
+                : valueWithUnit(field.page, field.key, field.before);
+        lines << QCoreApplication::translate("ambrel::HistoryDialog", "%1 %2 → %3, %4")
                      .arg(history::fieldLabel(field.page, field.key), before,
                           valueWithUnit(field.page, field.key, field.value), outcome);
     }
