@@ -1974,6 +1974,45 @@
     </message>
 </context>
 <context>
+    <name>FieldCatalogue</name>
+    <message>
+        <source>%1 to the controller&apos;s maximum current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished">%1 de %2 a %2 {1 ?}</translation>
+    </message>
+    <message>
+        <source>Accepted: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its word; no entry check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its byte; no entry check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1, or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FieldHelpDock</name>
     <message>
         <source>Field Help</source>
@@ -3174,6 +3213,61 @@
         <source>Controller Info</source>
         <translation>Info del controlador</translation>
     </message>
+    <message>
+        <source>Bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorCheck</name>
+    <message numerus="yes">
+        <source>%n sample outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulse counted in %1 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulses counted in %1 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ServiceReport</name>
@@ -3662,6 +3756,205 @@
     </message>
 </context>
 <context>
+    <name>ambrel::HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reference, model or date (2026-12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bikes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What was &amp;done:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mparison:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Campo</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selected</source>
+        <translation>&amp;Aplicar selección</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no reference)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (imported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one visit to compare with the pages, or two visits to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>The two hold the same values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 values read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished">Leer</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>rechazado</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>escrito</translation>
+    </message>
+    <message>
+        <source>written, read back %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>escrito y verificado</translation>
+    </message>
+    <message>
+        <source>(not read)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::HistoryPreferencesPage</name>
     <message>
         <source>This &amp;computer</source>
@@ -3753,6 +4046,32 @@
     </message>
 </context>
 <context>
+    <name>ambrel::HistoryTools</name>
+    <message>
+        <source>His&amp;tory…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame number or job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not recorded: %1</source>
+        <translation>Historial no registrado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryWorker</name>
+    <message>
+        <source>History: the backups were not all imported: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::LanguagePreferencesPage</name>
     <message>
         <source>The system&apos;s language</source>
@@ -3837,16 +4156,20 @@
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
-        <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation>Historial: %n registro(s) retenido(s) en este ordenador hasta que responda el servidor del taller.</translation>
-    </message>
-    <message>
         <source>History not recorded: %1</source>
         <translation>Historial no registrado: %1</translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
         <translation>Se omite un registro retenido de tipo desconocido (%1).</translation>
+    </message>
+    <message>
+        <source>History: %n record held on this computer until the shop server answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History: %n records held on this computer until the shop server answers.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
