@@ -1977,39 +1977,39 @@
     <name>FieldCatalogue</name>
     <message>
         <source>%1 to the controller&apos;s maximum current</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 a la corriente máxima del controlador</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished">%1 de %2 a %2 {1 ?}</translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Accepted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se acepta: %1.</translation>
     </message>
     <message>
         <source>Accepted: %1, the range of its word; no entry check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se acepta: %1, el rango de su palabra; sin comprobación de entrada.</translation>
     </message>
     <message>
         <source>Accepted: %1, the range of its byte; no entry check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se acepta: %1, el rango de su byte; sin comprobación de entrada.</translation>
     </message>
     <message>
         <source>Choices: %1, or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones: %1, o un número tecleado. %2</translation>
     </message>
     <message>
         <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Las opciones siguen la tensión nominal del controlador: %1; o un número tecleado. %2</translation>
     </message>
     <message>
         <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones: %1, según la tensión nominal del controlador conectado, o un número tecleado. %2</translation>
     </message>
     <message>
         <source>Choices: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones: %1.</translation>
     </message>
 </context>
 <context>
@@ -3215,11 +3215,11 @@
     </message>
     <message>
         <source>Bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bicicleta:</translation>
     </message>
     <message>
         <source>&amp;Bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bicicleta:</translation>
     </message>
 </context>
 <context>
@@ -3240,19 +3240,19 @@
     </message>
     <message>
         <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>el pico %1 mV está %2 mV por encima de la media en reposo %3 mV; subida mínima %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>el pico %1 mV está %2 mV por debajo de la media en reposo %3 mV; subida mínima %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>el pico %1 mV está %2 mV por encima de la tensión base %3 mV (reposo no medido); subida mínima %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>el pico %1 mV está %2 mV por debajo de la tensión base %3 mV (reposo no medido); subida mínima %4 mV</translation>
     </message>
     <message numerus="yes">
         <source>%n pulse counted in %1 s</source>
@@ -3759,27 +3759,27 @@
     <name>ambrel::HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>reference, model or date (2026-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>referencia, modelo o fecha (2026-12)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>&amp;Bikes:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;icicletas:</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3787,55 +3787,55 @@
     </message>
     <message>
         <source>Last visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Última visita</translation>
     </message>
     <message>
         <source>Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitas</translation>
     </message>
     <message>
         <source>&amp;Visits:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visitas:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Técnico</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa</translation>
     </message>
     <message>
         <source>Reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecturas</translation>
     </message>
     <message>
         <source>Writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escrituras</translation>
     </message>
     <message>
         <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione dos visitas (Ctrl+clic o Mayús+flechas) para compararlas</translation>
     </message>
     <message>
         <source>What was &amp;done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que se &amp;hizo:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Co&amp;mparison:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparación:</translation>
     </message>
     <message>
         <source>Field</source>
@@ -3843,15 +3843,15 @@
     </message>
     <message>
         <source>Older</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antigua</translation>
     </message>
     <message>
         <source>Newer</source>
-        <translation type="unfinished"></translation>
+        <translation>Más reciente</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparar</translation>
     </message>
     <message>
         <source>&amp;Apply Selected</source>
@@ -3859,23 +3859,23 @@
     </message>
     <message>
         <source>The history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el historial: %1</translation>
     </message>
     <message>
         <source>(no reference)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sin referencia)</translation>
     </message>
     <message>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (importado)</translation>
     </message>
     <message>
         <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (hardware %3, firmware %4) en %5 a %6 bit/s, %7</translation>
     </message>
     <message>
         <source>Select one visit to compare with the pages, or two visits to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una visita para compararla con las páginas, o dos visitas para compararlas.</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -3883,51 +3883,51 @@
     </message>
     <message>
         <source>The two hold the same values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dos contienen los mismos valores.</translation>
     </message>
     <message>
         <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campos difieren; «Aplicar selección» lleva los valores marcados de %2 a las páginas.</translation>
     </message>
     <message>
         <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valores llevados a las páginas; no se envió nada. «Revisar cambios» o «Escribir» de una página los envía.</translation>
     </message>
     <message>
         <source>%1: %2 values read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 valores leídos</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished">Leer</translation>
+        <translation>Lectura</translation>
     </message>
     <message>
         <source>accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>aceptado</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>sin respuesta</translation>
     </message>
     <message>
         <source>refused at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rechazado en %1</translation>
     </message>
     <message>
         <source>Write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Escritura %1: %2</translation>
     </message>
     <message>
         <source>Report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe %1</translation>
     </message>
     <message>
         <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Grabación de par %1: %2 s, mín %3, máx %4, media %5</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>refused</source>
@@ -3939,7 +3939,7 @@
     </message>
     <message>
         <source>written, read back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>escrito, releído %1</translation>
     </message>
     <message>
         <source>written and verified</source>
@@ -3947,11 +3947,11 @@
     </message>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no leído)</translation>
     </message>
     <message>
         <source>%1 %2 → %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3, %4</translation>
     </message>
 </context>
 <context>
@@ -4049,15 +4049,15 @@
     <name>ambrel::HistoryTools</name>
     <message>
         <source>His&amp;tory…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historial…</translation>
     </message>
     <message>
         <source>frame number or job</source>
-        <translation type="unfinished"></translation>
+        <translation>número de cuadro u orden</translation>
     </message>
     <message>
         <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
-        <translation type="unfinished"></translation>
+        <translation>La referencia de la bicicleta (número de cuadro, orden o referencia del cliente) con la que se guarda esta visita en el historial de servicio</translation>
     </message>
     <message>
         <source>History not recorded: %1</source>
@@ -4068,7 +4068,7 @@
     <name>ambrel::HistoryWorker</name>
     <message>
         <source>History: the backups were not all imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: no se importaron todas las copias de seguridad: %1</translation>
     </message>
 </context>
 <context>
@@ -4165,11 +4165,11 @@
     </message>
     <message>
         <source>History: %n record held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: %n registro retenido en este ordenador hasta que responda el servidor del taller.</translation>
     </message>
     <message>
         <source>History: %n records held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial: %n registros retenidos en este ordenador hasta que responda el servidor del taller.</translation>
     </message>
 </context>
 <context>

@@ -1977,39 +1977,39 @@
     <name>FieldCatalogue</name>
     <message>
         <source>%1 to the controller&apos;s maximum current</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jusqu&apos;au courant maximal du contrôleur</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished">%1 de %2 à %2 {1 ?}</translation>
+        <translation>%1 à %2</translation>
     </message>
     <message>
         <source>Accepted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepté : %1.</translation>
     </message>
     <message>
         <source>Accepted: %1, the range of its word; no entry check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepté : %1, la plage de son mot ; pas de contrôle de saisie.</translation>
     </message>
     <message>
         <source>Accepted: %1, the range of its byte; no entry check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepté : %1, la plage de son octet ; pas de contrôle de saisie.</translation>
     </message>
     <message>
         <source>Choices: %1, or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix : %1, ou un nombre saisi. %2</translation>
     </message>
     <message>
         <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Les choix suivent la tension nominale du contrôleur : %1 ; ou un nombre saisi. %2</translation>
     </message>
     <message>
         <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix : %1, d&apos;après la tension nominale du contrôleur connecté, ou un nombre saisi. %2</translation>
     </message>
     <message>
         <source>Choices: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix : %1.</translation>
     </message>
 </context>
 <context>
@@ -3215,11 +3215,11 @@
     </message>
     <message>
         <source>Bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vélo :</translation>
     </message>
     <message>
         <source>&amp;Bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vélo :</translation>
     </message>
 </context>
 <context>
@@ -3240,19 +3240,19 @@
     </message>
     <message>
         <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>le pic %1 mV est %2 mV au-dessus de la moyenne au repos %3 mV ; montée minimale %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>le pic %1 mV est %2 mV en dessous de la moyenne au repos %3 mV ; montée minimale %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>le pic %1 mV est %2 mV au-dessus de la tension de base %3 mV (repos non mesuré) ; montée minimale %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>le pic %1 mV est %2 mV en dessous de la tension de base %3 mV (repos non mesuré) ; montée minimale %4 mV</translation>
     </message>
     <message numerus="yes">
         <source>%n pulse counted in %1 s</source>
@@ -3759,27 +3759,27 @@
     <name>ambrel::HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher :</translation>
     </message>
     <message>
         <source>reference, model or date (2026-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>référence, modèle ou date (2026-12)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>&amp;Bikes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vélos :</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3787,55 +3787,55 @@
     </message>
     <message>
         <source>Last visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernière visite</translation>
     </message>
     <message>
         <source>Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Visites</translation>
     </message>
     <message>
         <source>&amp;Visits:</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;isites :</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Technicien</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectures</translation>
     </message>
     <message>
         <source>Writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Écritures</translation>
     </message>
     <message>
         <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez deux visites (Ctrl+clic ou Maj+flèches) pour les comparer</translation>
     </message>
     <message>
         <source>What was &amp;done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce qui a été &amp;fait :</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Co&amp;mparison:</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparaison :</translation>
     </message>
     <message>
         <source>Field</source>
@@ -3843,15 +3843,15 @@
     </message>
     <message>
         <source>Older</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus ancienne</translation>
     </message>
     <message>
         <source>Newer</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus récente</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comparer</translation>
     </message>
     <message>
         <source>&amp;Apply Selected</source>
@@ -3859,23 +3859,23 @@
     </message>
     <message>
         <source>The history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>(no reference)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sans référence)</translation>
     </message>
     <message>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (importé)</translation>
     </message>
     <message>
         <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (matériel %3, micrologiciel %4) sur %5 à %6 bit/s, %7</translation>
     </message>
     <message>
         <source>Select one visit to compare with the pages, or two visits to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une visite à comparer avec les pages, ou deux visites à comparer.</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -3883,51 +3883,51 @@
     </message>
     <message>
         <source>The two hold the same values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux contiennent les mêmes valeurs.</translation>
     </message>
     <message>
         <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 champs diffèrent ; « Appliquer la sélection » reporte les valeurs cochées de %2 dans les pages.</translation>
     </message>
     <message>
         <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valeurs reportées dans les pages ; rien n&apos;a été envoyé. « Passer en revue les modifications » ou « Écrire » d&apos;une page les envoie.</translation>
     </message>
     <message>
         <source>%1: %2 values read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 valeurs lues</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished">Lire</translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>accepté</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de réponse</translation>
     </message>
     <message>
         <source>refused at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>refusé à %1</translation>
     </message>
     <message>
         <source>Write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture %1 : %2</translation>
     </message>
     <message>
         <source>Report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport %1</translation>
     </message>
     <message>
         <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du couple %1 : %2 s, min %3, max %4, moyenne %5</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Note : %1</translation>
     </message>
     <message>
         <source>refused</source>
@@ -3939,7 +3939,7 @@
     </message>
     <message>
         <source>written, read back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>écrit, relu %1</translation>
     </message>
     <message>
         <source>written and verified</source>
@@ -3947,11 +3947,11 @@
     </message>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non lu)</translation>
     </message>
     <message>
         <source>%1 %2 → %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3, %4</translation>
     </message>
 </context>
 <context>
@@ -4049,15 +4049,15 @@
     <name>ambrel::HistoryTools</name>
     <message>
         <source>His&amp;tory…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique…</translation>
     </message>
     <message>
         <source>frame number or job</source>
-        <translation type="unfinished"></translation>
+        <translation>numéro de cadre ou ordre</translation>
     </message>
     <message>
         <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
-        <translation type="unfinished"></translation>
+        <translation>La référence du vélo (numéro de cadre, ordre ou référence client) sous laquelle cette visite est gardée dans l&apos;historique d&apos;entretien</translation>
     </message>
     <message>
         <source>History not recorded: %1</source>
@@ -4068,7 +4068,7 @@
     <name>ambrel::HistoryWorker</name>
     <message>
         <source>History: the backups were not all imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique : les sauvegardes n&apos;ont pas toutes été importées : %1</translation>
     </message>
 </context>
 <context>
@@ -4165,11 +4165,11 @@
     </message>
     <message>
         <source>History: %n record held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique : %n enregistrement gardé sur cet ordinateur jusqu&apos;à ce que le serveur de l&apos;atelier réponde.</translation>
     </message>
     <message>
         <source>History: %n records held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique : %n enregistrements gardés sur cet ordinateur jusqu&apos;à ce que le serveur de l&apos;atelier réponde.</translation>
     </message>
 </context>
 <context>

@@ -1977,39 +1977,39 @@
     <name>FieldCatalogue</name>
     <message>
         <source>%1 to the controller&apos;s maximum current</source>
-        <translation type="unfinished"></translation>
+        <translation>da %1 alla corrente massima del controller</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished">%1 da %2 a %2 {1 ?}</translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>Accepted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettato: %1.</translation>
     </message>
     <message>
         <source>Accepted: %1, the range of its word; no entry check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettato: %1, l&apos;intervallo della sua word; nessun controllo dell&apos;immissione.</translation>
     </message>
     <message>
         <source>Accepted: %1, the range of its byte; no entry check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Accettato: %1, l&apos;intervallo del suo byte; nessun controllo dell&apos;immissione.</translation>
     </message>
     <message>
         <source>Choices: %1, or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelte: %1, oppure un numero digitato. %2</translation>
     </message>
     <message>
         <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scelte seguono la tensione nominale del controller: %1; oppure un numero digitato. %2</translation>
     </message>
     <message>
         <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelte: %1, dalla tensione nominale del controller connesso, oppure un numero digitato. %2</translation>
     </message>
     <message>
         <source>Choices: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scelte: %1.</translation>
     </message>
 </context>
 <context>
@@ -3215,11 +3215,11 @@
     </message>
     <message>
         <source>Bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bici:</translation>
     </message>
     <message>
         <source>&amp;Bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bici:</translation>
     </message>
 </context>
 <context>
@@ -3240,19 +3240,19 @@
     </message>
     <message>
         <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>il picco %1 mV è %2 mV sopra la media a riposo %3 mV; aumento minimo %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>il picco %1 mV è %2 mV sotto la media a riposo %3 mV; aumento minimo %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>il picco %1 mV è %2 mV sopra la tensione di base %3 mV (riposo non misurato); aumento minimo %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>il picco %1 mV è %2 mV sotto la tensione di base %3 mV (riposo non misurato); aumento minimo %4 mV</translation>
     </message>
     <message numerus="yes">
         <source>%n pulse counted in %1 s</source>
@@ -3759,27 +3759,27 @@
     <name>ambrel::HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerca:</translation>
     </message>
     <message>
         <source>reference, model or date (2026-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>riferimento, modello o data (2026-12)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>&amp;Bikes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bici:</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3787,55 +3787,55 @@
     </message>
     <message>
         <source>Last visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultima visita</translation>
     </message>
     <message>
         <source>Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite</translation>
     </message>
     <message>
         <source>&amp;Visits:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visite:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizio</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnico</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Letture</translation>
     </message>
     <message>
         <source>Writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scritture</translation>
     </message>
     <message>
         <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona due visite (Ctrl+clic o Maiusc+frecce) per confrontarle</translation>
     </message>
     <message>
         <source>What was &amp;done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa è stato &amp;fatto:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Evento</translation>
     </message>
     <message>
         <source>Co&amp;mparison:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confron&amp;to:</translation>
     </message>
     <message>
         <source>Field</source>
@@ -3843,15 +3843,15 @@
     </message>
     <message>
         <source>Older</source>
-        <translation type="unfinished"></translation>
+        <translation>Meno recente</translation>
     </message>
     <message>
         <source>Newer</source>
-        <translation type="unfinished"></translation>
+        <translation>Più recente</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Conf&amp;ronta</translation>
     </message>
     <message>
         <source>&amp;Apply Selected</source>
@@ -3859,23 +3859,23 @@
     </message>
     <message>
         <source>The history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere lo storico: %1</translation>
     </message>
     <message>
         <source>(no reference)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun riferimento)</translation>
     </message>
     <message>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (importato)</translation>
     </message>
     <message>
         <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (hardware %3, firmware %4) su %5 a %6 bit/s, %7</translation>
     </message>
     <message>
         <source>Select one visit to compare with the pages, or two visits to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una visita da confrontare con le pagine, o due visite da confrontare.</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -3883,51 +3883,51 @@
     </message>
     <message>
         <source>The two hold the same values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le due contengono gli stessi valori.</translation>
     </message>
     <message>
         <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 campi differiscono; “Applica selezionati” porta i valori spuntati di %2 nelle pagine.</translation>
     </message>
     <message>
         <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 valori portati nelle pagine; non è stato inviato nulla. “Rivedi modifiche” o “Scrivi” di una pagina li invia.</translation>
     </message>
     <message>
         <source>%1: %2 values read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 valori letti</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished">Leggi</translation>
+        <translation>Lettura</translation>
     </message>
     <message>
         <source>accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>accettato</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna risposta</translation>
     </message>
     <message>
         <source>refused at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rifiutato a %1</translation>
     </message>
     <message>
         <source>Write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura %1: %2</translation>
     </message>
     <message>
         <source>Report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto %1</translation>
     </message>
     <message>
         <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrazione della coppia %1: %2 s, min %3, max %4, media %5</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: %1</translation>
     </message>
     <message>
         <source>refused</source>
@@ -3939,7 +3939,7 @@
     </message>
     <message>
         <source>written, read back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>scritto, riletto %1</translation>
     </message>
     <message>
         <source>written and verified</source>
@@ -3947,11 +3947,11 @@
     </message>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(non letto)</translation>
     </message>
     <message>
         <source>%1 %2 → %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3, %4</translation>
     </message>
 </context>
 <context>
@@ -4049,15 +4049,15 @@
     <name>ambrel::HistoryTools</name>
     <message>
         <source>His&amp;tory…</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;torico…</translation>
     </message>
     <message>
         <source>frame number or job</source>
-        <translation type="unfinished"></translation>
+        <translation>numero di telaio o lavoro</translation>
     </message>
     <message>
         <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riferimento della bici (numero di telaio, lavoro o riferimento del cliente) con cui questa visita è conservata nello storico di assistenza</translation>
     </message>
     <message>
         <source>History not recorded: %1</source>
@@ -4068,7 +4068,7 @@
     <name>ambrel::HistoryWorker</name>
     <message>
         <source>History: the backups were not all imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico: i backup non sono stati importati tutti: %1</translation>
     </message>
 </context>
 <context>
@@ -4165,11 +4165,11 @@
     </message>
     <message>
         <source>History: %n record held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico: %n record conservato su questo computer finché il server dell&apos;officina non risponde.</translation>
     </message>
     <message>
         <source>History: %n records held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Storico: %n record conservati su questo computer finché il server dell&apos;officina non risponde.</translation>
     </message>
 </context>
 <context>

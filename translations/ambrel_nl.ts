@@ -1977,39 +1977,39 @@
     <name>FieldCatalogue</name>
     <message>
         <source>%1 to the controller&apos;s maximum current</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot de maximale stroom van de controller</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished">%1 %2 tot %2 {1 ?}</translation>
+        <translation>%1 tot %2</translation>
     </message>
     <message>
         <source>Accepted: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan: %1.</translation>
     </message>
     <message>
         <source>Accepted: %1, the range of its word; no entry check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan: %1, het bereik van zijn woord; geen invoercontrole.</translation>
     </message>
     <message>
         <source>Accepted: %1, the range of its byte; no entry check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegestaan: %1, het bereik van zijn byte; geen invoercontrole.</translation>
     </message>
     <message>
         <source>Choices: %1, or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzes: %1, of een getypt getal. %2</translation>
     </message>
     <message>
         <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De keuzes volgen de nominale spanning van de controller: %1; of een getypt getal. %2</translation>
     </message>
     <message>
         <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzes: %1, volgens de nominale spanning van de verbonden controller, of een getypt getal. %2</translation>
     </message>
     <message>
         <source>Choices: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keuzes: %1.</translation>
     </message>
 </context>
 <context>
@@ -3215,11 +3215,11 @@
     </message>
     <message>
         <source>Bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiets:</translation>
     </message>
     <message>
         <source>&amp;Bike:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fiets:</translation>
     </message>
 </context>
 <context>
@@ -3240,19 +3240,19 @@
     </message>
     <message>
         <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>piek %1 mV ligt %2 mV boven het rustgemiddelde %3 mV; minimale stijging %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>piek %1 mV ligt %2 mV onder het rustgemiddelde %3 mV; minimale stijging %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>piek %1 mV ligt %2 mV boven de basisspanning %3 mV (rust niet gemeten); minimale stijging %4 mV</translation>
     </message>
     <message>
         <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
-        <translation type="unfinished"></translation>
+        <translation>piek %1 mV ligt %2 mV onder de basisspanning %3 mV (rust niet gemeten); minimale stijging %4 mV</translation>
     </message>
     <message numerus="yes">
         <source>%n pulse counted in %1 s</source>
@@ -3759,27 +3759,27 @@
     <name>ambrel::HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoeken:</translation>
     </message>
     <message>
         <source>reference, model or date (2026-12)</source>
-        <translation type="unfinished"></translation>
+        <translation>referentie, model of datum (2026-12)</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>&amp;Bikes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fietsen:</translation>
     </message>
     <message>
         <source>Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referentie</translation>
     </message>
     <message>
         <source>Model</source>
@@ -3787,55 +3787,55 @@
     </message>
     <message>
         <source>Last visit</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatste bezoek</translation>
     </message>
     <message>
         <source>Visits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezoeken</translation>
     </message>
     <message>
         <source>&amp;Visits:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bezoeken:</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Begin</translation>
     </message>
     <message>
         <source>Technician</source>
-        <translation type="unfinished"></translation>
+        <translation>Monteur</translation>
     </message>
     <message>
         <source>Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma</translation>
     </message>
     <message>
         <source>Reads</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesacties</translation>
     </message>
     <message>
         <source>Writes</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijfacties</translation>
     </message>
     <message>
         <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer twee bezoeken (Ctrl+klik of Shift+pijltjes) om ze te vergelijken</translation>
     </message>
     <message>
         <source>What was &amp;done:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er is ge&amp;daan:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Co&amp;mparison:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verge&amp;lijking:</translation>
     </message>
     <message>
         <source>Field</source>
@@ -3843,15 +3843,15 @@
     </message>
     <message>
         <source>Older</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouder</translation>
     </message>
     <message>
         <source>Newer</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwer</translation>
     </message>
     <message>
         <source>&amp;Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergelijken</translation>
     </message>
     <message>
         <source>&amp;Apply Selected</source>
@@ -3859,23 +3859,23 @@
     </message>
     <message>
         <source>The history cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De geschiedenis kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>(no reference)</source>
-        <translation type="unfinished"></translation>
+        <translation>(geen referentie)</translation>
     </message>
     <message>
         <source> (imported)</source>
-        <translation type="unfinished"></translation>
+        <translation> (geïmporteerd)</translation>
     </message>
     <message>
         <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (hardware %3, firmware %4) op %5 met %6 bit/s, %7</translation>
     </message>
     <message>
         <source>Select one visit to compare with the pages, or two visits to compare.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer één bezoek om met de pagina&apos;s te vergelijken, of twee bezoeken om te vergelijken.</translation>
     </message>
     <message>
         <source>Pages</source>
@@ -3883,51 +3883,51 @@
     </message>
     <message>
         <source>The two hold the same values.</source>
-        <translation type="unfinished"></translation>
+        <translation>De twee bevatten dezelfde waarden.</translation>
     </message>
     <message>
         <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 velden wijken af; ‘Selectie toepassen’ zet de aangevinkte waarden van %2 in de pagina&apos;s.</translation>
     </message>
     <message>
         <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waarden in de pagina&apos;s gezet; er is niets verzonden. ‘Wijzigingen nalopen’ of ‘Schrijven’ van een pagina verzendt ze.</translation>
     </message>
     <message>
         <source>%1: %2 values read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 waarden gelezen</translation>
     </message>
     <message>
         <source>Read</source>
-        <translation type="unfinished">Lezen</translation>
+        <translation>Lezen</translation>
     </message>
     <message>
         <source>accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>geaccepteerd</translation>
     </message>
     <message>
         <source>no answer</source>
-        <translation type="unfinished"></translation>
+        <translation>geen antwoord</translation>
     </message>
     <message>
         <source>refused at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geweigerd bij %1</translation>
     </message>
     <message>
         <source>Write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijven %1: %2</translation>
     </message>
     <message>
         <source>Report %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport %1</translation>
     </message>
     <message>
         <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelopname %1: %2 s, min %3, max %4, gemiddeld %5</translation>
     </message>
     <message>
         <source>Note: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Notitie: %1</translation>
     </message>
     <message>
         <source>refused</source>
@@ -3939,7 +3939,7 @@
     </message>
     <message>
         <source>written, read back %1</source>
-        <translation type="unfinished"></translation>
+        <translation>geschreven, teruggelezen %1</translation>
     </message>
     <message>
         <source>written and verified</source>
@@ -3947,11 +3947,11 @@
     </message>
     <message>
         <source>(not read)</source>
-        <translation type="unfinished"></translation>
+        <translation>(niet gelezen)</translation>
     </message>
     <message>
         <source>%1 %2 → %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3, %4</translation>
     </message>
 </context>
 <context>
@@ -4049,15 +4049,15 @@
     <name>ambrel::HistoryTools</name>
     <message>
         <source>His&amp;tory…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesc&amp;hiedenis…</translation>
     </message>
     <message>
         <source>frame number or job</source>
-        <translation type="unfinished"></translation>
+        <translation>framenummer of opdracht</translation>
     </message>
     <message>
         <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
-        <translation type="unfinished"></translation>
+        <translation>De referentie van de fiets (framenummer, opdracht of klantreferentie) waaronder dit bezoek in de servicegeschiedenis wordt bewaard</translation>
     </message>
     <message>
         <source>History not recorded: %1</source>
@@ -4068,7 +4068,7 @@
     <name>ambrel::HistoryWorker</name>
     <message>
         <source>History: the backups were not all imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis: de back-ups zijn niet allemaal geïmporteerd: %1</translation>
     </message>
 </context>
 <context>
@@ -4165,11 +4165,11 @@
     </message>
     <message>
         <source>History: %n record held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis: %n record op deze computer vastgehouden tot de werkplaatsserver antwoordt.</translation>
     </message>
     <message>
         <source>History: %n records held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis: %n records op deze computer vastgehouden tot de werkplaatsserver antwoordt.</translation>
     </message>
 </context>
 <context>
