@@ -3226,16 +3226,16 @@
     <name>SensorCheck</name>
     <message numerus="yes">
         <source>%n sample outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n meetwaarde buiten de foutspanningsband %1 tot %2 mV, de eerste %3 mV</numerusform>
+            <numerusform>%n meetwaarden buiten de foutspanningsband %1 tot %2 mV, de eerste %3 mV</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n samples outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n meetwaarde buiten de foutspanningsband %1 tot %2 mV, de eerste %3 mV</numerusform>
+            <numerusform>%n meetwaarden buiten de foutspanningsband %1 tot %2 mV, de eerste %3 mV</numerusform>
         </translation>
     </message>
     <message>
@@ -3256,16 +3256,16 @@
     </message>
     <message numerus="yes">
         <source>%n pulse counted in %1 s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n puls geteld in %1 s</numerusform>
+            <numerusform>%n pulsen geteld in %1 s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pulses counted in %1 s</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n puls geteld in %1 s</numerusform>
+            <numerusform>%n pulsen geteld in %1 s</numerusform>
         </translation>
     </message>
 </context>
