@@ -21,6 +21,7 @@
 #include "ui/fieldhelp/FieldHelpTools.h"
 #include "ui/parameterfiles/FileTools.h"
 #include "ui/preferences/HistoryPreferencesPage.h"
+#include "ui/preferences/LanguagePreferencesPage.h"
 #include "ui/preferences/PreferencesTools.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
@@ -63,7 +64,7 @@ void MainWindow::wireLink() {
         m_view->setCommandsEnabled(commands, false);
     });
     connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
-        m_linkStatus->commandStarted(toQString(waitingName(Command::ContinuousGet)));
+        m_linkStatus->commandStarted(catalogueText(waitingName(Command::ContinuousGet)));
         m_commands->onMonitorTick();
         m_linkStatus->commandFinished();
     });
@@ -168,7 +169,8 @@ void MainWindow::wireFieldHelp() {
     const QString program = toQString(m_profile.programName);
     m_preferences = new PreferencesTools(
         *this, m_fieldHelp->editMenu(),
-        {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); }});
+        {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); },
+         [](QWidget* parent) { return new LanguagePreferencesPage(parent); }});
 }
 
 void MainWindow::wireReview() {
