@@ -1974,6 +1974,45 @@
     </message>
 </context>
 <context>
+    <name>FieldCatalogue</name>
+    <message>
+        <source>%1 to the controller&apos;s maximum current</source>
+        <translation>%1 bis zum Maximalstrom des Controllers</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Accepted: %1.</source>
+        <translation>Zulässig: %1.</translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its word; no entry check.</source>
+        <translation>Zulässig: %1, der Bereich seines Worts; keine Eingabeprüfung.</translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its byte; no entry check.</source>
+        <translation>Zulässig: %1, der Bereich seines Bytes; keine Eingabeprüfung.</translation>
+    </message>
+    <message>
+        <source>Choices: %1, or a number typed in. %2</source>
+        <translation>Auswahl: %1, oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
+        <translation>Die Auswahl folgt der Nennspannung des Controllers: %1; oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
+        <translation>Auswahl: %1, nach der Nennspannung des verbundenen Controllers, oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
+        <translation>Auswahl: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FieldHelpDock</name>
     <message>
         <source>Field Help</source>
@@ -3176,6 +3215,53 @@
     </message>
 </context>
 <context>
+    <name>SensorCheck</name>
+    <message numerus="yes">
+        <source>%n sample outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation>
+            <numerusform>%n Messwert außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+            <numerusform>%n Messwerte außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation>
+            <numerusform>%n Messwert außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+            <numerusform>%n Messwerte außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV über dem Ruhemittel %3 mV; Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV unter dem Ruhemittel %3 mV; Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV über der Grundspannung %3 mV (Ruhe nicht gemessen); Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV unter der Grundspannung %3 mV (Ruhe nicht gemessen); Mindestanstieg %4 mV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulse counted in %1 s</source>
+        <translation>
+            <numerusform>%n Impuls in %1 s gezählt</numerusform>
+            <numerusform>%n Impulse in %1 s gezählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulses counted in %1 s</source>
+        <translation>
+            <numerusform>%n Impuls in %1 s gezählt</numerusform>
+            <numerusform>%n Impulse in %1 s gezählt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ServiceReport</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -3837,16 +3923,20 @@
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
-        <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation>Verlauf: %n Einträge auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
-    </message>
-    <message>
         <source>History not recorded: %1</source>
         <translation>Verlauf nicht aufgezeichnet: %1</translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
         <translation>Ein zurückgehaltener Eintrag unbekannter Art (%1) wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>History: %n record held on this computer until the shop server answers.</source>
+        <translation>Verlauf: %n Eintrag auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
+    </message>
+    <message>
+        <source>History: %n records held on this computer until the shop server answers.</source>
+        <translation>Verlauf: %n Einträge auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
     </message>
 </context>
 <context>

@@ -1973,6 +1973,45 @@
     </message>
 </context>
 <context>
+    <name>FieldCatalogue</name>
+    <message>
+        <source>%1 to the controller&apos;s maximum current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its word; no entry check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its byte; no entry check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1, or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FieldHelpDock</name>
     <message>
         <source>Field Help</source>
@@ -2291,515 +2330,515 @@
     </message>
     <message>
         <source>Read The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à la lecture : Base</translation>
     </message>
     <message>
         <source>Read The Controller Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à la lecture : Controller</translation>
     </message>
     <message>
         <source>Read The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à la lecture : Assistance au pédalage</translation>
     </message>
     <message>
         <source>Read The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à la lecture : Poignée d&apos;accélérateur</translation>
     </message>
     <message>
         <source>Read The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à la lecture : Couple</translation>
     </message>
     <message>
         <source>Read The Tq Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à la lecture : Tq</translation>
     </message>
     <message>
         <source>The 0BootTime setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de 0BootTime, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The BaseVH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de BaseVH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The BaseVL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de BaseVL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The BaseVoltage of  is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>BaseVoltage of est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The CurDecayS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de CurDecayS0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The CurDecayS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de CurDecayS10, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The CurDecayS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de CurDecayS15, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The CurDecayS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de CurDecayS20, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The CurDecayS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de CurDecayS25, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The CurDecayS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de CurDecayS5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Current Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Decay est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The Current Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Current Decay, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV10KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV10KgH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV10KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV10KgL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV15KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV15KgH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV15KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV15KgL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV20KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV20KgH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV20KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV20KgL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV30KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV30KgH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV30KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV30KgL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV40KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV40KgH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV40KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV40KgL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV50KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV50KgH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV50KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV50KgL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV5KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV5KgH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV5KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV5KgL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV60KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV60KgH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The DeltaV60KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de DeltaV60KgL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Designated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Designated Assist, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Disignated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Disignated Assist, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The End Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>End Voltage est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The End Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de End Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ErrorVhighH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ErrorVhighH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ErrorVhighL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ErrorVhighL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ErrorVlowH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ErrorVlowH Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ErrorVlowL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ErrorVlowL Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ErrorVoltage of Min is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ErrorVoltage of Min est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The FullKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de FullKgS0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The FullKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de FullKgS10, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The FullKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de FullKgS15, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The FullKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de FullKgS20, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The FullKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de FullKgS25, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The FullKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de FullKgS5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Keep Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep Current est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The Keep Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Keep Current, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The KeepCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de KeepCurS0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The KeepCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de KeepCurS10, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The KeepCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de KeepCurS15, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The KeepCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de KeepCurS20, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The KeepCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de KeepCurS25, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The KeepCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de KeepCurS5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current1, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current2 setting error,Please reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current2, veuillez le refaire</translation>
     </message>
     <message>
         <source>The Limit Current3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current3, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current4, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current6, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current7, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current8, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Current9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Current9, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD1, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD3, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD4, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD6, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD7, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD8, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPD9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPD9, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit SPDt2 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit SPDt2, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limit Volt setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limit Volt, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Limited Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limited Current est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The Limited Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Limited Current, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Mode, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Pedal Type setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Pedal Type, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ReturnKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ReturnKgS0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ReturnKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ReturnKgS10, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ReturnKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ReturnKgS15, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ReturnKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ReturnKgS20, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ReturnKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ReturnKgS25, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The ReturnKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de ReturnKgS5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Slow-Start Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Slow-Start Mode, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The SpdMT setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de SpdMT, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>SpdMeter Signal est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de SpdMeter Signal, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Speed Limited setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Speed Limited, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Start Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Current est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The Start Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Start Current, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Start Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Voltage est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The Start Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Start Voltage, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartDegreeS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartDegreeS0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartDegreeS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartDegreeS10, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartDegreeS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartDegreeS15, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartDegreeS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartDegreeS20, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartDegreeS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartDegreeS25, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartDegreeS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartDegreeS5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartKgS0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartKgS10, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartKgS15, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartKgS20, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartKgS25, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The StartKgS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de StartKgS5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Startup Dgree is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startup Dgree est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The Startup Dgree setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Startup Dgree, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Stop Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Decay est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The Stop Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Stop Decay, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Time of stop is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of stop est hors plage, veuillez saisir à nouveau.</translation>
     </message>
     <message>
         <source>The Time of stop setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Time of stop, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The Work Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de Work Mode, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The maxCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de maxCurS0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The maxCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de maxCurS10, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The maxCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de maxCurS15, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The maxCurS20  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de maxCurS20, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The maxCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de maxCurS25, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The maxCurS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de maxCurS5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The minCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de minCurS0, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The minCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de minCurS10, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The minCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de minCurS15, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The minCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de minCurS20, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The minCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de minCurS25, veuillez le refaire.</translation>
     </message>
     <message>
         <source>The minCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de réglage de minCurS5, veuillez le refaire.</translation>
     </message>
     <message>
         <source>Throttle Handle Set successfully.</source>
@@ -2811,19 +2850,19 @@
     </message>
     <message>
         <source>Write The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à l&apos;écriture : Base</translation>
     </message>
     <message>
         <source>Write The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à l&apos;écriture : Assistance au pédalage</translation>
     </message>
     <message>
         <source>Write The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à l&apos;écriture : Poignée d&apos;accélérateur</translation>
     </message>
     <message>
         <source>Write The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de somme de contrôle à l&apos;écriture : Couple</translation>
     </message>
 </context>
 <context>
@@ -3172,6 +3211,53 @@
     <message>
         <source>Controller Info</source>
         <translation>Infos contrôleur</translation>
+    </message>
+</context>
+<context>
+    <name>SensorCheck</name>
+    <message numerus="yes">
+        <source>%n sample outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulse counted in %1 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulses counted in %1 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -3836,15 +3922,19 @@
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
-        <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>History not recorded: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History: %n record held on this computer until the shop server answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History: %n records held on this computer until the shop server answers.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
