@@ -1974,6 +1974,45 @@
     </message>
 </context>
 <context>
+    <name>FieldCatalogue</name>
+    <message>
+        <source>%1 to the controller&apos;s maximum current</source>
+        <translation>%1 bis zum Maximalstrom des Controllers</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Accepted: %1.</source>
+        <translation>Zulässig: %1.</translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its word; no entry check.</source>
+        <translation>Zulässig: %1, der Bereich seines Worts; keine Eingabeprüfung.</translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its byte; no entry check.</source>
+        <translation>Zulässig: %1, der Bereich seines Bytes; keine Eingabeprüfung.</translation>
+    </message>
+    <message>
+        <source>Choices: %1, or a number typed in. %2</source>
+        <translation>Auswahl: %1, oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
+        <translation>Die Auswahl folgt der Nennspannung des Controllers: %1; oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
+        <translation>Auswahl: %1, nach der Nennspannung des verbundenen Controllers, oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
+        <translation>Auswahl: %1.</translation>
+    </message>
+</context>
+<context>
     <name>FieldHelpDock</name>
     <message>
         <source>Field Help</source>
