@@ -1807,12 +1807,6 @@
         <translation>Comprobando…</translation>
     </message>
     <message>
-        <source>Connection check of %1
-</source>
-        <translation>Comprobación de conexión de %1
-</translation>
-    </message>
-    <message>
         <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
         <translation>Una línea por comprobación: OK, WARNING o PROBLEM, lo encontrado y la solución</translation>
     </message>

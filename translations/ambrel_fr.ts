@@ -1807,12 +1807,6 @@
         <translation>Vérification…</translation>
     </message>
     <message>
-        <source>Connection check of %1
-</source>
-        <translation>Vérification de la connexion de %1
-</translation>
-    </message>
-    <message>
         <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
         <translation>Une ligne par vérification : OK, WARNING ou PROBLEM, le constat et le remède</translation>
     </message>

@@ -1807,12 +1807,6 @@
         <translation>Verifica in corso…</translation>
     </message>
     <message>
-        <source>Connection check of %1
-</source>
-        <translation>Verifica connessione di %1
-</translation>
-    </message>
-    <message>
         <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
         <translation>Una riga per verifica: OK, WARNING o PROBLEM, cosa è stato trovato e il rimedio</translation>
     </message>

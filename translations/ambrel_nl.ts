@@ -1807,12 +1807,6 @@
         <translation>Controleren…</translation>
     </message>
     <message>
-        <source>Connection check of %1
-</source>
-        <translation>Verbindingscontrole van %1
-</translation>
-    </message>
-    <message>
         <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
         <translation>Eén regel per controle: OK, WARNING of PROBLEM, de bevinding en de oplossing</translation>
     </message>
