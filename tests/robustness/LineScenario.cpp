@@ -106,18 +106,18 @@ void LineScenario::beforeRequest(int n, std::function<void()> action, bool every
 
 void LineScenario::hangUpOnceAnswerRead(std::size_t from, std::size_t last) {
     auto read = std::make_shared<std::size_t>(0);
-    m_readWatch = QObject::connect(
-        &e.h.probe().connection().port(), &SerialPort::bytesArrived,
-        [this, read, from, last](const QByteArray& bytes) {
-            *read += static_cast<std::size_t>(bytes.size());
-            const auto sent = e.sim->transmissions();
-            if (sent.size() <= last) return;
-            std::size_t answered = 0;
-            for (std::size_t i = from; i <= last; ++i) answered += sent[i].bytes.size();
-            if (*read < answered) return;
-            QObject::disconnect(m_readWatch);
-            e.sim->hangUp();
-        });
+    m_readWatch = QObject::connect(&e.h.probe().connection().port(), &SerialPort::bytesArrived,
+                                   [this, read, from, last](const QByteArray& bytes) {
+                                       *read += static_cast<std::size_t>(bytes.size());
+                                       const auto sent = e.sim->transmissions();
+                                       if (sent.size() <= last) return;
+                                       std::size_t answered = 0;
+                                       for (std::size_t i = from; i <= last; ++i)
+                                           answered += sent[i].bytes.size();
+                                       if (*read < answered) return;
+                                       QObject::disconnect(m_readWatch);
+                                       e.sim->hangUp();
+                                   });
 }
 
 QStringList LineScenario::boxesFrom(std::size_t from) {
