@@ -1,5 +1,3 @@
-#include "protocol/ScanSteps.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +5,7 @@
 
 #include "protocol/Frames.h"
 #include "protocol/Profiles.h"
+#include "protocol/ScanSteps.h"
 
 using namespace ambrel;
 
@@ -20,7 +19,9 @@ public:
     bool refuseSend = false;
     int lineSpeed = 1200;
 
-    void scanPause(int milliseconds) override { steps.push_back("pause " + std::to_string(milliseconds)); }
+    void scanPause(int milliseconds) override {
+        steps.push_back("pause " + std::to_string(milliseconds));
+    }
     bool sendScanRequest(std::span<const std::uint8_t> request, int candidate) override {
         steps.push_back("send at " + std::to_string(candidate));
         if (refuseSend) return false;
@@ -32,8 +33,12 @@ public:
         lineSpeed = speed;
         steps.push_back("speed " + std::to_string(speed));
     }
-    void selectScanPosition(int position) override { steps.push_back("select " + std::to_string(position)); }
-    void startScanTimer(int milliseconds) override { steps.push_back("timer " + std::to_string(milliseconds)); }
+    void selectScanPosition(int position) override {
+        steps.push_back("select " + std::to_string(position));
+    }
+    void startScanTimer(int milliseconds) override {
+        steps.push_back("timer " + std::to_string(milliseconds));
+    }
     void stopScanTimer() override { steps.push_back("stop timer"); }
 };
 
@@ -44,7 +49,8 @@ using Steps = std::vector<std::string>;
 TEST(ScanSteps, baudSwitchPausesSendsPausesSwitchesAndListens) {
     RecordingScanLink link;
     EXPECT_TRUE(runBaudSwitch(ambrelProfile(), link));
-    EXPECT_EQ(link.steps, (Steps{"pause 80", "send at 1200", "pause 80", "speed 9600", "timer 200"}));
+    EXPECT_EQ(link.steps,
+              (Steps{"pause 80", "send at 1200", "pause 80", "speed 9600", "timer 200"}));
     EXPECT_EQ(link.sent, BaudSwitchRequest(9600));
 }
 
@@ -62,15 +68,18 @@ TEST(ScanSteps, aTickMovesToTheNextCandidateBeforeTheRequest) {
         Steps steps;
     };
     const Case cases[] = {
-        {ambrelProfile(), 1,
+        {ambrelProfile(),
+         1,
          {"select 2", "speed 19200", "stop timer", "pause 80", "send at 19200", "pause 80",
           "speed 9600", "timer 200"}},
         // After the last speed the first again.
-        {ambrelProfile(), 4,
+        {ambrelProfile(),
+         4,
          {"select 0", "speed 1200", "stop timer", "pause 80", "send at 1200", "pause 80",
           "speed 9600", "timer 200"}},
         // The legacy scan stays at its one speed.
-        {legacyProfile(), 0,
+        {legacyProfile(),
+         0,
          {"stop timer", "pause 80", "send at 1200", "pause 80", "speed 1200", "timer 500"}},
     };
     for (const Case& c : cases) {
