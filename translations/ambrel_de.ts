@@ -3213,6 +3213,14 @@
         <source>Controller Info</source>
         <translation>Controller-Info</translation>
     </message>
+    <message>
+        <source>Bike:</source>
+        <translation>Rad:</translation>
+    </message>
+    <message>
+        <source>&amp;Bike:</source>
+        <translation>&amp;Rad:</translation>
+    </message>
 </context>
 <context>
     <name>SensorCheck</name>
@@ -3748,6 +3756,205 @@
     </message>
 </context>
 <context>
+    <name>ambrel::HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>reference, model or date (2026-12)</source>
+        <translation>Kennung, Modell oder Datum (2026-12)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Bikes:</source>
+        <translation>&amp;Räder:</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation>Letzter Besuch</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Besuche</translation>
+    </message>
+    <message>
+        <source>&amp;Visits:</source>
+        <translation>Bes&amp;uche:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Writes</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
+        <translation>Zwei Besuche wählen (Strg+Klick oder Umschalt+Pfeiltasten), um sie zu vergleichen</translation>
+    </message>
+    <message>
+        <source>What was &amp;done:</source>
+        <translation>Was getan &amp;wurde:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Co&amp;mparison:</source>
+        <translation>Verglei&amp;ch:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Älter</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>Neuer</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>Ver&amp;gleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selected</source>
+        <translation>Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>(no reference)</source>
+        <translation>(ohne Kennung)</translation>
+    </message>
+    <message>
+        <source> (imported)</source>
+        <translation> (importiert)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
+        <translation>%1 %2 (Hardware %3, Firmware %4) an %5 mit %6 bit/s, %7</translation>
+    </message>
+    <message>
+        <source>Select one visit to compare with the pages, or two visits to compare.</source>
+        <translation>Einen Besuch zum Vergleich mit den Seiten wählen, oder zwei Besuche zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>The two hold the same values.</source>
+        <translation>Beide enthalten dieselben Werte.</translation>
+    </message>
+    <message>
+        <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
+        <translation>%1 Felder weichen ab; „Auswahl übernehmen“ setzt die angehakten Werte von %2 in die Seiten.</translation>
+    </message>
+    <message>
+        <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
+        <translation>%1 Werte in die Seiten gesetzt; nichts wurde gesendet. „Änderungen prüfen“ oder „Write“ einer Seite sendet sie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 values read</source>
+        <translation>%1: %2 Werte gelesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>angenommen</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>refused at %1</source>
+        <translation>abgelehnt bei %1</translation>
+    </message>
+    <message>
+        <source>Write %1: %2</source>
+        <translation>Schreiben %1: %2</translation>
+    </message>
+    <message>
+        <source>Report %1</source>
+        <translation>Bericht %1</translation>
+    </message>
+    <message>
+        <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
+        <translation>Drehmomentaufzeichnung %1: %2 s, min. %3, max. %4, Mittel %5</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>written, read back %1</source>
+        <translation>geschrieben, zurückgelesen %1</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>geschrieben und geprüft</translation>
+    </message>
+    <message>
+        <source>(not read)</source>
+        <translation>(nicht gelesen)</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3, %4</source>
+        <translation>%1 %2 → %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::HistoryPreferencesPage</name>
     <message>
         <source>This &amp;computer</source>
@@ -3836,6 +4043,32 @@
     <message>
         <source>Connected: %1 is ready (schema version %2).</source>
         <translation>Verbunden: %1 ist bereit (Schemaversion %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryTools</name>
+    <message>
+        <source>His&amp;tory…</source>
+        <translation>&amp;Verlauf…</translation>
+    </message>
+    <message>
+        <source>frame number or job</source>
+        <translation>Rahmennummer oder Auftrag</translation>
+    </message>
+    <message>
+        <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
+        <translation>Die Kennung des Rads (Rahmennummer, Auftrags- oder Kundennummer), unter der dieser Besuch im Serviceverlauf geführt wird</translation>
+    </message>
+    <message>
+        <source>History not recorded: %1</source>
+        <translation>Verlauf nicht aufgezeichnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryWorker</name>
+    <message>
+        <source>History: the backups were not all imported: %1</source>
+        <translation>Verlauf: Die Sicherungen wurden nicht alle importiert: %1</translation>
     </message>
 </context>
 <context>

@@ -222,8 +222,9 @@ TEST(SimProgram, scanFindsItThroughItsLinkAndItsHangUpClosesThePort) {
     EXPECT_FALSE(QFileInfo::exists(link));
 }
 
-// A value the controller could not send is refused before the port opens, with what is wanted.
-TEST(SimProgram, refusesAnOptionsBadNumberWithWhatItTakes) {
+// A value the controller could not send, or a sensor fault it cannot play, is refused before the
+// port opens, with what is wanted.
+TEST(SimProgram, refusesAnOptionsBadValueWithWhatItTakes) {
     const struct {
         QStringList arguments;
         const char* message;
@@ -232,6 +233,10 @@ TEST(SimProgram, refusesAnOptionsBadNumberWithWhatItTakes) {
         {{"--voltage-code", "256"}, "--voltage-code needs a whole number from 0 to 255, not '256'"},
         {{"--switch-answer-delay", "-5"},
          "--switch-answer-delay needs a whole number from 0 to 60000, not '-5'"},
+        {{"--sensor-fault", "noisy=3"}, "sensor fault 'noisy' takes no value"},
+        {{"--sensor-fault", "stuck=abc"},
+         "sensor fault 'stuck' needs whole millivolts after '=', not 'abc'"},
+        {{"--sensor-fault", "wobbly"}, "unknown sensor fault 'wobbly' (stuck[=MV], noisy"},
     };
     for (const auto& row : cases) {
         QProcess program;

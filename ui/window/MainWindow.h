@@ -37,6 +37,7 @@ class TorqueTools;
 class WebLink;
 class ReviewTools;
 class PreferencesTools;
+class HistoryTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It builds the window and wires its parts; the parameter files are its FileTools', the torque
@@ -90,6 +91,9 @@ private:
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     void wireFieldHelp();
     void wireReview();
+    // The service history: the visit recorded from the window, "File" > "History…".
+    void wireHistory();
+    void startHistory();
     // The marks of values a write would refuse for their range, as they are typed.
     void wireRangeMarks();
     // Writes the stored values of one page, in file order.
@@ -123,6 +127,7 @@ private:
     ReportTools* m_reportTools = nullptr;
     ReviewTools* m_reviewTools = nullptr;
     PreferencesTools* m_preferences = nullptr;
+    HistoryTools* m_historyTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

@@ -16,6 +16,7 @@ class DifferencesDialog;
 class ReportTools;
 class RestoreBackupDialog;
 class ReviewTools;
+class HistoryTools;
 
 // The one way in for tests and benchmarks: the main window's parts and the actions its menus,
 // buttons and start-up run, which the program itself reaches only through the window.
@@ -52,6 +53,7 @@ public:
     ReportTools* reportTools() const { return m_window.m_reportTools; }
     // "Tools" > "Review Changes…" and its run of Write Selected.
     ReviewTools* reviewTools() const { return m_window.m_reviewTools; }
+    HistoryTools* historyTools() const { return m_window.m_historyTools; }
 
     // The secondary windows: built on first use.
     AboutDialog* aboutDialog() const { return m_window.aboutDialog(); }
