@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "files/ParameterFile.h"
 #include "link/Connection.h"
@@ -192,6 +194,25 @@ TEST(ControllerMemory, parameterFileFillsTheBlocksAsTheToolWouldEncodeThem) {
     EXPECT_EQ(sim->block(BlockPedal)[3], 77);
     EXPECT_EQ(sim->block(BlockTorque)[0], 0x0C);
     EXPECT_NE(sim::loadParameterFile(sim.controller(), folder.filePath("missing.el")), "");
+}
+
+// A tool reopens its port by name after a hang-up and must find its device gone, not a pseudo-
+// terminal another controller (or another program) opened meanwhile under the freed name.
+TEST(ControllerHangUp, keepsItsDeviceNameFromLaterPseudoTerminalsUntilItStops) {
+    sim::VirtualController gone;
+    ASSERT_EQ(gone.start(), "");
+    const std::string path = gone.devicePath();
+    gone.hangUp();
+    ASSERT_TRUE(gone.isHungUp());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+
+    std::vector<std::unique_ptr<sim::VirtualController>> later;
+    for (int i = 0; i < 3; ++i) {
+        later.push_back(std::make_unique<sim::VirtualController>());
+        ASSERT_EQ(later.back()->start(), "");
+        EXPECT_NE(later.back()->devicePath(), path);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
 // ambrel-sim as the end-to-end tests start it: a program, a link, commands on standard input.

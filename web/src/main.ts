@@ -3,7 +3,8 @@
 // user-interface thread runs them.
 
 import { startCore, commandValue, type CommandName, type Core, type FieldRow } from './core';
-import { el, sleep } from './dom';
+import { el } from './dom';
+import { DeadlineTimer, waitUntil } from './clock';
 import { Boxes, type BoxKind } from './boxes';
 import { Line, serialApi } from './serial';
 import { buildPage, kPageTitles, kReadCommands, kTorqueReadings, kWriteCommands, setItems, showValue, valueOf, type FieldWidget } from './pages';
@@ -11,6 +12,10 @@ import { keepTyped, forgetTyped, keptLines } from './storage';
 import { download, fileBytes } from './files';
 
 type Effect = { t: string; [member: string]: unknown };
+
+// What the page does on the serial line; a pause counts from the latest of these. (A reopen
+// leaves the browser's port as it is: the core drops what it was collecting.)
+const kLineEffects = new Set(['send', 'speed', 'closePort']);
 
 const kSpeeds = ['1200', '9600', '19200', '38400', '115200'];
 const kInfoCaptions = ['Manufacturer:', 'Model:', 'Harware Ver:', 'Firmware Ver:', 'Nominal Voltage:', 'Max.Current:'];
@@ -32,7 +37,7 @@ class App {
   private helpPanel!: HTMLElement;
   private boxes!: Boxes;
   private scanTimer: ReturnType<typeof setTimeout> | undefined;
-  private silenceTimer: ReturnType<typeof setTimeout> | undefined;
+  private readonly silenceTimer = new DeadlineTimer(() => this.run(() => this.core.session.silenceElapsed()));
   private monitorTimer: ReturnType<typeof setInterval> | undefined;
   private noteTimer: ReturnType<typeof setTimeout> | undefined;
   private readonly line: Line;
@@ -50,11 +55,22 @@ class App {
     });
   }
 
-  // One call into the core and its effects, after everything queued before it.
+  // One call into the core and its effects, after everything queued before it. A pause keeps
+  // the line quiet for its time from the start of the core's call or from the latest line
+  // effect: the core's work and the page's drawing in between take none of the controller's time.
   run(call: () => string): Promise<void> {
     this.tail = this.tail.then(async () => {
+      let quietSince = performance.now();
       const effects = JSON.parse(call()) as Effect[];
-      for (const effect of effects) await this.apply(effect);
+      for (const effect of effects) {
+        if (effect.t === 'pause') {
+          await waitUntil(quietSince + (effect.ms as number));
+          quietSince = performance.now();
+          continue;
+        }
+        await this.apply(effect);
+        if (kLineEffects.has(effect.t)) quietSince = performance.now();
+      }
     }).catch((error) => console.error(error));
     return this.tail;
   }
@@ -321,9 +337,6 @@ class App {
 
   private async apply(effect: Effect): Promise<void> {
     switch (effect.t) {
-      case 'pause':
-        await sleep(effect.ms as number);
-        break;
       case 'send': {
         const sent = await this.line.write(effect.bytes as number[]);
         if (!sent) this.run(() => this.core.session.portLost());
@@ -342,11 +355,8 @@ class App {
         if ((effect.ms as number) > 0) this.scanTimer = setTimeout(() => this.run(() => this.core.session.scanTick()), effect.ms as number);
         break;
       case 'silenceTimer':
-        clearTimeout(this.silenceTimer);
-        if ((effect.ms as number) > 0) {
-          const left = Math.max(0, (effect.ms as number) - (performance.now() - this.lastArrival));
-          this.silenceTimer = setTimeout(() => this.run(() => this.core.session.silenceElapsed()), left);
-        }
+        if ((effect.ms as number) > 0) this.silenceTimer.start(this.lastArrival + (effect.ms as number));
+        else this.silenceTimer.stop();
         break;
       case 'monitorTimer':
         clearInterval(this.monitorTimer);
