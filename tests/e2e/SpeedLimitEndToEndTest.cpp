@@ -94,9 +94,10 @@ TEST_P(SpeedLimitWindow, asksOnceAboveTheLimitAndSendsOnlyOnYes) {
     EXPECT_EQ(questions(), row.asks ? 1u : 0u) << e.h.boxes().texts().join('|').toStdString();
     if (row.asks) {
         const QString text = e.h.boxes().boxes().front().text;
-        EXPECT_TRUE(text.contains(QStringLiteral("\"Speed Limited:\": 26 km/h is above the 25 km/h "
-                                                 "that the bike class EU pedelec (25 km/h) "
-                                                 "allows.")))
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("\"Speed Limited:\": 26 km/h is above the 25 km/h "
+                                         "that the bike class EU pedelec (25 km/h) "
+                                         "allows.")))
             << text.toStdString();
         EXPECT_TRUE(text.contains(toQString(pageTitle(page))));
         EXPECT_TRUE(text.endsWith(QStringLiteral("Write all the same?")));
@@ -110,31 +111,30 @@ TEST_P(SpeedLimitWindow, asksOnceAboveTheLimitAndSendsOnlyOnYes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, SpeedLimitWindow,
-    ::testing::Values(
-        LimitCase{"PageWriteNoClass", Path::PedalAssistWrite, BikeClass::NotSet, k26, false,
-                  false, true},
-        LimitCase{"PageWriteAtTheLimit", Path::PedalAssistWrite, BikeClass::EuPedelec, k25, false,
-                  false, true},
-        LimitCase{"PageWriteOneAboveNo", Path::PedalAssistWrite, BikeClass::EuPedelec, k26, false,
-                  true, false},
-        LimitCase{"PageWriteOneAboveYes", Path::PedalAssistWrite, BikeClass::EuPedelec, k26, true,
-                  true, true},
-        LimitCase{"PageWriteByDisplay", Path::PedalAssistWrite, BikeClass::EuPedelec, kByDisplay,
-                  false, false, true},
-        LimitCase{"ThrottleWriteOneAboveNo", Path::ThrottleHandleWrite, BikeClass::EuPedelec, k26,
-                  false, true, false},
-        LimitCase{"ThrottleWriteAtTheLimit", Path::ThrottleHandleWrite, BikeClass::EuPedelec, k25,
-                  false, false, true},
-        LimitCase{"WriteFlashOneAboveNo", Path::WriteFlash, BikeClass::EuPedelec, k26, false, true,
-                  false},
-        LimitCase{"WriteFlashNoClass", Path::WriteFlash, BikeClass::NotSet, k26, false, false,
-                  true},
-        LimitCase{"WriteSelectedOneAboveNo", Path::WriteSelected, BikeClass::EuPedelec, k26, false,
-                  true, false},
-        LimitCase{"WriteSelectedOneAboveYes", Path::WriteSelected, BikeClass::EuPedelec, k26, true,
-                  true, true},
-        LimitCase{"WriteSelectedAtTheLimit", Path::WriteSelected, BikeClass::EuPedelec, k25, false,
-                  false, true}),
+    ::testing::Values(LimitCase{"PageWriteNoClass", Path::PedalAssistWrite, BikeClass::NotSet, k26,
+                                false, false, true},
+                      LimitCase{"PageWriteAtTheLimit", Path::PedalAssistWrite, BikeClass::EuPedelec,
+                                k25, false, false, true},
+                      LimitCase{"PageWriteOneAboveNo", Path::PedalAssistWrite, BikeClass::EuPedelec,
+                                k26, false, true, false},
+                      LimitCase{"PageWriteOneAboveYes", Path::PedalAssistWrite,
+                                BikeClass::EuPedelec, k26, true, true, true},
+                      LimitCase{"PageWriteByDisplay", Path::PedalAssistWrite, BikeClass::EuPedelec,
+                                kByDisplay, false, false, true},
+                      LimitCase{"ThrottleWriteOneAboveNo", Path::ThrottleHandleWrite,
+                                BikeClass::EuPedelec, k26, false, true, false},
+                      LimitCase{"ThrottleWriteAtTheLimit", Path::ThrottleHandleWrite,
+                                BikeClass::EuPedelec, k25, false, false, true},
+                      LimitCase{"WriteFlashOneAboveNo", Path::WriteFlash, BikeClass::EuPedelec, k26,
+                                false, true, false},
+                      LimitCase{"WriteFlashNoClass", Path::WriteFlash, BikeClass::NotSet, k26,
+                                false, false, true},
+                      LimitCase{"WriteSelectedOneAboveNo", Path::WriteSelected,
+                                BikeClass::EuPedelec, k26, false, true, false},
+                      LimitCase{"WriteSelectedOneAboveYes", Path::WriteSelected,
+                                BikeClass::EuPedelec, k26, true, true, true},
+                      LimitCase{"WriteSelectedAtTheLimit", Path::WriteSelected,
+                                BikeClass::EuPedelec, k25, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,6 +34,7 @@ class FieldHelpTools;
 class ConnectionCheckTools;
 class ReportTools;
 class TorqueTools;
+class SensorCheckTools;
 class WebLink;
 class ReviewTools;
 class PreferencesTools;
@@ -90,6 +91,8 @@ private:
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     void wireFieldHelp();
     void wireReview();
+    // "Tools" > "Torque Sensor Check…", a user of the window's monitor polling.
+    void buildSensorCheck();
     // The marks of values a write would refuse for their range, as they are typed.
     void wireRangeMarks();
     // Writes the stored values of one page, in file order.
@@ -119,6 +122,9 @@ private:
     OutOfRangeMarks* m_rangeMarks = nullptr;
     LinkStatusBar* m_linkStatus = nullptr;
     TorqueTools* m_torqueTools = nullptr;
+    SensorCheckTools* m_sensorCheckTools = nullptr;
+    // The monitor polls for the torque-sensor check, not for "Continuous Get".
+    bool m_checkPolling = false;
     FieldHelpTools* m_fieldHelp = nullptr;
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
     ReportTools* m_reportTools = nullptr;

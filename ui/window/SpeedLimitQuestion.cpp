@@ -12,8 +12,7 @@ namespace ambrel {
 
 std::vector<Page> pagesWrittenBy(Command command, const BuildProfile& profile) {
     if (command == Command::WriteFlash) return profile.pages;
-    if (const PageRow* row = pageRowOf(command); row && command == row->write)
-        return {row->page};
+    if (const PageRow* row = pageRowOf(command); row && command == row->write) return {row->page};
     return {};
 }
 
@@ -31,8 +30,7 @@ bool speedLimitsConfirmed(MessageBoxes& boxes, BikeClass bikeClass, const Parame
                      .arg(speed.kmh)
                      .arg(speed.limitKmh)
                      .arg(bikeClassName(bikeClass));
-    lines << QString()
-          << QCoreApplication::translate("SpeedLimitQuestion", "Write all the same?");
+    lines << QString() << QCoreApplication::translate("SpeedLimitQuestion", "Write all the same?");
     return boxes.question(lines.join(QLatin1Char('\n')));
 }
 
