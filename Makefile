@@ -22,7 +22,10 @@ DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins li
         qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db groff-base \
         clang-format-14 poppler-utils libqt6sql6-sqlite libqt6sql6-psql postgresql \
         xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi \
-        emscripten nodejs npm chromium
+        emscripten chromium
+# Node.js and npm from Debian when the machine has no npm yet; a Node.js that carries its own npm
+# (as NodeSource's packages do) conflicts with Debian's npm package, so it is taken as it is.
+NODE_DEBS := nodejs npm
 FUZZ_DEBS := clang libclang-rt-14-dev
 # Building the package with its library dependencies, and checking it as Debian does.
 PACKAGE_DEBS := dpkg-dev lintian
@@ -32,6 +35,7 @@ PACKAGE_DEBS := dpkg-dev lintian
 
 deps:
 	@./tools/ensure-debs $(DEBS)
+	@command -v npm >/dev/null || ./tools/ensure-debs $(NODE_DEBS)
 	@$(MAKE) --no-print-directory web/node_modules/.package-lock.json
 
 web/node_modules/.package-lock.json: web/package-lock.json

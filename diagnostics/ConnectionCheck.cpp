@@ -16,7 +16,7 @@ void ConnectionCheck::run(const QString& portText, bool heldHere, qint32 answere
     m_lines.clear();
     m_finished = false;
     const QString text = portText.trimmed();
-    const SystemSnapshot system = readSystem(m_root, deviceNameFor(text, true));
+    const SystemSnapshot system = readSystem(QStringLiteral("/"), deviceNameFor(text, true));
     QList<CheckLine> lines = systemChecks(system);
     if (text.isEmpty()) {
         lines[0] = {QLatin1String(checks::kDevice), CheckStatus::Problem,

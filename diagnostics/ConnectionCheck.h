@@ -21,9 +21,6 @@ class ConnectionCheck : public QObject {
 public:
     explicit ConnectionCheck(const BuildProfile& profile, QObject* parent = nullptr);
 
-    // The folder the system is read below; "/" unless a test gives a fixture tree.
-    void setRoot(const QString& root) { m_root = root; }
-
     // Checks the port named as in the port field. With heldHere the program's window has the
     // port open itself: the open and the scan are not tried, and answeredAt is the speed of the
     // window's link once the controller answered it (0: no controller has answered it).
@@ -43,7 +40,6 @@ private:
     void finish();
 
     const BuildProfile& m_profile;
-    QString m_root = QStringLiteral("/");
     QList<CheckLine> m_lines;
     QPointer<ControllerProbe> m_probe;
     bool m_finished = false;

@@ -31,4 +31,17 @@ Faults fuzzIniRoundTrip(std::span<const std::uint8_t> data);
 // Input: the file's bytes.
 Faults fuzzParameterFile(std::span<const std::uint8_t> data);
 
+// The connection check's system snapshot reader over a system tree (sysfs, /proc, /etc/passwd,
+// /etc/group, udev rules, /dev links) built from the input, and the checks it leads to. Input: the
+// device's choice, then records of files and links (SystemSnapshotFuzz.cpp).
+Faults fuzzSystemSnapshot(std::span<const std::uint8_t> data);
+
+// The service report's HTML from any typed texts, identity, values and torque samples. Input:
+// texts and values in turn (ReportHtmlFuzz.cpp).
+Faults fuzzReportHtml(std::span<const std::uint8_t> data);
+
+// The field name matcher of Find Field and of ambrel-cli's --only. Input: the pages, then the
+// text (FieldMatchFuzz.cpp).
+Faults fuzzFieldMatch(std::span<const std::uint8_t> data);
+
 }  // namespace ambrel::fuzz

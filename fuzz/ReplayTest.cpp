@@ -27,10 +27,10 @@ struct Target {
 };
 
 constexpr Target kTargets[] = {
-    {"fuzz_dispatcher", fuzzDispatcher},
-    {"fuzz_response_reader", fuzzResponseReader},
-    {"fuzz_ini_roundtrip", fuzzIniRoundTrip},
-    {"fuzz_parameter_file", fuzzParameterFile},
+    {"fuzz_dispatcher", fuzzDispatcher},          {"fuzz_response_reader", fuzzResponseReader},
+    {"fuzz_ini_roundtrip", fuzzIniRoundTrip},     {"fuzz_parameter_file", fuzzParameterFile},
+    {"fuzz_system_snapshot", fuzzSystemSnapshot}, {"fuzz_report_html", fuzzReportHtml},
+    {"fuzz_field_match", fuzzFieldMatch},
 };
 
 // Regression inputs of faults that are known and not mended yet, with the reason; they are

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the seed inputs of the four fuzz targets into corpus/<target>/.
+"""Writes the seed inputs of the fuzz targets into corpus/<target>/.
 
 The seeds are committed; run this again only to change them. The dispatcher inputs follow the
 layout in DispatcherScript.h: a set-up byte, then records (receive events and commands).
@@ -232,6 +232,166 @@ RESPONSE_READER = {
 }
 
 
+# --- fuzz_system_snapshot ---------------------------------------------------------------------
+# Places and link targets by their index in SystemSnapshotFuzz.cpp's tables.
+
+PLACE = {"tty_type": 0, "vendor": 1, "product_id": 2, "maker": 3, "product": 4, "status": 5,
+         "passwd": 6, "group": 7, "etc_brltty_rules": 8, "mm_rules": 9, "lib_brltty_rules": 10,
+         "comm_4242": 11, "fdinfo_4242_3": 12, "comm_77": 13, "dev_ttyUSB0": 14, "ttyS0_type": 15,
+         "brltty_program": 16, "vendor_2": 17, "product_id_2": 18,
+         "tty_device": 20, "port_driver": 21, "interface_driver": 22, "by_id": 23, "proc_self": 24,
+         "fd_4242_3": 25, "fd_77_0": 26, "usb_1_1": 27, "usb_1_2": 28, "dev_ttyACM0": 29,
+         "ttyS0_device": 30, "by_id_loop": 31}
+TARGET = {"port": 0, "ftdi": 1, "usbfs": 2, "to_ttyUSB0": 3, "pid_4242": 4, "dev_ttyUSB0": 5,
+          "ptmx": 6, "usb_1_1": 7, "ttyUSB0": 8, "loop": 9, "device": 10, "usb_1_2": 11,
+          "pts_3": 12, "pid_77": 13, "uart": 14, "by_id_loop": 15}
+ASKED = {"ttyUSB0": 0, "by_id": 1, "ttyS0": 2, "pts_3": 3, "rfcomm0": 4, "ttyACM0": 5,
+         "dotted": 6, "empty": 7, "relative": 8, "loop": 9}
+
+
+def put(place, text):
+    data = text.encode("utf-8") if isinstance(text, str) else text
+    assert len(data) < 256
+    return bytes([PLACE[place], len(data)]) + data
+
+
+def link(place, target):
+    return bytes([PLACE[place], TARGET[target]])
+
+
+def system(asked, *records):
+    return bytes([ASKED[asked]]) + b"".join(records)
+
+
+STATUS = "Name:\tambrel\nUid:\t1000\t1000\t1000\t1000\nGid:\t1000\t1000\t1000\t1000\n" \
+         "Groups:\t24 27 1000\n"
+ADAPTER = [put("dev_ttyUSB0", ""), link("tty_device", "port"), link("port_driver", "ftdi"),
+           put("vendor", "0403\n"), put("product_id", "6001\n"), put("maker", "FTDI\n"),
+           put("product", "FT232R USB UART\n")]
+ACCOUNT = [put("status", STATUS), put("passwd", "root:x:0:0:root:/root:/bin/sh\n"
+                                                "tech:x:1000:1000::/home/tech:/bin/bash\n"),
+           put("group", "root:x:0:\ndialout:x:20:tech\nplugdev:x:46:\ntech:x:1000:\n")]
+
+SYSTEM = {
+    "usb_adapter_ok": system("ttyUSB0", *ADAPTER, *ACCOUNT, link("by_id", "to_ttyUSB0"),
+                             link("proc_self", "pid_77"), put("comm_77", "ambrel\n")),
+    "held_by_another_program": system("by_id", *ADAPTER, *ACCOUNT, link("by_id", "to_ttyUSB0"),
+                                      link("proc_self", "pid_77"), put("comm_4242", "minicom\n"),
+                                      link("fd_4242_3", "dev_ttyUSB0")),
+    "brltty_claims_the_adapter": system(
+        "ttyUSB0", *ADAPTER, *ACCOUNT, put("brltty_program", ""),
+        put("etc_brltty_rules", 'ENV{PRODUCT}=="403/6001/*", ENV{BRLTTY_BRAILLE_DRIVER}="bm"\n'
+                                'ATTRS{idVendor}=="0403", ATTRS{idProduct}=="6001", GOTO="brltty"\n'),
+        put("comm_4242", "brltty\n")),
+    "modem_manager_told": system(
+        "ttyUSB0", *ADAPTER, *ACCOUNT, put("comm_4242", "ModemManager\n"),
+        put("mm_rules", '# comment ATTRS{idVendor}=="0403"\nATTRS{idVendor}=="0403", '
+                        'ATTRS{idProduct}=="6001", ENV{ID_MM_DEVICE_IGNORE}="1"\n')),
+    "adapter_without_port": system("ttyACM0", *ACCOUNT, link("usb_1_2", "usb_1_2"),
+                                   put("vendor_2", "1a86\n"), put("product_id_2", "7523\n"),
+                                   put("lib_brltty_rules", 'ENV{PRODUCT}=="1a86/7523/*"\n')),
+    "pseudo_terminal_with_its_other_end": system(
+        "pts_3", *ACCOUNT, link("proc_self", "pid_77"), put("comm_4242", "ambrel-sim\n"),
+        link("fd_4242_3", "ptmx"), put("fdinfo_4242_3", "pos:\t0\nflags:\t02\ntty-index:\t3\n")),
+    "built_in_port_without_uart": system("ttyS0", *ACCOUNT, link("ttyS0_device", "uart"),
+                                         put("ttyS0_type", "0\n")),
+    "link_loops": system("loop", link("by_id_loop", "by_id_loop"), link("tty_device", "device"),
+                         link("dev_ttyACM0", "ttyUSB0"), link("proc_self", "loop")),
+    "broken_files": system("dotted", put("status", b"Uid:\xff\xfe\nGid:\n"),
+                           put("group", b"::::\n:x:\x00:a,b,,\n"), put("passwd", b"\n\n:"),
+                           put("vendor", b"\xff" * 40), link("tty_device", "port")),
+    "nothing_there": system("empty"),
+}
+
+# --- fuzz_report_html ------------------------------------------------------------------------
+# Texts: a length byte and the text's UTF-8 (ReportHtmlFuzz.cpp).
+
+
+def text(value):
+    data = value.encode("utf-8") if isinstance(value, str) else value
+    assert len(data) < 256
+    return bytes([len(data)]) + data
+
+
+def short(value):  # the identity's texts: at most 7 bytes
+    data = value.encode("latin-1")
+    assert len(data) < 8
+    return bytes([len(data)]) + data
+
+
+def number(value):
+    return bytes([(value >> 8) & 0xFF, value & 0xFF])
+
+
+def report(header, program="Ambrel 2.0.0", port="/dev/ttyUSB0", values_source="Read Flash",
+           before_source="", offset_minutes=60, flags=1, identity=("VCTL", "SIM1", "1.2", "1.0.0.3"),
+           voltage=2, current=25, speed=9600, values=b"", samples=b""):
+    data = b"".join(text(t) for t in header) + text(program) + text(port) + text(values_source)
+    data += text(before_source) + number(offset_minutes) + bytes([flags])
+    if flags & 1:
+        data += b"".join(short(t) for t in identity) + number(voltage) + number(current)
+        data += number(speed)
+    return data + values + samples
+
+
+def field_values(count, text_of=lambda i: str(i), position_of=lambda i: i % 5, shown_same=True,
+                 before=False):
+    data = b""
+    for i in range(count):
+        value = text_of(i).encode("utf-8")[:11]
+        data += bytes([len(value)]) + value + bytes([position_of(i) & 0xFF])
+        data += bytes([1 if shown_same else 0])
+        if not shown_same:
+            data += bytes([1]) + b"7" + bytes([0])
+        if before:
+            data += bytes([1]) + b"3" + bytes([1])
+    return data
+
+
+def samples(count):
+    return b"".join(bytes([10, i % 50, i % 3, 20 + i % 7, 30, 50 + i % 100]) for i in range(count))
+
+
+HEADER = ("Kelvor Bikes", "12 Main Street\nSpringfield", "Dana", "Job 4711", "Brakes checked.")
+REPORT = {
+    "plain_report": report(HEADER, values=field_values(102)),
+    "markup_in_every_text": report(
+        ("<b>Shop</b> & <i>Co</i>", "<script>alert(1)</script>", "\"Dana\" <dana@example.org>",
+         "&amp; &#60; &lt;", "line one\r\nline two\n<br>three"),
+        program="<h1>x</h1>", port="</td></tr></table>", values_source="<!-- -->",
+        before_source="<img src=x>", flags=1 | 2, values=field_values(102, lambda i: "<%d>" % i,
+                                                                       before=True)),
+    "without_controller": report(HEADER, flags=0, values=field_values(20)),
+    "legacy_with_changes": report(HEADER, flags=1 | 2 | 8, values=field_values(42, before=True)),
+    "unwritten_values": report(HEADER, values=field_values(102, shown_same=False)),
+    "lists_out_of_range": report(HEADER, values=field_values(102, position_of=lambda i: 200 + i)),
+    "torque_samples_with_chart": report(HEADER, flags=1 | 4, values=field_values(102),
+                                        samples=samples(120)),
+    "one_torque_sample": report(HEADER, flags=1 | 4, values=field_values(102), samples=samples(1)),
+    "broken_utf8_and_controls": report(
+        (b"\xff\xfe\xc3", b"\x00\x01\x1b[31m", "\u2028\ufdd0\ufeff", "\t\r", "\U0001F6B2"),
+        identity=("\x00AB", "\xff", "", "9"), voltage=-1, current=-32768, speed=-5,
+        offset_minutes=-720),
+    "empty": b"",
+}
+
+# --- fuzz_field_match ------------------------------------------------------------------------
+# The pages' bits (Basic 1, Pedal Assist 2, Throttle Handle 4, Torque 8), then the text.
+
+FIELD_MATCH = {
+    "label_plain_spelling": b"\x0fWheel Diameter",
+    "label_shown_spelling": b"\x0fWheel Diameler(Inch):",
+    "file_key": b"\x0flc",
+    "heading_and_column": b"\x08spd 80",
+    "only_list_of_names": b"\x07LC,Wheel Diameter,,SMS",
+    "key_on_two_pages": b"\x06Assit3 Limit Current",
+    "no_pages": b"\x00Limited Current",
+    "punctuation_only": b"\x0f(:) -- !",
+    "bytes_beyond_ascii": b"\x0f\xc3\xa9\xff\xfe Spd\xe2\x80\xa8",
+    "description_words": b"\x0fbattery voltage",
+}
+
+
 def write(target, name, data):
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)
@@ -248,9 +408,15 @@ def main():
         write("fuzz_response_reader", name, data)
     for name, text in PARAMETER_FILES.items():
         write("fuzz_parameter_file", name, text)
-    for name, (writes, text) in INI.items():
+    for name, (writes, content) in INI.items():
         count = len(writes) // 3
-        write("fuzz_ini_roundtrip", name, bytes([count]) + writes[: count * 3] + text.encode("latin-1"))
+        write("fuzz_ini_roundtrip", name, bytes([count]) + writes[: count * 3] + content.encode("latin-1"))
+    for name, data in SYSTEM.items():
+        write("fuzz_system_snapshot", name, data)
+    for name, data in REPORT.items():
+        write("fuzz_report_html", name, data)
+    for name, data in FIELD_MATCH.items():
+        write("fuzz_field_match", name, data)
     return 0
 
 

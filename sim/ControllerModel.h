@@ -31,7 +31,6 @@ public:
     explicit ControllerModel(ControllerIdentity identity = {});
 
     const ControllerIdentity& identity() const { return m_identity; }
-    void setIdentity(ControllerIdentity identity) { m_identity = std::move(identity); }
 
     // Stored payload of block 0x52..0x55; empty for any other code.
     Bytes block(std::uint8_t code) const;

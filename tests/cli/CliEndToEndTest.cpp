@@ -33,12 +33,6 @@ using sim::Fault;
 using sim::FaultRequest;
 using sim::Request;
 
-sim::SimOptions listeningAt(int speed) {
-    sim::SimOptions options;
-    options.baud = speed;
-    return options;
-}
-
 class CliEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -19,9 +19,7 @@ namespace ambrel::test {
 namespace {
 
 std::unique_ptr<SimOnPty> simListeningAt(int speed) {
-    sim::SimOptions options;
-    options.baud = speed;
-    auto sim = std::make_unique<SimOnPty>(std::move(options));
+    auto sim = std::make_unique<SimOnPty>(listeningAt(speed));
     return sim->start().empty() ? std::move(sim) : nullptr;
 }
 

@@ -23,12 +23,6 @@
 namespace ambrel::test {
 namespace {
 
-sim::SimOptions listeningAt(int speed) {
-    sim::SimOptions options;
-    options.baud = speed;
-    return options;
-}
-
 struct Program {
     const char* name;
     const BuildProfile& (*profile)();

@@ -19,12 +19,6 @@ namespace {
 constexpr std::size_t kSwitchRequestSize = 5;
 const Bytes kLegacySwitchRequest{0x11, 0x51, 0x04, 0xB0, 0x05};
 
-sim::SimOptions listeningAt(int speed) {
-    sim::SimOptions options;
-    options.baud = speed;
-    return options;
-}
-
 // "11 52 (2)": lead and code of a request, and its size.
 std::string describe(const Bytes& frame) {
     char text[32];

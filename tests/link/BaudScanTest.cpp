@@ -11,19 +11,13 @@
 #include "link/LinkTexts.h"
 #include "protocol/Frames.h"
 #include "protocol/Profiles.h"
-#include "tests/link/ChunkRecorder.h"
+#include "tests/support/PortOnSim.h"
 #include "tests/support/SimOnPty.h"
 
 namespace ambrel::test {
 namespace {
 
 constexpr std::size_t kSwitchRequestSize = 5;
-
-sim::SimOptions listeningAt(int speed) {
-    sim::SimOptions options;
-    options.baud = speed;
-    return options;
-}
 
 // A connection as the window wires it: the receive handler ends the scan on a chunk that begins
 // with the identity code, and every box and button change is recorded.

@@ -15,25 +15,12 @@
 
 #include "link/LinkTexts.h"
 #include "link/SerialPort.h"
-#include "tests/link/ChunkRecorder.h"
-#include "tests/support/SimOnPty.h"
+#include "tests/support/PortOnSim.h"
 
 namespace ambrel::test {
 namespace {
 
-class SerialPortOnPty : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(sim.start(), "");
-        port.setDeviceName(sim.devicePath());
-        port.setBaudRate(9600);
-        ASSERT_EQ(port.open(), "");
-    }
-
-    SimOnPty sim;
-    SerialPort port;
-    ChunkRecorder recorder{port};
-};
+using SerialPortOnPty = PortOnSim;
 
 TEST_F(SerialPortOnPty, oneBurstIsOneChunk) {
     const Bytes burst = patternBytes(40);

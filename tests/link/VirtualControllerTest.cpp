@@ -13,22 +13,14 @@
 #include "protocol/Frames.h"
 #include "protocol/Profiles.h"
 #include "sim/ParameterFileBlocks.h"
-#include "tests/link/ChunkRecorder.h"
-#include "tests/support/SimOnPty.h"
+#include "tests/support/PortOnSim.h"
 #include "tests/support/SimProcess.h"
 
 namespace ambrel::test {
 namespace {
 
-class ControllerAt9600 : public ::testing::Test {
+class ControllerAt9600 : public PortOnSim {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(sim.start(), "");
-        port.setDeviceName(sim.devicePath());
-        port.setBaudRate(9600);
-        ASSERT_EQ(port.open(), "");
-    }
-
     // Sends a request and waits for the one chunk that answers it.
     QByteArray ask(const Bytes& request) {
         const std::size_t before = recorder.chunks.size();
@@ -38,10 +30,6 @@ protected:
     }
 
     Bytes writeOf(std::uint8_t code, Bytes payload) { return WriteRequest(code, payload); }
-
-    SimOnPty sim;
-    SerialPort port;
-    ChunkRecorder recorder{port};
 };
 
 bool checksumHolds(const QByteArray& frame) {

@@ -10,6 +10,13 @@
 
 namespace ambrel::test {
 
+// The virtual controller's options for one that listens at the speed, otherwise as it starts.
+inline sim::SimOptions listeningAt(int speed) {
+    sim::SimOptions options;
+    options.baud = speed;
+    return options;
+}
+
 // The virtual controller in this process, on a pseudo-terminal of its own, with its own thread:
 // it hears bytes while the tool's thread sleeps in its blocking pauses.
 class SimOnPty {

@@ -47,8 +47,6 @@ public:
     QAction* revertFieldAction() const { return m_revertField; }
     QAction* revertPageAction() const { return m_revertPage; }
     QAction* revertAllAction() const { return m_revertAll; }
-    QAction* undoRevertAction() const { return m_undoRevert; }
-    QAction* findFieldAction() const { return m_findField; }
     QAction* fieldHelpAction() const { return m_fieldHelp; }
     FieldReverts& reverts() { return m_reverts; }
 
@@ -63,8 +61,6 @@ public:
     // Brings the field's page to the front and puts the cursor in the field.
     void goToField(const ParameterField& field);
 
-    // The field that has the keyboard focus, or had it last; nullptr before any had it.
-    const ParameterField* currentField() const { return m_current; }
     // The tooltip of a read-only display (a torque reading, an identity label), and of a field as
     // shown: its catalogue entry, then why its value is out of range, then its mark lines.
     static QString toolTipText(const DisplayEntry& entry);

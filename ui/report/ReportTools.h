@@ -30,7 +30,6 @@ public:
     // Adds the item to the end of the file menu.
     ReportTools(QMainWindow& window, QMenu* fileMenu, ReportSources sources, MessageBoxes& boxes);
 
-    QAction* reportAction() const { return m_action; }
     // Null until first opened.
     ReportDialog* dialog() const;
 

@@ -26,8 +26,6 @@ public:
     QComboBox* speedList() const { return m_speedList; }
     QPushButton* connectButton() const { return m_connect; }
     QPushButton* closeButton() const { return m_close; }
-    QPushButton* readFlashButton() const { return m_readFlash; }
-    QPushButton* writeFlashButton() const { return m_writeFlash; }
 
     // The "Controller Info" labels, top to bottom, and their captions before any identity.
     enum InfoLine {

@@ -245,7 +245,6 @@ std::string WebSession::save() {
     IniText text;
     const ParameterFileResult result = writeParameterText(text, m_model.shown(), m_profile);
     if (!result.ok()) {
-        if (result.field) showPageAndFocus(result.field->page, result.field->key);
         errorBox(result.error);
         return "{\"ok\":false,\"effects\":" + m_effects.take() + "}";
     }

@@ -215,6 +215,7 @@ class App {
   }
 
   private goToField(index: number): void {
+    document.querySelector('.find')?.classList.add('hidden');
     const widget = this.widgets[index];
     this.chooseTab(widget.row.page);
     widget.control.focus();
@@ -283,7 +284,8 @@ class App {
       const fileName = name.value;
       this.run(() => {
         const result = JSON.parse(this.core.session.save()) as { ok: boolean; content?: string; effects?: Effect[] };
-        if (!result.ok) { finish(); return JSON.stringify(result.effects ?? []); }
+        // As the desktop's Save window, it stays open under the error box.
+        if (!result.ok) return JSON.stringify(result.effects ?? []);
         download(fileName, result.content ?? '');
         finish();
         return JSON.stringify([{ t: 'note', text: `Saved ${fileName}` }]);
@@ -294,12 +296,14 @@ class App {
   }
 
   private openAbout(): void {
-    const ok = el('button', { type: 'button' }, 'OK');
-    const dialog = el('dialog', { class: 'box', 'aria-label': 'About' },
-      el('h2', {}, 'About'), el('p', {}, 'Kelvor Motor'), el('p', {}, 'Vezozerezi Diziz V2.0'), el('p', {}, kWebAddress),
-      el('div', { class: 'box-buttons' }, ok));
+    // As the desktop's About box: its caption, a blank label and the maker's name.
+    const close = el('button', { type: 'button', class: 'box-close', 'aria-label': 'Close' }, '\u00d7');
+    const dialog = el('dialog', { class: 'box about', 'aria-labelledby': 'about-caption' },
+      el('div', { class: 'about-title' }, el('h2', { id: 'about-caption' }, 'About'), close),
+      el('p', { class: 'about-label' }, ''), el('p', { class: 'about-label' }, 'Kelvor Motor'));
     document.body.append(dialog);
-    ok.addEventListener('click', () => { dialog.close(); dialog.remove(); });
+    close.addEventListener('click', () => dialog.close());
+    dialog.addEventListener('close', () => dialog.remove());
     dialog.showModal();
   }
 

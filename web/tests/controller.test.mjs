@@ -70,6 +70,18 @@ test('Read Flash fills the four pages', async () => {
   assert.equal(await value(field(2, 'EV')), '42');
   assert.equal(await value(field(3, 'SDS100')), '9');
   assert.equal(await page.$eval(field(0, 'SMM'), (e) => e.selectedOptions[0]?.textContent), 'Internal,Motor Meter');
+
+  // Every page fits a 1366x768 screen under the browser's own bars, without scrolling.
+  await page.setViewport({ width: 1366, height: 680 });
+  try {
+    for (const tab of [0, 1, 2, 3]) {
+      await click(`#tab-${tab}`);
+      const [width, height] = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+      assert.ok(width <= 1366 && height <= 680, `page ${tab}: ${width}x${height}`);
+    }
+  } finally {
+    await page.setViewport({ width: 1366, height: 768 });
+  }
 });
 
 test('Save gives the file that the desktop writes for the same controller', async () => {
@@ -142,6 +154,19 @@ test('The controller refusing a field brings its page to the front with the focu
   await page.waitForFunction((s) => document.activeElement === document.querySelector(s), {}, field(1, 'SC'));
 });
 
+test('Find Field by keyboard brings the field to the front, and its help names what it accepts', async () => {
+  await click('#tab-3');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('f');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('spdmeter signal');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.$eval('#tab-0', (e) => e.getAttribute('aria-selected')), 'true');
+  await page.waitForFunction((s) => document.activeElement === document.querySelector(s), {}, field(0, 'SMS'));
+  assert.match(await text('.help'), /file key SMS\..*Accepted: 1 to 36/s);
+  assert.equal(await page.$eval('.find', (e) => e.classList.contains('hidden')), true);
+});
+
 test('Typed values survive a reload until the next Read', async () => {
   await click('#tab-2');
   await page.$eval(field(2, 'SV'), (e) => { e.value = ''; e.dispatchEvent(new Event('input')); });
@@ -153,9 +178,19 @@ test('Typed values survive a reload until the next Read', async () => {
   assert.equal(await page.$eval('#tab-2', (e) => e.classList.contains('marked')), false);
 });
 
-test('Continuous Get shows changing samples; a pulled adapter gives one "Error sending!" and the polling stops', async () => {
+test('A port where nothing answers gets the scan\'s advice after two cycles, and the scan goes on', async () => {
+  sim.command('baud 2400');
   await click(command('Connect'));
-  await page.waitForFunction(() => !document.querySelector('button[data-command="GetTorque"]').disabled, { timeout: 8000 });
+  const status = '[role=status]';
+  await page.waitForFunction((s) => document.querySelector(s).textContent.startsWith('Scanning: trying'), {}, status);
+  assert.doesNotMatch(await text(status), /no answer yet/);
+  await page.waitForFunction((s) => document.querySelector(s).textContent.includes('no answer yet: check that the controller is powered'), { timeout: 8000 }, status);
+  sim.command('baud 9600');
+  await page.waitForFunction((s) => document.querySelector(s).textContent.startsWith('Connected to VCTL'), { timeout: 8000 }, status);
+});
+
+test('Continuous Get shows changing samples; a pulled adapter gives one "Error sending!" and the polling stops', async () => {
+  await page.waitForFunction(() => document.querySelector('[role=status]').textContent.startsWith('Connected to VCTL'));
   await click('#tab-3');
   await click(command('ContinuousGet'));
   assert.equal(await page.$eval(command('ReadFlash'), (e) => e.disabled), true);

@@ -36,7 +36,17 @@ console.log(`size: ${kib(raw)} as files, ${kib(gzip)} gzip, ${kib(brotli)} brotl
 
 const scratch = mkdtempSync(join(tmpdir(), 'ambrel-web-measure-'));
 const parameters = join(scratch, 'controller.el');
-writeFileSync(parameters, '[Basic]\r\nLC=20\r\nLBP=41\r\nSMS=6\r\nWD=12\r\n[Pedal Assist]\r\nSC=30\r\nKC=60\r\n[Throttle Handle]\r\nSV=11\r\nEV=42\r\n[Torque]\r\nBV=750\r\nSDS100=9\r\n');
+// A controller with a value in most fields, so that the picture shows filled pages.
+const speeds = [0, 20, 40, 60, 80, 100];
+const lines = ['[Basic]', 'LBP=41', 'LC=20', 'WD=12', 'SMM=1', 'SMS=6'];
+for (let i = 0; i < 10; i += 1) lines.push(`ALC${i}=${100 - i * 6}`, `ALBP${i}=${55 + i * 5}`);
+lines.push('[Pedal Assist]', 'PT=2', 'DA=3', 'SL=10', 'SC=30', 'SSM=3', 'SDN=4', 'WM=20', 'TS=25', 'CD=4', 'SD=10', 'KC=60');
+lines.push('[Throttle Handle]', 'SV=11', 'EV=42', 'MODE=1', 'DA=2', 'SL=5', 'SC=20');
+lines.push('[Torque]', 'BV=750', 'EV0=300', 'EV1=4500', 'SBT=30');
+for (let i = 0; i < 8; i += 1) lines.push(`DV${i}=${120 + i * 40}`);
+const grid = { SS: 4, FS: 30, RS: 3, MIS: 20, MAS: 90, KS: 50, CS: 4, SDS: 6 };
+for (const [prefix, base] of Object.entries(grid)) speeds.forEach((speed, i) => lines.push(`${prefix}${speed}=${base + i}`));
+writeFileSync(parameters, `${lines.join('\r\n')}\r\n`);
 const sim = await startSim(process.env.AMBREL_SIM, ['--parameters', parameters]);
 const bridge = await startBridge({ site, devicePath: sim.path });
 const browser = await launchBrowser();

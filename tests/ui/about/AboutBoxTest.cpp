@@ -54,6 +54,7 @@ TEST(AboutBox, helpTwiceGivesOneBoxInFrontOfTheMainWindow) {
 TEST(AboutBox, escapeHidesTheBox) {
     AboutDialog about;
     about.showInFront();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     QTest::keyClick(&about, Qt::Key_Escape);
     EXPECT_FALSE(about.isVisible());
 }

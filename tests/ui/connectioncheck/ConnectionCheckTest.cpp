@@ -25,12 +25,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-sim::SimOptions listeningAt(int speed) {
-    sim::SimOptions options;
-    options.baud = speed;
-    return options;
-}
-
 QStringList menuItems(QMenu* menu) {
     QStringList items;
     for (QAction* action : menu->actions()) items << QString(action->text()).remove('&');

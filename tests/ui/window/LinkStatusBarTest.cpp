@@ -22,9 +22,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-sim::SimOptions listeningAt(int speed) {
-    sim::SimOptions options;
-    options.baud = speed;
+sim::SimOptions identifiedListeningAt(int speed) {
+    sim::SimOptions options = listeningAt(speed);
     options.identity.manufacturer = "ABCD";
     options.identity.model = "M001";
     return options;
@@ -33,7 +32,7 @@ sim::SimOptions listeningAt(int speed) {
 class StatusLine : public ::testing::Test {
 protected:
     explicit StatusLine(int controllerSpeed = 9600, const BuildProfile& profile = ambrelProfile())
-        : sim(listeningAt(controllerSpeed)), h(profile) {
+        : sim(identifiedListeningAt(controllerSpeed)), h(profile) {
         QObject::connect(status(), &LinkStatusBar::lineChanged,
                          [this](const QString& text) { lines << text; });
     }

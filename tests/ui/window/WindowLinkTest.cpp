@@ -26,12 +26,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-sim::SimOptions listeningAt(int speed) {
-    sim::SimOptions options;
-    options.baud = speed;
-    return options;
-}
-
 // A window of one program and the virtual controller, with the port field set to it.
 class WindowLinkBase : public ::testing::Test {
 protected:

@@ -1,0 +1,6 @@
+// libFuzzer program over fuzzSystemSnapshot (FuzzEntries.h).
+#include "fuzz/RunOrAbort.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return ambrel::fuzz::runOrAbort(ambrel::fuzz::fuzzSystemSnapshot, data, size);
+}
