@@ -19,6 +19,8 @@ struct ReportSources {
     std::function<ParameterSet()> controllerValues;
     // The torque log's samples; none without the torque monitor.
     std::function<TorqueHistory::Samples()> torque;
+    // The torque-sensor check's results of this run; none without the check.
+    std::function<std::vector<StepResult>()> sensorCheck;
 };
 
 }  // namespace ambrel

@@ -82,6 +82,7 @@ ServiceReport ReportTools::windowReport() const {
         report.beforeSource = QStringLiteral("no Read Flash in this connection yet.");
     }
     if (m_sources.torque) report.torque = m_sources.torque();
+    if (m_sources.sensorCheck) report.sensorCheck = m_sources.sensorCheck();
     return report;
 }
 

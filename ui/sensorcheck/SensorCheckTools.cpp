@@ -13,6 +13,12 @@ namespace ambrel {
 
 SensorCheckTools::SensorCheckTools(QMainWindow& window, QMenu* after, SensorCheckSources sources)
     : QObject(&window), m_sources(std::move(sources)) {
+    // The results are kept here too, for the report, whatever becomes of the dialog.
+    auto checked = m_sources.checked;
+    m_sources.checked = [this, checked](const std::vector<StepResult>& results) {
+        m_results = results;
+        if (checked) checked(results);
+    };
     m_action = toolsMenu(window, after)
                    ->addAction(QStringLiteral("Torque &Sensor Check…"), this,
                                &SensorCheckTools::openCheck);
@@ -30,6 +36,8 @@ void SensorCheckTools::openCheck() {
     m_dialog->refreshSettings();
     showInFront(*m_dialog);
 }
+
+std::vector<StepResult> SensorCheckTools::results() const { return m_results; }
 
 void SensorCheckTools::connected() { m_action->setEnabled(true); }
 

@@ -28,6 +28,8 @@ public:
     // Null until first opened.
     SensorCheckDialog* dialog() const;
     void openCheck();
+    // The steps measured so far, in step order; empty before the check was first opened.
+    std::vector<StepResult> results() const;
 
     void connected();
     // Close, or the device gone: a running step ends with what it has.
@@ -40,6 +42,7 @@ private:
     SensorCheckSources m_sources;
     QAction* m_action;
     QPointer<SensorCheckDialog> m_dialog;
+    std::vector<StepResult> m_results;
 };
 
 }  // namespace ambrel

@@ -174,6 +174,11 @@ void MainWindow::buildMenu() {
                              [this] {
                                  return m_torqueTools ? m_torqueTools->log().history().samples()
                                                       : TorqueHistory::Samples{};
+                             },
+                         .sensorCheck =
+                             [this] {
+                                 return m_sensorCheckTools ? m_sensorCheckTools->results()
+                                                           : std::vector<StepResult>{};
                              }},
                         *m_boxes);
 }

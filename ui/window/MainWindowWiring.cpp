@@ -207,6 +207,9 @@ void MainWindow::buildSensorCheck() {
         if (on || m_connection->isPortOpen()) m_view->setCommandsEnabled(commands, !on);
     };
     sources.tolerances = [program] { return loadCheckTolerances(program); };
+    sources.checked = [this](const std::vector<StepResult>&) {
+        if (m_reportTools) m_reportTools->windowChanged();
+    };
     m_sensorCheckTools = new SensorCheckTools(*this, m_fileMenu, std::move(sources));
     connect(&m_torqueTools->log(), &TorqueLog::sampleAdded, m_sensorCheckTools,
             &SensorCheckTools::sampleArrived);

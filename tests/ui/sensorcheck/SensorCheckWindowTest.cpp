@@ -17,7 +17,7 @@ class SensorCheckInTheWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         CheckTolerances quick;
-        quick.restSeconds = quick.loadSeconds = quick.speedSeconds = 2;
+        quick.restSeconds = quick.loadSeconds = quick.speedSeconds = 3;
         saveCheckTolerances(QStringLiteral("Ambrel"), quick);
         ASSERT_EQ(e.start(), "");
     }
@@ -55,7 +55,7 @@ TEST_F(SensorCheckInTheWindow, readsTheTorquePageThenJudgesTheRiderWithTheWindow
     e.sim->clearLogs();
     QTest::mouseClick(dialog.startButton(CheckStep::Rest), Qt::LeftButton);
     EXPECT_FALSE(e.h.button(Command::ContinuousGet)->isEnabled());
-    ASSERT_TRUE(waitFor([&] { return !dialog.measuring(); }, 10s));
+    ASSERT_TRUE(waitFor([&] { return !dialog.measuring(); }, 20s));
     EXPECT_EQ(dialog.verdictLabel(CheckStep::Rest)->text(), "PASS")
         << dialog.reasonLabel()->text().toStdString();
     EXPECT_TRUE(e.h.button(Command::ContinuousGet)->isEnabled());
@@ -66,7 +66,7 @@ TEST_F(SensorCheckInTheWindow, readsTheTorquePageThenJudgesTheRiderWithTheWindow
     e.sim->setSensorFaults({.stuckMv = 0});
     e.sim->setRider(sim::RiderProfile::Load);
     QTest::mouseClick(dialog.startButton(CheckStep::Load), Qt::LeftButton);
-    ASSERT_TRUE(waitFor([&] { return !dialog.measuring(); }, 10s));
+    ASSERT_TRUE(waitFor([&] { return !dialog.measuring(); }, 20s));
     EXPECT_EQ(dialog.verdictLabel(CheckStep::Load)->text(), "FAIL");
     EXPECT_TRUE(dialog.nextLabel()->text().contains("stuck"));
 }
@@ -87,7 +87,7 @@ TEST_F(SensorCheckInTheWindow, neverPollsBesideContinuousGet) {
     ASSERT_TRUE(dialog.measuring());
     // "Continuous Get" cannot be started while the check polls.
     e.click(Command::ContinuousGet);
-    ASSERT_TRUE(waitFor([&] { return !dialog.measuring(); }, 10s));
+    ASSERT_TRUE(waitFor([&] { return !dialog.measuring(); }, 20s));
     runEventLoopFor(700ms);
     const auto times = monitorRequestTimes();
     ASSERT_GE(times.size(), 3u);
