@@ -74,6 +74,27 @@ int main(int argc, char* argv[]) {
     entry->end(false);
     test::runEventLoopFor(100ms);
 
+    // The floor: the same keystrokes into a plain entry on the same page that nothing listens to,
+    // which is what Qt itself takes for a key event and an edit.
+    std::vector<double> floorRuns;
+    {
+        auto* plain = new QLineEdit(QStringLiteral("20"), entry->parentWidget());
+        plain->show();
+        plain->setFocus(Qt::OtherFocusReason);
+        plain->end(false);
+        test::runEventLoopFor(100ms);
+        for (int i = 0; i < kKeystrokes; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            QTest::keyClick(plain, i % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace);
+            floorRuns.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e3);
+        }
+        delete plain;
+        entry->setFocus(Qt::OtherFocusReason);
+        entry->end(false);
+        test::runEventLoopFor(100ms);
+    }
+
     std::vector<double> runs;
     long reads = 0;
     int wrongMarks = 0;
@@ -92,6 +113,18 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "bench_keystroke: %d keystrokes left the wrong mark\n", wrongMarks);
         return 1;
     }
+
+    // The same field with its mark on all along: a digit typed and taken back again, so that no
+    // mark changes and only the value's way through the model is left.
+    QTest::keyClick(entry, Qt::Key_5);
+    std::vector<double> steadyRuns;
+    for (int i = 0; i < kKeystrokes; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(entry, i % 2 == 0 ? Qt::Key_7 : Qt::Key_Backspace);
+        steadyRuns.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e3);
+    }
+    QTest::keyClick(entry, Qt::Key_Backspace);
 
     boxes.clear();
     const long readsBeforeWrite = probe.fields().widgetReads();
@@ -113,6 +146,12 @@ int main(int argc, char* argv[]) {
         kKeystrokes);
     std::printf("%-12s best %8.1f us  median %8.1f us  mean %8.1f us  worst %8.1f us\n",
                 "keystroke", spread.best, spread.median, total / kKeystrokes, spread.worst);
+    const Spread steady = spreadOf(steadyRuns);
+    std::printf("%-12s best %8.1f us  median %8.1f us  (the mark stays as it is)\n", "steady",
+                steady.best, steady.median);
+    const Spread floor = spreadOf(floorRuns);
+    std::printf("%-12s best %8.1f us  median %8.1f us  (a plain entry nothing listens to)\n",
+                "floor", floor.best, floor.median);
     std::printf("%-12s %8.1f field values read from widgets per keystroke\n", "reads",
                 static_cast<double>(reads) / kKeystrokes);
     std::printf("%-12s %8ld field values read from widgets for one page Write (\"%s\")\n",

@@ -1,8 +1,18 @@
 #include "link/ReceiveChunker.h"
 
+#include <span>
 #include <utility>
 
 namespace ambrel {
+
+namespace {
+
+QByteArray toByteArray(const Bytes& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
 
 ReceiveChunker::ReceiveChunker(QObject* parent) : QObject(parent) {
     m_silence.setSingleShot(true);
@@ -13,25 +23,24 @@ ReceiveChunker::ReceiveChunker(QObject* parent) : QObject(parent) {
 
 void ReceiveChunker::append(const QByteArray& bytes) {
     if (bytes.isEmpty()) return;
-    m_collecting.append(bytes);
-    while (m_collecting.size() >= kMaxChunk) {
-        complete(m_collecting.left(kMaxChunk));
-        m_collecting.remove(0, kMaxChunk);
-    }
-    if (m_collecting.isEmpty())
-        m_silence.stop();
-    else
+    const std::span<const std::uint8_t> received(
+        reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+        static_cast<std::size_t>(bytes.size()));
+    for (const Bytes& chunk : m_cutter.append(received)) complete(toByteArray(chunk));
+    if (m_cutter.collecting())
         m_silence.start();
+    else
+        m_silence.stop();
 }
 
 void ReceiveChunker::finish() {
     m_silence.stop();
-    if (!m_collecting.isEmpty()) complete(std::exchange(m_collecting, {}));
+    if (m_cutter.collecting()) complete(toByteArray(m_cutter.silenceElapsed()));
 }
 
 void ReceiveChunker::silenceElapsed() {
     m_silence.stop();
-    if (!m_collecting.isEmpty()) m_finished.push_back(std::exchange(m_collecting, {}));
+    if (m_cutter.collecting()) m_finished.push_back(toByteArray(m_cutter.silenceElapsed()));
     // Handed over at once rather than queued: a timer that falls due in the same pass (the scan's
     // next step) must already see what this chunk's handler did (the end of the scan).
     deliverAll();
@@ -39,7 +48,7 @@ void ReceiveChunker::silenceElapsed() {
 
 void ReceiveChunker::discard() {
     m_silence.stop();
-    m_collecting.clear();
+    m_cutter.discard();
 }
 
 void ReceiveChunker::complete(QByteArray chunk) {

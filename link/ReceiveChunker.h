@@ -5,19 +5,21 @@
 #include <QTimer>
 #include <deque>
 
+#include "protocol/ChunkCutter.h"
+
 namespace ambrel {
 
-// Cuts the received byte stream into chunks: a chunk ends after 100 ms without a byte or at 1024
-// bytes. A chunk is never handed over from inside append() (the serial port does not report new
-// bytes while its readyRead slot is still running, and the receive handler opens modal boxes):
-// one ended by silence goes out from the chunker's own timer, one ended by size or by finish()
-// from a queued event of its own.
+// Cuts the received byte stream into chunks by protocol/ChunkCutter's rule: a chunk ends after
+// 100 ms without a byte or at 1024 bytes. A chunk is never handed over from inside append() (the
+// serial port does not report new bytes while its readyRead slot is still running, and the receive
+// handler opens modal boxes): one ended by silence goes out from the chunker's own timer, one ended
+// by size or by finish() from a queued event of its own.
 class ReceiveChunker : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kMaxChunk = 1024;
-    static constexpr int kSilenceMs = 100;
+    static constexpr int kMaxChunk = static_cast<int>(ChunkCutter::kMaxChunk);
+    static constexpr int kSilenceMs = ChunkCutter::kSilenceMs;
 
     explicit ReceiveChunker(QObject* parent = nullptr);
 
@@ -41,7 +43,7 @@ private:
     void deliverNext();
     void deliverAll();
 
-    QByteArray m_collecting;
+    ChunkCutter m_cutter;
     QTimer m_silence;
     std::deque<QByteArray> m_finished;
 };

@@ -134,11 +134,13 @@ bool ParameterModel::pageMarked(Page page) const {
                        [this](const ParameterField& field) { return isMarked(field); });
 }
 
-void ParameterModel::addListener(Listener& listener) { m_listeners.push_back(&listener); }
+void ParameterModel::addListener(Listener& listener) const { m_listeners.push_back(&listener); }
 
-void ParameterModel::removeListener(Listener& listener) { std::erase(m_listeners, &listener); }
+void ParameterModel::removeListener(Listener& listener) const {
+    std::erase(m_listeners, &listener);
+}
 
-ParameterModel::Subscription::Subscription(ParameterModel& model, Changed changed)
+ParameterModel::Subscription::Subscription(const ParameterModel& model, Changed changed)
     : m_model(model), m_changed(std::move(changed)) {
     m_model.addListener(*this);
 }

@@ -78,23 +78,24 @@ public:
     bool isMarked(const ParameterField& field) const;
     bool pageMarked(Page page) const;
 
-    // A listener is told of every change from now on; it is removed before it goes.
-    void addListener(Listener& listener);
-    void removeListener(Listener& listener);
+    // A listener is told of every change from now on; it is removed before it goes, and goes
+    // before the model does. Listening changes no value: a reader of a const model listens too.
+    void addListener(Listener& listener) const;
+    void removeListener(Listener& listener) const;
 
     // A listener made of a function, listening while it lives (hold it as a member beside the
     // model's user).
     class Subscription final : public Listener {
     public:
         using Changed = std::function<void(std::span<const ParameterField* const> fields)>;
-        Subscription(ParameterModel& model, Changed changed);
+        Subscription(const ParameterModel& model, Changed changed);
         ~Subscription() override;
         Subscription(const Subscription&) = delete;
         Subscription& operator=(const Subscription&) = delete;
         void fieldsChanged(std::span<const ParameterField* const> fields) override;
 
     private:
-        ParameterModel& m_model;
+        const ParameterModel& m_model;
         Changed m_changed;
     };
 
@@ -112,7 +113,7 @@ private:
     std::bitset<kParameterCount> m_reported;
     std::array<std::optional<FieldValue>, kParameterCount> m_fileDifference;
     std::array<std::vector<std::string>, kParameterCount> m_items;
-    std::vector<Listener*> m_listeners;
+    mutable std::vector<Listener*> m_listeners;
     mutable long m_setReads = 0;
 };
 

@@ -44,4 +44,19 @@ QStringList fieldEntryLines(const ParameterField& field, int maxCurrent,
     return lines;
 }
 
+QString controllerLine(const FieldValue& value) {
+    return QStringLiteral("Controller: ") + toQString(value.text);
+}
+
+QString fileLine(const FieldValue& value) {
+    return QStringLiteral("File: ") + toQString(value.text);
+}
+
+QStringList markLines(const ParameterModel& model, const ParameterField& field) {
+    QStringList lines;
+    if (model.differsFromController(field)) lines << controllerLine(*model.controllerValue(field));
+    if (const std::optional<FieldValue> file = model.fileValue(field)) lines << fileLine(*file);
+    return lines;
+}
+
 }  // namespace ambrel

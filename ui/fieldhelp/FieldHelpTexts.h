@@ -9,6 +9,7 @@
 
 #include "protocol/FieldCatalogue.h"
 #include "protocol/ParameterMap.h"
+#include "protocol/ParameterModel.h"
 
 namespace ambrel {
 
@@ -23,6 +24,13 @@ QString fieldHeading(const ParameterField& field);
 // values.
 QStringList fieldEntryLines(const ParameterField& field, int maxCurrent,
                             std::span<const std::string> lowBatteryChoices = {});
+// A value the controller holds or a compared file holds, as the help and the marks show it:
+// "Controller: 20", "File: 25".
+QString controllerLine(const FieldValue& value);
+QString fileLine(const FieldValue& value);
+// The lines of a marked field: the controller's value where the page shows another, the compared
+// file's where it differs; none for a field without a mark.
+QStringList markLines(const ParameterModel& model, const ParameterField& field);
 // The tooltip of a read-only display: "Torque sensor voltage: <description> Unit: millivolts."
 QString displayEntryText(const DisplayEntry& entry);
 

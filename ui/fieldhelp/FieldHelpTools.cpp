@@ -26,9 +26,6 @@ namespace ambrel {
 
 namespace {
 
-constexpr char kFieldProperty[] = "ambrelFieldIndex";
-constexpr char kDisplayProperty[] = "ambrelDisplayIndex";
-
 QLineEdit* textPartOf(QWidget* widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit;
     if (auto* list = qobject_cast<QComboBox*>(widget)) return list->lineEdit();
@@ -52,8 +49,14 @@ private:
 
 }  // namespace
 
-FieldHelpTools::FieldHelpTools(QMainWindow& window, QMenu* after, FieldHelpSources sources)
-    : QObject(&window), m_window(window), m_sources(std::move(sources)), m_reverts(m_sources) {
+FieldHelpTools::FieldHelpTools(QMainWindow& window, QMenu* after, ParameterModel& model,
+                               FieldHelpWidgets widgets, FieldHelpLimits limits)
+    : QObject(&window),
+      m_window(window),
+      m_model(model),
+      m_widgets(std::move(widgets)),
+      m_limits(std::move(limits)),
+      m_reverts(model) {
     buildEditMenu(after);
     watchFields();
     connect(qApp, &QApplication::focusChanged, this,
@@ -61,9 +64,10 @@ FieldHelpTools::FieldHelpTools(QMainWindow& window, QMenu* after, FieldHelpSourc
     m_accessibilityStart = std::make_unique<AccessibilityStart>([this] { fillDescriptions(); });
     if (QAccessible::isActive())
         QMetaObject::invokeMethod(this, &FieldHelpTools::fillDescriptions, Qt::QueuedConnection);
+    m_model.addListener(*this);
 }
 
-FieldHelpTools::~FieldHelpTools() = default;
+FieldHelpTools::~FieldHelpTools() { m_model.removeListener(*this); }
 
 void FieldHelpTools::buildEditMenu(QMenu* after) {
     QMenuBar* bar = m_window.menuBar();
@@ -106,36 +110,31 @@ void FieldHelpTools::watchFields() {
                                       std::span<const DisplayEntry> entries) {
         for (std::size_t i = 0; i < widgets.size() && i < entries.size(); ++i) {
             if (!widgets[i]) continue;
-            widgets[i]->setProperty(kDisplayProperty, qulonglong(m_displays.size()));
+            m_displayOf.insert(widgets[i], &entries[i]);
             widgets[i]->installEventFilter(this);
             m_displays.emplace_back(widgets[i], &entries[i]);
         }
     };
-    watchDisplays(m_sources.torqueReadings, torqueReadingEntries());
-    watchDisplays(m_sources.identityLabels, controllerInfoEntries());
+    watchDisplays(m_widgets.torqueReadings, torqueReadingEntries());
+    watchDisplays(m_widgets.identityLabels, controllerInfoEntries());
     for (const ParameterField& field : parameterMap()) {
-        QWidget* widget = m_sources.widgetOf(field);
+        QWidget* widget = m_widgets.widgetOf(field);
         if (!widget) continue;
-        const QVariant index = qulonglong(fieldIndex(field));
-        widget->setProperty(kFieldProperty, index);
+        m_fieldOf.insert(widget, &field);
         widget->installEventFilter(this);
         if (auto* list = qobject_cast<QComboBox*>(widget); list && list->lineEdit()) {
-            list->lineEdit()->setProperty(kFieldProperty, index);
+            m_fieldOf.insert(list->lineEdit(), &field);
             list->lineEdit()->installEventFilter(this);
         }
     }
 }
 
 const DisplayEntry* FieldHelpTools::displayOf(const QObject* object) const {
-    const QVariant index = object ? object->property(kDisplayProperty) : QVariant();
-    return index.isValid() ? m_displays[index.value<qulonglong>()].second : nullptr;
+    return m_displayOf.value(object, nullptr);
 }
 
 const ParameterField* FieldHelpTools::fieldOf(const QObject* object) const {
-    if (!object) return nullptr;
-    const QVariant index = object->property(kFieldProperty);
-    if (!index.isValid()) return nullptr;
-    return &parameterMap()[index.value<qulonglong>()];
+    return m_fieldOf.value(object, nullptr);
 }
 
 void FieldHelpTools::refresh() {
@@ -171,7 +170,7 @@ void FieldHelpTools::focusChanged(QWidget* now) {
 }
 
 const QString& FieldHelpTools::entryOf(const ParameterField& field) const {
-    if (const int maxCurrent = m_sources.maxCurrent(); maxCurrent != m_entriesMaxCurrent) {
+    if (const int maxCurrent = m_limits.maxCurrent(); maxCurrent != m_entriesMaxCurrent) {
         for (QString& entry : m_entries) entry.clear();
         m_entriesMaxCurrent = maxCurrent;
     }
@@ -184,16 +183,15 @@ QString FieldHelpTools::toolTipText(const DisplayEntry& entry) { return displayE
 
 QString FieldHelpTools::toolTipText(const ParameterField& field) const {
     QString text = entryOf(field);
-    if (m_sources.rangeProblem)
-        if (const QString problem = m_sources.rangeProblem(field); !problem.isEmpty())
+    if (m_limits.rangeProblem)
+        if (const QString problem = m_limits.rangeProblem(field); !problem.isEmpty())
             text += QLatin1Char('\n') + problem;
-    if (QWidget* widget = m_sources.widgetOf(field); widget && !widget->toolTip().isEmpty())
-        text += QLatin1Char('\n') + widget->toolTip();
+    for (const QString& line : markLines(m_model, field)) text += QLatin1Char('\n') + line;
     return text;
 }
 
 void FieldHelpTools::updateDescription(const ParameterField& field) {
-    if (QWidget* widget = m_sources.widgetOf(field)) {
+    if (QWidget* widget = m_widgets.widgetOf(field)) {
         const QString text = toolTipText(field);
         if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
     }
@@ -233,7 +231,7 @@ bool FieldHelpTools::eventFilter(QObject* watched, QEvent* event) {
             // combinations, so an entry never undoes typing of its own; a list that takes
             // typing undoes its own first.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->matches(QKeySequence::Undo) || !m_reverts.canUndo()) break;
+            if (!m_reverts.canUndo() || !key->matches(QKeySequence::Undo)) break;
             QLineEdit* edit = textPartOf(widget);
             if (field->kind != FieldKind::Entry && edit && edit->isUndoAvailable()) break;
             return true;
@@ -246,7 +244,7 @@ bool FieldHelpTools::eventFilter(QObject* watched, QEvent* event) {
 
 QMenu* FieldHelpTools::contextMenu(const ParameterField& field, QWidget* target) {
     if (!m_reverts.canRevert(field)) return nullptr;
-    const FieldValue controller = *m_sources.controllerValue(field);
+    const FieldValue controller = *m_model.controllerValue(field);
     auto* menu = new QMenu(target);
     const ParameterField* f = &field;
     menu->addAction(
@@ -275,7 +273,7 @@ QMenu* FieldHelpTools::contextMenu(const ParameterField& field, QWidget* target)
 void FieldHelpTools::updateEditMenu() {
     m_revertField->setEnabled(m_current && m_reverts.canRevert(*m_current));
     m_revertPage->setEnabled(
-        !m_reverts.changed(FieldReverts::fieldsOf(m_sources.currentPage())).empty());
+        !m_reverts.changed(FieldReverts::fieldsOf(m_widgets.currentPage())).empty());
     m_revertAll->setEnabled(!m_reverts.changed(m_reverts.allFields()).empty());
     m_undoRevert->setEnabled(m_reverts.canUndo());
 }
@@ -286,7 +284,7 @@ void FieldHelpTools::revertField() {
 }
 
 void FieldHelpTools::revertPage() {
-    m_reverts.revert(FieldReverts::fieldsOf(m_sources.currentPage()));
+    m_reverts.revert(FieldReverts::fieldsOf(m_widgets.currentPage()));
     updateEditMenu();
 }
 
@@ -304,7 +302,7 @@ FindFieldBar* FieldHelpTools::builtFindBar() {
     if (!m_findBar) {
         m_findBar = new FindFieldBar(
             [this](const QString& text) {
-                return matchingFields(toStdString(text), m_sources.profile->pages);
+                return matchingFields(toStdString(text), m_model.profile().pages);
             },
             &m_window);
         connect(m_findBar, &FindFieldBar::fieldChosen, this, [this](const ParameterField* field) {
@@ -327,9 +325,9 @@ void FieldHelpTools::openFind() {
 }
 
 void FieldHelpTools::goToField(const ParameterField& field) {
-    QWidget* widget = m_sources.widgetOf(field);
+    QWidget* widget = m_widgets.widgetOf(field);
     if (!widget) return;
-    m_sources.showPage(field.page);
+    m_widgets.showPage(field.page);
     widget->setFocus(Qt::OtherFocusReason);
     if (QLineEdit* edit = textPartOf(widget)) edit->selectAll();
 }
@@ -371,11 +369,10 @@ void FieldHelpTools::showCurrentInDock() {
         return;
     }
     if (!m_current) return;
-    QStringList lines = fieldEntryLines(*m_current, m_sources.maxCurrent(), m_lowBatteryChoices);
-    if (const auto controller = m_sources.controllerValue(*m_current))
-        lines << QStringLiteral("Controller: ") + toQString(controller->text);
-    if (const auto file = m_sources.fileValue(*m_current))
-        lines << QStringLiteral("File: ") + toQString(file->text);
+    QStringList lines = fieldEntryLines(*m_current, m_limits.maxCurrent(), m_lowBatteryChoices);
+    if (const auto controller = m_model.controllerValue(*m_current))
+        lines << controllerLine(*controller);
+    if (const auto file = m_model.fileValue(*m_current)) lines << fileLine(*file);
     builtDock()->showEntry(fieldHeading(*m_current), lines);
 }
 

@@ -6,15 +6,18 @@
 // dock and the search bar are built when first asked for.
 
 #include <QAccessible>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 
 #include "protocol/ControllerResponses.h"
 #include "protocol/FieldCatalogue.h"
-#include "ui/fieldhelp/FieldHelpSources.h"
+#include "protocol/ParameterModel.h"
 #include "ui/fieldhelp/FieldReverts.h"
 
 class QAction;
@@ -26,19 +29,43 @@ namespace ambrel {
 class FieldHelpDock;
 class FindFieldBar;
 
-class FieldHelpTools final : public QObject {
+// Where the help finds the pages' widgets and how it brings a page to the front; the values are
+// the model's.
+struct FieldHelpWidgets {
+    // The field's widget; nullptr when the program lacks its page.
+    std::function<QWidget*(const ParameterField&)> widgetOf;
+    // The page in front, and bringing a page to the front from code.
+    std::function<Page()> currentPage;
+    std::function<void(Page)> showPage;
+    // The read-only displays, top to bottom: the torque monitor's readings (none without the
+    // monitor) and the controller's identity labels.
+    std::vector<QWidget*> torqueReadings;
+    std::vector<QWidget*> identityLabels;
+};
+
+// What the entry checks say of a field's range.
+struct FieldHelpLimits {
+    // The controller's maximum current, 0 before it identified itself.
+    std::function<int()> maxCurrent;
+    // Why a write would refuse the field's value for its range ("Out of range: accepted 1 to
+    // 100 %."); empty while it would not.
+    std::function<QString(const ParameterField&)> rangeProblem;
+};
+
+class FieldHelpTools final : public QObject, private ParameterModel::Listener {
     Q_OBJECT
 
 public:
-    // The "Edit" menu goes into the window's menu bar right after the menu `after`.
-    FieldHelpTools(QMainWindow& window, QMenu* after, FieldHelpSources sources);
+    // The "Edit" menu goes into the window's menu bar right after the menu `after`. The help
+    // follows the model's changes field by field.
+    FieldHelpTools(QMainWindow& window, QMenu* after, ParameterModel& model,
+                   FieldHelpWidgets widgets, FieldHelpLimits limits);
     ~FieldHelpTools() override;
 
-    // The controller's maximum current or the fields' values may have changed: every text that
-    // shows them follows.
+    // The controller's maximum current changed: every text that shows it follows.
     void refresh();
-    // The values or marks of these fields changed: their texts follow.
-    void fieldsChanged(std::span<const ParameterField* const> fields);
+    // The values, marks or range marks of these fields changed: their texts follow.
+    void fieldsChanged(std::span<const ParameterField* const> fields) override;
     // A controller identified itself: the texts name the Low Battery Protect voltages offered for
     // it, and its maximum current once the dispatcher holds it.
     void controllerIdentified(const ControllerInfo& info);
@@ -92,7 +119,9 @@ private:
     FieldHelpDock* builtDock();
 
     QMainWindow& m_window;
-    FieldHelpSources m_sources;
+    ParameterModel& m_model;
+    FieldHelpWidgets m_widgets;
+    FieldHelpLimits m_limits;
     FieldReverts m_reverts;
     QMenu* m_editMenu = nullptr;
     QAction* m_revertField = nullptr;
@@ -111,6 +140,9 @@ private:
     // The read-only display with the focus, shown in the dock in place of the field.
     const DisplayEntry* m_currentDisplay = nullptr;
     std::vector<std::pair<QWidget*, const DisplayEntry*>> m_displays;
+    // The watched widgets (a list's text part too): their field or display.
+    QHash<const QObject*, const ParameterField*> m_fieldOf;
+    QHash<const QObject*, const DisplayEntry*> m_displayOf;
     // Where the focus was before the search, to go back to on Escape.
     QPointer<QWidget> m_beforeFind;
     bool m_descriptionsFilled = false;

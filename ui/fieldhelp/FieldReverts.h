@@ -1,18 +1,18 @@
 #pragma once
 
 // Puts the controller's last reported values back into changed fields, and takes such a revert
-// back. Nothing is sent: only the pages change, and with them the fields' marks.
+// back. Nothing is sent: only the page values change, and with them the fields' marks.
 
 #include <span>
 #include <vector>
 
-#include "ui/fieldhelp/FieldHelpSources.h"
+#include "protocol/ParameterModel.h"
 
 namespace ambrel {
 
 class FieldReverts {
 public:
-    explicit FieldReverts(const FieldHelpSources& sources);
+    explicit FieldReverts(ParameterModel& model);
 
     // Whether the controller has reported the field and the page shows another value (by meaning).
     bool canRevert(const ParameterField& field) const;
@@ -23,7 +23,7 @@ public:
     int revert(std::span<const ParameterField* const> fields);
 
     bool canUndo() const { return !m_steps.empty(); }
-    // Shows again what the fields of the last revert showed before it.
+    // Shows again exactly what the fields of the last revert showed before it.
     void undo();
 
     // The fields of a page, and those of every page the program has.
@@ -31,7 +31,7 @@ public:
     std::vector<const ParameterField*> allFields() const;
 
 private:
-    const FieldHelpSources& m_sources;
+    ParameterModel& m_model;
     std::vector<FieldUpdates> m_steps;
 };
 

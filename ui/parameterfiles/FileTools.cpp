@@ -28,12 +28,14 @@
 
 namespace ambrel {
 
-FileTools::FileTools(const BuildProfile& profile, MessageBoxes& boxes, Window hooks,
-                     QMainWindow& window, QMenu* fileMenu)
+FileTools::FileTools(ParameterModel& model, MessageBoxes& boxes, StatusLine showProblem,
+                     StatusLine showNote, QMainWindow& window, QMenu* fileMenu)
     : QObject(&window),
-      m_profile(profile),
+      m_model(model),
+      m_profile(model.profile()),
       m_boxes(boxes),
-      m_hooks(std::move(hooks)),
+      m_showProblem(std::move(showProblem)),
+      m_showNote(std::move(showNote)),
       m_window(window),
       m_startFolder(QDir::currentPath()) {
     buildMenu(fileMenu);
@@ -72,8 +74,8 @@ void FileTools::buildMenu(QMenu* fileMenu) {
 
 ClassicSaveWindow* FileTools::saveWindow() {
     if (!m_saveWindow) {
-        m_saveWindow = keptSecondary(
-            new ClassicSaveWindow(m_profile, m_hooks.readPages, m_boxes, &m_window, m_startFolder));
+        m_saveWindow = keptSecondary(new ClassicSaveWindow(
+            m_profile, [this] { return m_model.shown(); }, m_boxes, &m_window, m_startFolder));
         rememberFilesUsedIn(m_saveWindow);
     }
     return m_saveWindow;
@@ -81,8 +83,9 @@ ClassicSaveWindow* FileTools::saveWindow() {
 
 ClassicLoadWindow* FileTools::loadWindow() {
     if (!m_loadWindow) {
-        m_loadWindow = keptSecondary(
-            new ClassicLoadWindow(m_profile, m_hooks.fillPages, m_boxes, &m_window, m_startFolder));
+        m_loadWindow = keptSecondary(new ClassicLoadWindow(
+            m_profile, [this](const FieldUpdates& values) { m_model.write(values); }, m_boxes,
+            &m_window, m_startFolder));
         rememberFilesUsedIn(m_loadWindow);
     }
     return m_loadWindow;
@@ -104,7 +107,7 @@ void FileTools::rememberFilesUsedIn(ClassicFileWindow* fileWindow) {
     connect(fileWindow, &ClassicFileWindow::fileUsed, this,
             [this, recent, loads](const QString& path) {
                 recent.add(path);
-                m_hooks.showNote(loads ? loadedFileNote(path, m_profile) : savedFileNote(path));
+                m_showNote(loads ? loadedFileNote(path, m_profile) : savedFileNote(path));
             });
 }
 
@@ -130,12 +133,12 @@ void FileTools::loadParameterFile(const QString& path) {
     // Load reads a missing file as every default; a recent file that is gone is no such choice.
     if (!QFileInfo(path).isFile()) {
         recent.remove(path);
-        m_hooks.showProblem(QStringLiteral("File not found: ") + QDir::toNativeSeparators(path));
+        m_showProblem(QStringLiteral("File not found: ") + QDir::toNativeSeparators(path));
         return;
     }
-    m_hooks.fillPages(readParameterFile(path, m_profile));
+    m_model.write(readParameterFile(path, m_profile));
     recent.add(path);
-    m_hooks.showNote(loadedFileNote(path, m_profile));
+    m_showNote(loadedFileNote(path, m_profile));
 }
 
 void FileTools::openRestoreDialog() {
@@ -144,13 +147,13 @@ void FileTools::openRestoreDialog() {
         connect(m_restoreDialog, &RestoreBackupDialog::restoreChosen, this,
                 &FileTools::restoreBackup);
         m_restoreDialog->setDifferencesOf([this](const QString& path) {
-            return fileDifferences(m_hooks.readPages(), readParameterFile(path, m_profile),
+            return fileDifferences(m_model.shown(), readParameterFile(path, m_profile),
                                    m_profile.pages);
         });
         connect(m_restoreDialog, &RestoreBackupDialog::applySelected, this,
                 [this](const QString& path, const FieldUpdates& values) {
-                    m_hooks.fillPages(values);
-                    m_hooks.showNote(appliedValuesNote(path, values.size()));
+                    m_model.write(values);
+                    m_showNote(appliedValuesNote(path, values.size()));
                 });
     }
     m_restoreDialog->setBackups(BackupStore().list());
@@ -158,8 +161,8 @@ void FileTools::openRestoreDialog() {
 }
 
 void FileTools::restoreBackup(const QString& path) {
-    m_hooks.fillPages(readParameterFile(path, m_profile));
-    m_hooks.showNote(QStringLiteral("Backup restored: ") + loadedFileNote(path, m_profile));
+    m_model.write(readParameterFile(path, m_profile));
+    m_showNote(QStringLiteral("Backup restored: ") + loadedFileNote(path, m_profile));
 }
 
 QString FileTools::savedFileNote(const QString& path) const {
@@ -184,36 +187,36 @@ void FileTools::openCompareDialog() {
 
 void FileTools::compareWithFile(const QString& path) {
     const FieldUpdates file = readParameterFile(path, m_profile);
-    m_hooks.markFileDifferences(file);
+    m_model.markFileDifferences(file);
     if (!m_differencesDialog) {
         m_differencesDialog = new DifferencesDialog(&m_window);
         // The ticked file values go into the pages as a loaded file's do; the list then shows
         // what still differs, each row ticked or not as the technician left it.
         connect(m_differencesDialog, &DifferencesDialog::applySelected, this,
                 [this](const QString& filePath, const FieldUpdates& values) {
-                    m_hooks.fillPages(values);
+                    m_model.write(values);
                     const FieldUpdates stillInFile = readParameterFile(filePath, m_profile);
-                    m_hooks.markFileDifferences(stillInFile);
+                    m_model.markFileDifferences(stillInFile);
                     m_differencesDialog->updateDifferences(
-                        fileDifferences(m_hooks.readPages(), stillInFile, m_profile.pages));
-                    m_hooks.showNote(appliedValuesNote(filePath, values.size()));
+                        fileDifferences(m_model.shown(), stillInFile, m_profile.pages));
+                    m_showNote(appliedValuesNote(filePath, values.size()));
                 });
     }
-    m_differencesDialog->setDifferences(
-        path, fileDifferences(m_hooks.readPages(), file, m_profile.pages));
+    m_differencesDialog->setDifferences(path,
+                                        fileDifferences(m_model.shown(), file, m_profile.pages));
     m_differencesDialog->show();
     m_differencesDialog->raise();
 }
 
 void FileTools::setController(const QString& manufacturer, const QString& model) {
     m_manufacturer = manufacturer;
-    m_model = model;
+    m_controllerModel = model;
 }
 
 void FileTools::backUpController() {
-    const BackupResult result =
-        BackupStore().save(m_manufacturer, m_model, m_hooks.controllerValues(), m_profile);
-    if (!result.ok()) m_hooks.showProblem(QStringLiteral("Backup not saved: ") + result.error);
+    const BackupResult result = BackupStore().save(m_manufacturer, m_controllerModel,
+                                                   m_model.controllerValues(), m_profile);
+    if (!result.ok()) m_showProblem(QStringLiteral("Backup not saved: ") + result.error);
 }
 
 }  // namespace ambrel

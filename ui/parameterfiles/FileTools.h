@@ -4,9 +4,7 @@
 #include <QString>
 #include <functional>
 
-#include "protocol/BlockCodec.h"
-#include "protocol/BuildProfile.h"
-#include "protocol/ParameterSet.h"
+#include "protocol/ParameterModel.h"
 #include "ui/common/MessageBoxes.h"
 
 class QFileDialog;
@@ -29,25 +27,13 @@ class FileTools final : public QObject {
     Q_OBJECT
 
 public:
-    // What the tools need of the window around them.
-    struct Window {
-        // The page values as they stand.
-        std::function<ParameterSet()> readPages;
-        // Writes values into their fields, in the order given; nothing is sent.
-        std::function<void(const FieldUpdates&)> fillPages;
-        // Marks the fields whose value in a compared file differs from the pages.
-        std::function<void(const FieldUpdates&)> markFileDifferences;
-        // The values the controller last reported, the pages' own where it reported none.
-        std::function<ParameterSet()> controllerValues;
-        // A problem for the status bar; no box.
-        std::function<void(const QString&)> showProblem;
-        // A note for the status bar, such as what a loaded file held.
-        std::function<void(const QString&)> showNote;
-    };
+    // A line for the status bar (a problem, or a note such as what a loaded file held); no box.
+    using StatusLine = std::function<void(const QString&)>;
 
-    // Fills `fileMenu` with its items and puts the shortcuts and the drop target on `window`.
-    FileTools(const BuildProfile& profile, MessageBoxes& boxes, Window hooks, QMainWindow& window,
-              QMenu* fileMenu);
+    // Fills `fileMenu` with its items and puts the shortcuts and the drop target on `window`. The
+    // files read and write the model's page values; a comparison marks its differences there.
+    FileTools(ParameterModel& model, MessageBoxes& boxes, StatusLine showProblem,
+              StatusLine showNote, QMainWindow& window, QMenu* fileMenu);
     // Takes the Save and Load windows with it: they refer to the boxes and the pages.
     ~FileTools() override;
 
@@ -88,9 +74,11 @@ private:
     // "Saved bike12.el: 102 values".
     QString savedFileNote(const QString& path) const;
 
+    ParameterModel& m_model;
     const BuildProfile& m_profile;
     MessageBoxes& m_boxes;
-    Window m_hooks;
+    StatusLine m_showProblem;
+    StatusLine m_showNote;
     QMainWindow& m_window;
     // The process's folder at start, where the Save and Load windows' lists begin.
     QString m_startFolder;
@@ -101,7 +89,7 @@ private:
     DifferencesDialog* m_differencesDialog = nullptr;
     QFileDialog* m_compareChooser = nullptr;
     QString m_manufacturer;  // of the latest identity, for the backups' names
-    QString m_model;
+    QString m_controllerModel;
 };
 
 }  // namespace ambrel

@@ -10,21 +10,30 @@
 
 namespace ambrel {
 
-ReportTools::ReportTools(QMainWindow& window, QMenu* fileMenu, ReportSources sources,
-                         MessageBoxes& boxes)
-    : QObject(&window), m_window(window), m_sources(std::move(sources)), m_boxes(boxes) {
+ReportTools::ReportTools(QMainWindow& window, QMenu* fileMenu, const ParameterModel& model,
+                         TorqueSamples torque, MessageBoxes& boxes)
+    : QObject(&window),
+      m_window(window),
+      m_model(model),
+      m_torque(std::move(torque)),
+      m_boxes(boxes) {
     m_action =
         fileMenu->addAction(QStringLiteral("Service Re&port…"), this, &ReportTools::openReport);
     m_action->setObjectName(ambrel::objectName(NamedWidget::ServiceReportAction));
+    m_model.addListener(*this);
 }
+
+ReportTools::~ReportTools() { m_model.removeListener(*this); }
+
+void ReportTools::fieldsChanged(std::span<const ParameterField* const>) { windowChanged(); }
 
 ReportDialog* ReportTools::dialog() const { return m_dialog; }
 
 void ReportTools::openReport() {
     if (!m_dialog)
         m_dialog = new ReportDialog(
-            QString::fromUtf8(m_sources.profile->programName.data(),
-                              static_cast<qsizetype>(m_sources.profile->programName.size())),
+            QString::fromUtf8(m_model.profile().programName.data(),
+                              static_cast<qsizetype>(m_model.profile().programName.size())),
             [this] { return windowReport(); }, m_boxes, &m_window);
     showInFront(*m_dialog);
 }
@@ -41,7 +50,7 @@ void ReportTools::controllerIdentified(const ControllerInfo& info, const QString
 
 void ReportTools::readFlashCompleted() {
     if (!m_before) {
-        m_before = m_sources.controllerValues();
+        m_before = m_model.controllerValues();
         m_beforeTaken = QDateTime::currentDateTime();
     }
     windowChanged();
@@ -52,15 +61,15 @@ void ReportTools::windowChanged() {
 }
 
 ServiceReport ReportTools::windowReport() const {
-    const BuildProfile& profile = *m_sources.profile;
+    const BuildProfile& profile = m_model.profile();
     ServiceReport report;
     report.created = QDateTime::currentDateTime();
     report.program = QString::fromUtf8(profile.programName.data(),
                                        static_cast<qsizetype>(profile.programName.size())) +
                      QStringLiteral(" " AMBREL_VERSION);
     report.pages = profile.pages;
-    report.shown = m_sources.shown();
-    report.values = m_sources.controllerValues();
+    report.shown = m_model.shown();
+    report.values = m_model.controllerValues();
     report.controller = m_controller;
     if (report.controller) {
         report.port = m_port;
@@ -81,8 +90,8 @@ ServiceReport ReportTools::windowReport() const {
     } else {
         report.beforeSource = QStringLiteral("no Read Flash in this connection yet.");
     }
-    if (m_sources.torque) report.torque = m_sources.torque();
-    if (m_sources.sensorCheck) report.sensorCheck = m_sources.sensorCheck();
+    if (m_torque) report.torque = m_torque();
+    if (m_sensorCheck) report.sensorCheck = m_sensorCheck();
     return report;
 }
 

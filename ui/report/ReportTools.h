@@ -4,12 +4,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 
+#include "files/TorqueHistory.h"
 #include "protocol/ControllerResponses.h"
+#include "protocol/ParameterModel.h"
 #include "protocol/ParameterSet.h"
 #include "report/ServiceReport.h"
-#include "ui/report/ReportSources.h"
 
 class QAction;
 class QMainWindow;
@@ -22,13 +24,22 @@ class ReportDialog;
 
 // "File" > "Service Report…" of the main window, and the controller's values at the first Read
 // Flash of each connection, which the report compares with. The dialog is built when first
-// opened and kept for the window's life.
-class ReportTools final : public QObject {
+// opened and kept for the window's life. The values are the model's; nothing here sends anything
+// to the controller.
+class ReportTools final : public QObject, private ParameterModel::Listener {
     Q_OBJECT
 
 public:
+    // The torque log's samples; none without the torque monitor.
+    using TorqueSamples = std::function<TorqueHistory::Samples()>;
+    using SensorCheckResults = std::function<std::vector<StepResult>()>;
+
     // Adds the item to the end of the file menu.
-    ReportTools(QMainWindow& window, QMenu* fileMenu, ReportSources sources, MessageBoxes& boxes);
+    ReportTools(QMainWindow& window, QMenu* fileMenu, const ParameterModel& model,
+                TorqueSamples torque, MessageBoxes& boxes);
+    // The torque-sensor check's results of this run, for its section of the report.
+    void setSensorCheck(SensorCheckResults results) { m_sensorCheck = std::move(results); }
+    ~ReportTools() override;
 
     // Null until first opened.
     ReportDialog* dialog() const;
@@ -48,8 +59,12 @@ public:
     ServiceReport windowReport() const;
 
 private:
+    void fieldsChanged(std::span<const ParameterField* const> fields) override;
+
     QMainWindow& m_window;
-    ReportSources m_sources;
+    const ParameterModel& m_model;
+    TorqueSamples m_torque;
+    SensorCheckResults m_sensorCheck;
     MessageBoxes& m_boxes;
     QAction* m_action;
     QPointer<ReportDialog> m_dialog;

@@ -42,11 +42,18 @@ QString stateText(PageWriteState state) {
 
 }  // namespace
 
-ReviewTools::ReviewTools(QMainWindow& window, QMenu* after, ReviewSources sources)
+ReviewTools::ReviewTools(QMainWindow& window, QMenu* after, ParameterModel& model,
+                         ResponseDispatcher& dispatcher, ControllerLink& link,
+                         CommandSwitch setCommandsEnabled, PollingCheck monitorPolling,
+                         WriteConfirmation confirmWrite)
     : QObject(&window),
       m_window(window),
-      m_sources(std::move(sources)),
-      m_run(*m_sources.link, *m_sources.dispatcher, *this) {
+      m_model(model),
+      m_dispatcher(dispatcher),
+      m_setCommandsEnabled(std::move(setCommandsEnabled)),
+      m_monitorPolling(std::move(monitorPolling)),
+      m_confirmWrite(std::move(confirmWrite)),
+      m_run(link, dispatcher, *this) {
     m_action = toolsMenu(window, after)
                    ->addAction(QStringLiteral("&Review Changes…"), this, &ReviewTools::openReview);
     m_action->setObjectName(ambrel::objectName(NamedWidget::ReviewChangesAction));
@@ -55,9 +62,12 @@ ReviewTools::ReviewTools(QMainWindow& window, QMenu* after, ReviewSources source
     m_action->setEnabled(false);
     m_answerTimer.setSingleShot(true);
     connect(&m_answerTimer, &QTimer::timeout, this, [this] { m_run.answerMissing(); });
+    m_model.addListener(*this);
 }
 
-ReviewTools::~ReviewTools() = default;
+ReviewTools::~ReviewTools() { m_model.removeListener(*this); }
+
+void ReviewTools::fieldsChanged(std::span<const ParameterField* const>) { refresh(); }
 
 ReviewDialog* ReviewTools::dialog() const { return m_dialog; }
 
@@ -79,12 +89,12 @@ void ReviewTools::openReview() {
 
 void ReviewTools::refresh() {
     if (!m_dialog || m_run.running()) return;
-    const ParameterSet shown = m_sources.values();
+    const ParameterSet& shown = m_model.shown();
     std::vector<ReviewPage> pages;
-    for (Page page : m_sources.profile->pages) {
+    for (Page page : m_model.profile().pages) {
         ReviewPage review{page, m_reported.test(static_cast<std::size_t>(page)), {}};
         for (const ParameterField& field : pageFields(page)) {
-            const std::optional<FieldValue> controller = m_sources.controllerValue(field);
+            const std::optional<FieldValue> controller = m_model.controllerValue(field);
             if (!controller) continue;
             if (!sameMeaning(field, *controller, shown[field]))
                 review.changes.push_back(FieldDifference{&field, *controller, shown[field]});
@@ -127,7 +137,7 @@ void ReviewTools::writeSelected() {
     m_dialog->clearLines();
     m_dialog->clearStatuses();
     refresh();
-    if (m_sources.monitorPolling()) {
+    if (m_monitorPolling()) {
         m_dialog->addLine(
             QStringLiteral("Stop \"Continuous Get\" first: its requests would cross "
                            "the writes."));
@@ -137,10 +147,9 @@ void ReviewTools::writeSelected() {
     ParameterSet controller;
     for (const ParameterField* field : chosen)
         for (const ParameterField& other : pageFields(field->page))
-            if (auto value = m_sources.controllerValue(other)) controller[other] = *value;
-    SelectedWritePlan plan =
-        planSelectedWrite(controller, m_sources.values(), chosen,
-                          m_sources.dispatcher->maxCurrent(), *m_sources.profile);
+            if (auto value = m_model.controllerValue(other)) controller[other] = *value;
+    SelectedWritePlan plan = planSelectedWrite(controller, m_model.shown(), chosen,
+                                               m_dispatcher.maxCurrent(), m_model.profile());
     if (!plan.ok()) {
         for (const PlanProblem& problem : plan.problems) {
             m_dialog->addLine(toQString(pageTitle(problem.field->page)) + QStringLiteral(": ") +
@@ -150,20 +159,20 @@ void ReviewTools::writeSelected() {
         m_dialog->addLine(QStringLiteral("Nothing was sent."));
         return;
     }
-    if (m_sources.confirmWrite) {
+    if (m_confirmWrite) {
         ParameterSet sent;
         std::vector<Page> pages;
         for (const PageWrite& write : plan.pages) {
             for (const auto& [field, value] : write.sent) sent[*field] = value;
             pages.push_back(write.page);
         }
-        if (!m_sources.confirmWrite(sent, pages)) {
+        if (!m_confirmWrite(sent, pages)) {
             m_dialog->addLine(QStringLiteral("Nothing was sent."));
             return;
         }
     }
     m_dialog->setRunning(true);
-    m_sources.setCommandsEnabled(selectedWriteOrder(*m_sources.profile), false);
+    m_setCommandsEnabled(selectedWriteOrder(m_model.profile()), false);
     m_run.start(std::move(plan));
 }
 
@@ -181,7 +190,7 @@ void ReviewTools::fieldFailed(const ParameterField& field) {
 
 void ReviewTools::controllerReported(const FieldUpdates& values) {
     notePages(values);
-    m_sources.controllerReported(values);
+    m_model.controllerReported(values);
 }
 
 void ReviewTools::awaitingAnswer(int timeoutMs) { m_answerTimer.start(timeoutMs); }
@@ -190,7 +199,7 @@ void ReviewTools::finished(const std::string&, bool) {
     m_answerTimer.stop();
     if (m_dialog) m_dialog->setRunning(false);
     // After Close the buttons stay as Close left them.
-    if (m_connected) m_sources.setCommandsEnabled(selectedWriteOrder(*m_sources.profile), true);
+    if (m_connected) m_setCommandsEnabled(selectedWriteOrder(m_model.profile()), true);
     // The rows the run wrote go, the others show what the controller holds now; the run's
     // statuses stay on them.
     refresh();

@@ -13,6 +13,7 @@
 #include "protocol/BuildProfile.h"
 #include "protocol/Command.h"
 #include "protocol/ControllerLink.h"
+#include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
 #include "protocol/SelectedWrite.h"
 
@@ -24,35 +25,31 @@ namespace ambrel {
 
 class ReviewDialog;
 
-// What the review reads from the window and tells it, as functions, so that it knows no window
-// class: the shown values, what the controller last reported, the marks, the command buttons.
-struct ReviewSources {
-    const BuildProfile* profile = nullptr;
-    ResponseDispatcher* dispatcher = nullptr;
-    ControllerLink* link = nullptr;
-    // What the pages show.
-    std::function<ParameterSet()> values;
-    // The value the controller last reported; nullopt when it has not.
-    std::function<std::optional<FieldValue>(const ParameterField&)> controllerValue;
-    // The controller holds these values now (the marks follow).
-    std::function<void(const FieldUpdates&)> controllerReported;
-    std::function<void(std::span<const Command>, bool enabled)> setCommandsEnabled;
-    // Whether "Continuous Get" polls: its requests would cross the run's.
-    std::function<bool()> monitorPolling;
-    // Whether these values may go out on these pages (a speed above the shop's limit asks first);
-    // none: they may.
-    std::function<bool(const ParameterSet&, std::span<const Page>)> confirmWrite;
-};
-
 // "Tools" > "Review Changes…" (Ctrl+R): the dialog of the fields that differ from the controller
 // and "Write Selected", run by a SelectedWrite on the window's link and dispatcher. Enabled while
 // the controller is connected; Close or a lost port ends a run.
-class ReviewTools final : public QObject, private SelectedWriteListener {
+//
+// The values are the model's: the list follows its changes, and the run's accepted writes go into
+// it.
+class ReviewTools final : public QObject,
+                          private SelectedWriteListener,
+                          private ParameterModel::Listener {
     Q_OBJECT
 
 public:
+    // Turns the window's command buttons on or off while a run goes on.
+    using CommandSwitch = std::function<void(std::span<const Command>, bool enabled)>;
+    // Whether "Continuous Get" polls: its requests would cross the run's.
+    using PollingCheck = std::function<bool()>;
+    // Whether these values may go out on these pages (a speed above the shop's limit asks
+    // first); none: they may.
+    using WriteConfirmation = std::function<bool(const ParameterSet&, std::span<const Page>)>;
+
     // Adds the item to the window's "Tools" menu, made right after `after` when there is none.
-    ReviewTools(QMainWindow& window, QMenu* after, ReviewSources sources);
+    ReviewTools(QMainWindow& window, QMenu* after, ParameterModel& model,
+                ResponseDispatcher& dispatcher, ControllerLink& link,
+                CommandSwitch setCommandsEnabled, PollingCheck monitorPolling,
+                WriteConfirmation confirmWrite = {});
     ~ReviewTools() override;
 
     QAction* reviewAction() const { return m_action; }
@@ -79,11 +76,16 @@ private:
     void pageStateChanged(Page page, PageWriteState state) override;
     void fieldFailed(const ParameterField& field) override;
     void controllerReported(const FieldUpdates& values) override;
+    void fieldsChanged(std::span<const ParameterField* const> fields) override;
     void awaitingAnswer(int timeoutMs) override;
     void finished(const std::string& endLine, bool verified) override;
 
     QMainWindow& m_window;
-    ReviewSources m_sources;
+    ParameterModel& m_model;
+    ResponseDispatcher& m_dispatcher;
+    CommandSwitch m_setCommandsEnabled;
+    PollingCheck m_monitorPolling;
+    WriteConfirmation m_confirmWrite;
     QAction* m_action;
     QPointer<ReviewDialog> m_dialog;
     QTimer m_answerTimer;

@@ -11,6 +11,7 @@
 
 #include "ui/common/Contrast.h"
 #include "ui/common/QtText.h"
+#include "ui/fieldhelp/FieldHelpTexts.h"
 
 namespace ambrel {
 
@@ -99,24 +100,13 @@ bool FieldMarks::pageMarked(Page page) const {
                        [this](const ParameterField& field) { return isMarked(field); });
 }
 
-QString FieldMarks::controllerTip(const FieldValue& value) {
-    return QStringLiteral("Controller: ") + toQString(value.text);
-}
-
-QString FieldMarks::fileTip(const FieldValue& value) {
-    return QStringLiteral("File: ") + toQString(value.text);
-}
-
 void FieldMarks::refresh(const ParameterField& field) {
-    QStringList tips;
-    if (m_model.differsFromController(field))
-        tips << controllerTip(*m_model.controllerValue(field));
-    const std::optional<FieldValue> file = m_model.fileValue(field);
-    if (file) tips << fileTip(*file);
-    const bool marked = !tips.isEmpty();
+    // The tooltip shows the mark's lines; the field help makes them from the model as well.
+    const QStringList lines = markLines(m_model, field);
+    const bool marked = !lines.isEmpty();
     m_marked.set(fieldIndex(field), marked);
     if (QWidget* widget = m_widgetOf(field))
-        show(field, widget, marked, file.has_value(), tips.join('\n'));
+        show(field, widget, marked, m_model.fileValue(field).has_value(), lines.join('\n'));
 }
 
 void FieldMarks::show(const ParameterField& field, QWidget* widget, bool marked, bool compared,

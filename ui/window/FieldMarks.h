@@ -41,10 +41,6 @@ public:
     bool isMarked(const ParameterField& field) const;
     bool pageMarked(Page page) const;
 
-    // The tooltip line of a marked field: "Controller: 20".
-    static QString controllerTip(const FieldValue& value);
-    static QString fileTip(const FieldValue& value);
-
 private:
     struct Look {
         QPalette palette;

@@ -73,6 +73,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     setWindowTitle(QStringLiteral("Controller System"));
     m_monitorTimer.setInterval(kMonitorIntervalMs);
 
+    m_model = std::make_unique<ParameterModel>(m_profile);
     buildMenu();
     m_content = buildContent();
     // On a screen smaller than the pages need, the pages scroll inside the window; their layout
@@ -81,7 +82,6 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     scroller->setObjectName(ambrel::objectName(NamedWidget::PageScrollArea));
     scroller->setWidget(m_content);
     setCentralWidget(scroller);
-    m_model = std::make_unique<ParameterModel>(m_profile);
     m_fields = std::make_unique<PageFields>(m_content);
     m_binding = new PageBinding(*m_model, *m_fields, this);
     m_linkStatus = new LinkStatusBar(m_profile, this);
@@ -137,17 +137,8 @@ void MainWindow::buildMenu() {
     // The Save and Load windows begin where the program started, wherever the process's folder
     // is by the time they are built.
     m_fileTools = new FileTools(
-        m_profile, *m_boxes,
-        FileTools::Window{
-            .readPages = [this] { return m_model->shown(); },
-            .fillPages = [this](const FieldUpdates& updates) { m_model->write(updates); },
-            .markFileDifferences =
-                [this](const FieldUpdates& file) { m_model->markFileDifferences(file); },
-            .controllerValues = [this] { return m_model->controllerValues(); },
-            .showProblem = [this](const QString& text) { m_linkStatus->showProblem(text); },
-            .showNote = [this](const QString& text) { m_linkStatus->showNote(text); },
-        },
-        *this, m_fileMenu);
+        *m_model, *m_boxes, [this](const QString& text) { m_linkStatus->showProblem(text); },
+        [this](const QString& text) { m_linkStatus->showNote(text); }, *this, m_fileMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
     QAction* help =
         menuBar()->addAction(QStringLiteral("&Help"), this, &MainWindow::showAboutDialog);
@@ -165,22 +156,15 @@ void MainWindow::buildMenu() {
                                  {[this] { return m_panel->portList()->currentText(); },
                                   [this] { return m_connection->isPortOpen(); },
                                   [this] { return m_connection->port().baudRate(); }});
-    m_reportTools =
-        new ReportTools(*this, m_fileMenu,
-                        {.profile = &m_profile,
-                         .shown = [this] { return m_model->shown(); },
-                         .controllerValues = [this] { return m_model->controllerValues(); },
-                         .torque =
-                             [this] {
-                                 return m_torqueTools ? m_torqueTools->log().history().samples()
-                                                      : TorqueHistory::Samples{};
-                             },
-                         .sensorCheck =
-                             [this] {
-                                 return m_sensorCheckTools ? m_sensorCheckTools->results()
-                                                           : std::vector<StepResult>{};
-                             }},
-                        *m_boxes);
+    m_reportTools = new ReportTools(
+        *this, m_fileMenu, *m_model,
+        [this] {
+            return m_torqueTools ? m_torqueTools->log().history().samples()
+                                 : TorqueHistory::Samples{};
+        },
+        *m_boxes);
+    if (m_sensorCheckTools)
+        m_reportTools->setSensorCheck([this] { return m_sensorCheckTools->results(); });
 }
 
 QWidget* MainWindow::buildContent() {
@@ -229,9 +213,12 @@ void MainWindow::wireButtons() {
         if (QPushButton* commandButton = m_fields->button(command);
             commandButton && command != Command::Connect && command != Command::Close)
             connect(commandButton, &QPushButton::clicked, this, [this, command] {
-                // A speed above the bike class's limit is written only when confirmed.
-                if (!speedLimitsConfirmed(*m_boxes, loadBikeClass(toQString(m_profile.programName)),
-                                          m_model->shown(), pagesWrittenBy(command, m_profile)))
+                // A speed above the bike class's limit is written only when confirmed; without a
+                // class nothing is asked, and the command reads the values once for itself.
+                const BikeClass bikeClass = loadBikeClass(toQString(m_profile.programName));
+                const std::vector<Page> pages = pagesWrittenBy(command, m_profile);
+                if (bikeClass != BikeClass::NotSet && !pages.empty() &&
+                    !speedLimitsConfirmed(*m_boxes, bikeClass, m_model->shown(), pages))
                     return;
                 m_linkStatus->commandStarted(toQString(waitingName(command)));
                 m_commands->run(command);

@@ -110,7 +110,6 @@ private:
     std::unique_ptr<ParameterModel> m_model;
     std::unique_ptr<PageFields> m_fields;
     PageBinding* m_binding = nullptr;
-    std::unique_ptr<ParameterModel::Subscription> m_followers;
     Connection* m_connection;
     std::unique_ptr<MainWindowView> m_view;
     std::unique_ptr<ResponseDispatcher> m_dispatcher;

@@ -1,5 +1,5 @@
 // How the main window's parts are connected once built: the link to the dispatcher and the
-// buttons, the dispatcher's reports to the marks, the status bar and the tools, and the sources
+// buttons, the dispatcher's reports to the marks, the status bar and the tools, and the hooks
 // the field help and the review are given over the pages, the marks and the link.
 
 #include <QComboBox>
@@ -152,30 +152,25 @@ void MainWindow::wireRangeMarks() {
 }
 
 void MainWindow::wireFieldHelp() {
-    FieldHelpSources sources;
-    sources.profile = &m_profile;
-    sources.widgetOf = [this](const ParameterField& field) { return m_fields->widget(field); };
-    sources.values = [this] { return m_model->shown(); };
-    sources.apply = [this](const FieldUpdates& updates) { m_model->write(updates); };
-    sources.controllerValue = [this](const ParameterField& field) {
-        return m_model->controllerValue(field);
-    };
-    sources.fileValue = [this](const ParameterField& field) { return m_model->fileValue(field); };
-    sources.currentPage = [this] {
+    FieldHelpWidgets widgets;
+    widgets.widgetOf = [this](const ParameterField& field) { return m_fields->widget(field); };
+    widgets.currentPage = [this] {
         return m_profile.pages[std::size_t(m_notebook->currentIndex())];
     };
-    sources.showPage = [this](Page page) { showPage(page); };
-    sources.maxCurrent = [this] { return m_dispatcher->maxCurrent(); };
-    sources.rangeProblem = [this](const ParameterField& field) {
-        return m_rangeMarks->problemText(field);
-    };
+    widgets.showPage = [this](Page page) { showPage(page); };
     for (const TorqueReading reading :
          {TorqueReading::SpeedSignalAcc, TorqueReading::SpeedSignalLevel,
           TorqueReading::LevelHighTime, TorqueReading::LevelLowTime, TorqueReading::TorqueVoltage})
-        if (QWidget* widget = m_fields->reading(reading)) sources.torqueReadings.push_back(widget);
+        if (QWidget* widget = m_fields->reading(reading)) widgets.torqueReadings.push_back(widget);
     for (int line = 0; line < RightPanel::kInfoLines; ++line)
-        sources.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
-    m_fieldHelp = new FieldHelpTools(*this, m_fileMenu, std::move(sources));
+        widgets.identityLabels.push_back(m_panel->infoLabel(RightPanel::InfoLine(line)));
+    FieldHelpLimits limits{
+        .maxCurrent = [this] { return m_dispatcher->maxCurrent(); },
+        .rangeProblem =
+            [this](const ParameterField& field) { return m_rangeMarks->problemText(field); },
+    };
+    m_fieldHelp =
+        new FieldHelpTools(*this, m_fileMenu, *m_model, std::move(widgets), std::move(limits));
     // "Edit" > "Preferences…": each part that keeps settings adds its page here.
     const QString program = toQString(m_profile.programName);
     m_preferences = new PreferencesTools(
@@ -218,32 +213,15 @@ void MainWindow::buildSensorCheck() {
 }
 
 void MainWindow::wireReview() {
-    ReviewSources sources;
-    sources.profile = &m_profile;
-    sources.dispatcher = m_dispatcher.get();
-    sources.link = m_connection;
-    sources.values = [this] { return m_model->shown(); };
-    sources.controllerValue = [this](const ParameterField& field) {
-        return m_model->controllerValue(field);
-    };
-    sources.controllerReported = [this](const FieldUpdates& values) {
-        m_model->controllerReported(values);
-    };
-    sources.setCommandsEnabled = [this](std::span<const Command> commands, bool enabled) {
-        m_view->setCommandsEnabled(commands, enabled);
-    };
-    sources.monitorPolling = [this] { return m_monitorTimer.isActive(); };
-    sources.confirmWrite = [this](const ParameterSet& values, std::span<const Page> pages) {
-        return speedLimitsConfirmed(*m_boxes, loadBikeClass(toQString(m_profile.programName)),
-                                    values, pages);
-    };
-    m_reviewTools = new ReviewTools(*this, m_fileMenu, std::move(sources));
-    // What follows the values, field by field.
-    m_followers = std::make_unique<ParameterModel::Subscription>(
-        *m_model, [this](std::span<const ParameterField* const> fields) {
-            m_fieldHelp->fieldsChanged(fields);
-            m_reviewTools->refresh();
-            m_reportTools->windowChanged();
+    m_reviewTools = new ReviewTools(
+        *this, m_fileMenu, *m_model, *m_dispatcher, *m_connection,
+        [this](std::span<const Command> commands, bool enabled) {
+            m_view->setCommandsEnabled(commands, enabled);
+        },
+        [this] { return m_monitorTimer.isActive(); },
+        [this](const ParameterSet& values, std::span<const Page> pages) {
+            return speedLimitsConfirmed(*m_boxes, loadBikeClass(toQString(m_profile.programName)),
+                                        values, pages);
         });
     connect(m_connection, &Connection::linkClosed, m_reviewTools, &ReviewTools::linkClosed);
     connect(m_connection, &Connection::portGone, m_reviewTools, &ReviewTools::portGone);

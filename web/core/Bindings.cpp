@@ -37,6 +37,7 @@ EMSCRIPTEN_BINDINGS(ambrel_core) {
         .function("close", &WebSession::close)
         .function("command", &WebSession::command)
         .function("scanTick", &WebSession::scanTick)
+        .function("speedChosen", &WebSession::speedChosen)
         .function("monitorTick", &WebSession::monitorTick)
         .function("tabChanged", &WebSession::tabChanged)
         .function("receive", &receive)

@@ -145,6 +145,11 @@ std::string WebSession::scanTick() {
     return m_effects.take();
 }
 
+std::string WebSession::speedChosen(int position) {
+    m_speedPosition = position;
+    return m_effects.take();
+}
+
 void WebSession::setLineSpeed(int speed) {
     if (speed == m_lineSpeed) return;
     m_lineSpeed = speed;

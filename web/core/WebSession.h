@@ -43,6 +43,8 @@ public:
     // A command button (Command's value).
     std::string command(int command);
     std::string scanTick();
+    // The technician picked a position in the "Bandrate:" list: the scan goes on after it.
+    std::string speedChosen(int position);
     std::string monitorTick();
     // A page tab chosen: the pending operation is given up.
     std::string tabChanged();

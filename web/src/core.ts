@@ -9,6 +9,7 @@ export interface Session {
   close(): string;
   command(command: number): string;
   scanTick(): string;
+  speedChosen(position: number): string;
   monitorTick(): string;
   tabChanged(): string;
   receive(bytes: number[]): string;

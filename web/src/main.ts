@@ -138,7 +138,7 @@ class App {
     root.append(menu, el('main', { class: 'window' }, notebook, right), find, this.helpPanel, status);
 
     this.buttons.get('Connect')!.addEventListener('click', () => this.connect());
-    this.speedList.addEventListener('change', () => undefined);
+    this.speedList.addEventListener('change', () => this.run(() => this.core.session.speedChosen(this.speedList.selectedIndex)));
     document.addEventListener('keydown', (event) => {
       if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === 'f') {
         event.preventDefault();
@@ -260,7 +260,8 @@ class App {
   }
 
   private async connect(): Promise<void> {
-    if (!this.line.chosen && !(await this.line.choose())) return;
+    // A port that went away is chosen again: the browser hands out a new one when it is back.
+    if ((!this.line.chosen || this.line.isGone) && !(await this.line.choose())) return;
     this.portField.value = this.line.name;
     await this.run(() => '[]');
     const error = await this.line.openAt(Number(kSpeeds[0]));

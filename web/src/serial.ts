@@ -53,6 +53,7 @@ export class Line {
   get chosen(): SerialPortLike | undefined { return this.port; }
   get name(): string { return portName(this.port); }
   get isOpen(): boolean { return this.open; }
+  get isGone(): boolean { return this.gone; }
 
   // The browser's own port picker; undefined when the technician cancelled it.
   async choose(): Promise<SerialPortLike | undefined> {

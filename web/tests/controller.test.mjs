@@ -185,6 +185,12 @@ test('A port where nothing answers gets the scan\'s advice after two cycles, and
   await page.waitForFunction((s) => document.querySelector(s).textContent.startsWith('Scanning: trying'), {}, status);
   assert.doesNotMatch(await text(status), /no answer yet/);
   await page.waitForFunction((s) => document.querySelector(s).textContent.includes('no answer yet: check that the controller is powered'), { timeout: 8000 }, status);
+
+  // A speed picked during the scan: the scan goes on from the one after it.
+  const opened = bridge.state.speeds.length;
+  await page.select('#speed', '38400');
+  await page.waitForFunction((s) => document.querySelector(s).textContent.startsWith('Scanning: trying 115200'), { timeout: 3000 }, status);
+  assert.deepEqual(bridge.state.speeds.slice(opened).filter((speed) => speed !== 9600).slice(0, 1), [115200]);
   sim.command('baud 9600');
   await page.waitForFunction((s) => document.querySelector(s).textContent.startsWith('Connected to VCTL'), { timeout: 8000 }, status);
 });

@@ -85,7 +85,9 @@ try {
   const bytesOnWire = 5 * 2 + (24 + 3) + (11 + 3) + (6 + 3) + (71 + 3) + (9 + 3);
   const wireMs = (bytesOnWire * 10 * 1000) / 9600;
   const best = Math.min(...times);
-  console.log(`Read Flash: best ${best.toFixed(1)} ms, median ${median(times).toFixed(1)} ms over ${runs} | floor on this pty ${floor} ms | ratio ${(best / floor).toFixed(3)} best, ${(median(times) / floor).toFixed(3)} median (limit 1.05) | bytes at 9600 bit/s add ${wireMs.toFixed(0)} ms on a real line`);
+  // The virtual controller answers each request after 5 ms of its own.
+  const withAnswers = floor + 5 * 5;
+  console.log(`Read Flash: best ${best.toFixed(1)} ms, median ${median(times).toFixed(1)} ms over ${runs} | floor on this pty ${floor} ms | ratio ${(best / floor).toFixed(3)} best, ${(median(times) / floor).toFixed(3)} median (limit 1.05) | with the controller's 5 ms answers ${withAnswers} ms, ratio ${(best / withAnswers).toFixed(3)} best | bytes at 9600 bit/s add ${wireMs.toFixed(0)} ms on a real line`);
 
   if (picture) {
     // The four pages filled, side by side: one shot of each tab, laid out on one sheet.
