@@ -148,6 +148,9 @@ void SensorCheckDialog::startStep(CheckStep step) {
 
 void SensorCheckDialog::sampleArrived(const TimedTorqueSample& sample) {
     if (!m_running) return;
+    // The step's first request leaves at the polling's first tick: a sample before it answers a
+    // request from before the step (the end of the step before, a "Get").
+    if (m_stepStart.msecsTo(sample.time) < kSampleInterval.count() * 4 / 5) return;
     m_trace.push_back(sample);
     m_chart->showSamples(TorqueSampleRange(m_trace.cbegin(), m_trace.cend()),
                          m_stepStart.addSecs(stepSeconds(*m_running, m_tolerances)));

@@ -43,8 +43,9 @@ struct FakeWindow {
 void measure(SensorCheckDialog& dialog, CheckStep step, std::vector<TorqueSample> samples) {
     QTest::mouseClick(dialog.startButton(step), Qt::LeftButton);
     ASSERT_TRUE(dialog.measuring());
+    // As the window's polling delivers them: the first at its first tick, 500 ms in.
     for (const TorqueSample& sample : samples)
-        dialog.sampleArrived({QDateTime::currentDateTime(), sample});
+        dialog.sampleArrived({QDateTime::currentDateTime().addMSecs(500), sample});
     ASSERT_TRUE(test::waitFor([&] { return !dialog.measuring(); }, 5s));
 }
 
@@ -138,6 +139,19 @@ TEST(SensorCheckWindow, doesNotPollWhileContinuousGetDoesNorWithoutTheTorqueSett
     EXPECT_EQ(window.reads, 1);
 }
 
+TEST(SensorCheckWindow, aLateAnswerToARequestFromBeforeTheStepIsNotTaken) {
+    FakeWindow window;
+    SensorCheckDialog dialog(window.sources());
+    dialog.show();
+    QTest::mouseClick(dialog.startButton(CheckStep::Rest), Qt::LeftButton);
+    dialog.sampleArrived({QDateTime::currentDateTime(), volts(4000)});
+    dialog.sampleArrived({QDateTime::currentDateTime().addMSecs(500), volts(3300)});
+    ASSERT_TRUE(test::waitFor([&] { return !dialog.measuring(); }, 5s));
+    ASSERT_EQ(window.checked.size(), 1u);
+    EXPECT_EQ(window.checked[0].figures.samples, 1);
+    EXPECT_EQ(window.checked[0].verdict, StepVerdict::Pass);
+}
+
 TEST(SensorCheckWindow, aStepCutShortByClosingStopsThePollingWithoutAVerdict) {
     FakeWindow window;
     window.tolerances.restSeconds = 30;
@@ -165,7 +179,7 @@ TEST(SensorCheckWindow, fitsTheScreenWorksByKeyboardAndNamesWhatItShows) {
     dialog.startButton(CheckStep::Rest)->setFocus();
     QTest::keyClick(dialog.startButton(CheckStep::Rest), Qt::Key_Space);
     EXPECT_TRUE(dialog.measuring());
-    dialog.sampleArrived({QDateTime::currentDateTime(), volts(3300)});
+    dialog.sampleArrived({QDateTime::currentDateTime().addMSecs(500), volts(3300)});
     ASSERT_TRUE(test::waitFor([&] { return !dialog.measuring(); }, 5s));
     for (QLabel* label : {dialog.verdictLabel(CheckStep::Rest), dialog.figuresLabel(),
                           dialog.reasonLabel(), dialog.nextLabel(), dialog.settingsLabel()}) {
