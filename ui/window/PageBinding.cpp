@@ -31,10 +31,6 @@ void PageBinding::watch(const ParameterField& field) {
     } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
         connect(list, &QComboBox::currentIndexChanged, this, changed);
         connect(list, &QComboBox::editTextChanged, this, changed);
-        // Typing selects the item equal to the text only after the text has changed, with the
-        // list's signals blocked (EditableListTracking): the position is read once more then.
-        if (QLineEdit* edit = list->lineEdit())
-            connect(edit, &QLineEdit::textEdited, this, changed);
     }
 }
 
