@@ -18,11 +18,14 @@ PROGRAM ?= Ambrel
 # The desktop tests (tests/desktop) run the programs on a virtual display with a window manager
 # and read them through the accessibility bus: xvfb, openbox, xdotool, x11-utils (xprop,
 # xwininfo), dbus, at-spi2-core and python3-pyatspi.
+# The languages: Qt's lupdate and lrelease (qt6-l10n-tools), their CMake functions (qt6-tools-dev)
+# and Qt's own translations of its standard buttons (qt6-translations-l10n).
 DEBS := cmake ninja-build g++ qt6-base-dev qt6-serialport-dev qt6-qpa-plugins libgl-dev \
         qt6-charts-dev libqt6opengl6-dev libgtest-dev libgmock-dev fonts-dejavu-core man-db groff-base \
         clang-format-14 poppler-utils libqt6sql6-sqlite libqt6sql6-psql postgresql \
         xvfb openbox xdotool x11-utils dbus at-spi2-core python3-pyatspi \
-        emscripten chromium
+        emscripten chromium \
+        qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 # Node.js and npm from Debian when the machine has no npm yet; a Node.js that carries its own npm
 # (as NodeSource's packages do) conflicts with Debian's npm package, so it is taken as it is.
 NODE_DEBS := nodejs npm

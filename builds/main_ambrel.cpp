@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "protocol/Profiles.h"
+#include "translations/Language.h"
 #include "ui/window/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
+    ambrel::installStartLanguage(app, true);
     ambrel::MainWindow window(ambrel::ambrelProfile());
     window.show();
     return app.exec();

@@ -1,5 +1,6 @@
 #include "cli/CommandController.h"
 
+#include "cli/CliText.h"
 #include "diagnostics/ConnectionChecks.h"
 #include "diagnostics/SystemSnapshot.h"
 #include "link/PortList.h"
@@ -16,12 +17,14 @@ std::optional<Failure> chooseDevice(const CommandLine& line, const BuildProfile&
     if (text.isEmpty()) {
         const QStringList ports = listPorts(systemPortListSources());
         if (ports.isEmpty())
-            return Failure{ExitCode::PortUnusable, "no serial port found; name one with --port"};
+            return Failure{ExitCode::PortUnusable,
+                           cliText("ambrel-cli", "no serial port found; name one with --port")};
         if (ports.size() > 1)
-            return Failure{ExitCode::UsageError,
-                           "more than one serial port; choose one with "
-                           "--port: " +
-                               ports.join(QStringLiteral(", ")).toStdString()};
+            return Failure{
+                ExitCode::UsageError,
+                filledText(
+                    cliText("ambrel-cli", "more than one serial port; choose one with --port: %1"),
+                    {ports.join(QStringLiteral(", ")).toStdString()})};
         text = ports.front();
     }
     device = deviceNameFor(text, profile.prefixDeviceName);
@@ -40,7 +43,8 @@ std::optional<Failure> Controller::connect() {
         const QString holders =
             holdersText(readSystem(QStringLiteral("/"), m_device).holders, false);
         if (!holders.isEmpty())
-            failure->message += "; the port is held by " + holders.toStdString();
+            failure->message = filledText(cliText("ambrel-cli", "%1; the port is held by %2"),
+                                          {failure->message, holders.toStdString()});
         return failure;
     }
     return m_session.connect(m_line.baud, m_info);

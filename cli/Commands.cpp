@@ -10,6 +10,7 @@
 #include <functional>
 #include <limits>
 
+#include "cli/CliText.h"
 #include "cli/CommandController.h"
 #include "cli/DoctorCommand.h"
 #include "cli/FieldSelection.h"
@@ -110,8 +111,10 @@ Failure failedWithMaxCurrent(Controller& controller, const std::vector<Page>& pa
         Failure partial = failure;
         for (const ParameterField* field : waiting)
             partial.message +=
-                "\n  " + fieldPrefix(*field) +
-                "not checked against the controller's maximum current: " + unknown->message;
+                "\n  " +
+                filledText(cliText("ambrel-cli",
+                                   "%1not checked against the controller's maximum current: %2"),
+                           {fieldPrefix(*field), unknown->message});
         return partial;
     }
     controller.session().close();
@@ -213,9 +216,12 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
                 QStringLiteral("refused ") +
                     QString::fromUtf8(rejection->field->key.data(),
                                       static_cast<qsizetype>(rejection->field->key.size())));
-            return fail(messages, Failure{ExitCode::Refused, "the controller refused " +
-                                                                 fieldPrefix(*rejection->field) +
-                                                                 rejection->message});
+            return fail(
+                messages,
+                Failure{ExitCode::Refused,
+                        filledText(cliText("ambrel-cli", "the controller refused %1%2"),
+                                   {fieldPrefix(*rejection->field),
+                                    protocolText("Messages", rejection->message.c_str())})});
         }
         // The controller took a speed above the limit: said, and kept with the visit.
         for (const SpeedOverLimit& speed : overLimit) {
@@ -243,7 +249,8 @@ ExitCode runWrite(const CommandLine& line, const Messages& messages) {
             return fail(messages, Failure{ExitCode::Refused, notTakenMessage(page, found)});
         }
     }
-    messages.progress("written: " + counted(pages.size(), "page", "pages"));
+    messages.progress(cliCountText("ambrel-cli", "written: %n page(s)", pages.size(),
+                                   "written: " + counted(pages.size(), "page", "pages")));
     return ExitCode::Success;
 }
 
@@ -289,9 +296,15 @@ ExitCode runMonitor(const CommandLine& line, const Messages& messages) {
                 return fail(
                     messages,
                     Failure{ExitCode::NoAnswer,
-                            counted(static_cast<std::size_t>(missedInARow), "sample", "samples") +
-                                " missed in a row, " + "the last: " + failure->message});
-            messages.warning("sample skipped: " + failure->message);
+                            filledText(cliCountText("ambrel-cli",
+                                                    "%n sample(s) missed in a row, the last: %1",
+                                                    static_cast<std::size_t>(missedInARow),
+                                                    counted(static_cast<std::size_t>(missedInARow),
+                                                            "sample", "samples") +
+                                                        " missed in a row, the last: %1"),
+                                       {failure->message})});
+            messages.warning(
+                filledText(cliText("ambrel-cli", "sample skipped: %1"), {failure->message}));
         } else {
             missedInARow = 0;
             // One reading of the clock gives the time and its offset from UTC alike.

@@ -3,6 +3,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "cli/CliText.h"
 #include "cli/StopSignal.h"
 #include "link/LinkTexts.h"
 #include "protocol/Frames.h"
@@ -25,7 +26,7 @@ Bytes toBytes(const QByteArray& bytes) {
 }
 
 std::optional<Failure> interrupted() {
-    return Failure{ExitCode::Interrupted, "stopped by a signal"};
+    return Failure{ExitCode::Interrupted, cliText("ambrel-cli", "stopped by a signal")};
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void ControllerSession::close() { m_port.close(); }
 std::optional<Failure> ControllerSession::open(const QString& device, std::optional<int> baud) {
     m_port.setDeviceName(device);
     m_port.setBaudRate(baud.value_or(QString::fromLatin1(m_profile.speedItems.front()).toInt()));
-    m_messages.progress("opening " + device.toStdString());
+    m_messages.progress(filledText(cliText("ambrel-cli", "opening %1"), {device.toStdString()}));
     if (const QString error = m_port.open(); !error.isEmpty())
         return Failure{ExitCode::PortUnusable, device.toStdString() + ": " + error.toStdString()};
     return std::nullopt;
@@ -87,7 +88,8 @@ std::optional<Failure> ControllerSession::connect(std::optional<int> baud, Contr
         if (!again && baud && step > 0 && Clock::now() >= scanEnd) break;
         again = false;
         const int speed = candidates[step % candidates.size()];
-        m_messages.progress("speed-switch request at " + std::to_string(speed) + " bit/s");
+        m_messages.progress(filledText(cliText("ambrel-cli", "speed-switch request at %1 bit/s"),
+                                       {std::to_string(speed)}));
         m_port.setBaudRate(speed);
         if (auto failure = sendSpeedSwitch()) return failure;
 
@@ -121,20 +123,28 @@ std::optional<Failure> ControllerSession::connect(std::optional<int> baud, Contr
             continue;
         if (retried)
             return Failure{ExitCode::Refused,
-                           "damaged identity response: " + identity.damageText()};
+                           filledText(cliText("ambrel-cli", "damaged identity response: %1"),
+                                      {identity.damageText()})};
         retried = true;
         again = true;
     }
     std::string tried;
     for (int speed : candidates) tried += (tried.empty() ? "" : ", ") + std::to_string(speed);
-    return Failure{ExitCode::NoAnswer, "no controller answered (speed-switch request at " + tried +
-                                           " bit/s" + (baud ? "" : ", two cycles") + ")"};
+    return Failure{
+        ExitCode::NoAnswer,
+        filledText(
+            baud
+                ? cliText("ambrel-cli", "no controller answered (speed-switch request at %1 bit/s)")
+                : cliText("ambrel-cli",
+                          "no controller answered (speed-switch request at %1 bit/s, two cycles)"),
+            {tried})};
 }
 
 std::optional<Failure> ControllerSession::readPage(Page page, Bytes& payload) {
     ResponseReader response(blockResponse(page), m_profile.verifyChecksums);
-    const std::string what = "the " + std::string(pageTitle(page)) + " read";
-    m_messages.progress("reading " + std::string(pageTitle(page)));
+    const std::string title = protocolText("Catalogue", std::string(pageTitle(page)).c_str());
+    const std::string what = filledText(cliText("ambrel-cli", "the %1 read"), {title});
+    m_messages.progress(filledText(cliText("ambrel-cli", "reading %1"), {title}));
     if (auto failure = exchange(ReadRequest(static_cast<std::uint8_t>(blockCode(page))),
                                 blockResponse(page), what, response))
         return failure;
@@ -145,7 +155,7 @@ std::optional<Failure> ControllerSession::readPage(Page page, Bytes& payload) {
 std::optional<Failure> ControllerSession::readMonitor(Bytes& payload) {
     ResponseReader response(monitorResponse(), m_profile.verifyChecksums);
     if (auto failure = exchange(ReadRequest(BlockTorqueMonitor), monitorResponse(),
-                                "the torque read", response))
+                                cliText("ambrel-cli", "the torque read"), response))
         return failure;
     payload.assign(response.payload().begin(), response.payload().end());
     return std::nullopt;
@@ -153,8 +163,9 @@ std::optional<Failure> ControllerSession::readMonitor(Bytes& payload) {
 
 std::optional<Failure> ControllerSession::writePage(Page page, const Bytes& payload, int& status) {
     ResponseReader response(acknowledgementOf(page), m_profile.verifyChecksums);
-    const std::string what = "the " + std::string(pageTitle(page)) + " write";
-    m_messages.progress("writing " + std::string(pageTitle(page)));
+    const std::string title = protocolText("Catalogue", std::string(pageTitle(page)).c_str());
+    const std::string what = filledText(cliText("ambrel-cli", "the %1 write"), {title});
+    m_messages.progress(filledText(cliText("ambrel-cli", "writing %1"), {title}));
     if (auto failure = exchange(WriteRequest(static_cast<std::uint8_t>(blockCode(page)), payload),
                                 acknowledgementOf(page), what, response))
         return failure;
@@ -172,8 +183,9 @@ std::optional<Failure> ControllerSession::exchange(const Bytes& request,
         if (auto failure = portLost()) return failure;
         if (exchange.phase() == ResponseExchange::Phase::SendRequest) {
             if (exchange.attempts() > 0)
-                m_messages.note("damaged response to " + what + " (" +
-                                exchange.response().damageText() + "); asking again");
+                m_messages.note(
+                    filledText(cliText("ambrel-cli", "damaged response to %1 (%2); asking again"),
+                               {what, exchange.response().damageText()}));
             pause(kRequestPauseMs);
             // What is still on the line belongs to no request of this one.
             m_port.discardReceived();
@@ -189,11 +201,13 @@ std::optional<Failure> ControllerSession::exchange(const Bytes& request,
     }
     switch (exchange.phase()) {
         case ResponseExchange::Phase::Silent:
-            return Failure{ExitCode::NoAnswer, "no answer to " + what + " within " +
-                                                   std::to_string(m_timeoutMs) + " ms"};
+            return Failure{ExitCode::NoAnswer,
+                           filledText(cliText("ambrel-cli", "no answer to %1 within %2 ms"),
+                                      {what, std::to_string(m_timeoutMs)})};
         case ResponseExchange::Phase::Damaged:
-            return Failure{ExitCode::Refused, "damaged response to " + what +
-                                                  ", twice: " + exchange.response().damageText()};
+            return Failure{ExitCode::Refused,
+                           filledText(cliText("ambrel-cli", "damaged response to %1, twice: %2"),
+                                      {what, exchange.response().damageText()})};
         default:
             break;
     }
@@ -222,13 +236,14 @@ void ControllerSession::pause(int milliseconds) {
 
 std::optional<Failure> ControllerSession::portLost() const {
     if (!m_hungUp) return std::nullopt;
-    return portFailure("the port went away");
+    return portFailure(cliText("ambrel-cli", "the port went away"));
 }
 
 Failure ControllerSession::sendFailed() const {
     // A device that is gone is found out by the failed write itself, before the hang-up arrives.
-    if (m_hungUp || !m_port.isOpen()) return portFailure("the port went away");
-    return portFailure(kErrorSending);
+    if (m_hungUp || !m_port.isOpen())
+        return portFailure(cliText("ambrel-cli", "the port went away"));
+    return portFailure(protocolText("Messages", kErrorSending));
 }
 
 Failure ControllerSession::portFailure(const std::string& what) const {

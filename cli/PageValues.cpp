@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "cli/CliText.h"
 #include "cli/FieldSelection.h"
 #include "cli/Plural.h"
 #include "protocol/EntryChecks.h"
@@ -18,8 +19,11 @@ namespace ambrel::cli {
 namespace {
 
 std::string rangeText(const EntryCheckFailure& failure) {
-    if (!failure.lowest) return "accepted up to " + std::to_string(failure.highest);
-    return "accepted " + std::to_string(*failure.lowest) + " to " + std::to_string(failure.highest);
+    if (!failure.lowest)
+        return filledText(cliText("ambrel-cli", "accepted up to %1"),
+                          {std::to_string(failure.highest)});
+    return filledText(cliText("ambrel-cli", "accepted %1 to %2"),
+                      {std::to_string(*failure.lowest), std::to_string(failure.highest)});
 }
 
 // "26 A": the refused value with its unit.
@@ -52,8 +56,11 @@ std::string missingKeysText(Page page, const ParameterFileGaps& gaps) {
 
 // "Basic, Limited Current(A): " before a message about the field.
 std::string fieldPrefix(const ParameterField& field) {
-    const std::string label = accessibleName(field);
-    return std::string(pageTitle(field.page)) + ", " + label + (label.ends_with(':') ? " " : ": ");
+    const std::string label = protocolText("Catalogue", accessibleName(field).c_str());
+    const std::string page = protocolText("Catalogue", std::string(pageTitle(field.page)).c_str());
+    return filledText(
+        label.ends_with(':') ? cliText("ambrel-cli", "%1, %2 ") : cliText("ambrel-cli", "%1, %2: "),
+        {page, label});
 }
 
 std::optional<Failure> loadParameterFile(const QString& path, const BuildProfile& profile,
@@ -61,7 +68,8 @@ std::optional<Failure> loadParameterFile(const QString& path, const BuildProfile
     const QFileInfo info(path);
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly))
-        return Failure{ExitCode::FileOrCheck, "cannot read " + path.toStdString()};
+        return Failure{ExitCode::FileOrCheck,
+                       filledText(cliText("ambrel-cli", "cannot read %1"), {path.toStdString()})};
     file.close();
     gaps = parameterFileGaps(path, profile);
     if (gaps.lacksSection(Page::Basic))
@@ -133,9 +141,11 @@ std::optional<Failure> saveParameterFile(const QString& path, const ParameterSet
 std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const ParameterSet& values,
                                       int maxCurrent, std::vector<Bytes>& payloads,
                                       const std::function<bool(const ParameterField&)>& fromFile) {
+    auto fileGives = [&](const ParameterField& field) { return !fromFile || fromFile(field); };
     auto given = [&](const ParameterField& field) {
-        return (!fromFile || fromFile(field) ? "the file gives " : "the controller holds ") +
-               givenValue(field, values);
+        return filledText(fileGives(field) ? cliText("ambrel-cli", "the file gives %1")
+                                           : cliText("ambrel-cli", "the controller holds %1"),
+                          {givenValue(field, values)});
     };
     // Each failing field once: its entry check where it has one, else why it cannot be encoded.
     std::vector<std::string> failures;
@@ -144,7 +154,9 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
         for (const EntryCheckFailure& failure :
              entryCheckFailures(entryCheckListFor(page), values, maxCurrent)) {
             std::string message =
-                fieldPrefix(*failure.field) + failure.message + " (" + rangeText(failure) + ")";
+                fieldPrefix(*failure.field) +
+                filledText(cliText("ambrel-cli", "%1 (%2)"),
+                           {protocolText("Messages", failure.message.c_str()), rangeText(failure)});
             if (failure.kind == EntryCheckFailure::Kind::OutOfRange)
                 message += "; " + given(*failure.field);
             failures.push_back(message);
@@ -157,18 +169,21 @@ std::optional<Failure> checkAndEncode(const std::vector<Page>& pages, const Para
                                            ? fieldPrefix(*error.field)
                                            : std::string(pageTitle(page)) + ": ") +
                                       error.message;
-                if (error.kind == FieldError::Kind::OutOfRange) {
-                    std::string sentence = given(*error.field) + ".";
-                    sentence[0] = 'T';
-                    message += " " + sentence;
-                }
+                if (error.kind == FieldError::Kind::OutOfRange)
+                    message +=
+                        " " + filledText(fileGives(*error.field)
+                                             ? cliText("ambrel-cli", "The file gives %1.")
+                                             : cliText("ambrel-cli", "The controller holds %1."),
+                                         {givenValue(*error.field, values)});
                 failures.push_back(message);
             }
     }
     if (failures.size() == 1) return Failure{ExitCode::FileOrCheck, failures.front()};
     if (!failures.empty()) {
-        std::string text = counted(failures.size(), "field fails", "fields fail") +
-                           " their checks; nothing was sent:";
+        std::string text = cliCountText(
+            "ambrel-cli", "%n field(s) fail their checks; nothing was sent:", failures.size(),
+            counted(failures.size(), "field fails", "fields fail") +
+                " their checks; nothing was sent:");
         for (const std::string& failure : failures) text += "\n  " + failure;
         return Failure{ExitCode::FileOrCheck, text};
     }

@@ -13,6 +13,7 @@
 #include "cli/StandardError.h"
 #include "cli/StopSignal.h"
 #include "cli/UsageText.h"
+#include "translations/Language.h"
 
 int main(int argc, char* argv[]) {
     using namespace ambrel::cli;
@@ -49,5 +50,7 @@ int main(int argc, char* argv[]) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("ambrel-cli"));
+    // Its messages follow the locale; what it writes to standard output never changes with it.
+    ambrel::installStartLanguage(*app, false);
     return static_cast<int>(runCommand(parsed.commandLine, messages));
 }

@@ -1,5 +1,6 @@
 #include "files/LoadedFileNote.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -38,18 +39,25 @@ QString loadedFileNote(const QString& path, const BuildProfile& profile) {
         if (missing.isEmpty()) continue;
         const QString pageName = fromView(section);
         if (missing.size() == fields) {
-            gaps << QStringLiteral("has no [%1] section: the %1 page holds the defaults")
+            gaps << QCoreApplication::translate(
+                        "LoadedFileNote", "has no [%1] section: the %1 page holds the defaults")
                         .arg(pageName);
             continue;
         }
         QString keys = QStringList(missing.mid(0, kKeysNamed)).join(QStringLiteral(", "));
         if (missing.size() > kKeysNamed)
-            keys += QStringLiteral(" and %1 more").arg(missing.size() - kKeysNamed);
-        gaps << QStringLiteral("lacks %1 of [%2]: those fields hold the defaults")
+            keys += QCoreApplication::translate("LoadedFileNote", " and %1 more")
+                        .arg(missing.size() - kKeysNamed);
+        gaps << QCoreApplication::translate("LoadedFileNote",
+                                            "lacks %1 of [%2]: those fields hold the defaults")
                     .arg(keys, pageName);
     }
-    if (gaps.isEmpty()) return QStringLiteral("Loaded %1: %2 values").arg(name).arg(values);
-    return name + QLatin1Char(' ') + gaps.join(QStringLiteral("; it "));
+    if (gaps.isEmpty())
+        return QCoreApplication::translate("LoadedFileNote", "Loaded %1: %2 values")
+            .arg(name)
+            .arg(values);
+    return name + QLatin1Char(' ') +
+           gaps.join(QCoreApplication::translate("LoadedFileNote", "; it "));
 }
 
 }  // namespace ambrel

@@ -1,12 +1,14 @@
 #include "link/PermissionHint.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 namespace ambrel {
 
 QString permissionHintText(const DeviceAccess& access) {
     if (!access.groupMayReadWrite || access.group.isEmpty() || access.sessionInGroup)
-        return QStringLiteral("You have no permission to open %1").arg(access.device);
+        return QCoreApplication::translate("PermissionHint", "You have no permission to open %1")
+            .arg(access.device);
     if (access.accountInGroup)
         return QStringLiteral(
                    "%1 belongs to the group %2, which you joined after logging in: "

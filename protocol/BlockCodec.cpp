@@ -6,6 +6,8 @@
 #include <limits>
 #include <variant>
 
+#include "protocol/Texts.h"
+
 namespace ambrel {
 
 namespace {
@@ -38,21 +40,24 @@ const std::vector<const ParameterField*>& wireOrder(Page page) {
 // How a refusal names its field: the label without blanks, with the column where there is one,
 // followed by a colon.
 std::string fieldName(const ParameterField& field) {
-    std::string name = accessibleName(field);
+    std::string name = protocolText("Catalogue", accessibleName(field).c_str());
     if (name.empty() || name.back() != ':') name += ':';
     return name;
 }
 
 FieldError outOfRange(const ParameterField& field, int value, int highest) {
-    return FieldError{FieldError::Kind::OutOfRange, &field,
-                      fieldName(field) + " " + std::to_string(value) +
-                          " is out of range; accepted 0 to " + std::to_string(highest) + ".",
-                      highest};
+    return FieldError{
+        FieldError::Kind::OutOfRange, &field,
+        filledText(protocolText("Messages", "%1 %2 is out of range; accepted 0 to %3."),
+                   {fieldName(field), std::to_string(value), std::to_string(highest)}),
+        highest};
 }
 
 FieldError noSelection(const ParameterField& field) {
-    return FieldError{FieldError::Kind::NoSelection, &field,
-                      fieldName(field) + " nothing is selected; choose one of its items."};
+    return FieldError{
+        FieldError::Kind::NoSelection, &field,
+        filledText(protocolText("Messages", "%1 nothing is selected; choose one of its items."),
+                   {fieldName(field)})};
 }
 
 FieldError notAnInteger(const ParameterField& field, const std::string& text, int highest) {
@@ -186,7 +191,7 @@ std::optional<int> toInt32(std::string_view text) {
 }
 
 std::string notAnIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return filledText(protocolText("Messages", "'%1' is not a valid integer value"), {text});
 }
 
 EncodeResult encodeBlock(Page page, const ParameterSet& values) {

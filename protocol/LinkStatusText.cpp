@@ -1,20 +1,17 @@
 #include "protocol/LinkStatusText.h"
 
 #include "protocol/PageTable.h"
+#include "protocol/Texts.h"
 
 namespace ambrel {
 
 namespace {
 
-constexpr char kScanAdvice[] =
-    " - no answer yet: check that the controller is powered, that transmit and receive are "
-    "crossed in the wiring, that this is the controller's port, and that no other program holds "
-    "the port";
-
 // Tenths of a second, rounded down, so that the count never runs ahead of the wait.
 std::string seconds(int milliseconds) {
     const int tenths = milliseconds < 0 ? 0 : milliseconds / 100;
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+    return filledText(protocolText("LinkStatus", "%1.%2 s"),
+                      {std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
 }  // namespace
@@ -30,32 +27,43 @@ std::string linkStatusText(const LinkStatus& status) {
     using Phase = LinkStatus::Phase;
     switch (status.phase) {
         case Phase::NotConnected:
-            return "Not connected";
+            return protocolText("LinkStatus", "Not connected");
         case Phase::Scanning: {
-            std::string text =
-                "Scanning: trying " + std::to_string(status.candidateSpeed) + " bit/s";
-            if (scanAdviceDue(status)) text += kScanAdvice;
-            return text;
+            const std::string speed = std::to_string(status.candidateSpeed);
+            if (!scanAdviceDue(status))
+                return filledText(protocolText("LinkStatus", "Scanning: trying %1 bit/s"), {speed});
+            return filledText(
+                protocolText("LinkStatus",
+                             "Scanning: trying %1 bit/s - no answer yet: check that the "
+                             "controller is powered, that transmit and receive are crossed in "
+                             "the wiring, that this is the controller's port, and that no other "
+                             "program holds the port"),
+                {speed});
         }
         case Phase::PortGone:
-            return "The port's device is gone (unplugged or switched off): press Close, then "
-                   "Connect when it is back";
+            return protocolText("LinkStatus",
+                                "The port's device is gone (unplugged or switched off): press "
+                                "Close, then Connect when it is back");
         case Phase::Connected:
             break;
     }
     if (status.polling)
-        return "Reading the torque sensor every " + std::to_string(status.pollIntervalMs) + " ms";
+        return filledText(protocolText("LinkStatus", "Reading the torque sensor every %1 ms"),
+                          {std::to_string(status.pollIntervalMs)});
     if (!status.waitingFor.empty() && status.waitedMs >= kNoAnswerAfterMs)
-        return "No answer to " + status.waitingFor + " for " +
-               std::to_string(kNoAnswerAfterMs / 1000) +
-               " s: press a command to try again, or Close";
+        return filledText(
+            protocolText("LinkStatus",
+                         "No answer to %1 for %2 s: press a command to try again, or Close"),
+            {status.waitingFor, std::to_string(kNoAnswerAfterMs / 1000)});
     if (!status.waitingFor.empty())
-        return "Waiting for the controller: " + status.waitingFor + " (" +
-               seconds(status.waitedMs) + ")";
+        return filledText(protocolText("LinkStatus", "Waiting for the controller: %1 (%2)"),
+                          {status.waitingFor, seconds(status.waitedMs)});
     std::string identity = status.manufacturer;
     if (!status.model.empty()) identity += (identity.empty() ? "" : " ") + status.model;
-    return "Connected " + (identity.empty() ? std::string() : "to " + identity + " ") + "at " +
-           std::to_string(status.lineSpeed) + " bit/s";
+    const std::string speed = std::to_string(status.lineSpeed);
+    if (identity.empty())
+        return filledText(protocolText("LinkStatus", "Connected at %1 bit/s"), {speed});
+    return filledText(protocolText("LinkStatus", "Connected to %1 at %2 bit/s"), {identity, speed});
 }
 
 std::string_view waitingName(Command command) {
@@ -81,22 +89,29 @@ std::string_view chainWaitingName(PendingOperation operation) {
 }
 
 std::string replacedCommandText(const std::string& command, const std::string& replaced) {
-    return command + " replaced " + replaced + ", which had no answer";
+    return filledText(protocolText("LinkStatus", "%1 replaced %2, which had no answer"),
+                      {command, replaced});
 }
 
 std::string entryRefusedText(const std::string& page, const std::string& field,
                              const std::optional<EntryRange>& range) {
-    std::string name = field;
+    std::string name = protocolText("Catalogue", field.c_str());
     if (!name.empty() && name.back() == ':') name.pop_back();
-    std::string text = page + " page, " + name + ": ";
-    if (!range) return text + "choose one of its items";
+    const std::string title = protocolText("Catalogue", page.c_str());
+    auto text = [&](const char* pattern, std::initializer_list<std::string_view> bounds = {}) {
+        std::string accepted = filledText(protocolText("LinkStatus", pattern), bounds);
+        return filledText(protocolText("LinkStatus", "%1 page, %2: %3"), {title, name, accepted});
+    };
+    if (!range) return text(AMBREL_TEXT("LinkStatus", "choose one of its items"));
     if (!range->lowest && range->highest)
-        return text + "accepts at most " + std::to_string(*range->highest);
+        return text(AMBREL_TEXT("LinkStatus", "accepts at most %1"),
+                    {std::to_string(*range->highest)});
     if (range->lowest && !range->highest)
-        return text + "accepts at least " + std::to_string(*range->lowest);
-    if (!range->lowest) return text + "accepts whole numbers";
-    return text + "accepts " + std::to_string(*range->lowest) + " to " +
-           std::to_string(*range->highest);
+        return text(AMBREL_TEXT("LinkStatus", "accepts at least %1"),
+                    {std::to_string(*range->lowest)});
+    if (!range->lowest) return text(AMBREL_TEXT("LinkStatus", "accepts whole numbers"));
+    return text(AMBREL_TEXT("LinkStatus", "accepts %1 to %2"),
+                {std::to_string(*range->lowest), std::to_string(*range->highest)});
 }
 
 }  // namespace ambrel

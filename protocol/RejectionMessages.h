@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "protocol/ParameterMap.h"
+#include "protocol/Texts.h"
 
 namespace ambrel {
 
@@ -29,7 +30,9 @@ std::string_view writeChecksumMessage(Page page);
 // "Basic Set successfully." and its kin: a single write accepted.
 std::string setSuccessfullyMessage(Page page);
 
-inline constexpr std::string_view kReadFlashSuccessfully = "Read Flash successfully.";
-inline constexpr std::string_view kWriteFlashSuccessfully = "Write Flash successfully.";
+inline constexpr std::string_view kReadFlashSuccessfully =
+    AMBREL_TEXT("Messages", "Read Flash successfully.");
+inline constexpr std::string_view kWriteFlashSuccessfully =
+    AMBREL_TEXT("Messages", "Write Flash successfully.");
 
 }  // namespace ambrel

@@ -14,6 +14,7 @@
 #include "protocol/ControllerLink.h"
 #include "protocol/ControllerView.h"
 #include "protocol/ParameterMap.h"
+#include "protocol/Texts.h"
 
 namespace ambrel {
 
@@ -22,7 +23,7 @@ inline constexpr int kRequestPauseMs = 50;
 // again before the line moves to the switch speed.
 inline constexpr int kBaudSwitchPauseMs = 80;
 // The plain box's text for a frame the link refused.
-inline constexpr const char* kErrorSending = "Error sending!";
+inline constexpr const char* kErrorSending = AMBREL_TEXT("Messages", "Error sending!");
 
 // What became of a request handed to the link.
 enum class SendOutcome {

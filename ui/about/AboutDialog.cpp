@@ -25,7 +25,7 @@ QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent) {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(ambrel::objectName(NamedWidget::AboutDialog));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
 
     m_blankLabel = makeLabel(ambrel::objectName(NamedWidget::AboutBlankLabel), QString(), this);
     m_companyLabel = makeLabel(ambrel::objectName(NamedWidget::AboutCompanyLabel),

@@ -1,5 +1,6 @@
 #include "ui/about/WebLink.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 namespace ambrel {
@@ -33,8 +34,9 @@ void WebLink::openWebAddress(const QString& labelText) const {
             // address.
             const QUrl address(labelText, QUrl::TolerantMode);
             if (!m_opener(address))
-                m_boxes.error(
-                    QStringLiteral("No web browser could be started to open %1").arg(labelText));
+                m_boxes.error(QCoreApplication::translate(
+                                  "WebLink", "No web browser could be started to open %1")
+                                  .arg(labelText));
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "ui/common/ModalMessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace ambrel {
@@ -17,7 +18,8 @@ ModalMessageBoxes::ModalMessageBoxes(QWidget* owner, QString programTitle)
     : m_owner(owner), m_title(std::move(programTitle)) {}
 
 void ModalMessageBoxes::prompt(const QString& text) {
-    showBox(m_owner, QMessageBox::Information, QStringLiteral("prompt message"), text);
+    showBox(m_owner, QMessageBox::Information,
+            QCoreApplication::translate("MessageBoxes", "prompt message"), text);
 }
 
 void ModalMessageBoxes::plain(const QString& text) {

@@ -155,6 +155,8 @@ constexpr WidgetName kWidgetNames[] = {
     {NamedWidget::TestConnectionButton, "TestConnectionButton"},
     {NamedWidget::TestConnectionResult, "TestConnectionResult"},
     {NamedWidget::HistoryOverrideNote, "HistoryOverrideNote"},
+    {NamedWidget::LanguagePreferencesPage, "LanguagePreferencesPage"},
+    {NamedWidget::LanguageList, "LanguageList"},
     {NamedWidget::BikeReferenceList, "BikeReferenceList"},
     {NamedWidget::HistoryAction, "HistoryAction"},
     {NamedWidget::HistoryDialog, "HistoryDialog"},

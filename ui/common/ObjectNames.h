@@ -124,6 +124,9 @@ enum class NamedWidget {
     TestConnectionButton,
     TestConnectionResult,
     HistoryOverrideNote,
+    // Preferences: the language's page and its list.
+    LanguagePreferencesPage,
+    LanguageList,
     // The service history: the "Bike:" field, the menu item and the History window.
     BikeReferenceList,
     HistoryAction,

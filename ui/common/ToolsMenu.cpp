@@ -1,6 +1,7 @@
 #include "ui/common/ToolsMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +15,7 @@ QMenu* toolsMenu(QMainWindow& window, QMenu* after) {
     const QString name = objectName(NamedWidget::ToolsMenu);
     for (QAction* item : bar->actions())
         if (item->menu() && item->menu()->objectName() == name) return item->menu();
-    auto* menu = new QMenu(QStringLiteral("&Tools"), bar);
+    auto* menu = new QMenu(QCoreApplication::translate("ToolsMenu", "&Tools"), bar);
     menu->setObjectName(name);
     const QList<QAction*> items = bar->actions();
     const qsizetype at = items.indexOf(after->menuAction());

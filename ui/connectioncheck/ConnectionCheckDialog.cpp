@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,23 +24,28 @@ ConnectionCheckDialog::ConnectionCheckDialog(const BuildProfile& profile, QWidge
       m_report(new QPlainTextEdit(this)),
       m_state(new QLabel(this)) {
     setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckDialog));
-    setWindowTitle(QStringLiteral("Check Connection"));
+    setWindowTitle(QCoreApplication::translate("ConnectionCheckDialog", "Check Connection"));
     m_port->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckPort));
     m_report->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckReport));
     m_report->setReadOnly(true);
     m_report->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_report->setAccessibleName(QStringLiteral("Connection check report"));
+    m_report->setAccessibleName(
+        QCoreApplication::translate("ConnectionCheckDialog", "Connection check report"));
     describeReport();
     m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_state->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckState));
     m_state->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    m_copy = buttons->addButton(QStringLiteral("Copy Report"), QDialogButtonBox::ActionRole);
+    m_copy = buttons->addButton(QCoreApplication::translate("ConnectionCheckDialog", "Copy Report"),
+                                QDialogButtonBox::ActionRole);
     m_copy->setObjectName(ambrel::objectName(NamedWidget::CopyReportButton));
-    m_copy->setAccessibleDescription(
-        QStringLiteral("Puts the report on the clipboard as plain text, for a support request"));
-    m_again = buttons->addButton(QStringLiteral("Check Again"), QDialogButtonBox::ActionRole);
+    m_copy->setAccessibleDescription(QCoreApplication::translate(
+        "ConnectionCheckDialog",
+        "Puts the report on the clipboard as plain text, for a support request"));
+    m_again =
+        buttons->addButton(QCoreApplication::translate("ConnectionCheckDialog", "Check Again"),
+                           QDialogButtonBox::ActionRole);
     m_again->setObjectName(ambrel::objectName(NamedWidget::CheckAgainButton));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(ambrel::objectName(NamedWidget::ConnectionCheckCloseButton));
@@ -67,9 +73,11 @@ void ConnectionCheckDialog::check(const QString& portText, bool heldByWindow, qi
     m_lines.clear();
     m_report->clear();
     describeReport();
-    m_port->setText(
-        QStringLiteral("Port: %1").arg(portText.isEmpty() ? QStringLiteral("(none)") : portText));
-    m_state->setText(QStringLiteral("Checking…"));
+    m_port->setText(QCoreApplication::translate("ConnectionCheckDialog", "Port: %1")
+                        .arg(portText.isEmpty()
+                                 ? QCoreApplication::translate("ConnectionCheckDialog", "(none)")
+                                 : portText));
+    m_state->setText(QCoreApplication::translate("ConnectionCheckDialog", "Checking…"));
     m_again->setEnabled(false);
 
     m_thread = new QThread(this);
@@ -96,7 +104,9 @@ void ConnectionCheckDialog::stop() {
 }
 
 QString ConnectionCheckDialog::reportText() const {
-    return QStringLiteral("Connection check of %1\n").arg(m_portText) + ambrel::reportText(m_lines);
+    return QCoreApplication::translate("ConnectionCheckDialog", "Connection check of %1\n")
+               .arg(m_portText) +
+           ambrel::reportText(m_lines);
 }
 
 void ConnectionCheckDialog::addLine(const CheckLine& line) {
@@ -108,9 +118,11 @@ void ConnectionCheckDialog::addLine(const CheckLine& line) {
 void ConnectionCheckDialog::describeReport() {
     // A screen reader says the description when the report takes the focus: the lines so far.
     m_report->setAccessibleDescription(
-        m_lines.isEmpty() ? QStringLiteral("One line per check: OK, WARNING or PROBLEM, what was "
-                                           "found, and the fix")
-                          : m_report->toPlainText());
+        m_lines.isEmpty()
+            ? QCoreApplication::translate("ConnectionCheckDialog",
+                                          "One line per check: OK, WARNING or PROBLEM, what was "
+                                          "found, and the fix")
+            : m_report->toPlainText());
 }
 
 void ConnectionCheckDialog::onFinished() {
@@ -123,28 +135,35 @@ void ConnectionCheckDialog::onFinished() {
 QString ConnectionCheckDialog::outcomeText() const {
     const CheckOutcome outcome = outcomeOf(m_lines);
     if (m_heldByWindow && outcome != CheckOutcome::PortProblem)
-        return m_answeredAt > 0 ? QStringLiteral(
+        return m_answeredAt > 0 ? QCoreApplication::translate(
+                                      "ConnectionCheckDialog",
                                       "Done: the main window holds the port, and the controller "
                                       "answered it at %1 bit/s.")
                                       .arg(m_answeredAt)
-                                : QStringLiteral(
+                                : QCoreApplication::translate(
+                                      "ConnectionCheckDialog",
                                       "Done: the main window holds the port; no controller has "
                                       "answered it yet.");
     switch (outcome) {
         case CheckOutcome::ControllerAnswered:
-            return QStringLiteral("Done: the controller answered.");
+            return QCoreApplication::translate("ConnectionCheckDialog",
+                                               "Done: the controller answered.");
         case CheckOutcome::PortProblem:
-            return QStringLiteral("Done: the port has a problem; see the lines marked PROBLEM.");
+            return QCoreApplication::translate(
+                "ConnectionCheckDialog",
+                "Done: the port has a problem; see the lines marked PROBLEM.");
         case CheckOutcome::NoAnswer:
-            return QStringLiteral("Done: the port is usable, but no controller answered.");
+            return QCoreApplication::translate(
+                "ConnectionCheckDialog", "Done: the port is usable, but no controller answered.");
     }
     return {};
 }
 
 void ConnectionCheckDialog::closeEvent(QCloseEvent* event) {
     stop();
-    if (m_lines.isEmpty() || m_state->text() == QStringLiteral("Checking…"))
-        m_state->setText(QStringLiteral("Stopped."));
+    if (m_lines.isEmpty() ||
+        m_state->text() == QCoreApplication::translate("ConnectionCheckDialog", "Checking…"))
+        m_state->setText(QCoreApplication::translate("ConnectionCheckDialog", "Stopped."));
     m_again->setEnabled(true);
     QDialog::closeEvent(event);
 }

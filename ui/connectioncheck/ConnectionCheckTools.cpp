@@ -1,6 +1,7 @@
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,9 +16,10 @@ namespace ambrel {
 ConnectionCheckTools::ConnectionCheckTools(QMainWindow& window, const BuildProfile& profile,
                                            QMenu* after, PortOfWindow port)
     : QObject(&window), m_window(window), m_profile(profile), m_port(std::move(port)) {
-    m_action = toolsMenu(window, after)
-                   ->addAction(QStringLiteral("Check C&onnection…"), this,
-                               &ConnectionCheckTools::openCheck);
+    m_action =
+        toolsMenu(window, after)
+            ->addAction(QCoreApplication::translate("ConnectionCheckTools", "Check C&onnection…"),
+                        this, &ConnectionCheckTools::openCheck);
     m_action->setObjectName(ambrel::objectName(NamedWidget::CheckConnectionAction));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/fieldhelp/FieldHelpDock.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -23,7 +24,8 @@ QLabel* wrappedLabel(QWidget* parent) {
 
 }  // namespace
 
-FieldHelpDock::FieldHelpDock(QWidget* parent) : QDockWidget(QStringLiteral("Field Help"), parent) {
+FieldHelpDock::FieldHelpDock(QWidget* parent)
+    : QDockWidget(QCoreApplication::translate("FieldHelpDock", "Field Help"), parent) {
     setObjectName(ambrel::objectName(NamedWidget::FieldHelpDock));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -40,8 +42,9 @@ FieldHelpDock::FieldHelpDock(QWidget* parent) : QDockWidget(QStringLiteral("Fiel
     layout->addWidget(m_heading);
     layout->addWidget(m_text);
     layout->addStretch(1);
-    m_heading->setText(QStringLiteral("No field chosen"));
-    m_text->setText(QStringLiteral("Put the cursor in a field to read what it sets."));
+    m_heading->setText(QCoreApplication::translate("FieldHelpDock", "No field chosen"));
+    m_text->setText(QCoreApplication::translate("FieldHelpDock",
+                                                "Put the cursor in a field to read what it sets."));
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidget(page);

@@ -1,5 +1,7 @@
 #include "ui/fieldhelp/FieldHelpTexts.h"
 
+#include <QCoreApplication>
+
 #include "protocol/FieldCatalogue.h"
 #include "ui/common/QtText.h"
 
@@ -16,40 +18,44 @@ std::optional<int> knownMaxCurrent(int maxCurrent) {
 
 QString fieldEntry(const ParameterField& field, int maxCurrent,
                    std::span<const std::string> lowBatteryChoices) {
-    return QStringLiteral("%1: %2 %3 File key %4.")
-        .arg(toQString(field.name), toQString(field.description),
+    return QCoreApplication::translate("FieldHelpTexts", "%1: %2 %3 File key %4.")
+        .arg(catalogueText(field.name), catalogueText(field.description),
              toQString(acceptedText(field, knownMaxCurrent(maxCurrent), lowBatteryChoices)),
              toQString(field.key));
 }
 
-QString fieldHeading(const ParameterField& field) { return toQString(field.name); }
+QString fieldHeading(const ParameterField& field) { return catalogueText(field.name); }
 
 QString displayEntryText(const DisplayEntry& entry) {
-    QString text =
-        QStringLiteral("%1: %2").arg(toQString(entry.name), toQString(entry.description));
+    QString text = QCoreApplication::translate("FieldHelpTexts", "%1: %2")
+                       .arg(catalogueText(entry.name), catalogueText(entry.description));
     if (!entry.unitWords.empty() && entry.unitWords != "text")
-        text += QStringLiteral(" Unit: %1.").arg(toQString(entry.unitWords));
+        text += QCoreApplication::translate("FieldHelpTexts", " Unit: %1.")
+                    .arg(catalogueText(entry.unitWords));
     return text;
 }
 
 QStringList fieldEntryLines(const ParameterField& field, int maxCurrent,
                             std::span<const std::string> lowBatteryChoices) {
-    QStringList lines{QStringLiteral("\"%1\" on the %2 page, file key %3.")
-                          .arg(toQString(accessibleName(field)), toQString(pageTitle(field.page)),
-                               toQString(field.key)),
-                      toQString(field.description)};
+    QStringList lines{
+        QCoreApplication::translate("FieldHelpTexts", "\"%1\" on the %2 page, file key %3.")
+            .arg(catalogueText(accessibleName(field)), catalogueText(pageTitle(field.page)),
+                 toQString(field.key)),
+        catalogueText(field.description)};
     if (!field.unitWords.empty())
-        lines << QStringLiteral("Unit: %1.").arg(toQString(field.unitWords));
+        lines << QCoreApplication::translate("FieldHelpTexts", "Unit: %1.")
+                     .arg(catalogueText(field.unitWords));
     lines << toQString(acceptedText(field, knownMaxCurrent(maxCurrent), lowBatteryChoices));
     return lines;
 }
 
 QString controllerLine(const FieldValue& value) {
-    return QStringLiteral("Controller: ") + toQString(value.text);
+    return QCoreApplication::translate("FieldHelpTexts", "Controller: %1")
+        .arg(toQString(value.text));
 }
 
 QString fileLine(const FieldValue& value) {
-    return QStringLiteral("File: ") + toQString(value.text);
+    return QCoreApplication::translate("FieldHelpTexts", "File: %1").arg(toQString(value.text));
 }
 
 QStringList markLines(const ParameterModel& model, const ParameterField& field) {

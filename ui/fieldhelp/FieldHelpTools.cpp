@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -71,32 +72,38 @@ FieldHelpTools::~FieldHelpTools() { m_model.removeListener(*this); }
 
 void FieldHelpTools::buildEditMenu(QMenu* after) {
     QMenuBar* bar = m_window.menuBar();
-    m_editMenu = new QMenu(QStringLiteral("&Edit"), bar);
+    m_editMenu = new QMenu(QCoreApplication::translate("FieldHelpTools", "&Edit"), bar);
     m_editMenu->setObjectName(ambrel::objectName(NamedWidget::EditMenu));
     const QList<QAction*> items = bar->actions();
     const qsizetype at = items.indexOf(after->menuAction());
     bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, m_editMenu);
 
     m_revertField =
-        m_editMenu->addAction(QStringLiteral("Revert &Field"), this, &FieldHelpTools::revertField);
+        m_editMenu->addAction(QCoreApplication::translate("FieldHelpTools", "Revert &Field"), this,
+                              &FieldHelpTools::revertField);
     m_revertField->setObjectName(ambrel::objectName(NamedWidget::RevertFieldAction));
     m_revertPage =
-        m_editMenu->addAction(QStringLiteral("Revert &Page"), this, &FieldHelpTools::revertPage);
+        m_editMenu->addAction(QCoreApplication::translate("FieldHelpTools", "Revert &Page"), this,
+                              &FieldHelpTools::revertPage);
     m_revertPage->setObjectName(ambrel::objectName(NamedWidget::RevertPageAction));
     m_revertAll =
-        m_editMenu->addAction(QStringLiteral("Revert &All"), this, &FieldHelpTools::revertAll);
+        m_editMenu->addAction(QCoreApplication::translate("FieldHelpTools", "Revert &All"), this,
+                              &FieldHelpTools::revertAll);
     m_revertAll->setObjectName(ambrel::objectName(NamedWidget::RevertAllAction));
     m_undoRevert =
-        m_editMenu->addAction(QStringLiteral("&Undo Revert"), this, &FieldHelpTools::undoRevert);
+        m_editMenu->addAction(QCoreApplication::translate("FieldHelpTools", "&Undo Revert"), this,
+                              &FieldHelpTools::undoRevert);
     m_undoRevert->setObjectName(ambrel::objectName(NamedWidget::UndoRevertAction));
     m_undoRevert->setShortcut(QKeySequence::Undo);
     m_undoRevert->setEnabled(false);
     m_editMenu->addSeparator();
     m_findField =
-        m_editMenu->addAction(QStringLiteral("F&ind Field…"), this, &FieldHelpTools::openFind);
+        m_editMenu->addAction(QCoreApplication::translate("FieldHelpTools", "F&ind Field…"), this,
+                              &FieldHelpTools::openFind);
     m_findField->setObjectName(ambrel::objectName(NamedWidget::FindFieldAction));
     m_findField->setShortcut(QKeySequence::Find);
-    m_fieldHelp = m_editMenu->addAction(QStringLiteral("Field &Help"));
+    m_fieldHelp =
+        m_editMenu->addAction(QCoreApplication::translate("FieldHelpTools", "Field &Help"));
     m_fieldHelp->setObjectName(ambrel::objectName(NamedWidget::FieldHelpAction));
     m_fieldHelp->setCheckable(true);
     m_fieldHelp->setShortcut(QKeySequence::HelpContents);
@@ -248,16 +255,18 @@ QMenu* FieldHelpTools::contextMenu(const ParameterField& field, QWidget* target)
     auto* menu = new QMenu(target);
     const ParameterField* f = &field;
     menu->addAction(
-        QStringLiteral("Revert to Controller &Value (%1)").arg(toQString(controller.text)), this,
-        [this, f] {
+        QCoreApplication::translate("FieldHelpTools", "Revert to Controller &Value (%1)")
+            .arg(toQString(controller.text)),
+        this, [this, f] {
             m_reverts.revert(std::span(&f, 1));
             updateEditMenu();
         });
-    menu->addAction(QStringLiteral("Revert Pa&ge"), this, [this, f] {
+    menu->addAction(QCoreApplication::translate("FieldHelpTools", "Revert Pa&ge"), this, [this, f] {
         m_reverts.revert(FieldReverts::fieldsOf(f->page));
         updateEditMenu();
     });
-    menu->addAction(QStringLiteral("Revert A&ll"), this, &FieldHelpTools::revertAll);
+    menu->addAction(QCoreApplication::translate("FieldHelpTools", "Revert A&ll"), this,
+                    &FieldHelpTools::revertAll);
     if (QLineEdit* edit = qobject_cast<QLineEdit*>(target)) {
         std::unique_ptr<QMenu> own(edit->createStandardContextMenu());
         menu->addSeparator();
@@ -363,9 +372,10 @@ void FieldHelpTools::showFieldHelp(bool shown) {
 
 void FieldHelpTools::showCurrentInDock() {
     if (m_currentDisplay) {
-        builtDock()->showEntry(toQString(m_currentDisplay->name),
-                               {QStringLiteral("\"%1\"").arg(toQString(m_currentDisplay->label)),
-                                toolTipText(*m_currentDisplay)});
+        builtDock()->showEntry(
+            catalogueText(m_currentDisplay->name),
+            {QStringLiteral("\"%1\"").arg(catalogueText(m_currentDisplay->label)),
+             toolTipText(*m_currentDisplay)});
         return;
     }
     if (!m_current) return;

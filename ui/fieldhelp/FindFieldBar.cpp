@@ -1,6 +1,7 @@
 #include "ui/fieldhelp/FindFieldBar.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +25,7 @@ constexpr int kSearchWidthInChars = 30;
 // "CurDecy: Spd80 (Torque, CS80)"
 QString matchText(const ParameterField& field) {
     return QStringLiteral("%1 (%2, %3)")
-        .arg(toQString(accessibleName(field)), toQString(pageTitle(field.page)),
+        .arg(catalogueText(accessibleName(field)), catalogueText(pageTitle(field.page)),
              toQString(field.key));
 }
 
@@ -37,21 +38,22 @@ FindFieldBar::FindFieldBar(Matcher matcher, QMainWindow* window)
       m_search(new QLineEdit(this)),
       m_matches(new QListWidget(window)) {
     setObjectName(ambrel::objectName(NamedWidget::FindFieldBar));
-    setAccessibleName(QStringLiteral("Find Field"));
+    setAccessibleName(QCoreApplication::translate("FindFieldBar", "Find Field"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* label = new QLabel(QStringLiteral("Find field:"), this);
+    auto* label = new QLabel(QCoreApplication::translate("FindFieldBar", "Find field:"), this);
     label->setBuddy(m_search);
     layout->addWidget(label);
     m_search->setObjectName(ambrel::objectName(NamedWidget::FindFieldEntry));
-    m_search->setAccessibleName(QStringLiteral("Find field"));
-    m_search->setPlaceholderText(QStringLiteral("Label, heading, key or description"));
+    m_search->setAccessibleName(QCoreApplication::translate("FindFieldBar", "Find field"));
+    m_search->setPlaceholderText(
+        QCoreApplication::translate("FindFieldBar", "Label, heading, key or description"));
     m_search->setClearButtonEnabled(true);
     m_search->setMinimumWidth(m_search->fontMetrics().averageCharWidth() * kSearchWidthInChars);
     layout->addWidget(m_search);
 
     m_matches->setObjectName(ambrel::objectName(NamedWidget::FindFieldMatches));
-    m_matches->setAccessibleName(QStringLiteral("Matching fields"));
+    m_matches->setAccessibleName(QCoreApplication::translate("FindFieldBar", "Matching fields"));
     m_matches->setFrameShape(QFrame::Box);
     m_matches->hide();
 
@@ -102,7 +104,7 @@ void FindFieldBar::listMatches() {
         item->setData(Qt::UserRole, qulonglong(fieldIndex(*field)));
     }
     if (m_matches->count() == 0) {
-        m_matches->addItem(QStringLiteral("No field matches"));
+        m_matches->addItem(QCoreApplication::translate("FindFieldBar", "No field matches"));
         m_matches->item(0)->setFlags(Qt::NoItemFlags);
     }
     placeMatchList();

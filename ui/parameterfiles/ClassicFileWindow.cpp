@@ -1,6 +1,7 @@
 #include "ui/parameterfiles/ClassicFileWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
@@ -32,7 +33,8 @@ struct FilterEntry {
     const char* text;
     const char* mask;
 };
-constexpr FilterEntry kFilters[] = {{"*.el", "*.el"}, {"All files (*.*)", "*.*"}};
+constexpr FilterEntry kFilters[] = {
+    {"*.el", "*.el"}, {QT_TRANSLATE_NOOP("ClassicFileWindow", "All files (*.*)"), "*.*"}};
 
 // "*.*" means every file, as it always has on the system the dialogs come from, names without
 // a dot included; Qt's own wildcard would want a dot.
@@ -79,9 +81,10 @@ ClassicFileWindow::ClassicFileWindow(const QString& caption, const QString& acti
     useListsNamedByTheirLabel();
     m_filterList = new QComboBox(this);
     m_filterList->setObjectName(ambrel::objectName(NamedWidget::FilterList));
-    m_filterList->setAccessibleName(QStringLiteral("Filter"));
+    m_filterList->setAccessibleName(QCoreApplication::translate("ClassicFileWindow", "Filter"));
     for (const FilterEntry& filter : kFilters)
-        m_filterList->addItem(QString::fromLatin1(filter.text), QString::fromLatin1(filter.mask));
+        m_filterList->addItem(QCoreApplication::translate("ClassicFileWindow", filter.text),
+                              QString::fromLatin1(filter.mask));
     m_filterList->setCurrentIndex(0);
 
     m_driveList = new QComboBox(this);
@@ -96,21 +99,30 @@ ClassicFileWindow::ClassicFileWindow(const QString& caption, const QString& acti
     m_actionButton->setDefault(true);
     // In a dialog a button would otherwise take over Enter whenever it has the focus.
     m_actionButton->setAutoDefault(false);
-    m_cancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                     QStringLiteral("Cancel"), this);
+    m_cancelButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                        QCoreApplication::translate("ClassicFileWindow", "Cancel"), this);
     m_cancelButton->setObjectName(ambrel::objectName(NamedWidget::FileCancelButton));
-    m_cancelButton->setAccessibleName(QStringLiteral("Cancel"));
+    m_cancelButton->setAccessibleName(QCoreApplication::translate("ClassicFileWindow", "Cancel"));
     m_cancelButton->setAutoDefault(false);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(makeLabel(QStringLiteral("Directory Name: "), m_nameEdit, this), 0, 0);
+    grid->addWidget(makeLabel(QCoreApplication::translate("ClassicFileWindow", "Directory Name: "),
+                              m_nameEdit, this),
+                    0, 0);
     grid->addWidget(m_nameEdit, 1, 0);
-    grid->addWidget(makeLabel(QStringLiteral("Files: "), m_fileList, this), 2, 0);
+    grid->addWidget(
+        makeLabel(QCoreApplication::translate("ClassicFileWindow", "Files: "), m_fileList, this), 2,
+        0);
     grid->addWidget(m_fileList, 3, 0);
     grid->addWidget(m_filterList, 4, 0);
-    grid->addWidget(makeLabel(QStringLiteral("Directories: "), m_folderList, this), 2, 1);
+    grid->addWidget(makeLabel(QCoreApplication::translate("ClassicFileWindow", "Directories: "),
+                              m_folderList, this),
+                    2, 1);
     grid->addWidget(m_folderList, 3, 1);
-    grid->addWidget(makeLabel(QStringLiteral("Drives: "), m_driveList, this), 5, 1);
+    grid->addWidget(
+        makeLabel(QCoreApplication::translate("ClassicFileWindow", "Drives: "), m_driveList, this),
+        5, 1);
     grid->addWidget(m_driveList, 6, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -145,7 +157,7 @@ ClassicFileWindow::ClassicFileWindow(const QString& caption, const QString& acti
 bool ClassicFileWindow::changeDirectory(const QString& path) {
     const QString folder = cleanFolder(path);
     if (const int error = folderError(folder)) {
-        m_boxes.error(QStringLiteral("I/O error %1").arg(error));
+        m_boxes.error(QCoreApplication::translate("ClassicFileWindow", "I/O error %1").arg(error));
         selectDriveOf(m_directory);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "ui/parameterfiles/ClassicLoadWindow.h"
 
+#include <QCoreApplication>
+
 #include "files/ParameterFile.h"
 #include "ui/common/ObjectNames.h"
 
@@ -8,8 +10,9 @@ namespace ambrel {
 ClassicLoadWindow::ClassicLoadWindow(const BuildProfile& profile, PagesFiller fillPages,
                                      MessageBoxes& boxes, QWidget* parent,
                                      const QString& startFolder)
-    : ClassicFileWindow(QStringLiteral("Load"), QStringLiteral("Load"), NameEntry::ReadOnly, boxes,
-                        parent, startFolder),
+    : ClassicFileWindow(QCoreApplication::translate("ClassicLoadWindow", "Load"),
+                        QCoreApplication::translate("ClassicLoadWindow", "Load"),
+                        NameEntry::ReadOnly, boxes, parent, startFolder),
       m_profile(profile),
       m_fillPages(std::move(fillPages)) {
     setObjectName(ambrel::objectName(NamedWidget::LoadDialog));

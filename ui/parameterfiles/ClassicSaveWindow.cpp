@@ -1,5 +1,7 @@
 #include "ui/parameterfiles/ClassicSaveWindow.h"
 
+#include <QCoreApplication>
+
 #include "files/ParameterFile.h"
 #include "ui/common/ObjectNames.h"
 
@@ -8,8 +10,9 @@ namespace ambrel {
 ClassicSaveWindow::ClassicSaveWindow(const BuildProfile& profile, PagesReader readPages,
                                      MessageBoxes& boxes, QWidget* parent,
                                      const QString& startFolder)
-    : ClassicFileWindow(QStringLiteral("Save"), QStringLiteral("Save"), NameEntry::Editable, boxes,
-                        parent, startFolder),
+    : ClassicFileWindow(QCoreApplication::translate("ClassicSaveWindow", "Save"),
+                        QCoreApplication::translate("ClassicSaveWindow", "Save"),
+                        NameEntry::Editable, boxes, parent, startFolder),
       m_profile(profile),
       m_readPages(std::move(readPages)) {
     setObjectName(ambrel::objectName(NamedWidget::SaveDialog));

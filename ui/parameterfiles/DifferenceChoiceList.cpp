@@ -1,5 +1,6 @@
 #include "ui/parameterfiles/DifferenceChoiceList.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <algorithm>
@@ -16,8 +17,10 @@ constexpr int kIndexRole = Qt::UserRole;
 
 DifferenceChoiceList::DifferenceChoiceList(QWidget* parent) : QTreeWidget(parent) {
     setRootIsDecorated(false);
-    setHeaderLabels({QStringLiteral("Page"), QStringLiteral("Field"), QStringLiteral("Pages"),
-                     QStringLiteral("File")});
+    setHeaderLabels({QCoreApplication::translate("DifferenceChoiceList", "Page"),
+                     QCoreApplication::translate("DifferenceChoiceList", "Field"),
+                     QCoreApplication::translate("DifferenceChoiceList", "Pages"),
+                     QCoreApplication::translate("DifferenceChoiceList", "File")});
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int column) {
         if (column == 0) emit tickedChanged(tickedCount());
@@ -48,8 +51,8 @@ void DifferenceChoiceList::list(const std::vector<FieldDifference>& differences,
     for (std::size_t i = 0; i < differences.size(); ++i) {
         const FieldDifference& difference = differences[i];
         const ParameterField& field = *difference.field;
-        const QString page = toQString(pageTitle(field.page));
-        const QString label = toQString(ambrel::accessibleName(field));
+        const QString page = catalogueText(pageTitle(field.page));
+        const QString label = catalogueText(ambrel::accessibleName(field));
         const QString shown = toQString(difference.left.text);
         const QString inFile = toQString(difference.right.text);
         auto* item = new QTreeWidgetItem(this, {page, label, shown, inFile});
@@ -61,8 +64,10 @@ void DifferenceChoiceList::list(const std::vector<FieldDifference>& differences,
         // The row as a screen reader reads its box; a label that ends in its own colon
         // ("Limited Current(A):") takes no second one.
         const QString named = label.endsWith(QLatin1Char(':')) ? label : label + QLatin1Char(':');
-        item->setData(0, Qt::AccessibleTextRole,
-                      QStringLiteral("%1, %2 pages %3, file %4").arg(page, named, shown, inFile));
+        item->setData(
+            0, Qt::AccessibleTextRole,
+            QCoreApplication::translate("DifferenceChoiceList", "%1, %2 pages %3, file %4")
+                .arg(page, named, shown, inFile));
     }
     setCurrentItem(topLevelItem(0));
     quiet.unblock();

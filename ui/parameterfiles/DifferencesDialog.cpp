@@ -1,5 +1,6 @@
 #include "ui/parameterfiles/DifferencesDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,16 +16,19 @@ namespace ambrel {
 DifferencesDialog::DifferencesDialog(QWidget* parent)
     : QDialog(parent), m_heading(new QLabel(this)), m_list(new DifferenceChoiceList(this)) {
     setObjectName(ambrel::objectName(NamedWidget::DifferencesDialog));
-    setWindowTitle(QStringLiteral("Compare With File"));
+    setWindowTitle(QCoreApplication::translate("DifferencesDialog", "Compare With File"));
     m_heading->setWordWrap(true);
     m_heading->setBuddy(m_list);
     m_list->setObjectName(ambrel::objectName(NamedWidget::DifferenceList));
-    m_list->setAccessibleName(QStringLiteral("Differences"));
-    m_list->setAccessibleDescription(
-        QStringLiteral("Space ticks or unticks a field; Apply Selected puts the ticked file "
-                       "values into the pages without sending them."));
+    m_list->setAccessibleName(QCoreApplication::translate("DifferencesDialog", "Differences"));
+    m_list->setAccessibleDescription(QCoreApplication::translate(
+        "DifferencesDialog",
+        "Space ticks or unticks a field; Apply Selected puts the ticked file "
+        "values into the pages without sending them."));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    m_apply = buttons->addButton(QStringLiteral("&Apply Selected"), QDialogButtonBox::ActionRole);
+    m_apply =
+        buttons->addButton(QCoreApplication::translate("DifferencesDialog", "&Apply Selected"),
+                           QDialogButtonBox::ActionRole);
     m_apply->setObjectName(ambrel::objectName(NamedWidget::ApplySelectedButton));
     m_apply->setEnabled(false);
 
@@ -55,11 +59,18 @@ void DifferencesDialog::updateDifferences(const std::vector<FieldDifference>& di
 void DifferencesDialog::showHeading(std::size_t differences) {
     const QString name = QFileInfo(m_filePath).fileName();
     if (differences == 0)
-        m_heading->setText(QStringLiteral("Every field holds the value of %1.").arg(name));
+        m_heading->setText(
+            QCoreApplication::translate("DifferencesDialog", "Every field holds the value of %1.")
+                .arg(name));
     else if (differences == 1)
-        m_heading->setText(QStringLiteral("One field differs from %1:").arg(name));
+        m_heading->setText(
+            QCoreApplication::translate("DifferencesDialog", "One field differs from %1:")
+                .arg(name));
     else
-        m_heading->setText(QStringLiteral("%1 fields differ from %2:").arg(differences).arg(name));
+        m_heading->setText(
+            QCoreApplication::translate("DifferencesDialog", "%1 fields differ from %2:")
+                .arg(differences)
+                .arg(name));
 }
 
 QTreeWidget* DifferencesDialog::list() const { return m_list; }

@@ -1,5 +1,6 @@
 #include "ui/parameterfiles/FileDifferences.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace ambrel {
@@ -13,8 +14,9 @@ std::vector<FieldDifference> fileDifferences(const ParameterSet& pages, const Fi
 
 QString appliedValuesNote(const QString& filePath, std::size_t count) {
     const QString values =
-        count == 1 ? QStringLiteral("one value") : QStringLiteral("%1 values").arg(count);
-    return QStringLiteral("Applied %1 of %2; nothing was sent.")
+        count == 1 ? QCoreApplication::translate("FileDifferences", "one value")
+                   : QCoreApplication::translate("FileDifferences", "%1 values").arg(count);
+    return QCoreApplication::translate("FileDifferences", "Applied %1 of %2; nothing was sent.")
         .arg(values, QFileInfo(filePath).fileName());
 }
 

@@ -1,6 +1,7 @@
 #include "ui/parameterfiles/FileTools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -56,18 +57,23 @@ FileTools::~FileTools() {
 }
 
 void FileTools::buildMenu(QMenu* fileMenu) {
-    QAction* save = fileMenu->addAction(QStringLiteral("&Save"), this, &FileTools::openSaveWindow);
+    QAction* save = fileMenu->addAction(QCoreApplication::translate("FileTools", "&Save"), this,
+                                        &FileTools::openSaveWindow);
     save->setObjectName(ambrel::objectName(NamedWidget::SaveAction));
-    QAction* load = fileMenu->addAction(QStringLiteral("&Load"), this, &FileTools::openLoadWindow);
+    QAction* load = fileMenu->addAction(QCoreApplication::translate("FileTools", "&Load"), this,
+                                        &FileTools::openLoadWindow);
     load->setObjectName(ambrel::objectName(NamedWidget::LoadAction));
     fileMenu->addSeparator();
-    QAction* restore = fileMenu->addAction(QStringLiteral("&Restore Backup…"), this,
-                                           &FileTools::openRestoreDialog);
+    QAction* restore =
+        fileMenu->addAction(QCoreApplication::translate("FileTools", "&Restore Backup…"), this,
+                            &FileTools::openRestoreDialog);
     restore->setObjectName(ambrel::objectName(NamedWidget::RestoreBackupAction));
-    QAction* compare = fileMenu->addAction(QStringLiteral("&Compare With File…"), this,
-                                           &FileTools::openCompareDialog);
+    QAction* compare =
+        fileMenu->addAction(QCoreApplication::translate("FileTools", "&Compare With File…"), this,
+                            &FileTools::openCompareDialog);
     compare->setObjectName(ambrel::objectName(NamedWidget::CompareWithFileAction));
-    m_recentFilesMenu = fileMenu->addMenu(QStringLiteral("Recent F&iles"));
+    m_recentFilesMenu =
+        fileMenu->addMenu(QCoreApplication::translate("FileTools", "Recent F&iles"));
     m_recentFilesMenu->setObjectName(ambrel::objectName(NamedWidget::RecentFilesMenu));
     connect(m_recentFilesMenu, &QMenu::aboutToShow, this, &FileTools::fillRecentFilesMenu);
 }
@@ -115,7 +121,8 @@ void FileTools::fillRecentFilesMenu() {
     m_recentFilesMenu->clear();
     const QStringList paths = RecentFiles(toQString(m_profile.programName)).paths();
     if (paths.isEmpty()) {
-        m_recentFilesMenu->addAction(QStringLiteral("&No recent files"))->setEnabled(false);
+        m_recentFilesMenu->addAction(QCoreApplication::translate("FileTools", "&No recent files"))
+            ->setEnabled(false);
         return;
     }
     // Each path shows as it is; its mnemonic is a free key, from the file's name where it can be.
@@ -133,7 +140,8 @@ void FileTools::loadParameterFile(const QString& path) {
     // Load reads a missing file as every default; a recent file that is gone is no such choice.
     if (!QFileInfo(path).isFile()) {
         recent.remove(path);
-        m_showProblem(QStringLiteral("File not found: ") + QDir::toNativeSeparators(path));
+        m_showProblem(QCoreApplication::translate("FileTools", "File not found: %1")
+                          .arg(QDir::toNativeSeparators(path)));
         return;
     }
     m_model.write(readParameterFile(path, m_profile));
@@ -162,20 +170,25 @@ void FileTools::openRestoreDialog() {
 
 void FileTools::restoreBackup(const QString& path) {
     m_model.write(readParameterFile(path, m_profile));
-    m_showNote(QStringLiteral("Backup restored: ") + loadedFileNote(path, m_profile));
+    m_showNote(QCoreApplication::translate("FileTools", "Backup restored: %1")
+                   .arg(loadedFileNote(path, m_profile)));
 }
 
 QString FileTools::savedFileNote(const QString& path) const {
     int values = 0;
     for (Page page : m_profile.pages) values += static_cast<int>(pageFields(page).size());
-    return QStringLiteral("Saved %1: %2 values").arg(QFileInfo(path).fileName()).arg(values);
+    return QCoreApplication::translate("FileTools", "Saved %1: %2 values")
+        .arg(QFileInfo(path).fileName())
+        .arg(values);
 }
 
 void FileTools::openCompareDialog() {
     if (!m_compareChooser) {
-        m_compareChooser = new QFileDialog(&m_window, QStringLiteral("Compare With File"));
+        m_compareChooser = new QFileDialog(
+            &m_window, QCoreApplication::translate("FileTools", "Compare With File"));
         m_compareChooser->setFileMode(QFileDialog::ExistingFile);
-        m_compareChooser->setNameFilters({QStringLiteral("*.el"), QStringLiteral("All files (*)")});
+        m_compareChooser->setNameFilters(
+            {QStringLiteral("*.el"), QCoreApplication::translate("FileTools", "All files (*)")});
         m_compareChooser->setOption(QFileDialog::DontUseNativeDialog);
         connect(m_compareChooser, &QFileDialog::fileSelected, this, &FileTools::compareWithFile);
     }
@@ -216,7 +229,9 @@ void FileTools::setController(const QString& manufacturer, const QString& model)
 void FileTools::backUpController() {
     const BackupResult result = BackupStore().save(m_manufacturer, m_controllerModel,
                                                    m_model.controllerValues(), m_profile);
-    if (!result.ok()) m_showProblem(QStringLiteral("Backup not saved: ") + result.error);
+    if (!result.ok())
+        m_showProblem(
+            QCoreApplication::translate("FileTools", "Backup not saved: %1").arg(result.error));
 }
 
 }  // namespace ambrel

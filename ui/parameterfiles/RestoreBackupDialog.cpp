@@ -1,5 +1,6 @@
 #include "ui/parameterfiles/RestoreBackupDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,25 +28,31 @@ RestoreBackupDialog::RestoreBackupDialog(QWidget* parent)
       m_differences(new DifferenceChoiceList(this)),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Cancel, this)) {
     setObjectName(ambrel::objectName(NamedWidget::RestoreBackupDialog));
-    setWindowTitle(QStringLiteral("Restore Backup"));
+    setWindowTitle(QCoreApplication::translate("RestoreBackupDialog", "Restore Backup"));
     m_list->setObjectName(ambrel::objectName(NamedWidget::BackupList));
-    m_list->setAccessibleName(QStringLiteral("Backups"));
+    m_list->setAccessibleName(QCoreApplication::translate("RestoreBackupDialog", "Backups"));
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels(
-        {QStringLiteral("Date and time"), QStringLiteral("Manufacturer"), QStringLiteral("Model")});
+    m_list->setHeaderLabels({QCoreApplication::translate("RestoreBackupDialog", "Date and time"),
+                             QCoreApplication::translate("RestoreBackupDialog", "Manufacturer"),
+                             QCoreApplication::translate("RestoreBackupDialog", "Model")});
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_heading->setBuddy(m_list);
     QPushButton* restore = m_restore =
-        m_buttons->addButton(QStringLiteral("Restore"), QDialogButtonBox::AcceptRole);
+        m_buttons->addButton(QCoreApplication::translate("RestoreBackupDialog", "Restore"),
+                             QDialogButtonBox::AcceptRole);
     restore->setObjectName(ambrel::objectName(NamedWidget::RestoreButton));
     m_differences->setObjectName(ambrel::objectName(NamedWidget::BackupDifferenceList));
-    m_differences->setAccessibleName(QStringLiteral("Differences from the pages"));
-    m_differences->setAccessibleDescription(
-        QStringLiteral("Space ticks or unticks a field; Apply Selected puts the ticked values of "
-                       "the backup into the pages without sending them."));
+    m_differences->setAccessibleName(
+        QCoreApplication::translate("RestoreBackupDialog", "Differences from the pages"));
+    m_differences->setAccessibleDescription(QCoreApplication::translate(
+        "RestoreBackupDialog",
+        "Space ticks or unticks a field; Apply Selected puts the ticked values of "
+        "the backup into the pages without sending them."));
     m_differencesHeading->setWordWrap(true);
     m_differencesHeading->setBuddy(m_differences);
-    m_apply = m_buttons->addButton(QStringLiteral("&Apply Selected"), QDialogButtonBox::ActionRole);
+    m_apply =
+        m_buttons->addButton(QCoreApplication::translate("RestoreBackupDialog", "&Apply Selected"),
+                             QDialogButtonBox::ActionRole);
     m_apply->setObjectName(ambrel::objectName(NamedWidget::ApplySelectedBackupButton));
     m_apply->setEnabled(false);
 
@@ -92,17 +99,22 @@ void RestoreBackupDialog::showDifferences() {
         path.isEmpty() || !m_differencesOf ? std::vector<FieldDifference>() : m_differencesOf(path);
     m_differences->setDifferences(differences);
     if (path.isEmpty())
-        m_differencesHeading->setText(QStringLiteral("&Differences from the pages:"));
-    else if (differences.empty())
         m_differencesHeading->setText(
-            QStringLiteral("&Differences from the pages: none, the backup holds their values."));
+            QCoreApplication::translate("RestoreBackupDialog", "&Differences from the pages:"));
+    else if (differences.empty())
+        m_differencesHeading->setText(QCoreApplication::translate(
+            "RestoreBackupDialog",
+            "&Differences from the pages: none, the backup holds their values."));
     else
         m_differencesHeading->setText(
-            QStringLiteral("&Differences from the pages, %1 (the ticked ones are applied by Apply "
-                           "Selected):")
+            QCoreApplication::translate(
+                "RestoreBackupDialog",
+                "&Differences from the pages, %1 (the ticked ones are applied by Apply "
+                "Selected):")
                 .arg(differences.size() == 1
-                         ? QStringLiteral("one field")
-                         : QStringLiteral("%1 fields").arg(differences.size())));
+                         ? QCoreApplication::translate("RestoreBackupDialog", "one field")
+                         : QCoreApplication::translate("RestoreBackupDialog", "%1 fields")
+                               .arg(differences.size())));
 }
 
 void RestoreBackupDialog::setBackups(const QList<BackupEntry>& backups) {
@@ -113,10 +125,12 @@ void RestoreBackupDialog::setBackups(const QList<BackupEntry>& backups) {
                      backup.manufacturer, backup.model});
         item->setData(0, kPathRole, backup.path);
     }
-    m_heading->setText(backups.isEmpty()
-                           ? QStringLiteral("No backup has been made yet. Each completed "
-                                            "Read Flash leaves one.")
-                           : QStringLiteral("&Backups, newest first:"));
+    m_heading->setText(
+        backups.isEmpty()
+            ? QCoreApplication::translate("RestoreBackupDialog",
+                                          "No backup has been made yet. Each completed "
+                                          "Read Flash leaves one.")
+            : QCoreApplication::translate("RestoreBackupDialog", "&Backups, newest first:"));
     m_list->setCurrentItem(m_list->topLevelItem(0));
     m_restore->setEnabled(!backups.isEmpty());
 }

@@ -1,5 +1,6 @@
 #include "ui/report/ReportDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -66,34 +67,41 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
       m_notes(textBox(5, this)),
       m_preview(new QTextBrowser(this)) {
     setObjectName(ambrel::objectName(NamedWidget::ServiceReportDialog));
-    setWindowTitle(QStringLiteral("Service Report"));
-    setAccessibleName(QStringLiteral("Service report"));
+    setWindowTitle(QCoreApplication::translate("ReportDialog", "Service Report"));
+    setAccessibleName(QCoreApplication::translate("ReportDialog", "Service report"));
 
     const struct {
         QWidget* field;
         const char* label;
         const char* description;
     } fields[] = {
-        {m_shopName, "&Shop:", "The shop's name, kept for the next report"},
-        {m_shopAddress, "&Address:", "The shop's address, kept for the next report"},
-        {m_technician, "&Technician:", "Who did the service"},
-        {m_reference, "&Job or bike:", "The job number or the bike"},
-        {m_notes, "&Notes:", "Free notes for the customer and the shop's records"},
+        {m_shopName, QT_TRANSLATE_NOOP("ReportDialog", "&Shop:"),
+         QT_TRANSLATE_NOOP("ReportDialog", "The shop's name, kept for the next report")},
+        {m_shopAddress, QT_TRANSLATE_NOOP("ReportDialog", "&Address:"),
+         QT_TRANSLATE_NOOP("ReportDialog", "The shop's address, kept for the next report")},
+        {m_technician, QT_TRANSLATE_NOOP("ReportDialog", "&Technician:"),
+         QT_TRANSLATE_NOOP("ReportDialog", "Who did the service")},
+        {m_reference, QT_TRANSLATE_NOOP("ReportDialog", "&Job or bike:"),
+         QT_TRANSLATE_NOOP("ReportDialog", "The job number or the bike")},
+        {m_notes, QT_TRANSLATE_NOOP("ReportDialog", "&Notes:"),
+         QT_TRANSLATE_NOOP("ReportDialog", "Free notes for the customer and the shop's records")},
     };
     auto* form = new QFormLayout;
     for (const auto& entry : fields) {
-        auto* label = new QLabel(QString::fromLatin1(entry.label), this);
+        const QString text = QCoreApplication::translate("ReportDialog", entry.label);
+        auto* label = new QLabel(text, this);
         label->setBuddy(entry.field);
-        entry.field->setAccessibleName(QString::fromLatin1(entry.label).remove('&').chopped(1));
-        entry.field->setAccessibleDescription(QString::fromLatin1(entry.description));
+        entry.field->setAccessibleName(QString(text).remove('&').chopped(1));
+        entry.field->setAccessibleDescription(
+            QCoreApplication::translate("ReportDialog", entry.description));
         form->addRow(label, entry.field);
     }
 
     readAsPlainText(m_preview);
     m_preview->setObjectName(ambrel::objectName(NamedWidget::ReportPreview));
-    m_preview->setAccessibleName(QStringLiteral("Report preview"));
+    m_preview->setAccessibleName(QCoreApplication::translate("ReportDialog", "Report preview"));
     m_preview->setAccessibleDescription(
-        QStringLiteral("The report as it will be saved or printed"));
+        QCoreApplication::translate("ReportDialog", "The report as it will be saved or printed"));
     m_preview->setMinimumWidth(480);
     // The preview shows the report as it prints, on white paper with dark text, whatever the
     // desktop's colours; the selection keeps the desktop's.
@@ -108,12 +116,12 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
     m_preview->setPalette(paper);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* pdf =
-        buttons->addButton(QStringLiteral("Save &PDF…"), QDialogButtonBox::ActionRole);
-    QPushButton* html =
-        buttons->addButton(QStringLiteral("Save &HTML…"), QDialogButtonBox::ActionRole);
-    QPushButton* printButton =
-        buttons->addButton(QStringLiteral("P&rint…"), QDialogButtonBox::ActionRole);
+    QPushButton* pdf = buttons->addButton(QCoreApplication::translate("ReportDialog", "Save &PDF…"),
+                                          QDialogButtonBox::ActionRole);
+    QPushButton* html = buttons->addButton(
+        QCoreApplication::translate("ReportDialog", "Save &HTML…"), QDialogButtonBox::ActionRole);
+    QPushButton* printButton = buttons->addButton(
+        QCoreApplication::translate("ReportDialog", "P&rint…"), QDialogButtonBox::ActionRole);
     buttons->addButton(QDialogButtonBox::Close);
     pdf->setObjectName(ambrel::objectName(NamedWidget::SavePdfButton));
     html->setObjectName(ambrel::objectName(NamedWidget::SaveHtmlButton));
@@ -187,15 +195,17 @@ void ReportDialog::showEvent(QShowEvent* event) {
 
 void ReportDialog::askAndSavePdf() {
     const QString path =
-        m_chooseFile(QStringLiteral("Save Service Report as PDF"),
-                     suggestedName(QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
+        m_chooseFile(QCoreApplication::translate("ReportDialog", "Save Service Report as PDF"),
+                     suggestedName(QStringLiteral(".pdf")),
+                     QCoreApplication::translate("ReportDialog", "PDF files (*.pdf)"));
     if (!path.isEmpty()) savePdf(path);
 }
 
 void ReportDialog::askAndSaveHtml() {
     const QString path =
-        m_chooseFile(QStringLiteral("Save Service Report as HTML"),
-                     suggestedName(QStringLiteral(".html")), QStringLiteral("HTML files (*.html)"));
+        m_chooseFile(QCoreApplication::translate("ReportDialog", "Save Service Report as HTML"),
+                     suggestedName(QStringLiteral(".html")),
+                     QCoreApplication::translate("ReportDialog", "HTML files (*.html)"));
     if (!path.isEmpty()) saveHtml(path);
 }
 
@@ -204,10 +214,11 @@ void ReportDialog::print() {
     printer.setPageSize(QPageSize(localePageSize(QLocale())));
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Service Report"));
+    dialog.setWindowTitle(QCoreApplication::translate("ReportDialog", "Print Service Report"));
     if (dialog.exec() != QDialog::Accepted) return;
     if (paintServiceReport(report(), printer) == 0)
-        m_boxes.error(QStringLiteral("The report could not be printed"));
+        m_boxes.error(
+            QCoreApplication::translate("ReportDialog", "The report could not be printed"));
 }
 
 void ReportDialog::startNewJob() {

@@ -1,6 +1,7 @@
 #include "ui/report/ReportTools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -17,8 +18,8 @@ ReportTools::ReportTools(QMainWindow& window, QMenu* fileMenu, const ParameterMo
       m_model(model),
       m_torque(std::move(torque)),
       m_boxes(boxes) {
-    m_action =
-        fileMenu->addAction(QStringLiteral("Service Re&port…"), this, &ReportTools::openReport);
+    m_action = fileMenu->addAction(QCoreApplication::translate("ReportTools", "Service Re&port…"),
+                                   this, &ReportTools::openReport);
     m_action->setObjectName(ambrel::objectName(NamedWidget::ServiceReportAction));
     m_model.addListener(*this);
 }
@@ -74,21 +75,24 @@ ServiceReport ReportTools::windowReport() const {
     if (report.controller) {
         report.port = m_port;
         report.speed = m_speed;
-        report.valuesSource = QStringLiteral(
+        report.valuesSource = QCoreApplication::translate(
+            "ReportTools",
             "The values the controller reported; a field changed in the window but not written "
             "is listed apart.");
     } else {
-        report.valuesSource =
-            QStringLiteral("The values the window's pages show; no controller is connected.");
+        report.valuesSource = QCoreApplication::translate(
+            "ReportTools", "The values the window's pages show; no controller is connected.");
     }
     if (m_before) {
         report.before = m_before;
-        report.beforeSource = QStringLiteral(
+        report.beforeSource = QCoreApplication::translate(
+                                  "ReportTools",
                                   "Before: the controller's values at the first Read Flash of "
                                   "this connection, %1.")
                                   .arg(timeWithOffset(m_beforeTaken));
     } else {
-        report.beforeSource = QStringLiteral("no Read Flash in this connection yet.");
+        report.beforeSource =
+            QCoreApplication::translate("ReportTools", "no Read Flash in this connection yet.");
     }
     if (m_torque) report.torque = m_torque();
     if (m_sensorCheck) report.sensorCheck = m_sensorCheck();

@@ -1,5 +1,6 @@
 #include "ui/review/ReviewDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -39,35 +40,41 @@ ReviewDialog::ReviewDialog(QWidget* parent)
       m_heading(new QLabel(this)),
       m_list(new QTreeWidget(this)),
       m_log(new QPlainTextEdit(this)),
-      m_writeButton(new QPushButton(QStringLiteral("&Write Selected"), this)) {
+      m_writeButton(
+          new QPushButton(QCoreApplication::translate("ReviewDialog", "&Write Selected"), this)) {
     setObjectName(ambrel::objectName(NamedWidget::ReviewDialog));
-    setWindowTitle(QStringLiteral("Review Changes"));
+    setWindowTitle(QCoreApplication::translate("ReviewDialog", "Review Changes"));
     m_heading->setWordWrap(true);
-    m_heading->setText(QStringLiteral(
+    m_heading->setText(QCoreApplication::translate(
+        "ReviewDialog",
         "Fields whose value differs from what the controller last reported. The ticked changes are "
         "written; the others stay in the pages, marked."));
     m_heading->setBuddy(m_list);
 
     m_list->setObjectName(ambrel::objectName(NamedWidget::ReviewList));
-    m_list->setAccessibleName(QStringLiteral("Changes"));
-    m_list->setAccessibleDescription(
-        QStringLiteral("Per page, each changed field with the controller's value and the new one; "
-                       "Space ticks or unticks a row or a whole page."));
-    m_list->setHeaderLabels({QStringLiteral("Field"), QStringLiteral("Controller"),
-                             QStringLiteral("New value"), QStringLiteral("Unit"),
-                             QStringLiteral("Status")});
+    m_list->setAccessibleName(QCoreApplication::translate("ReviewDialog", "Changes"));
+    m_list->setAccessibleDescription(QCoreApplication::translate(
+        "ReviewDialog",
+        "Per page, each changed field with the controller's value and the new one; "
+        "Space ticks or unticks a row or a whole page."));
+    m_list->setHeaderLabels({QCoreApplication::translate("ReviewDialog", "Field"),
+                             QCoreApplication::translate("ReviewDialog", "Controller"),
+                             QCoreApplication::translate("ReviewDialog", "New value"),
+                             QCoreApplication::translate("ReviewDialog", "Unit"),
+                             QCoreApplication::translate("ReviewDialog", "Status")});
     m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_list->header()->setStretchLastSection(true);
 
     m_log->setObjectName(ambrel::objectName(NamedWidget::ReviewLog));
     m_log->setReadOnly(true);
-    m_log->setAccessibleName(QStringLiteral("Write Selected progress"));
+    m_log->setAccessibleName(
+        QCoreApplication::translate("ReviewDialog", "Write Selected progress"));
     m_log->setMaximumBlockCount(500);
     m_log->setFixedHeight(m_log->fontMetrics().lineSpacing() * 7);
 
     m_writeButton->setObjectName(ambrel::objectName(NamedWidget::WriteSelectedButton));
-    m_writeButton->setAccessibleDescription(
-        QStringLiteral("Writes the ticked changes, page by page, and reads them back"));
+    m_writeButton->setAccessibleDescription(QCoreApplication::translate(
+        "ReviewDialog", "Writes the ticked changes, page by page, and reads them back"));
     m_writeButton->setDefault(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->addButton(m_writeButton, QDialogButtonBox::ActionRole);
@@ -96,7 +103,7 @@ void ReviewDialog::setPages(const std::vector<ReviewPage>& pages) {
     m_list->clear();
     bool listed = false;
     for (const ReviewPage& page : pages) {
-        auto* pageItem = new QTreeWidgetItem(m_list, {toQString(pageTitle(page.page))});
+        auto* pageItem = new QTreeWidgetItem(m_list, {catalogueText(pageTitle(page.page))});
         pageItem->setData(FieldColumn, kPageRole, static_cast<int>(page.page));
         if (page.reported) {
             pageItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
@@ -109,8 +116,9 @@ void ReviewDialog::setPages(const std::vector<ReviewPage>& pages) {
         for (const FieldDifference& change : page.changes) {
             const ParameterField& field = *change.field;
             auto* row = new QTreeWidgetItem(
-                pageItem, {toQString(ambrel::accessibleName(field)), toQString(change.left.text),
-                           toQString(change.right.text), toQString(field.unitSymbol)});
+                pageItem,
+                {catalogueText(ambrel::accessibleName(field)), toQString(change.left.text),
+                 toQString(change.right.text), toQString(field.unitSymbol)});
             row->setData(FieldColumn, kFieldRole, static_cast<uint>(fieldIndex(field)));
             if (page.reported) {
                 row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -131,10 +139,11 @@ void ReviewDialog::setPages(const std::vector<ReviewPage>& pages) {
     for (auto status = m_fieldStatus.cbegin(); status != m_fieldStatus.cend(); ++status)
         if (QTreeWidgetItem* row = fieldRow(*status.key())) showFieldMark(row, status.value());
     if (!listed)
-        m_heading->setText(
-            QStringLiteral("No changes: the pages show what the controller reported."));
+        m_heading->setText(QCoreApplication::translate(
+            "ReviewDialog", "No changes: the pages show what the controller reported."));
     else
-        m_heading->setText(QStringLiteral(
+        m_heading->setText(QCoreApplication::translate(
+            "ReviewDialog",
             "Fields whose value differs from what the controller last reported. The ticked changes "
             "are written; the others stay in the pages, marked."));
     updateWriteButton();

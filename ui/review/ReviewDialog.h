@@ -63,7 +63,7 @@ public:
     QTreeWidgetItem* fieldRow(const ParameterField& field) const;
 
     // Shown in a read-only page's status column.
-    static QString readFirstText() { return QStringLiteral("read this page first"); }
+    static QString readFirstText() { return tr("read this page first"); }
 
 signals:
     void writeRequested();

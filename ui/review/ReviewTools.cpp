@@ -1,6 +1,7 @@
 #include "ui/review/ReviewTools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -21,23 +22,23 @@ namespace {
 QString stateText(PageWriteState state) {
     switch (state) {
         case PageWriteState::Waiting:
-            return QStringLiteral("waiting");
+            return QCoreApplication::translate("ReviewTools", "waiting");
         case PageWriteState::Writing:
-            return QStringLiteral("writing");
+            return QCoreApplication::translate("ReviewTools", "writing");
         case PageWriteState::Written:
-            return QStringLiteral("written");
+            return QCoreApplication::translate("ReviewTools", "written");
         case PageWriteState::Refused:
-            return QStringLiteral("refused");
+            return QCoreApplication::translate("ReviewTools", "refused");
         case PageWriteState::NotWritten:
-            return QStringLiteral("not written");
+            return QCoreApplication::translate("ReviewTools", "not written");
         case PageWriteState::Verifying:
-            return QStringLiteral("reading back");
+            return QCoreApplication::translate("ReviewTools", "reading back");
         case PageWriteState::Verified:
-            return QStringLiteral("written and verified");
+            return QCoreApplication::translate("ReviewTools", "written and verified");
         case PageWriteState::NotTaken:
             break;
     }
-    return QStringLiteral("did not take");
+    return QCoreApplication::translate("ReviewTools", "did not take");
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ ReviewTools::ReviewTools(QMainWindow& window, QMenu* after, ParameterModel& mode
       m_confirmWrite(std::move(confirmWrite)),
       m_run(link, dispatcher, *this) {
     m_action = toolsMenu(window, after)
-                   ->addAction(QStringLiteral("&Review Changes…"), this, &ReviewTools::openReview);
+                   ->addAction(QCoreApplication::translate("ReviewTools", "&Review Changes…"), this,
+                               &ReviewTools::openReview);
     m_action->setObjectName(ambrel::objectName(NamedWidget::ReviewChangesAction));
     m_action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_action->setShortcutContext(Qt::WindowShortcut);
@@ -77,8 +79,10 @@ void ReviewTools::openReview() {
         m_dialog = new ReviewDialog(&m_window);
         connect(m_dialog, &ReviewDialog::writeRequested, this, &ReviewTools::writeSelected);
         // Closing the dialog ends a run: nothing is sent behind the technician's back.
-        connect(m_dialog, &QDialog::finished, this,
-                [this] { m_run.stop("The review was closed."); });
+        connect(m_dialog, &QDialog::finished, this, [this] {
+            m_run.stop(
+                toStdString(QCoreApplication::translate("ReviewTools", "The review was closed.")));
+        });
     }
     refresh();
     showInFront(*m_dialog);
@@ -124,11 +128,12 @@ void ReviewTools::notePages(const FieldUpdates& values) {
 void ReviewTools::linkClosed() {
     m_connected = false;
     m_action->setEnabled(false);
-    m_run.stop("The port was closed.");
+    m_run.stop(toStdString(QCoreApplication::translate("ReviewTools", "The port was closed.")));
 }
 
 void ReviewTools::portGone() {
-    m_run.stop("The port is gone: the device was unplugged or closed.");
+    m_run.stop(toStdString(QCoreApplication::translate(
+        "ReviewTools", "The port is gone: the device was unplugged or closed.")));
 }
 
 void ReviewTools::writeSelected() {
@@ -139,8 +144,9 @@ void ReviewTools::writeSelected() {
     refresh();
     if (m_monitorPolling()) {
         m_dialog->addLine(
-            QStringLiteral("Stop \"Continuous Get\" first: its requests would cross "
-                           "the writes."));
+            QCoreApplication::translate("ReviewTools",
+                                        "Stop \"Continuous Get\" first: its requests would cross "
+                                        "the writes."));
         return;
     }
     const std::vector<const ParameterField*> chosen = m_dialog->chosen();
@@ -152,11 +158,12 @@ void ReviewTools::writeSelected() {
                                                m_dispatcher.maxCurrent(), m_model.profile());
     if (!plan.ok()) {
         for (const PlanProblem& problem : plan.problems) {
-            m_dialog->addLine(toQString(pageTitle(problem.field->page)) + QStringLiteral(": ") +
-                              toQString(problem.message));
+            m_dialog->addLine(QCoreApplication::translate("ReviewTools", "%1: %2")
+                                  .arg(catalogueText(pageTitle(problem.field->page)),
+                                       toQString(problem.message)));
             m_dialog->markField(*problem.field, toQString(problem.message));
         }
-        m_dialog->addLine(QStringLiteral("Nothing was sent."));
+        m_dialog->addLine(QCoreApplication::translate("ReviewTools", "Nothing was sent."));
         return;
     }
     if (m_confirmWrite) {
@@ -167,7 +174,7 @@ void ReviewTools::writeSelected() {
             pages.push_back(write.page);
         }
         if (!m_confirmWrite(sent, pages)) {
-            m_dialog->addLine(QStringLiteral("Nothing was sent."));
+            m_dialog->addLine(QCoreApplication::translate("ReviewTools", "Nothing was sent."));
             return;
         }
     }
@@ -185,7 +192,8 @@ void ReviewTools::pageStateChanged(Page page, PageWriteState state) {
 }
 
 void ReviewTools::fieldFailed(const ParameterField& field) {
-    if (m_dialog) m_dialog->markField(field, QStringLiteral("did not take"));
+    if (m_dialog)
+        m_dialog->markField(field, QCoreApplication::translate("ReviewTools", "did not take"));
 }
 
 void ReviewTools::controllerReported(const FieldUpdates& values) {

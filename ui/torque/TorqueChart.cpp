@@ -1,6 +1,7 @@
 #include "ui/torque/TorqueChart.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -15,6 +16,7 @@
 
 #include "ui/common/Contrast.h"
 #include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
 #include "ui/torque/IntegerAxisTicks.h"
 
 namespace ambrel {
@@ -27,9 +29,9 @@ struct Scale {
     int emptyMax;  // the axis' top before there is anything to show
 };
 constexpr Scale kScales[] = {
-    {"Torque voltage (mV)", Qt::AlignLeft, 5000},
-    {"Speed signals (count)", Qt::AlignRight, 1000},
-    {"Level, high and low time (ms)", Qt::AlignRight, 100},
+    {QT_TRANSLATE_NOOP("TorqueChart", "Torque voltage (mV)"), Qt::AlignLeft, 5000},
+    {QT_TRANSLATE_NOOP("TorqueChart", "Speed signals (count)"), Qt::AlignRight, 1000},
+    {QT_TRANSLATE_NOOP("TorqueChart", "Level, high and low time (ms)"), Qt::AlignRight, 100},
 };
 // The scale of each value, in the order of TorqueValues.
 constexpr int kScaleOf[kTorqueValueCount] = {1, 2, 2, 2, 0};
@@ -59,7 +61,7 @@ void fitAxis(QValueAxis* axis, int low, int high) {
 
 TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
     setObjectName(ambrel::objectName(NamedWidget::TorqueChart));
-    setAccessibleName(QStringLiteral("Torque chart"));
+    setAccessibleName(QCoreApplication::translate("TorqueChart", "Torque chart"));
     setRenderHint(QPainter::Antialiasing);
     // The view's own chart: a chart set in its place would leave the view's first one to nobody.
     QChart* chart = this->chart();
@@ -67,14 +69,14 @@ TorqueChart::TorqueChart(QWidget* parent) : QChartView(parent) {
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     m_timeAxis = new QDateTimeAxis(chart);
-    m_timeAxis->setTitleText(QStringLiteral("Time (hh:mm:ss)"));
+    m_timeAxis->setTitleText(QCoreApplication::translate("TorqueChart", "Time (hh:mm:ss)"));
     m_timeAxis->setFormat(QString::fromLatin1(kTimeFormat));
     m_timeAxis->setTickCount(kTimeTickCounts[0]);
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
 
     for (std::size_t scale = 0; scale < m_valueAxes.size(); ++scale) {
         auto* axis = new QValueAxis(chart);
-        axis->setTitleText(QString::fromUtf8(kScales[scale].title));
+        axis->setTitleText(QCoreApplication::translate("TorqueChart", kScales[scale].title));
         axis->setTickType(QValueAxis::TicksFixed);
         axis->setLabelFormat(QStringLiteral("%d"));
         // One grid, the voltage's: the others' lines would cross it at other heights.
@@ -113,7 +115,7 @@ QLineSeries* TorqueChart::addLinePiece(int value) {
 }
 
 QString TorqueChart::valueName(int value) {
-    QString name = torqueValueLabel(value);
+    QString name = catalogueText(toStdString(torqueValueLabel(value)));
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name;
 }
@@ -182,18 +184,20 @@ void TorqueChart::describe(TorqueSampleRange samples, int gaps) {
     const auto count = std::ranges::distance(samples);
     if (count == 0) {
         setAccessibleDescription(
-            QStringLiteral("No samples in the last %1 s.").arg(m_shownSpan.count()));
+            QCoreApplication::translate("TorqueChart", "No samples in the last %1 s.")
+                .arg(m_shownSpan.count()));
         return;
     }
     const QString first = samples.front().time.toString(QString::fromLatin1(kTimeFormat));
     const QString last = samples.back().time.toString(QString::fromLatin1(kTimeFormat));
     QStringList parts;
     if (count == 1)
-        parts << QStringLiteral("1 sample in the last %1 s, at %2")
+        parts << QCoreApplication::translate("TorqueChart", "1 sample in the last %1 s, at %2")
                      .arg(m_shownSpan.count())
                      .arg(first);
     else
-        parts << QStringLiteral("%1 samples in the last %2 s, from %3 to %4")
+        parts << QCoreApplication::translate("TorqueChart",
+                                             "%1 samples in the last %2 s, from %3 to %4")
                      .arg(count)
                      .arg(m_shownSpan.count())
                      .arg(first, last);
@@ -205,12 +209,15 @@ void TorqueChart::describe(TorqueSampleRange samples, int gaps) {
             low = std::min(low, v);
             high = std::max(high, v);
         }
-        parts << (low == high
-                      ? QStringLiteral("%1 %2").arg(valueName(value)).arg(low)
-                      : QStringLiteral("%1 %2 to %3").arg(valueName(value)).arg(low).arg(high));
+        parts << (low == high ? QStringLiteral("%1 %2").arg(valueName(value)).arg(low)
+                              : QCoreApplication::translate("TorqueChart", "%1 %2 to %3")
+                                    .arg(valueName(value))
+                                    .arg(low)
+                                    .arg(high));
     }
     if (gaps > 0)
-        parts << (gaps == 1 ? QStringLiteral("1 gap") : QStringLiteral("%1 gaps").arg(gaps));
+        parts << (gaps == 1 ? QCoreApplication::translate("TorqueChart", "1 gap")
+                            : QCoreApplication::translate("TorqueChart", "%1 gaps").arg(gaps));
     setAccessibleDescription(parts.join(QStringLiteral("; ")) + QLatin1Char('.'));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/torque/TorqueChartDialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,7 +47,8 @@ QString withExtension(const QString& path, TorqueChartDialog::FileKind kind) {
 constexpr int kLeastSidePanelWidth = 120;
 
 QString samplesText(qint64 count) {
-    return count == 1 ? QStringLiteral("1 sample") : QStringLiteral("%1 samples").arg(count);
+    return count == 1 ? QCoreApplication::translate("TorqueChartDialog", "1 sample")
+                      : QCoreApplication::translate("TorqueChartDialog", "%1 samples").arg(count);
 }
 
 }  // namespace
@@ -54,7 +56,7 @@ QString samplesText(qint64 count) {
 TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     : QDialog(parent, Qt::Window), m_log(log) {
     setObjectName(ambrel::objectName(NamedWidget::TorqueChartDialog));
-    setWindowTitle(QStringLiteral("Torque Chart"));
+    setWindowTitle(QCoreApplication::translate("TorqueChartDialog", "Torque Chart"));
     setModal(false);
     setSizeGripEnabled(true);
     // Closing the main window ends the program, whether or not the chart is open.
@@ -63,24 +65,28 @@ TorqueChartDialog::TorqueChartDialog(TorqueLog& log, QWidget* parent)
     m_chart = new TorqueChart(this);
     m_figures = new TorqueFigures(this);
 
-    auto* shown = new QGroupBox(QStringLiteral("Shown"), this);
+    auto* shown = new QGroupBox(QCoreApplication::translate("TorqueChartDialog", "Shown"), this);
     auto* shownLayout = new QVBoxLayout(shown);
     shownLayout->addWidget(m_figures);
 
-    auto* recording = new QGroupBox(QStringLiteral("Recording"), this);
+    auto* recording =
+        new QGroupBox(QCoreApplication::translate("TorqueChartDialog", "Recording"), this);
     auto* recordingLayout = new QVBoxLayout(recording);
     m_recordingStatus = new QLabel(recording);
     m_recordingStatus->setObjectName(ambrel::objectName(NamedWidget::RecordingStatus));
     m_recordingStatus->setWordWrap(true);
-    m_record = new QPushButton(QStringLiteral("Record…"), recording);
-    m_stop = new QPushButton(QStringLiteral("Stop Recording"), recording);
+    m_record =
+        new QPushButton(QCoreApplication::translate("TorqueChartDialog", "Record…"), recording);
+    m_stop = new QPushButton(QCoreApplication::translate("TorqueChartDialog", "Stop Recording"),
+                             recording);
     auto* recordButtons = new QHBoxLayout();
     recordButtons->addWidget(m_record);
     recordButtons->addWidget(m_stop);
     recordingLayout->addWidget(m_recordingStatus);
     recordingLayout->addLayout(recordButtons);
 
-    m_saveImage = new QPushButton(QStringLiteral("Save Image…"), this);
+    m_saveImage =
+        new QPushButton(QCoreApplication::translate("TorqueChartDialog", "Save Image…"), this);
     m_imageStatus = new QLabel(this);
     m_imageStatus->setObjectName(ambrel::objectName(NamedWidget::ImageStatus));
     m_imageStatus->setWordWrap(true);
@@ -170,18 +176,22 @@ void TorqueChartDialog::showRecording() {
     const QString name = fileNameOf(path);
     m_recordingStatus->setToolTip(path);
     if (path.isEmpty())
-        m_recordingStatus->setText(QStringLiteral("Not recording."));
+        m_recordingStatus->setText(
+            QCoreApplication::translate("TorqueChartDialog", "Not recording."));
     else if (!m_log.recordingError().isEmpty())
         m_recordingStatus->setText(
-            QStringLiteral("Could not write %1: %2. Recording stopped; "
-                           "the file holds %3.")
+            QCoreApplication::translate("TorqueChartDialog",
+                                        "Could not write %1: %2. Recording stopped; "
+                                        "the file holds %3.")
                 .arg(name, m_log.recordingError(), samplesText(m_log.recordedSamples())));
     else if (recording)
         m_recordingStatus->setText(
-            QStringLiteral("Recording to %1: %2.").arg(name, samplesText(m_log.recordedSamples())));
+            QCoreApplication::translate("TorqueChartDialog", "Recording to %1: %2.")
+                .arg(name, samplesText(m_log.recordedSamples())));
     else
         m_recordingStatus->setText(
-            QStringLiteral("Recorded %1 to %2.").arg(samplesText(m_log.recordedSamples()), name));
+            QCoreApplication::translate("TorqueChartDialog", "Recorded %1 to %2.")
+                .arg(samplesText(m_log.recordedSamples()), name));
 }
 
 void TorqueChartDialog::record() {
@@ -196,19 +206,23 @@ void TorqueChartDialog::saveImage() {
     if (path.isEmpty()) return;
     QImageWriter writer(path, "png");
     if (writer.write(m_chart->grab().toImage()))
-        m_imageStatus->setText(QStringLiteral("Saved %1.").arg(fileNameOf(path)));
+        m_imageStatus->setText(
+            QCoreApplication::translate("TorqueChartDialog", "Saved %1.").arg(fileNameOf(path)));
     else
         m_imageStatus->setText(
-            QStringLiteral("Could not save %1: %2.").arg(fileNameOf(path), writer.errorString()));
+            QCoreApplication::translate("TorqueChartDialog", "Could not save %1: %2.")
+                .arg(fileNameOf(path), writer.errorString()));
 }
 
 QString TorqueChartDialog::askForFile(FileKind kind) {
     const bool recording = kind == FileKind::Recording;
     QFileDialog dialog(
         this,
-        recording ? QStringLiteral("Record Torque Samples") : QStringLiteral("Save Chart Image"),
+        recording ? QCoreApplication::translate("TorqueChartDialog", "Record Torque Samples")
+                  : QCoreApplication::translate("TorqueChartDialog", "Save Chart Image"),
         QString(),
-        recording ? QStringLiteral("CSV files (*.csv)") : QStringLiteral("PNG images (*.png)"));
+        recording ? QCoreApplication::translate("TorqueChartDialog", "CSV files (*.csv)")
+                  : QCoreApplication::translate("TorqueChartDialog", "PNG images (*.png)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The dialog adds it before it asks whether to replace a file of that name.
     dialog.setDefaultSuffix(extensionOf(kind));

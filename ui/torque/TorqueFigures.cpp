@@ -1,11 +1,13 @@
 #include "ui/torque/TorqueFigures.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <algorithm>
 
 #include "ui/common/ObjectNames.h"
+#include "ui/common/QtText.h"
 #include "ui/torque/TorqueChart.h"
 
 namespace ambrel {
@@ -14,9 +16,11 @@ namespace {
 
 constexpr char kNoFigure[] = "–";
 // What a screen reader says for the dash.
-constexpr char kNoFigureSpoken[] = "none";
+constexpr char kNoFigureSpoken[] = QT_TRANSLATE_NOOP("TorqueFigures", "none");
 // The columns as a figure's accessible name says them: "TqVoltate(mV) now: 1501".
-constexpr const char* kColumnsSpoken[TorqueFigures::ColumnCount] = {"now", "min", "max", "mean"};
+constexpr const char* kColumnsSpoken[TorqueFigures::ColumnCount] = {
+    QT_TRANSLATE_NOOP("TorqueFigures", "now"), QT_TRANSLATE_NOOP("TorqueFigures", "min"),
+    QT_TRANSLATE_NOOP("TorqueFigures", "max"), QT_TRANSLATE_NOOP("TorqueFigures", "mean")};
 // Room for the widest figure: a 16-bit value's mean.
 constexpr char kWidestFigure[] = "65535.0";
 
@@ -25,15 +29,18 @@ constexpr char kWidestFigure[] = "65535.0";
 TorqueFigures::TorqueFigures(QWidget* parent) : QWidget(parent) {
     setObjectName(ambrel::objectName(NamedWidget::TorqueFigures));
     auto* grid = new QGridLayout(this);
-    const QString headings[ColumnCount] = {QStringLiteral("Now"), QStringLiteral("Min"),
-                                           QStringLiteral("Max"), QStringLiteral("Mean")};
+    const QString headings[ColumnCount] = {QCoreApplication::translate("TorqueFigures", "Now"),
+                                           QCoreApplication::translate("TorqueFigures", "Min"),
+                                           QCoreApplication::translate("TorqueFigures", "Max"),
+                                           QCoreApplication::translate("TorqueFigures", "Mean")};
     for (int column = 0; column < ColumnCount; ++column) {
         auto* heading = new QLabel(headings[column], this);
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(heading, 0, column + 1);
     }
     for (int value = 0; value < kTorqueValueCount; ++value) {
-        grid->addWidget(new QLabel(torqueValueLabel(value), this), value + 1, 0);
+        grid->addWidget(new QLabel(catalogueText(toStdString(torqueValueLabel(value))), this),
+                        value + 1, 0);
         for (int column = 0; column < ColumnCount; ++column) {
             auto* label = new QLabel(this);
             label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -87,14 +94,16 @@ void TorqueFigures::showSamples(TorqueSampleRange samples) {
             label->setText(none ? QString::fromUtf8(kNoFigure) : figures[column]);
             label->setAccessibleName(
                 QStringLiteral("%1 %2: %3")
-                    .arg(name, QLatin1String(kColumnsSpoken[column]),
-                         none ? QLatin1String(kNoFigureSpoken) : figures[column]));
+                    .arg(name, QCoreApplication::translate("TorqueFigures", kColumnsSpoken[column]),
+                         none ? QCoreApplication::translate("TorqueFigures", kNoFigureSpoken)
+                              : figures[column]));
         }
     }
-    m_count->setText((count == 1 ? QStringLiteral("%1 sample in the last %2 s")
-                                 : QStringLiteral("%1 samples in the last %2 s"))
-                         .arg(count)
-                         .arg(TorqueChart::kShownSpan.count()));
+    m_count->setText(
+        (count == 1 ? QCoreApplication::translate("TorqueFigures", "%1 sample in the last %2 s")
+                    : QCoreApplication::translate("TorqueFigures", "%1 samples in the last %2 s"))
+            .arg(count)
+            .arg(TorqueChart::kShownSpan.count()));
 }
 
 QString TorqueFigures::text(int value, Column column) const {

@@ -1,5 +1,6 @@
 #include "ui/torque/TorqueTools.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,13 +16,13 @@ TorqueTools::TorqueTools(QMainWindow& window, QMenu* after,
     : QObject(&window), m_log(new TorqueLog(this)) {
     m_log->setSampleInterval(sampleInterval);
     QMenuBar* bar = window.menuBar();
-    m_menu = new QMenu(QStringLiteral("&Tools"), bar);
+    m_menu = new QMenu(QCoreApplication::translate("TorqueTools", "&Tools"), bar);
     m_menu->setObjectName(ambrel::objectName(NamedWidget::ToolsMenu));
     const QList<QAction*> items = bar->actions();
     const qsizetype at = items.indexOf(after->menuAction());
     bar->insertMenu(at >= 0 && at + 1 < items.size() ? items[at + 1] : nullptr, m_menu);
-    m_chartAction =
-        m_menu->addAction(QStringLiteral("Torque &Chart…"), this, &TorqueTools::openChart);
+    m_chartAction = m_menu->addAction(QCoreApplication::translate("TorqueTools", "Torque &Chart…"),
+                                      this, &TorqueTools::openChart);
     m_chartAction->setObjectName(ambrel::objectName(NamedWidget::TorqueChartAction));
 }
 

@@ -27,18 +27,18 @@ LinkStatusBar::LinkStatusBar(const BuildProfile& profile, QWidget* parent)
     m_shown->setObjectName(ambrel::objectName(NamedWidget::LinkStatusLine));
     m_shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_recording->setObjectName(ambrel::objectName(NamedWidget::RecordingStatusLine));
-    m_recording->setAccessibleName(QStringLiteral("Recording"));
+    m_recording->setAccessibleName(tr("Recording"));
     m_recording->hide();
     // Permanent, so that a note does not hide them: the bar's own message area is left without
     // room, and the note shows in the line's label, cut short like the line.
     addPermanentWidget(m_shown, 1);
     addPermanentWidget(m_recording);
     m_checkLink->setObjectName(ambrel::objectName(NamedWidget::CheckConnectionLink));
-    m_checkLink->setText(QStringLiteral("<a href=\"check\">Check Connection…</a>"));
+    m_checkLink->setText(QStringLiteral("<a href=\"check\">%1</a>").arg(tr("Check Connection…")));
     m_checkLink->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    m_checkLink->setAccessibleName(QStringLiteral("Check Connection…"));
+    m_checkLink->setAccessibleName(tr("Check Connection…"));
     m_checkLink->setAccessibleDescription(
-        QStringLiteral("Checks the port, its driver and permissions, and the controller's answer"));
+        tr("Checks the port, its driver and permissions, and the controller's answer"));
     m_checkLink->hide();
     connect(m_checkLink, &QLabel::linkActivated, this, &LinkStatusBar::connectionCheckRequested);
     addPermanentWidget(m_checkLink);
@@ -136,7 +136,7 @@ void LinkStatusBar::pollingChanged(bool polling, int intervalMs) {
 }
 
 void LinkStatusBar::recordingChanged(bool recording, const QString& path) {
-    const QString text = QStringLiteral("Recording torque to ") + QFileInfo(path).fileName();
+    const QString text = tr("Recording torque to %1").arg(QFileInfo(path).fileName());
     m_recording->setText(recording ? text : QString());
     m_recording->setAccessibleDescription(recording ? path : QString());
     m_recording->setVisible(recording);
@@ -153,7 +153,7 @@ void LinkStatusBar::showCurrent() {
 }
 
 void LinkStatusBar::updateAccessibleName() {
-    setAccessibleName(QStringLiteral("Link status: %1").arg(m_shown->text()));
+    setAccessibleName(tr("Link status: %1").arg(m_shown->text()));
 }
 
 void LinkStatusBar::update() {

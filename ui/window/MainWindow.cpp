@@ -70,7 +70,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
       m_digitFilter(new DigitFilter(this)),
       m_connection(new Connection(profile, this)) {
     setObjectName(ambrel::objectName(NamedWidget::MainWindow));
-    setWindowTitle(QStringLiteral("Controller System"));
+    setWindowTitle(tr("Controller System"));
     m_monitorTimer.setInterval(kMonitorIntervalMs);
 
     m_model = std::make_unique<ParameterModel>(m_profile);
@@ -132,7 +132,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenu() {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->setObjectName(ambrel::objectName(NamedWidget::FileMenu));
     // The Save and Load windows begin where the program started, wherever the process's folder
     // is by the time they are built.
@@ -140,8 +140,7 @@ void MainWindow::buildMenu() {
         *m_model, *m_boxes, [this](const QString& text) { m_linkStatus->showProblem(text); },
         [this](const QString& text) { m_linkStatus->showNote(text); }, *this, m_fileMenu);
     // "Help" is an item of the menu bar itself, with no menu under it.
-    QAction* help =
-        menuBar()->addAction(QStringLiteral("&Help"), this, &MainWindow::showAboutDialog);
+    QAction* help = menuBar()->addAction(tr("&Help"), this, &MainWindow::showAboutDialog);
     help->setObjectName(ambrel::objectName(NamedWidget::HelpAction));
     // "Tools" stands between "File" and "Help"; its log takes every torque sample the window
     // shows from the start, whether or not the chart is ever opened.
@@ -175,7 +174,8 @@ QWidget* MainWindow::buildContent() {
     m_notebook = new Notebook(content);
     m_notebook->setObjectName(ambrel::objectName(NamedWidget::Notebook));
     for (Page page : m_profile.pages)
-        m_notebook->addTab(buildPage(page, m_profile, m_digitFilter), toQString(pageTitle(page)));
+        m_notebook->addTab(buildPage(page, m_profile, m_digitFilter),
+                           catalogueText(pageTitle(page)));
     const int pagesWidth = m_notebook->sizeHint().width();
     m_notebook->setFixedWidth(pagesWidth);
     layout->addWidget(m_notebook);
@@ -220,7 +220,7 @@ void MainWindow::wireButtons() {
                 if (bikeClass != BikeClass::NotSet && !pages.empty() &&
                     !speedLimitsConfirmed(*m_boxes, bikeClass, m_model->shown(), pages))
                     return;
-                m_linkStatus->commandStarted(toQString(waitingName(command)));
+                m_linkStatus->commandStarted(catalogueText(waitingName(command)));
                 m_commands->run(command);
                 m_linkStatus->commandFinished();
             });

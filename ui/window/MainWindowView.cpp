@@ -1,6 +1,7 @@
 #include "ui/window/MainWindowView.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,17 +29,21 @@ MainWindowView::MainWindowView(ParameterModel& model, PageFields& fields, RightP
       m_showPage(std::move(showPage)),
       m_sampleShown(std::move(sampleShown)) {}
 
-void MainWindowView::prompt(const std::string& text) {
-    m_boxes.prompt(QString::fromStdString(text));
+namespace {
+
+// The protocol layer's fixed messages, in the program's language; the ones it composes with
+// values come translated already and are found in no table.
+QString messageText(const std::string& text) {
+    return QCoreApplication::translate("Messages", text.c_str());
 }
 
-void MainWindowView::plainBox(const std::string& text) {
-    m_boxes.plain(QString::fromStdString(text));
-}
+}  // namespace
 
-void MainWindowView::errorBox(const std::string& text) {
-    m_boxes.error(QString::fromStdString(text));
-}
+void MainWindowView::prompt(const std::string& text) { m_boxes.prompt(messageText(text)); }
+
+void MainWindowView::plainBox(const std::string& text) { m_boxes.plain(messageText(text)); }
+
+void MainWindowView::errorBox(const std::string& text) { m_boxes.error(messageText(text)); }
 
 ParameterSet MainWindowView::parameters() const { return m_model.shown(); }
 
@@ -88,7 +93,7 @@ void MainWindowView::selectSpeedPosition(int position) {
 
 void MainWindowView::setCommandCaption(Command command, const std::string& caption) {
     if (QPushButton* button = m_fields.button(command))
-        button->setText(QString::fromStdString(caption));
+        button->setText(QCoreApplication::translate("Buttons", caption.c_str()));
 }
 
 void MainWindowView::setMonitorTimer(bool on) {

@@ -22,6 +22,7 @@
 #include "ui/fieldhelp/FieldHelpTools.h"
 #include "ui/parameterfiles/FileTools.h"
 #include "ui/preferences/HistoryPreferencesPage.h"
+#include "ui/preferences/LanguagePreferencesPage.h"
 #include "ui/preferences/PreferencesTools.h"
 #include "ui/preferences/ShopChecksPreferencesPage.h"
 #include "ui/report/ReportTools.h"
@@ -66,7 +67,7 @@ void MainWindow::wireLink() {
         m_view->setCommandsEnabled(commands, false);
     });
     connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
-        m_linkStatus->commandStarted(toQString(waitingName(Command::ContinuousGet)));
+        m_linkStatus->commandStarted(catalogueText(waitingName(Command::ContinuousGet)));
         m_commands->onMonitorTick();
         // "Continuous Get" does not blink while the check polls: it is not running.
         if (m_checkPolling) m_view->setCommandCaption(Command::ContinuousGet, "Continuous Get");
@@ -176,7 +177,8 @@ void MainWindow::wireFieldHelp() {
     m_preferences = new PreferencesTools(
         *this, m_fieldHelp->editMenu(),
         {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); },
-         [program](QWidget* parent) { return new ShopChecksPreferencesPage(program, parent); }});
+         [program](QWidget* parent) { return new ShopChecksPreferencesPage(program, parent); },
+         [](QWidget* parent) { return new LanguagePreferencesPage(parent); }});
 }
 
 void MainWindow::buildSensorCheck() {

@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "ui/common/QtText.h"
+
 namespace ambrel {
 
 MarkRoomTabBar::MarkRoomTabBar(QWidget* parent) : QTabBar(parent) {}
@@ -23,7 +25,7 @@ int MarkRoomTabBar::iconRoom() const {
     probe.setStyle(style());
     probe.setFont(font());
     probe.setIconSize(iconSize());
-    probe.addTab(QStringLiteral("Torque"));
+    probe.addTab(catalogueText("Torque"));
     const int plain = probe.sizeHint().width();
     QPixmap pixmap(iconSize());
     pixmap.fill(Qt::transparent);

@@ -92,7 +92,7 @@ QString OutOfRangeMarks::problemText(const ParameterField& field) const {
 
 QString OutOfRangeMarks::noteText(const ParameterField& field) const {
     return translated("%1 (%2) is out of range: accepted %3; Write refuses it.")
-        .arg(toQString(std::string(field.name)), toQString(pageTitle(field.page)),
+        .arg(catalogueText(field.name), catalogueText(pageTitle(field.page)),
              toQString(rangeText(field, m_maxCurrent)));
 }
 

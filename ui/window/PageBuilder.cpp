@@ -1,6 +1,7 @@
 #include "ui/window/PageBuilder.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +33,8 @@ struct PageHeading {
     std::string_view aboveKey;
     std::string_view text;
 };
-constexpr PageHeading kPageHeadings[] = {{Page::Torque, "DV0", "Delta Voltage:"}};
+constexpr PageHeading kPageHeadings[] = {
+    {Page::Torque, "DV0", QT_TRANSLATE_NOOP("Catalogue", "Delta Voltage:")}};
 
 // Fields whose control stands on the line below their (long) label.
 constexpr std::string_view kFieldBelowLabel[] = {"WM"};
@@ -42,7 +44,7 @@ constexpr int kEntryWidth = 64;
 constexpr int kCellsPerField = 4;
 
 QLabel* makeLabel(std::string_view text, QWidget* parent) {
-    return new QLabel(toQString(text), parent);
+    return new QLabel(catalogueText(text), parent);
 }
 
 QLineEdit* makeEntry(const QString& name, std::string_view initialText, QObject* digitFilter,
@@ -73,13 +75,17 @@ QWidget* makeControl(const ParameterField& field, QObject* digitFilter, QWidget*
     return list;
 }
 
+QString buttonCaption(std::string_view caption) {
+    return QCoreApplication::translate("Buttons", std::string(caption).c_str());
+}
+
 QPushButton* makeButton(Command command, std::string_view caption, QWidget* parent) {
     // "Continuous Get" blinks its caption while polling; its size stays that of the caption.
     auto* button = command == Command::ContinuousGet
-                       ? new SteadyCaptionButton(toQString(caption), parent)
-                       : new QPushButton(toQString(caption), parent);
+                       ? new SteadyCaptionButton(buttonCaption(caption), parent)
+                       : new QPushButton(buttonCaption(caption), parent);
     button->setObjectName(objectName(command));
-    button->setAccessibleName(toQString(caption));
+    button->setAccessibleName(buttonCaption(caption));
     return button;
 }
 
@@ -191,7 +197,7 @@ void layOutFields(Page page, QVBoxLayout* layout, QObject* digitFilter, QWidget*
 }
 
 QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
-    auto* group = new QGroupBox(QStringLiteral("About Tq"), parent);
+    auto* group = new QGroupBox(QCoreApplication::translate("PageBuilder", "About Tq"), parent);
     group->setObjectName(objectName(NamedWidget::MonitorGroup));
     auto* grid = new QGridLayout(group);
     int row = 0;
@@ -199,14 +205,17 @@ QGroupBox* buildMonitorGroup(QObject* digitFilter, QWidget* parent) {
         QLabel* label = makeLabel(field.sample.label, group);
         QLineEdit* edit = makeEntry(objectName(field.reading), "0", digitFilter, group);
         edit->setReadOnly(true);
-        edit->setAccessibleName(toQString(field.sample.label));
+        edit->setAccessibleName(catalogueText(field.sample.label));
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1, 1, 2);
         ++row;
     }
-    grid->addWidget(makeButton(Command::GetTorque, "Get", group), row, 0);
-    grid->addWidget(makeButton(Command::ContinuousGet, "Continuous Get", group), row, 1, 1, 2);
+    grid->addWidget(makeButton(Command::GetTorque, QT_TRANSLATE_NOOP("Buttons", "Get"), group), row,
+                    0);
+    grid->addWidget(
+        makeButton(Command::ContinuousGet, QT_TRANSLATE_NOOP("Buttons", "Continuous Get"), group),
+        row, 1, 1, 2);
     return group;
 }
 
@@ -232,8 +241,10 @@ QWidget* buildPage(Page page, const BuildProfile& profile, QObject* digitFilter)
     if (page == Page::Torque && profile.hasTorqueMonitor)
         foot->addWidget(buildMonitorGroup(digitFilter, widget));
     foot->addStretch(1);
-    foot->addWidget(makeButton(buttons.read, "Read", widget), 0, Qt::AlignBottom);
-    foot->addWidget(makeButton(buttons.write, "Write", widget), 0, Qt::AlignBottom);
+    foot->addWidget(makeButton(buttons.read, QT_TRANSLATE_NOOP("Buttons", "Read"), widget), 0,
+                    Qt::AlignBottom);
+    foot->addWidget(makeButton(buttons.write, QT_TRANSLATE_NOOP("Buttons", "Write"), widget), 0,
+                    Qt::AlignBottom);
     layout->addLayout(foot);
     return widget;
 }

@@ -1,6 +1,7 @@
 #include "ui/window/RightPanel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ namespace ambrel {
 namespace {
 
 QPushButton* makeButton(Command command, const char* caption, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    auto* button = new QPushButton(QCoreApplication::translate("Buttons", caption), parent);
     button->setObjectName(objectName(command));
     button->setAccessibleName(button->text());
     return button;
@@ -33,7 +34,7 @@ QComboBox* makeEditableList(NamedWidget name, const char* label, QWidget* parent
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCompleter(nullptr);
-    nameList(list, QString::fromLatin1(label));
+    nameList(list, QCoreApplication::translate("RightPanel", label));
     return list;
 }
 
@@ -41,9 +42,13 @@ QComboBox* makeEditableList(NamedWidget name, const char* label, QWidget* parent
 
 QString RightPanel::infoCaption(InfoLine line) {
     static const char* const kCaptions[kInfoLines] = {
-        "Manufacturer:", "Model:",           "Harware Ver:",
-        "Firmware Ver:", "Nominal Voltage:", "Max.Current:"};
-    return QString::fromLatin1(kCaptions[line]);
+        QT_TRANSLATE_NOOP("ControllerInfo", "Manufacturer:"),
+        QT_TRANSLATE_NOOP("ControllerInfo", "Model:"),
+        QT_TRANSLATE_NOOP("ControllerInfo", "Harware Ver:"),
+        QT_TRANSLATE_NOOP("ControllerInfo", "Firmware Ver:"),
+        QT_TRANSLATE_NOOP("ControllerInfo", "Nominal Voltage:"),
+        QT_TRANSLATE_NOOP("ControllerInfo", "Max.Current:")};
+    return QCoreApplication::translate("ControllerInfo", kCaptions[line]);
 }
 
 namespace {
@@ -72,16 +77,18 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     layout->addWidget(version);
     layout->addWidget(m_webLabel);
 
-    auto* network = new QGroupBox(QStringLiteral("Network"), this);
+    auto* network = new QGroupBox(QCoreApplication::translate("RightPanel", "Network"), this);
     network->setObjectName(ambrel::objectName(NamedWidget::NetworkGroup));
     auto* form = new QFormLayout;
-    m_portList = makeEditableList(NamedWidget::PortList, "Port:", network);
-    m_speedList = makeEditableList(NamedWidget::SpeedList, "Bandrate:", network);
+    m_portList =
+        makeEditableList(NamedWidget::PortList, QT_TRANSLATE_NOOP("RightPanel", "Port:"), network);
+    m_speedList = makeEditableList(NamedWidget::SpeedList,
+                                   QT_TRANSLATE_NOOP("RightPanel", "Bandrate:"), network);
     for (std::string_view speed : profile.speedItems) m_speedList->addItem(toQString(speed));
-    form->addRow(QStringLiteral("Port:"), m_portList);
-    form->addRow(QStringLiteral("Bandrate:"), m_speedList);
-    m_connect = makeButton(Command::Connect, "Connect", network);
-    m_close = makeButton(Command::Close, "Close", network);
+    form->addRow(QCoreApplication::translate("RightPanel", "Port:"), m_portList);
+    form->addRow(QCoreApplication::translate("RightPanel", "Bandrate:"), m_speedList);
+    m_connect = makeButton(Command::Connect, QT_TRANSLATE_NOOP("Buttons", "Connect"), network);
+    m_close = makeButton(Command::Close, QT_TRANSLATE_NOOP("Buttons", "Close"), network);
     auto* linkButtons = new QHBoxLayout;
     linkButtons->addWidget(m_connect);
     linkButtons->addWidget(m_close);
@@ -90,7 +97,7 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     networkLayout->addLayout(linkButtons);
     layout->addWidget(network);
 
-    auto* info = new QGroupBox(QStringLiteral("Controller Info"), this);
+    auto* info = new QGroupBox(QCoreApplication::translate("RightPanel", "Controller Info"), this);
     info->setObjectName(ambrel::objectName(NamedWidget::InfoGroup));
     auto* infoLayout = new QVBoxLayout(info);
     for (int line = 0; line < kInfoLines; ++line) {
@@ -103,8 +110,9 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     }
     layout->addWidget(info);
 
-    m_readFlash = makeButton(Command::ReadFlash, "Read Flash", this);
-    m_writeFlash = makeButton(Command::WriteFlash, "Write Flash", this);
+    m_readFlash = makeButton(Command::ReadFlash, QT_TRANSLATE_NOOP("Buttons", "Read Flash"), this);
+    m_writeFlash =
+        makeButton(Command::WriteFlash, QT_TRANSLATE_NOOP("Buttons", "Write Flash"), this);
     layout->addWidget(m_readFlash);
     layout->addWidget(m_writeFlash);
     layout->addStretch(1);

@@ -25,8 +25,8 @@ bool speedLimitsConfirmed(MessageBoxes& boxes, BikeClass bikeClass, const Parame
         lines << QCoreApplication::translate(
                      "SpeedLimitQuestion",
                      "%1, \"%2\": %3 km/h is above the %4 km/h that the bike class %5 allows.")
-                     .arg(toQString(pageTitle(speed.field->page)),
-                          toQString(speed.field->label).trimmed())
+                     .arg(catalogueText(pageTitle(speed.field->page)),
+                          catalogueText(speed.field->label).trimmed())
                      .arg(speed.kmh)
                      .arg(speed.limitKmh)
                      .arg(bikeClassName(bikeClass));

@@ -1,0 +1,3623 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>Get</source>
+        <translation>Obtener</translation>
+    </message>
+    <message>
+        <source>Continuous Get</source>
+        <translation>Lectura continua</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Escribir</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Read Flash</source>
+        <translation>Leer flash</translation>
+    </message>
+    <message>
+        <source>Write Flash</source>
+        <translation>Escribir flash</translation>
+    </message>
+</context>
+<context>
+    <name>Catalogue</name>
+    <message>
+        <source>0 - 5 Kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Speed Boost Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 Speed Boost Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 - 15 Kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>15 - 20 Kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>20 - 30 Kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>30 - 40 Kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>40 - 50 Kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5 - 10 Kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50 - 60 Kg:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit0 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit0 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit0:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit0: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit0: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit1 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit1 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit1: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit1: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit2 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit2 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit2: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit2: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit3 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit3 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit3: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit3: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit4 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit4 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit4:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit4: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit4: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit5 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit5 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit5:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit5: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit5: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit6 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit6 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit6:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit6: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit6: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit7 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit7 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit7:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit7: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit7: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit8 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit8 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit8:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit8: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit8: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit9 Limit Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit9 Limit Spd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit9:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit9: Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assit9: Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Voltage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>CurDecy Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy: Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy: Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy: Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy: Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy: Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CurDecy: Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Decay(1-8):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Decay(1-8): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage 0 - 5 Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage 10 - 15 Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage 15 - 20 Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage 20 - 30 Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage 30 - 40 Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage 40 - 50 Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage 5 - 10 Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage 50 - 60 Kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designated Assist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designated Assist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Designated Assist: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disignated Assist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disignated Assist:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disignated Assist: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Voltage(x100mV):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Voltage(x100mV): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Voltage Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Voltage Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Voltage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Voltage: Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Voltage: Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full(Kg):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full(Kg): Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full(Kg): Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full(Kg): Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full(Kg): Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full(Kg): Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full(Kg): Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the pedals turn before torque assistance starts, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the pedals turn before torque assistance starts, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the pedals turn before torque assistance starts, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the pedals turn before torque assistance starts, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the pedals turn before torque assistance starts, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How far the pedals turn before torque assistance starts, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How gently the motor starts with pedal assist, as mode 1 to 8. What each mode does, and which end is the gentlest, depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long after the pedal signals stop the controller stops pedal assist, in units of 10 ms (255 is 2.55 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the assist current takes to die away when pedal assist stops, in units of 10 ms (255 is 2.55 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the controller boosts the motor when starting from standstill, in units of 10 ms (255 is 2.55 s).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many pedal sensor signals the controller counts before pedal assist starts, that is how far the pedals turn first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the torque sensor&apos;s voltage rises over a pedal load of 0 to 5 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the torque sensor&apos;s voltage rises over a pedal load of 10 to 15 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the torque sensor&apos;s voltage rises over a pedal load of 15 to 20 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the torque sensor&apos;s voltage rises over a pedal load of 20 to 30 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the torque sensor&apos;s voltage rises over a pedal load of 30 to 40 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the torque sensor&apos;s voltage rises over a pedal load of 40 to 50 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the torque sensor&apos;s voltage rises over a pedal load of 5 to 10 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How much the torque sensor&apos;s voltage rises over a pedal load of 50 to 60 kg, in millivolts. With the other seven it describes the sensor&apos;s curve from 0 to 60 kg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the assist current decays, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the assist current decays, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the assist current decays, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the assist current decays, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the assist current decays, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the assist current decays, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How the assist current falls away, as a level from 1 to 8. What each level means depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur(%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur(%): Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur(%): Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur(%): Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur(%): Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur(%): Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KeepCur(%): Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Current(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Spd(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limited Current(A):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Battery Protect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low Battery Protect(V):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur(%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur(%): Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur(%): Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur(%): Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur(%): Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur(%): Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MaxCur(%): Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur(%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur(%): Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur(%): Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur(%): Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur(%): Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur(%): Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MinCur(%): Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedal Assist</source>
+        <translation>Asistencia al pedaleo</translation>
+    </message>
+    <message>
+        <source>Pedal Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedal Type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedal Type: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Flash</source>
+        <translation>Leer flash</translation>
+    </message>
+    <message>
+        <source>Read Pedal Assist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Throttle Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Torque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read the torque sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return(Kg):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return(Kg): Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return(Kg): Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return(Kg): Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return(Kg): Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return(Kg): Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return(Kg): Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow-Start Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow-Start Mode(1-8):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow-Start Mode(1-8): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpdMeter Signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpdMeter Signal:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpdMeter Signal: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Limited</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Limited:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Limited: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Meter Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Meter Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed Meter Model: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree: Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree: Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree: Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree: Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree: Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>StarDegree: Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Current(%):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Current(%): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Voltage(x100mv):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Voltage(x100mv): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(Kg):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(Kg): Spd0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(Kg): Spd100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(Kg): Spd20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(Kg): Spd40</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(Kg): Spd60</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start(Kg): Spd80</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup Dgree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup Dgree(Signal No.):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Startup Dgree(Signal No.): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decay(x10ms):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Decay(x10ms): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The assist level used with pedal assist: a fixed level 0 to 9, or By Display&apos;s Command to follow the level chosen on the display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The assist level used with the throttle: a fixed level 0 to 9, or By Display&apos;s Command to follow the level chosen on the display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The battery voltage at which the controller&apos;s low-battery protection acts; what it then does to the motor depends on the controller&apos;s firmware. The list offers the voltages that suit the nominal voltage the controller reports when it connects; a typed number is sent as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current kept up under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current kept up under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current kept up under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current kept up under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current kept up under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current kept up under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 0, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 1, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 2, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 3, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 4, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 5, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 6, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 7, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 8, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit at assist level 9, as a percentage of the Limited Current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current limit the controller works to, in amperes; the assist levels&apos; Limit Current percentages are taken of it. Whether it limits the battery or the motor current depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current the controller keeps up during pedal assist, as a percentage; of which current, and when it applies, depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current the motor starts with when pedal assist begins, as a percentage; of which current depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current the motor starts with when the throttle is opened, as a percentage; of which current depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest assist current under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest assist current under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest assist current under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest assist current under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest assist current under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest assist current under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest torque sensor voltage the controller takes as sound; above it the sensor counts as faulty. What the controller then does depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kind of pedal sensor fitted to the bike, or None. The controller reads the pedal signals according to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest assist current under torque assistance, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest assist current under torque assistance, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest assist current under torque assistance, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest assist current under torque assistance, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest assist current under torque assistance, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest assist current under torque assistance, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lowest torque sensor voltage the controller takes as sound; below it the sensor counts as faulty. What the controller then does depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The number of speed signals the speed meter gives, sent with the Speed Meter Model in one byte. How the controller counts them (per wheel or motor turn) depends on the sensor and the firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance reaches its full level, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance reaches its full level, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance reaches its full level, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance reaches its full level, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance reaches its full level, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance reaches its full level, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance returns as the load eases, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance returns as the load eases, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance returns as the load eases, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance returns as the load eases, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance returns as the load eases, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance returns as the load eases, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance starts, in the Spd0 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance starts, in the Spd100 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance starts, in the Spd20 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance starts, in the Spd40 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance starts, in the Spd60 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The pedal load at which torque assistance starts, in the Spd80 column. The columns Spd0 to Spd100 set it for six speeds; how the controller uses them depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ratio of the pedals&apos; to the wheel&apos;s angular speed, times 10 (10 to 80 stand for 1.0 to 8.0), or Undeterminated. How the controller uses it depends on its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 0, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 1, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 2, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 3, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 4, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 5, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 6, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 7, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 8, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed limit at assist level 9, as a percentage; of which speed depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed up to which pedal assist helps: a fixed limit of 15 to 40 km/h, or By Display&apos;s Command to take the limit from the display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The speed up to which the throttle drives the bike: a fixed limit of 15 to 40 km/h, or By Display&apos;s Command to take the limit from the display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The throttle&apos;s signal voltage at which the controller begins to respond, in units of 100 mV (50 is 5.0 V).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The throttle&apos;s signal voltage at which the controller gives full output, in units of 100 mV (50 is 5.0 V).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The torque sensor&apos;s output voltage with no load on the pedals, in millivolts: the zero from which the controller measures pedal force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The wheel&apos;s diameter, which the controller needs to turn wheel or motor turns into road speed. It goes to the controller in half inches; 700C has a code of its own, and a typed number is sent doubled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttle Handle</source>
+        <translation>Acelerador</translation>
+    </message>
+    <message>
+        <source>Time of stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of stop(x10ms):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time of stop(x10ms): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the throttle sets: a speed, or a current.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Diameler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Diameler(Inch):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wheel Diameler(Inch): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where the controller takes its speed signal from: an external wheel sensor, a sensor inside the motor, or the motor&apos;s phases. It shares its byte with the SpdMeter Signal count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Mode(Angular Speed of pedal/wheel*10):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work Mode(Angular Speed of pedal/wheel*10): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Basic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Flash</source>
+        <translation>Escribir flash</translation>
+    </message>
+    <message>
+        <source>Write Pedal Assist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Throttle Handle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Torque</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>amperes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>assist level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kilograms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kilometres per hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>km/h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>millivolts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mode number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no unit stated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>percent of the limited current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ratio of pedal to wheel angular speed, times 10</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed signals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>units of 10 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>units of 100 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>volts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>× 10 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>× 100 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>×10mS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Voltage:</source>
+        <translation>Aumento de tensión:</translation>
+    </message>
+    <message>
+        <source>LevelHTime(ms):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LevelLTime(ms):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpeedSigLevel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SpeedSignalACC:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TqVoltate(mV):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassicFileWindow</name>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Directory Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directories: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClassicLoadWindow</name>
+    <message>
+        <source>Load</source>
+        <translation>Cargar</translation>
+    </message>
+</context>
+<context>
+    <name>ClassicSaveWindow</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheckDialog</name>
+    <message>
+        <source>Check Connection</source>
+        <translation>Comprobar conexión</translation>
+    </message>
+    <message>
+        <source>Connection check report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Report</source>
+        <translation>Copiar informe</translation>
+    </message>
+    <message>
+        <source>Puts the report on the clipboard as plain text, for a support request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check Again</source>
+        <translation>Comprobar de nuevo</translation>
+    </message>
+    <message>
+        <source>Port: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection check of %1
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done: the main window holds the port, and the controller answered it at %1 bit/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done: the main window holds the port; no controller has answered it yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done: the controller answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done: the port has a problem; see the lines marked PROBLEM.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done: the port is usable, but no controller answered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConnectionCheckTools</name>
+    <message>
+        <source>Check C&amp;onnection…</source>
+        <translation>&amp;Comprobar conexión…</translation>
+    </message>
+</context>
+<context>
+    <name>ControllerInfo</name>
+    <message>
+        <source>Nominal Voltage: 24V</source>
+        <translation>Tensión nominal: 24V</translation>
+    </message>
+    <message>
+        <source>Nominal Voltage: 36V</source>
+        <translation>Tensión nominal: 36V</translation>
+    </message>
+    <message>
+        <source>Nominal Voltage: 48V</source>
+        <translation>Tensión nominal: 48V</translation>
+    </message>
+    <message>
+        <source>Nominal Voltage: 60V</source>
+        <translation>Tensión nominal: 60V</translation>
+    </message>
+    <message>
+        <source>Nominal Voltage: 24-48V</source>
+        <translation>Tensión nominal: 24-48V</translation>
+    </message>
+    <message>
+        <source>Nominal Voltage: 24-60V</source>
+        <translation>Tensión nominal: 24-60V</translation>
+    </message>
+    <message>
+        <source>Manufacturer:%1</source>
+        <translation>Fabricante:%1</translation>
+    </message>
+    <message>
+        <source>Model:%1</source>
+        <translation>Modelo:%1</translation>
+    </message>
+    <message>
+        <source>Harware Ver: V%1</source>
+        <translation>Vers. hardware: V%1</translation>
+    </message>
+    <message>
+        <source>Firmware Ver: V%1</source>
+        <translation>Vers. firmware: V%1</translation>
+    </message>
+    <message>
+        <source>Max.Current: %1A</source>
+        <translation>Corriente máx.: %1A</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricante:</translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation>Modelo:</translation>
+    </message>
+    <message>
+        <source>Harware Ver:</source>
+        <translation>Vers. hardware:</translation>
+    </message>
+    <message>
+        <source>Firmware Ver:</source>
+        <translation>Vers. firmware:</translation>
+    </message>
+    <message>
+        <source>Nominal Voltage:</source>
+        <translation>Tensión nominal:</translation>
+    </message>
+    <message>
+        <source>Max.Current:</source>
+        <translation>Corriente máx.:</translation>
+    </message>
+</context>
+<context>
+    <name>DifferenceChoiceList</name>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 pages %3, file %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DifferencesDialog</name>
+    <message>
+        <source>Compare With File</source>
+        <translation>Comparar con archivo</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space ticks or unticks a field; Apply Selected puts the ticked file values into the pages without sending them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every field holds the value of %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One field differs from %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields differ from %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelpDock</name>
+    <message>
+        <source>Field Help</source>
+        <translation>Ayuda del campo</translation>
+    </message>
+    <message>
+        <source>No field chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the cursor in a field to read what it sets.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelpTexts</name>
+    <message>
+        <source>%1: %2 %3 File key %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Unit: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the %2 page, file key %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldHelpTools</name>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Field</source>
+        <translation>Restablecer &amp;campo</translation>
+    </message>
+    <message>
+        <source>Revert &amp;Page</source>
+        <translation>Restablecer &amp;página</translation>
+    </message>
+    <message>
+        <source>Revert &amp;All</source>
+        <translation>Restablecer &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Revert</source>
+        <translation>&amp;Deshacer restablecimiento</translation>
+    </message>
+    <message>
+        <source>F&amp;ind Field…</source>
+        <translation>&amp;Buscar campo…</translation>
+    </message>
+    <message>
+        <source>Field &amp;Help</source>
+        <translation>A&amp;yuda del campo</translation>
+    </message>
+    <message>
+        <source>Revert to Controller &amp;Value (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert Pa&amp;ge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revert A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileDifferences</name>
+    <message>
+        <source>one value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied %1 of %2; nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileTools</name>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Load</source>
+        <translation>&amp;Cargar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Backup…</source>
+        <translation>&amp;Restaurar copia de seguridad…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With File…</source>
+        <translation>C&amp;omparar con archivo…</translation>
+    </message>
+    <message>
+        <source>Recent F&amp;iles</source>
+        <translation>Archivos r&amp;ecientes</translation>
+    </message>
+    <message>
+        <source>&amp;No recent files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1: %2 values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare With File</source>
+        <translation>Comparar con archivo</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup restored: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindFieldBar</name>
+    <message>
+        <source>Find Field</source>
+        <translation>Buscar campo</translation>
+    </message>
+    <message>
+        <source>Find field:</source>
+        <translation>Buscar campo:</translation>
+    </message>
+    <message>
+        <source>Find field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label, heading, key or description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No field matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LinkStatus</name>
+    <message>
+        <source>%1.%2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Scanning: trying %1 bit/s</source>
+        <translation>Buscando: probando %1 bit/s</translation>
+    </message>
+    <message>
+        <source>Scanning: trying %1 bit/s - no answer yet: check that the controller is powered, that transmit and receive are crossed in the wiring, that this is the controller&apos;s port, and that no other program holds the port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port&apos;s device is gone (unplugged or switched off): press Close, then Connect when it is back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading the torque sensor every %1 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No answer to %1 for %2 s: press a command to try again, or Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the controller: %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected at %1 bit/s</source>
+        <translation>Conectado a %1 bit/s</translation>
+    </message>
+    <message>
+        <source>Connected to %1 at %2 bit/s</source>
+        <translation>Conectado a %1 a %2 bit/s</translation>
+    </message>
+    <message>
+        <source>%1 replaced %2, which had no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 page, %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>choose one of its items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepts at most %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepts at least %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepts whole numbers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepts %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoadedFileNote</name>
+    <message>
+        <source>has no [%1] section: the %1 page holds the defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lacks %1 of [%2]: those fields hold the defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded %1: %2 values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; it </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>prompt message</source>
+        <translation>mensaje</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>%1 %2 is out of range; accepted 0 to %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nothing is selected; choose one of its items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read Flash successfully.</source>
+        <translation>Flash leída correctamente.</translation>
+    </message>
+    <message>
+        <source>Write Flash successfully.</source>
+        <translation>Flash escrita correctamente.</translation>
+    </message>
+    <message>
+        <source>Error sending!</source>
+        <translation>¡Error al enviar!</translation>
+    </message>
+    <message>
+        <source>Basic Set successfully.</source>
+        <translation>Básico configurado correctamente.</translation>
+    </message>
+    <message>
+        <source>Pedal Assist Set successfully.</source>
+        <translation>Asistencia al pedaleo configurado correctamente.</translation>
+    </message>
+    <message>
+        <source>Read The Basic Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read The Controller Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read The Pedal Assist Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read The Throttle Handle Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read The Torque Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read The Tq Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 0BootTime setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The BaseVH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The BaseVL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The BaseVoltage of  is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CurDecayS0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CurDecayS10 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CurDecayS15 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CurDecayS20 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CurDecayS25 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The CurDecayS5 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Decay is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Current Decay setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV10KgH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV10KgL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV15KgH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV15KgL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV20KgH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV20KgL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV30KgH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV30KgL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV40KgH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV40KgL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV50KgH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV50KgL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV5KgH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV5KgL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV60KgH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DeltaV60KgL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Designated Assist setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Disignated Assist setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The End Voltage is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The End Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ErrorVhighH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ErrorVhighL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ErrorVlowH Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ErrorVlowL Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ErrorVoltage of Min is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FullKgS0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FullKgS10 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FullKgS15 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FullKgS20 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FullKgS25 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The FullKgS5 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Keep Current is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Keep Current setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The KeepCurS0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The KeepCurS10 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The KeepCurS15 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The KeepCurS20 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The KeepCurS25 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The KeepCurS5 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current1 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current2 setting error,Please reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current3 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current4 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current5 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current6 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current7 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current8 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Current9 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD1 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD3 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD4 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD5 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD6 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD7 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD8 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPD9 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit SPDt2 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limit Volt setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limited Current is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Limited Current setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Mode setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pedal Type setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ReturnKgS0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ReturnKgS10 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ReturnKgS15 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ReturnKgS20 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ReturnKgS25 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The ReturnKgS5 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Slow-Start Mode setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SpdMT setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SpdMeter Signal is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SpdMeter Signal setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Speed Limited setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Start Current is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Start Current setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Start Voltage is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Start Voltage setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartDegreeS0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartDegreeS10 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartDegreeS15 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartDegreeS20 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartDegreeS25 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartDegreeS5 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartKgS0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartKgS10 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartKgS15 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartKgS20 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartKgS25 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The StartKgS5  setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Startup Dgree is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Startup Dgree setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Stop Decay is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Stop Decay setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Time of stop is out of range,Please input again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Time of stop setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Work Mode setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maxCurS0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maxCurS10 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maxCurS15 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maxCurS20  setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maxCurS25 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maxCurS5  setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minCurS0 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minCurS10 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minCurS15 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minCurS20 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minCurS25 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minCurS5 setting error,Please reset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Throttle Handle Set successfully.</source>
+        <translation>Acelerador configurado correctamente.</translation>
+    </message>
+    <message>
+        <source>Torque Set successfully.</source>
+        <translation>Par configurado correctamente.</translation>
+    </message>
+    <message>
+        <source>Write The Basic Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write The Pedal Assist Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write The Throttle Handle Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write The Torque Info CheckSum Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageBuilder</name>
+    <message>
+        <source>About Tq</source>
+        <translation>Info de par</translation>
+    </message>
+</context>
+<context>
+    <name>PermissionHint</name>
+    <message>
+        <source>You have no permission to open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportDialog</name>
+    <message>
+        <source>Service Report</source>
+        <translation>Informe de servicio</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Shop:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shop&apos;s name, kept for the next report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shop&apos;s address, kept for the next report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Who did the service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Job or bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The job number or the bike</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free notes for the customer and the shop&apos;s records</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report as it will be saved or printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;PDF…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;HTML…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Service Report as PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Service Report as HTML</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTML files (*.html)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Service Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportTools</name>
+    <message>
+        <source>Service Re&amp;port…</source>
+        <translation>&amp;Informe de servicio…</translation>
+    </message>
+    <message>
+        <source>The values the controller reported; a field changed in the window but not written is listed apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The values the window&apos;s pages show; no controller is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before: the controller&apos;s values at the first Read Flash of this connection, %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no Read Flash in this connection yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RestoreBackupDialog</name>
+    <message>
+        <source>Restore Backup</source>
+        <translation>Restaurar copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Differences from the pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space ticks or unticks a field; Apply Selected puts the ticked values of the backup into the pages without sending them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Differences from the pages:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Differences from the pages: none, the backup holds their values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Differences from the pages, %1 (the ticked ones are applied by Apply Selected):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No backup has been made yet. Each completed Read Flash leaves one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Backups, newest first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewDialog</name>
+    <message>
+        <source>&amp;Write Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review Changes</source>
+        <translation>Revisar cambios</translation>
+    </message>
+    <message>
+        <source>Fields whose value differs from what the controller last reported. The ticked changes are written; the others stay in the pages, marked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per page, each changed field with the controller&apos;s value and the new one; Space ticks or unticks a row or a whole page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write Selected progress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the ticked changes, page by page, and reads them back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No changes: the pages show what the controller reported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReviewTools</name>
+    <message>
+        <source>waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>did not take</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Review Changes…</source>
+        <translation>&amp;Revisar cambios…</translation>
+    </message>
+    <message>
+        <source>The review was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The port is gone: the device was unplugged or closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop &quot;Continuous Get&quot; first: its requests would cross the writes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RightPanel</name>
+    <message>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Bandrate:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>Controller Info</source>
+        <translation>Info del controlador</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedLimitQuestion</name>
+    <message>
+        <source>%1, &quot;%2&quot;: %3 km/h is above the %4 km/h that the bike class %5 allows.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>TorqueChart</name>
+    <message>
+        <source>Torque voltage (mV)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signals (count)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level, high and low time (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time (hh:mm:ss)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No samples in the last %1 s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 sample in the last %1 s, at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 samples in the last %2 s, from %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 gap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gaps</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TorqueChartDialog</name>
+    <message>
+        <source>1 sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque Chart</source>
+        <translation>Gráfico de par</translation>
+    </message>
+    <message>
+        <source>Shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop Recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Image…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not recording.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2. Recording stopped; the file holds %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording to %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded %1 to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not save %1: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Torque Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Chart Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TorqueFigures</name>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 sample in the last %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 samples in the last %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TorqueTools</name>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>Torque &amp;Chart…</source>
+        <translation>&amp;Gráfico de par…</translation>
+    </message>
+</context>
+<context>
+    <name>WebLink</name>
+    <message>
+        <source>No web browser could be started to open %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel-cli</name>
+    <message>
+        <source>no serial port found; name one with --port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than one serial port; choose one with --port: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; the port is held by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1not checked against the controller&apos;s maximum current: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the controller refused %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sample skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stopped by a signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opening %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>speed-switch request at %1 bit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged identity response: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no controller answered (speed-switch request at %1 bit/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no controller answered (speed-switch request at %1 bit/s, two cycles)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reading %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the torque read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>writing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged response to %1 (%2); asking again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer to %1 within %2 ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>damaged response to %1, twice: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the port went away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepted up to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>accepted %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file gives %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the controller holds %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file gives %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller holds %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::AboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryPreferencesPage</name>
+    <message>
+        <source>This &amp;computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shop &amp;server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shop server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Co&amp;nnection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Technician:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep the service history on:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An SQLite file in your data folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PostgreSQL database that every workstation of the shop shares</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the local socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>default (5432)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your login name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Host:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is not kept here: PostgreSQL&apos;s password file (~/.pgpass) or its service file supplies it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Histor&amp;y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMBREL_HISTORY is set (%1): it is used instead of this setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The shop server needs the name of its database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected: %1 is ready (schema version %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::LanguagePreferencesPage</name>
+    <message>
+        <source>The system&apos;s language</source>
+        <translation>El idioma del sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>Idio&amp;ma:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>The programs speak the chosen language from their next start.</source>
+        <translation>Los programas hablan el idioma elegido desde su próximo inicio.</translation>
+    </message>
+    <message>
+        <source>L&amp;anguage</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::LinkStatusBar</name>
+    <message>
+        <source>Recording</source>
+        <translation>Grabación</translation>
+    </message>
+    <message>
+        <source>Check Connection…</source>
+        <translation>Comprobar conexión…</translation>
+    </message>
+    <message>
+        <source>Checks the port, its driver and permissions, and the controller&apos;s answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recording torque to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link status: %1</source>
+        <translation>Estado del enlace: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::MainWindow</name>
+    <message>
+        <source>Controller System</source>
+        <translation>Sistema del controlador</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PreferencesDialog</name>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::PreferencesTools</name>
+    <message>
+        <source>Pr&amp;eferences…</source>
+        <translation>Pr&amp;eferencias…</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ReviewDialog</name>
+    <message>
+        <source>read this page first</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::history::HistoryRecorder</name>
+    <message>
+        <source>History: %n record(s) held on this computer until the shop server answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not recorded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A held record of an unknown kind (%1) is skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::history::HistoryStore</name>
+    <message>
+        <source>No history file is set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be used: its folder cannot be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history %1 cannot be used: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history server %1 cannot be reached: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history %1 was written by a newer Ambrel (schema version %2; this one knows %3): it is opened read-only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no visit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A bike&apos;s reference cannot be empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
