@@ -1,6 +1,7 @@
 #include "ui/sensorcheck/SensorCheckTools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -19,9 +20,10 @@ SensorCheckTools::SensorCheckTools(QMainWindow& window, QMenu* after, SensorChec
         m_results = results;
         if (checked) checked(results);
     };
-    m_action = toolsMenu(window, after)
-                   ->addAction(QStringLiteral("Torque &Sensor Check…"), this,
-                               &SensorCheckTools::openCheck);
+    m_action =
+        toolsMenu(window, after)
+            ->addAction(QCoreApplication::translate("SensorCheckTools", "Torque &Sensor Check…"),
+                        this, &SensorCheckTools::openCheck);
     m_action->setObjectName(ambrel::objectName(NamedWidget::SensorCheckAction));
     m_action->setEnabled(false);
 }
