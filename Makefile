@@ -4,6 +4,9 @@
 #               sanitizer build
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
+# Most tests spend their time waiting on the virtual controller's line, not computing: twice as
+# many at once as there are jobs keeps the processors busy.
+TEST_JOBS ?= $(shell echo $$(( 2 * $(JOBS) )))
 BUILD ?= build
 BUILD_SAN ?= build-asan
 WEB_BUILD ?= build-web
@@ -34,7 +37,8 @@ FUZZ_DEBS := clang libclang-rt-14-dev
 PACKAGE_DEBS := dpkg-dev lintian
 
 .PHONY: deps deps-fuzz deps-package configure build run format format-check check-layers test \
-        test-normal test-asan bench fuzz robustness package lint-package clean web
+        test-ci test-normal test-asan build-normal build-asan run-tests-normal run-tests-asan bench \
+        fuzz robustness package lint-package clean web
 
 deps:
 	@./tools/ensure-debs $(DEBS)
@@ -68,15 +72,26 @@ build: $(BUILD)/build.ninja
 run: build
 	@./tools/run-with-sim $(BUILD) $(PROGRAM)
 
-test-normal: $(BUILD)/build.ninja
+# The test phases, each a target of its own so that tools/test-phases can time it.
+build-normal: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-test-asan: $(BUILD_SAN)/build.ninja
+run-tests-normal:
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(TEST_JOBS)
+
+build-asan: $(BUILD_SAN)/build.ninja
 	cmake --build $(BUILD_SAN) -j $(JOBS)
+
+run-tests-asan:
 	cd $(BUILD_SAN) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(TEST_JOBS)
+
+test-normal: build-normal
+	@$(MAKE) --no-print-directory run-tests-normal
+
+test-asan: build-asan
+	@$(MAKE) --no-print-directory run-tests-asan
 
 # Every tracked C++ file formatted with .clang-format; format-check names each one that is not.
 format: | deps
@@ -89,7 +104,13 @@ format-check: | deps
 check-layers:
 	@./tools/check-layers
 
-test: format-check check-layers test-normal test-asan
+# Every phase in order, with the time of each printed at the end.
+test: | deps
+	@JOBS=$(JOBS) ./tools/test-phases
+
+# make test and then each fuzz program for FUZZ_SECONDS, timed the same way (CI).
+test-ci: | deps deps-fuzz
+	@JOBS=$(JOBS) ./tools/test-phases --fuzz
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true

@@ -5,10 +5,13 @@
 
 #include <QElapsedTimer>
 #include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "protocol/Command.h"
-#include "tests/support/RecordingBoxes.h"
 #include "ui/window/MainWindow.h"
 
 namespace ambrel::bench {
@@ -30,6 +33,23 @@ inline constexpr ChainFloor kWriteFlash{"Write Flash", 4, 28 + 15 + 10 + 75 + 4 
 
 double msSince(const QElapsedTimer& clock);
 
+// Runs the event loop until the condition holds or the deadline passes; the condition is checked
+// each time the loop has handled what was due, so that a time taken right after it is not a
+// polling interval late.
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds deadline);
+
+// The Ambrel window of a benchmark, its boxes recorded: shown, with its port list filled.
+struct BenchWindow {
+    std::unique_ptr<MainWindow> window;
+    test::RecordingBoxes* boxes = nullptr;
+    double shownMs = 0;  // from the clock given to showWindow to the window exposed
+};
+// Null window (and the reason on the error output, after the benchmark's name) when the window
+// was not shown or did not list the ports.
+BenchWindow showWindow(const char* bench, const QElapsedTimer& sinceStart);
+// Puts the device into the port field.
+void choosePort(MainWindow& window, const QString& device);
+
 // Milliseconds from Connect (on the port in the port field) to the enabled command buttons; -1
 // when the identity did not come.
 double timeConnect(MainWindow& window);
@@ -39,6 +59,8 @@ double timeChain(MainWindow& window, test::RecordingBoxes& boxes, Command comman
 // One reopen of the connected port, averaged.
 double reopenMs(MainWindow& window);
 
+// The runs next to the chain's floor: per step the pause, the controller's answer time and the
+// chunk end, one reopen, and the bytes at 9600 bit/s printed apart.
 void printChain(const ChainFloor& chain, std::vector<double> runs, double reopen);
 
 // Best, median and worst of the runs (sorted in place).

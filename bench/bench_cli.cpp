@@ -20,12 +20,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/WindowTiming.h"
 #include "files/ParameterFile.h"
 #include "protocol/Profiles.h"
-#include "tests/support/RecordingBoxes.h"
-#include "tests/support/SimOnPty.h"
-#include "tests/support/WaitFor.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/RightPanel.h"
 #include "ui/window/WindowProbe.h"
@@ -95,20 +93,14 @@ int main(int argc, char* argv[]) {
     // The window first, each run from Connect; then Close, which frees the port.
     std::vector<double> windowIdentify, windowRead, windowWrite;
     {
-        auto recorder = std::make_unique<test::RecordingBoxes>();
-        test::RecordingBoxes& boxes = *recorder;
-        MainWindow window(ambrelProfile(), std::move(recorder));
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        const BenchWindow shown = showWindow("bench_cli", sinceStart);
+        if (!shown.window) return 1;
+        MainWindow& window = *shown.window;
+        test::RecordingBoxes& boxes = *shown.boxes;
         const WindowProbe probe(window);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
-            std::fprintf(stderr, "bench_cli: the window was not shown\n");
-            return 1;
-        }
-        if (!test::waitFor([&] { return probe.portsListed(); }, 10s)) {
-            std::fprintf(stderr, "bench_cli: the port list was not filled\n");
-            return 1;
-        }
-        probe.rightPanel()->portList()->setEditText(device);
+        choosePort(window, device);
         QPushButton* close = probe.button(Command::Close);
         for (int run = 0; run < kRuns; ++run) {
             const double connect = timeConnect(window);

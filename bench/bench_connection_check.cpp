@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/BenchSupport.h"
 #include "diagnostics/ConnectionChecks.h"
-#include "tests/support/SimOnPty.h"
 
 using namespace ambrel;
 

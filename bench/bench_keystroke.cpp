@@ -17,11 +17,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/WindowTiming.h"
 #include "protocol/Profiles.h"
-#include "tests/support/RecordingBoxes.h"
-#include "tests/support/SimOnPty.h"
-#include "tests/support/WaitFor.h"
 #include "ui/window/FieldMarks.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/PageFields.h"

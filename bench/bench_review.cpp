@@ -12,11 +12,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/WindowTiming.h"
 #include "protocol/Profiles.h"
-#include "tests/support/RecordingBoxes.h"
-#include "tests/support/SimOnPty.h"
-#include "tests/support/WaitFor.h"
 #include "ui/review/ReviewDialog.h"
 #include "ui/review/ReviewTools.h"
 #include "ui/window/MainWindow.h"
@@ -40,7 +38,7 @@ double timeWriteSelected(ReviewTools& tools) {
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(dialog.writeButton(), Qt::LeftButton);
-    if (!test::waitFor([&] { return !tools.running(); }, 10s)) return -1;
+    if (!waitUntil([&] { return !tools.running(); }, 10s)) return -1;
     const double ms = msSince(clock);
     return dialog.lines().value(dialog.lines().size() - 1) == "1 change written and verified" ? ms
                                                                                               : -1;
@@ -54,21 +52,19 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QApplication app(argc, argv);
 
-    auto recorder = std::make_unique<test::RecordingBoxes>();
-    test::RecordingBoxes& boxes = *recorder;
-    MainWindow window(ambrelProfile(), std::move(recorder));
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    const BenchWindow shown = showWindow("bench_review", sinceStart);
+    if (!shown.window) return 1;
+    MainWindow& window = *shown.window;
+    test::RecordingBoxes& boxes = *shown.boxes;
     const WindowProbe probe(window);
-    window.show();
-    if (!test::waitFor([&] { return probe.portsListed(); }, 10s)) {
-        std::fprintf(stderr, "bench_review: the port list was not filled\n");
-        return 1;
-    }
     test::SimOnPty sim;
     if (const std::string error = sim.start(); !error.empty()) {
         std::fprintf(stderr, "bench_review: virtual controller: %s\n", error.c_str());
         return 1;
     }
-    probe.rightPanel()->portList()->setEditText(sim.devicePath());
+    choosePort(window, sim.devicePath());
     if (timeConnect(window) < 0 || timeChain(window, boxes, Command::ReadFlash,
                                              QStringLiteral("Read Flash successfully.")) < 0) {
         std::fprintf(stderr, "bench_review: no identity or no Read Flash\n");

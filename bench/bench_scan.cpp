@@ -6,11 +6,10 @@
 #include <QElapsedTimer>
 #include <cstdio>
 
+#include "bench/BenchSupport.h"
 #include "link/Connection.h"
 #include "protocol/Frames.h"
 #include "protocol/Profiles.h"
-#include "tests/support/SimOnPty.h"
-#include "tests/support/WaitFor.h"
 
 using namespace ambrel;
 

@@ -1,8 +1,9 @@
 // Start-up of the Ambrel window next to a plain Qt window of the same size: the time from process
 // start to the window mapped, to its first paint and to its being ready for use, the processor
 // time the process used until then, and the peak memory, each the median (and the best) of several
-// starts. Every start is a fresh process (this program run again with --child), the two kinds
-// alternating, so that neither inherits warm caches or a grown heap from the other.
+// starts. Every start is a fresh process (this program run again with --child for the Ambrel
+// window, bench_startup_reference for the other, a program that links Qt Widgets alone), the two
+// kinds alternating, so that neither inherits warm caches or a grown heap from the other.
 //
 // The reference window is a QMainWindow with as many menus and menu entries and, tab by tab and in
 // the panel beside the tabs, as many entries, lists (editable or not, with as many items), buttons,
@@ -45,7 +46,7 @@
 #include <optional>
 #include <vector>
 
-#include "bench/PeakMemory.h"
+#include "bench/StartupChild.h"
 #include "protocol/Profiles.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/WindowProbe.h"
@@ -55,84 +56,9 @@ using namespace ambrel;
 namespace {
 
 constexpr int kDefaultStarts = 15;
-constexpr double kGoalRatio = 1.1;
-constexpr double kGoalExtraMiB = 2.0;
+constexpr double kGoalRatio = 1.0;
+constexpr double kGoalExtraMiB = 4.0;
 constexpr char kUnderXvfb[] = "AMBREL_BENCH_UNDER_XVFB";
-
-qint64 monotonicNs() {
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-// Processor time this process has used so far, all threads, in milliseconds: the start's own
-// work, which other programs on a busy machine do not stretch the way they stretch wall time.
-double processCpuMs() {
-    timespec used{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
-}
-
-// What one tab page, or the panel beside the tabs, holds.
-struct Census {
-    int entries = 0;
-    int lists = 0;
-    int editableLists = 0;
-    int listItems = 0;
-    int buttons = 0;
-    int labels = 0;
-    int groups = 0;
-
-    QString toText() const {
-        return QStringLiteral("%1,%2,%3,%4,%5,%6,%7")
-            .arg(entries)
-            .arg(lists)
-            .arg(editableLists)
-            .arg(listItems)
-            .arg(buttons)
-            .arg(labels)
-            .arg(groups);
-    }
-    static Census fromText(const QString& text) {
-        const QStringList n = text.split(QLatin1Char(','));
-        Census c;
-        if (n.size() != 7) return c;
-        c.entries = n[0].toInt();
-        c.lists = n[1].toInt();
-        c.editableLists = n[2].toInt();
-        c.listItems = n[3].toInt();
-        c.buttons = n[4].toInt();
-        c.labels = n[5].toInt();
-        c.groups = n[6].toInt();
-        return c;
-    }
-};
-
-// Counts the controls under root, leaving out those under any of the excluded widgets and the
-// entry inside an editable list (it belongs to the list).
-Census countControls(const QWidget* root, const std::vector<const QWidget*>& excluded) {
-    auto counted = [&](const QWidget* w) {
-        for (const QWidget* e : excluded)
-            if (e == w || e->isAncestorOf(w)) return false;
-        return true;
-    };
-    Census c;
-    for (const QLineEdit* edit : root->findChildren<QLineEdit*>())
-        if (counted(edit) && !qobject_cast<QComboBox*>(edit->parentWidget())) ++c.entries;
-    for (const QComboBox* list : root->findChildren<QComboBox*>()) {
-        if (!counted(list)) continue;
-        ++c.lists;
-        c.editableLists += list->isEditable() ? 1 : 0;
-        c.listItems += list->count();
-    }
-    for (const QPushButton* button : root->findChildren<QPushButton*>())
-        if (counted(button)) ++c.buttons;
-    for (const QLabel* label : root->findChildren<QLabel*>())
-        if (counted(label)) ++c.labels;
-    for (const QGroupBox* group : root->findChildren<QGroupBox*>())
-        if (counted(group)) ++c.groups;
-    return c;
-}
 
 // The menu bar's items with the number of entries under each (0 for an item without a menu), then
 // the tab titles with their census, then the panel's, one per line: "menu<TAB>title<TAB>entries",
@@ -146,180 +72,20 @@ int printCensus() {
     if (!notebook) return 1;
     for (int i = 0; i < notebook->count(); ++i)
         std::printf("tab\t%s\t%s\n", qPrintable(notebook->tabText(i)),
-                    qPrintable(countControls(notebook->widget(i), {}).toText()));
+                    qPrintable(bench::countControls(notebook->widget(i), {}).toText()));
     std::printf("panel\t-\t%s\n",
-                qPrintable(countControls(window.centralWidget(), {notebook}).toText()));
+                qPrintable(bench::countControls(window.centralWidget(), {notebook}).toText()));
     return 0;
 }
 
-// Fills a widget with the counted controls: rows of label and control in a grid, spread over
-// as many group boxes as counted.
-void fillWith(QWidget* page, const Census& c) {
-    auto* outer = new QVBoxLayout(page);
-    std::vector<QGridLayout*> grids;
-    for (int g = 0; g < c.groups; ++g) {
-        auto* group = new QGroupBox(QStringLiteral("Group %1").arg(g + 1), page);
-        grids.push_back(new QGridLayout(group));
-        outer->addWidget(group);
-    }
-    if (grids.empty()) {
-        grids.push_back(new QGridLayout);
-        outer->addLayout(grids.back());
-    }
-    outer->addStretch(1);
-
-    int placed = 0;
-    auto place = [&](QWidget* control) {
-        QGridLayout* grid = grids[std::size_t(placed) % grids.size()];
-        const int row = grid->rowCount();
-        grid->addWidget(control, row, 1);
-        ++placed;
-    };
-    int labelsLeft = c.labels;
-    auto placeLabelled = [&](QWidget* control) {
-        QGridLayout* grid = grids[std::size_t(placed) % grids.size()];
-        const int row = grid->rowCount();
-        if (labelsLeft > 0) {
-            grid->addWidget(new QLabel(QStringLiteral("Setting %1:").arg(placed + 1), page), row,
-                            0);
-            --labelsLeft;
-        }
-        grid->addWidget(control, row, 1);
-        ++placed;
-    };
-
-    for (int i = 0; i < c.entries; ++i) {
-        auto* edit = new QLineEdit(QStringLiteral("0"), page);
-        edit->setMaximumWidth(64);
-        placeLabelled(edit);
-    }
-    int itemsLeft = c.listItems;
-    for (int i = 0; i < c.lists; ++i) {
-        auto* list = new QComboBox(page);
-        list->setEditable(i < c.editableLists);
-        const int items = itemsLeft / (c.lists - i);
-        for (int k = 0; k < items; ++k) list->addItem(QString::number(k + 1));
-        itemsLeft -= items;
-        placeLabelled(list);
-    }
-    for (int i = 0; i < c.buttons; ++i)
-        place(new QPushButton(QStringLiteral("Button %1").arg(i + 1), page));
-    for (; labelsLeft > 0; --labelsLeft) place(new QLabel(QStringLiteral("Text"), page));
-}
-
-std::unique_ptr<QMainWindow> buildReference(const QStringList& censusLines) {
-    auto window = std::make_unique<QMainWindow>();
-    window->setWindowTitle(QStringLiteral("Reference"));
-
-    auto* content = new QWidget(window.get());
-    auto* layout = new QHBoxLayout(content);
-    auto* tabs = new QTabWidget(content);
-    layout->addWidget(tabs);
-    for (const QString& line : censusLines) {
-        const QStringList parts = line.split(QLatin1Char('\t'));
-        if (parts.size() != 3) continue;
-        if (parts[0] == QLatin1String("menu")) {
-            const int entries = parts[2].toInt();
-            if (entries == 0) {
-                window->menuBar()->addAction(parts[1]);
-                continue;
-            }
-            QMenu* menu = window->menuBar()->addMenu(parts[1]);
-            for (int i = 0; i < entries; ++i)
-                menu->addAction(QStringLiteral("Entry %1").arg(i + 1));
-            continue;
-        }
-        const Census census = Census::fromText(parts[2]);
-        if (parts[0] == QLatin1String("tab")) {
-            auto* page = new QWidget;
-            fillWith(page, census);
-            tabs->addTab(page, parts[1]);
-        } else {
-            auto* panel = new QWidget(content);
-            fillWith(panel, census);
-            layout->addWidget(panel);
-        }
-    }
-    window->setCentralWidget(content);
-    return window;
-}
-
-// One start: builds the window, shows it and prints when it was mapped, first painted and ready
-// for use (for the Ambrel window: its port list filled, which it leaves until after the first
-// paint), counted from startNs (taken by the parent just before it started this process), and the
-// processor time and peak memory when ready.
-class StartWatch : public QObject {
-public:
-    explicit StartWatch(qint64 startNs) : m_startNs(startNs) {}
-
-    void watch(QWidget* window, std::function<bool()> ready) {
-        m_window = window;
-        m_ready = std::move(ready);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && m_mappedNs < 0) {
-            auto* handle = qobject_cast<QWindow*>(watched);
-            if (handle && handle->isExposed()) m_mappedNs = monotonicNs();
-        }
-        if (event->type() == QEvent::Paint && watched == m_window && !m_paintSeen) {
-            m_paintSeen = true;
-            // The first paint pass ends (painted and flushed) before the event loop takes the
-            // next queued call.
-            QTimer::singleShot(0, this, [this] {
-                m_paintedNs = monotonicNs();
-                reportWhenReady();
-            });
-        }
-        return false;
-    }
-
-private:
-    void reportWhenReady() {
-        if (!m_ready()) {
-            QTimer::singleShot(0, this, [this] { reportWhenReady(); });
-            return;
-        }
-        const qint64 readyNs = monotonicNs();
-        std::printf("result\t%.3f\t%.3f\t%.3f\t%.3f\t%ld\t%s\n",
-                    double(m_mappedNs - m_startNs) / 1e6, double(m_paintedNs - m_startNs) / 1e6,
-                    double(readyNs - m_startNs) / 1e6, processCpuMs(),
-                    ambrel::bench::peakResidentKiB(), qPrintable(QGuiApplication::platformName()));
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }
-
-    qint64 m_startNs;
-    QWidget* m_window = nullptr;
-    std::function<bool()> m_ready;
-    qint64 m_mappedNs = -1;
-    qint64 m_paintedNs = -1;
-    bool m_paintSeen = false;
-};
-
-int runChild(int argc, char* argv[], const QString& kind, qint64 startNs,
-             const QStringList& censusLines) {
+// The Ambrel window's start; ready once its port list is filled, which it leaves until after
+// the first paint.
+int runAmbrelStart(int argc, char* argv[], qint64 startNs) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ambrel"));
-    StartWatch watch(startNs);
-    app.installEventFilter(&watch);
-
-    std::unique_ptr<QWidget> window;
-    std::function<bool()> ready = [] { return true; };
-    if (kind == QLatin1String("ambrel")) {
-        auto ambrel = std::make_unique<MainWindow>(ambrelProfile());
-        ready = [w = ambrel.get()] { return WindowProbe(*w).portsListed(); };
-        window = std::move(ambrel);
-    } else {
-        window = buildReference(censusLines);
-    }
-    watch.watch(window.get(), ready);
-    window->show();
-    QTimer::singleShot(30'000, &app, [] {
-        std::fprintf(stderr, "bench_startup: the window was not painted within 30 s\n");
-        QCoreApplication::exit(1);
-    });
-    return app.exec();
+    MainWindow window(ambrelProfile());
+    return bench::runStart(app, startNs, window,
+                           [&window] { return WindowProbe(window).portsListed(); });
 }
 
 struct Start {
@@ -343,8 +109,13 @@ std::optional<Start> startOnce(const QString& program, const QString& kind, cons
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     child.setProcessEnvironment(env);
-    const qint64 startNs = monotonicNs();
-    child.start(program, {QStringLiteral("--child"), kind, QString::number(startNs), censusFile});
+    const qint64 startNs = bench::monotonicNs();
+    // The reference is a program of its own that links Qt Widgets and nothing else, so that
+    // every library the Ambrel window loads counts against it.
+    if (kind == QLatin1String("ambrel"))
+        child.start(program, {QStringLiteral("--child"), QString::number(startNs)});
+    else
+        child.start(QStringLiteral(AMBREL_BENCH_REFERENCE), {QString::number(startNs), censusFile});
     // What a start says on its error channel is shown only when it fails.
     if (!child.waitForFinished(60'000) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0) {
@@ -430,7 +201,7 @@ int runParent(int argc, char* argv[], int starts, bool offscreen) {
     for (const QByteArray& line : censusText.split('\n')) {
         const QList<QByteArray> f = line.split('\t');
         if (f.size() != 3 || f[0] == "menu") continue;
-        const Census c = Census::fromText(QString::fromLatin1(f[2]));
+        const bench::Census c = bench::Census::fromText(QString::fromLatin1(f[2]));
         std::printf(
             "  %-16s %3d entries, %2d lists (%d editable, %3d items), %2d buttons, %3d labels, "
             "%d group boxes\n",
@@ -472,15 +243,10 @@ int runParent(int argc, char* argv[], int starts, bool offscreen) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc >= 5 && QByteArray(argv[1]) == "--child") {
-        QStringList censusLines;
-        QFile census(QString::fromLocal8Bit(argv[4]));
-        if (census.open(QIODevice::ReadOnly))
-            censusLines = QString::fromUtf8(census.readAll()).split(QLatin1Char('\n'));
-        const QString kind = QString::fromLatin1(argv[2]);
-        const qint64 startNs = QByteArray(argv[3]).toLongLong();
+    if (argc >= 3 && QByteArray(argv[1]) == "--child") {
+        const qint64 startNs = QByteArray(argv[2]).toLongLong();
         int childArgc = 1;
-        return runChild(childArgc, argv, kind, startNs, censusLines);
+        return runAmbrelStart(childArgc, argv, startNs);
     }
     if (argc >= 2 && QByteArray(argv[1]) == "--census") {
         int childArgc = 1;

@@ -13,10 +13,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/PeakMemory.h"
 #include "files/TorqueHistory.h"
 #include "protocol/Profiles.h"
-#include "tests/support/RecordingBoxes.h"
 #include "ui/torque/TorqueChartDialog.h"
 #include "ui/torque/TorqueLog.h"
 #include "ui/torque/TorqueTools.h"

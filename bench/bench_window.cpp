@@ -15,13 +15,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/BenchSupport.h"
 #include "bench/PeakMemory.h"
 #include "bench/WindowTiming.h"
 #include "link/Connection.h"
 #include "protocol/Profiles.h"
-#include "tests/support/RecordingBoxes.h"
-#include "tests/support/SimOnPty.h"
-#include "tests/support/WaitFor.h"
 #include "ui/window/MainWindow.h"
 #include "ui/window/RightPanel.h"
 #include "ui/window/WindowProbe.h"
@@ -46,27 +44,18 @@ int main(int argc, char* argv[]) {
     qputenv("XDG_DATA_HOME", dataHome.path().toUtf8());
     QApplication app(argc, argv);
 
-    auto recorder = std::make_unique<test::RecordingBoxes>();
-    test::RecordingBoxes& boxes = *recorder;
-    MainWindow window(ambrelProfile(), std::move(recorder));
-    const WindowProbe probe(window);
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "bench_window: the window was not shown\n");
-        return 1;
-    }
-    const double shownMs = msSince(sinceStart);
-    if (!test::waitFor([&] { return probe.portsListed(); }, 10s)) {
-        std::fprintf(stderr, "bench_window: the port list was not filled\n");
-        return 1;
-    }
+    const BenchWindow shown = showWindow("bench_window", sinceStart);
+    if (!shown.window) return 1;
+    MainWindow& window = *shown.window;
+    test::RecordingBoxes& boxes = *shown.boxes;
+    const double shownMs = shown.shownMs;
 
     test::SimOnPty sim;
     if (const std::string error = sim.start(); !error.empty()) {
         std::fprintf(stderr, "bench_window: virtual controller: %s\n", error.c_str());
         return 1;
     }
-    probe.rightPanel()->portList()->setEditText(sim.devicePath());
+    choosePort(window, sim.devicePath());
     const double connectMs = timeConnect(window);
     if (connectMs < 0) {
         std::fprintf(stderr, "bench_window: no identity from the virtual controller\n");

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "cli/HistoryRecording.h"
+#include "cli/Plural.h"
 #include "history/RecordJson.h"
 #include "protocol/ParameterMap.h"
 #include "protocol/Profiles.h"
@@ -44,15 +45,17 @@ QString fieldName(const FieldRecord& field) {
 }
 
 QString visitLine(const VisitSummary& visit) {
-    return QStringLiteral("%1\t%2\t%3\t%4 %5\t%6\t%7\t%8\t%9 reads, %10 writes%11\n")
+    const auto count = [](int n, const char* one, const char* many) {
+        return QString::fromStdString(counted(static_cast<std::size_t>(n), one, many));
+    };
+    return QStringLiteral("%1\t%2\t%3\t%4 %5\t%6\t%7\t%8\t%9, %10%11\n")
         .arg(visit.id)
         .arg(timeText(visit.start), visit.end ? timeText(*visit.end) : QStringLiteral("-"),
              visit.identity.manufacturer, visit.identity.model,
              visit.technician.isEmpty() ? QStringLiteral("-") : visit.technician, visit.host,
-             visit.program)
-        .arg(visit.reads)
-        .arg(visit.writes)
-        .arg(visit.imported ? QStringLiteral(", imported") : QString());
+             visit.program, count(visit.reads, "read", "reads"))
+        .arg(count(visit.writes, "write", "writes"),
+             visit.imported ? QStringLiteral(", imported") : QString());
 }
 
 QString eventLine(const Event& event) {
@@ -71,8 +74,11 @@ QString eventLine(const Event& event) {
                 const bool changed = field.before != field.value;
                 const bool notTaken = field.readBack && *field.readBack != field.value;
                 if (!changed && !notTaken) continue;
-                line += QStringLiteral("\t\t%1 %2 -> %3")
-                            .arg(fieldName(field), field.before, field.value);
+                // A value written without a known one before it: no before to show.
+                line += field.before.isEmpty()
+                            ? QStringLiteral("\t\t%1 -> %2").arg(fieldName(field), field.value)
+                            : QStringLiteral("\t\t%1 %2 -> %3")
+                                  .arg(fieldName(field), field.before, field.value);
                 if (field.readBack) line += QStringLiteral(", read back %1").arg(*field.readBack);
                 line += QLatin1Char('\n');
             }

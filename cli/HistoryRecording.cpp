@@ -140,6 +140,8 @@ void VisitRecording::report(const QString& file) {
 
 ParameterSet VisitRecording::lastSeen() const {
     ParameterSet values;
+    for (Page page : {Page::Basic, Page::PedalAssist, Page::ThrottleHandle, Page::Torque})
+        for (const ParameterField& field : pageFields(page)) values[field] = FieldValue{};
     if (m_line.noHistory || m_line.bike.empty() || !m_recorder) return values;
     history::HistoryStore* store = m_recorder->store();
     if (!store) return values;

@@ -48,8 +48,9 @@ public:
     // check's result).
     void note(const QString& text);
 
-    // The bike's values as last seen in the history, for a write's "before"; the pages' start-up
-    // values when the history has none.
+    // The bike's values as last seen in the history, for a write's "before"; a field the history
+    // has not seen is empty (not known), never the window's start-up value, which the controller
+    // need not hold.
     ParameterSet lastSeen() const;
 
 private:

@@ -74,10 +74,13 @@ int HistoryRecorder::heldCount() {
 void HistoryRecorder::updateStatus() {
     const int held = serverStore() ? heldCount() : 0;
     if (held > 0)
-        m_statusLine =
-            tr("History: %n record(s) held on this computer until the shop server "
-               "answers.",
-               held);
+        m_statusLine = held == 1
+                           ? tr("History: %n record held on this computer until the shop server "
+                                "answers.",
+                                held)
+                           : tr("History: %n records held on this computer until the shop server "
+                                "answers.",
+                                held);
     else if (!m_lastError.isEmpty())
         m_statusLine = tr("History not recorded: %1").arg(m_lastError);
     else

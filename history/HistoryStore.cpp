@@ -373,6 +373,20 @@ Result<QList<VisitSummary>> HistoryStore::visitList(const QString& where,
     return result;
 }
 
+Result<std::optional<BikeSummary>> HistoryStore::bike(const QString& reference) {
+    Result<std::optional<BikeSummary>> result;
+    const Result<QList<VisitSummary>> found = visits(reference);
+    result.error = found.error;
+    if (!found.ok() || found.value.isEmpty()) return result;
+    BikeSummary summary;
+    summary.reference = reference;
+    summary.last = found.value.back();
+    summary.identity = summary.last.identity;
+    summary.visits = static_cast<int>(found.value.size());
+    result.value = summary;
+    return result;
+}
+
 Result<QList<BikeSummary>> HistoryStore::bikes(const QString& search, const QDate& since) {
     // Each bike's last visit, and for the visits without a reference the last of each model.
     QString where = QStringLiteral(

@@ -67,6 +67,9 @@ public:
     // model, or the start of the visit's date ("2026-12"); since keeps bikes with a visit on or
     // after that day (UTC). Visits without a reference are one row per manufacturer and model.
     Result<QList<BikeSummary>> bikes(const QString& search = {}, const QDate& since = {});
+    // The bike of exactly this reference with its last visit, through the reference's index;
+    // none when the history has no such bike.
+    Result<std::optional<BikeSummary>> bike(const QString& reference);
     // A bike's visits, oldest first.
     Result<QList<VisitSummary>> visits(const QString& reference, const QDate& since = {});
     // Every visit, oldest first.

@@ -7,6 +7,7 @@
 
 #include "protocol/BlockCodec.h"
 #include "protocol/ControllerInfoLabels.h"
+#include "protocol/Texts.h"
 
 namespace ambrel {
 
@@ -157,29 +158,54 @@ std::string rangeText(const ParameterField& field, std::optional<int> maxCurrent
            (highest ? withSymbol(field, *highest) : "the controller's maximum current");
 }
 
+namespace {
+
+// The range as a sentence of the field help says it, in the program's language.
+std::string acceptedRange(const ParameterField& field, std::optional<int> maxCurrent) {
+    const std::optional<int> highest = highestAccepted(field, maxCurrent);
+    const std::string lowest = std::to_string(lowestAccepted(field));
+    if (!highest)
+        return filledText(protocolText("FieldCatalogue", "%1 to the controller's maximum current"),
+                          {lowest});
+    return filledText(protocolText("FieldCatalogue", "%1 to %2"),
+                      {lowest, withSymbol(field, *highest)});
+}
+
+}  // namespace
+
 std::string acceptedText(const ParameterField& field, std::optional<int> maxCurrent,
                          std::span<const std::string> offered) {
     switch (field.range.kind) {
         case RangeKind::Checked:
-            return "Accepted: " + rangeText(field, maxCurrent) + ".";
+            return filledText(protocolText("FieldCatalogue", "Accepted: %1."),
+                              {acceptedRange(field, maxCurrent)});
         case RangeKind::WireOnly: {
-            const std::string carrier = field.rule == WireRule::Number16 ? "word" : "byte";
-            const std::string accepted = "Accepted: " + rangeText(field, maxCurrent) +
-                                         ", the range of its " + carrier + "; no entry check.";
+            const std::string accepted = filledText(
+                field.rule == WireRule::Number16
+                    ? protocolText("FieldCatalogue",
+                                   "Accepted: %1, the range of its word; no entry check.")
+                    : protocolText("FieldCatalogue",
+                                   "Accepted: %1, the range of its byte; no entry check."),
+                {acceptedRange(field, maxCurrent)});
             if (field.items.empty()) return accepted;
             if (!field.itemsFollowNominalVoltage)
-                return "Choices: " + choicesText(field) + ", or a number typed in. " + accepted;
+                return filledText(
+                    protocolText("FieldCatalogue", "Choices: %1, or a number typed in. %2"),
+                    {choicesText(field), accepted});
             if (offered.empty())
-                return "Choices follow the controller's nominal voltage: " +
-                       nominalVoltageChoices() + "; or a number typed in. " + accepted;
-            return "Choices: " + shortenedRuns(offered) +
-                   ", from the connected controller's nominal voltage, or a number typed in. " +
-                   accepted;
+                return filledText(protocolText("FieldCatalogue",
+                                               "Choices follow the controller's nominal voltage: "
+                                               "%1; or a number typed in. %2"),
+                                  {nominalVoltageChoices(), accepted});
+            return filledText(protocolText("FieldCatalogue",
+                                           "Choices: %1, from the connected controller's nominal "
+                                           "voltage, or a number typed in. %2"),
+                              {shortenedRuns(offered), accepted});
         }
         case RangeKind::Choices:
             break;
     }
-    return "Choices: " + choicesText(field) + ".";
+    return filledText(protocolText("FieldCatalogue", "Choices: %1."), {choicesText(field)});
 }
 
 std::string choicesText(const ParameterField& field) {

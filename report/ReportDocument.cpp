@@ -1,6 +1,7 @@
 #include "report/ReportDocument.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLocale>
@@ -38,7 +39,8 @@ QImage layoutDevice() {
 }
 
 ReportFileResult cannotWrite(const QString& path, const QString& reason) {
-    return {QStringLiteral("Cannot write %1: %2").arg(path, reason), 0};
+    return {QCoreApplication::translate("ServiceReport", "Cannot write %1: %2").arg(path, reason),
+            0};
 }
 
 // A section (a level-2 heading up to the next) that would run across the end of a page but fits
@@ -117,7 +119,9 @@ int paintServiceReport(const ServiceReport& report, QPagedPaintDevice& device) {
         painter.drawLine(QPointF(0, band * 0.85), QPointF(page.width(), band * 0.85));
         painter.drawText(QRectF(0, page.height() - band * 0.75, page.width(), band * 0.75),
                          Qt::AlignRight | Qt::AlignTop,
-                         QStringLiteral("Page %1 of %2").arg(index + 1).arg(pages));
+                         QCoreApplication::translate("ServiceReport", "Page %1 of %2")
+                             .arg(index + 1)
+                             .arg(pages));
 
         painter.save();
         painter.translate(0, band - index * body.height());
@@ -143,13 +147,15 @@ ReportFileResult writeServiceReportPdf(const ServiceReport& report, const QStrin
                                          QMarginsF(kMarginMillimetres, kMarginMillimetres,
                                                    kMarginMillimetres, kMarginMillimetres),
                                          QPageLayout::Millimeter));
-        writer.setTitle(QStringLiteral("Service report: ") + identityLine(report));
+        writer.setTitle(QCoreApplication::translate("ServiceReport", "Service report: %1")
+                            .arg(identityLine(report)));
         writer.setCreator(report.program);
         pages = paintServiceReport(report, writer);
     }
     if (pages == 0) {
         file.cancelWriting();
-        return cannotWrite(path, QStringLiteral("the PDF could not be drawn"));
+        return cannotWrite(
+            path, QCoreApplication::translate("ServiceReport", "the PDF could not be drawn"));
     }
     if (!file.commit()) return cannotWrite(path, file.errorString());
     return {{}, pages};

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include "protocol/FieldCatalogue.h"
 #include "report/TorqueChartImage.h"
@@ -37,15 +38,18 @@ QString tableStart(std::initializer_list<QString> headings) {
     return html + "</tr></thead>\n";
 }
 
-QString unitOf(const ParameterField& field) { return fromUtf8(field.unitSymbol); }
-
-QString labelOf(const ParameterField& field) {
-    return QString::fromStdString(accessibleName(field));
+QString catalogue(std::string_view text) {
+    return QCoreApplication::translate("Catalogue", std::string(text).c_str());
 }
+
+QString unitOf(const ParameterField& field) { return catalogue(field.unitSymbol); }
+
+QString labelOf(const ParameterField& field) { return catalogue(accessibleName(field)); }
 
 QString headerHtml(const ServiceReport& report) {
     const ReportHeader& header = report.header;
-    QString html = QStringLiteral("<h1>Service report</h1>\n");
+    QString html =
+        "<h1>" + QCoreApplication::translate("ServiceReport", "Service report") + "</h1>\n";
     if (!header.shopName.isEmpty() || !header.shopAddress.isEmpty())
         html += "<p><b>" + escapedHtml(header.shopName) + "</b><br>" +
                 escapedHtml(header.shopAddress) + "</p>\n";
@@ -54,18 +58,20 @@ QString headerHtml(const ServiceReport& report) {
         return "<tr><td><b>" + escapedHtml(name) + "</b></td><td>" + escapedHtml(value) +
                "</td></tr>\n";
     };
-    html += line(QStringLiteral("Date:"), timeWithOffset(report.created));
-    html += line(QStringLiteral("Technician:"), header.technician);
-    html += line(QStringLiteral("Job or bike:"), header.reference);
+    html +=
+        line(QCoreApplication::translate("ServiceReport", "Date:"), timeWithOffset(report.created));
+    html += line(QCoreApplication::translate("ServiceReport", "Technician:"), header.technician);
+    html += line(QCoreApplication::translate("ServiceReport", "Job or bike:"), header.reference);
     html += line(QStringLiteral("Made with:"), report.program);
     html += QStringLiteral("</table>\n");
     if (!header.notes.isEmpty())
-        html += "<h3>Notes</h3>\n<p>" + escapedHtml(header.notes) + "</p>\n";
+        html += "<h3>" + QCoreApplication::translate("ServiceReport", "Notes") + "</h3>\n<p>" +
+                escapedHtml(header.notes) + "</p>\n";
     return html;
 }
 
 QString controllerHtml(const ServiceReport& report) {
-    QString html = QStringLiteral("<h2>Controller</h2>\n");
+    QString html = "<h2>" + QCoreApplication::translate("ServiceReport", "Controller") + "</h2>\n";
     if (!report.controller) return html + "<p>" + escapedHtml(report.valuesSource) + "</p>\n";
     const ControllerInfo& info = *report.controller;
     const auto names = controllerInfoEntries();
@@ -79,21 +85,25 @@ QString controllerHtml(const ServiceReport& report) {
     };
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">\n");
     for (std::size_t i = 0; i < names.size() && i < std::size(texts); ++i)
-        html += "<tr><td><b>" + escapedHtml(fromUtf8(names[i].name)) + "</b></td><td>" +
+        html += "<tr><td><b>" + escapedHtml(catalogue(names[i].name)) + "</b></td><td>" +
                 escapedHtml(texts[i]) + "</td></tr>\n";
-    html += "<tr><td><b>Port</b></td><td>" + escapedHtml(report.port) + "</td></tr>\n";
-    html +=
-        "<tr><td><b>Line speed</b></td><td>" + QString::number(report.speed) + " bit/s</td></tr>\n";
+    html += "<tr><td><b>" + QCoreApplication::translate("ServiceReport", "Port") + "</b></td><td>" +
+            escapedHtml(report.port) + "</td></tr>\n";
+    html += "<tr><td><b>" + QCoreApplication::translate("ServiceReport", "Line speed") +
+            "</b></td><td>" +
+            QCoreApplication::translate("ServiceReport", "%1 bit/s").arg(report.speed) +
+            "</td></tr>\n";
     return html + "</table>\n<p>" + escapedHtml(report.valuesSource) + "</p>\n";
 }
 
 QString differencesTable(const std::vector<FieldDifference>& found, const QString& leftHeading,
                          const QString& rightHeading) {
-    QString html = tableStart({QStringLiteral("Page"), QStringLiteral("Label"), leftHeading,
-                               rightHeading, QStringLiteral("Unit")});
+    QString html = tableStart({QCoreApplication::translate("ServiceReport", "Page"),
+                               QCoreApplication::translate("ServiceReport", "Label"), leftHeading,
+                               rightHeading, QCoreApplication::translate("ServiceReport", "Unit")});
     for (const FieldDifference& difference : found) {
         const ParameterField& field = *difference.field;
-        html += row({fromUtf8(pageTitle(field.page)), labelOf(field),
+        html += row({catalogue(pageTitle(field.page)), labelOf(field),
                      shownValueText(field, difference.left),
                      shownValueText(field, difference.right), unitOf(field)});
     }
@@ -101,25 +111,38 @@ QString differencesTable(const std::vector<FieldDifference>& found, const QStrin
 }
 
 QString changesHtml(const ServiceReport& report) {
-    QString html = QStringLiteral("<h2>Changed in this service</h2>\n");
+    QString html = "<h2>" +
+                   QCoreApplication::translate("ServiceReport", "Changed in this service") +
+                   "</h2>\n";
     if (!report.before) {
-        html += QStringLiteral("<p>Nothing to compare with: ") + escapedHtml(report.beforeSource) +
-                "</p>\n";
+        html +=
+            "<p>" +
+            escapedHtml(QCoreApplication::translate("ServiceReport", "Nothing to compare with: %1")
+                            .arg(report.beforeSource)) +
+            "</p>\n";
     } else {
         html += "<p>" + escapedHtml(report.beforeSource) + "</p>\n";
         const auto changed = changedFields(report);
-        html += changed.empty()
-                    ? QStringLiteral("<p>No field changed.</p>\n")
-                    : differencesTable(changed, QStringLiteral("Before"), QStringLiteral("After"));
+        html +=
+            changed.empty()
+                ? "<p>" + QCoreApplication::translate("ServiceReport", "No field changed.") +
+                      "</p>\n"
+                : differencesTable(changed, QCoreApplication::translate("ServiceReport", "Before"),
+                                   QCoreApplication::translate("ServiceReport", "After"));
     }
     const auto unwritten = unwrittenFields(report);
     if (!unwritten.empty())
-        html += QStringLiteral(
-                    "<h3>Changed, not written to the controller</h3>\n<p>These values were "
-                    "changed in the window but not written: the controller still holds the "
-                    "first.</p>\n") +
-                differencesTable(unwritten, QStringLiteral("Controller"),
-                                 QStringLiteral("Not written"));
+        html +=
+            "<h3>" +
+            QCoreApplication::translate("ServiceReport", "Changed, not written to the controller") +
+            "</h3>\n<p>" +
+            QCoreApplication::translate(
+                "ServiceReport",
+                "These values were changed in the window but not written: the "
+                "controller still holds the first.") +
+            "</p>\n" +
+            differencesTable(unwritten, QCoreApplication::translate("ServiceReport", "Controller"),
+                             QCoreApplication::translate("ServiceReport", "Not written"));
     return html;
 }
 
@@ -130,24 +153,31 @@ QString torqueHtml(const ServiceReport& report, const QString& chartSource, int 
         static_cast<double>(statistics->first.msecsTo(statistics->last)) / 1000.0;
     const QString summary =
         statistics->count == 1
-            ? QStringLiteral("1 sample from %1 to %2 (%3 s)")
-            : QStringLiteral("%1 samples from %2 to %3 (%4 s)").arg(statistics->count);
+            ? QCoreApplication::translate("ServiceReport", "1 sample from %1 to %2 (%3 s)")
+            : QCoreApplication::translate("ServiceReport", "%1 samples from %2 to %3 (%4 s)")
+                  .arg(statistics->count);
     QString html =
-        QStringLiteral("<h2>Torque sensor</h2>\n<p>") +
+        "<h2>" + QCoreApplication::translate("ServiceReport", "Torque sensor") + "</h2>\n<p>" +
         escapedHtml(summary.arg(timeWithOffset(statistics->first), timeWithOffset(statistics->last))
                         .arg(seconds, 0, 'f', 1)) +
         "</p>\n";
     if (!chartSource.isEmpty())
         html += "<p><img src=\"" + chartSource.toHtmlEscaped() + "\" width=\"" +
-                QString::number(chartWidth) + "\" alt=\"Torque sensor readings over time\"></p>\n";
-    html += tableStart({QStringLiteral("Reading"), QStringLiteral("Minimum"),
-                        QStringLiteral("Maximum"), QStringLiteral("Mean"), QStringLiteral("Unit")});
+                QString::number(chartWidth) + "\" alt=\"" +
+                QCoreApplication::translate("ServiceReport", "Torque sensor readings over time")
+                    .toHtmlEscaped() +
+                "\"></p>\n";
+    html += tableStart({QCoreApplication::translate("ServiceReport", "Reading"),
+                        QCoreApplication::translate("ServiceReport", "Minimum"),
+                        QCoreApplication::translate("ServiceReport", "Maximum"),
+                        QCoreApplication::translate("ServiceReport", "Mean"),
+                        QCoreApplication::translate("ServiceReport", "Unit")});
     const auto entries = torqueReadingEntries();
     for (int i = 0; i < kTorqueValueCount; ++i) {
         const ReadingStatistics& reading = statistics->readings[static_cast<std::size_t>(i)];
-        html += row({torqueValueLabel(i), QString::number(reading.minimum),
+        html += row({catalogue(torqueValueLabel(i).toStdString()), QString::number(reading.minimum),
                      QString::number(reading.maximum), QString::number(reading.mean, 'f', 1),
-                     fromUtf8(entries[static_cast<std::size_t>(i)].unitSymbol)});
+                     catalogue(entries[static_cast<std::size_t>(i)].unitSymbol)});
     }
     return html + "</table>\n";
 }
@@ -184,9 +214,11 @@ QString sensorCheckHtml(const ServiceReport& report) {
 QString pagesHtml(const ServiceReport& report) {
     QString html;
     for (const Page page : report.pages) {
-        html += "<h2>" + escapedHtml(fromUtf8(pageTitle(page))) + "</h2>\n";
-        html += tableStart({QStringLiteral("Label"), QStringLiteral("Value"),
-                            QStringLiteral("Unit"), QStringLiteral("Key")});
+        html += "<h2>" + escapedHtml(catalogue(pageTitle(page))) + "</h2>\n";
+        html += tableStart({QCoreApplication::translate("ServiceReport", "Label"),
+                            QCoreApplication::translate("ServiceReport", "Value"),
+                            QCoreApplication::translate("ServiceReport", "Unit"),
+                            QCoreApplication::translate("ServiceReport", "Key")});
         for (const ParameterField& field : pageFields(page))
             html += row({labelOf(field), shownValueText(field, report.values[field]), unitOf(field),
                          fromUtf8(field.key)});
@@ -205,9 +237,9 @@ QString escapedHtml(const QString& text) {
 }
 
 QString serviceReportHtml(const ServiceReport& report, const QString& chartSource, int chartWidth) {
-    return QStringLiteral(
-               "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>Service report: ") +
-           escapedHtml(identityLine(report)) +
+    return QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n<title>") +
+           escapedHtml(QCoreApplication::translate("ServiceReport", "Service report: %1")
+                           .arg(identityLine(report))) +
            "</title>\n<style>body { font-family: sans-serif; color: #000000; "
            "background-color: #ffffff; } "
            "table { border-collapse: collapse; } th { background-color: #e8e8e8; color: #000000; }"

@@ -1,5 +1,7 @@
 #include "report/ServiceReport.h"
 
+#include <QCoreApplication>
+
 #include "protocol/ControllerInfoLabels.h"
 
 namespace ambrel {
@@ -23,7 +25,7 @@ std::vector<FieldDifference> unwrittenFields(const ServiceReport& report) {
 
 QString shownValueText(const ParameterField& field, const FieldValue& value) {
     if (field.kind != FieldKind::Entry && value.text.empty() && value.position < 0)
-        return QStringLiteral("(none)");
+        return QCoreApplication::translate("ServiceReport", "(none)");
     return QString::fromStdString(value.text);
 }
 
@@ -38,7 +40,7 @@ QString nominalVoltageText(const ControllerInfo& info) {
 QString identityLine(const ServiceReport& report) {
     if (!report.controller) return report.valuesSource;
     const ControllerInfo& info = *report.controller;
-    return QStringLiteral("%1 %2, hardware V%3, firmware V%4")
+    return QCoreApplication::translate("ServiceReport", "%1 %2, hardware V%3, firmware V%4")
         .arg(fromUtf8(info.manufacturer), fromUtf8(info.model), fromUtf8(info.hardwareVersion),
              fromUtf8(info.firmwareVersion));
 }

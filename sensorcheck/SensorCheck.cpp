@@ -10,8 +10,10 @@ namespace ambrel {
 namespace {
 
 QString text(const char* source) { return QCoreApplication::translate("SensorCheck", source); }
-QString text(const char* source, int n) {
-    return QCoreApplication::translate("SensorCheck", source, nullptr, n);
+// A count in a sentence: one text for exactly one, another for every other count, each
+// translated with the count so that a language with more plural forms has them.
+QString counted(int n, const char* one, const char* many) {
+    return QCoreApplication::translate("SensorCheck", n == 1 ? one : many, nullptr, n);
 }
 
 int roundedMean(long long sum, int count) {
@@ -41,8 +43,13 @@ QString bandReason(const StepFigures& figures, const SensorSettings& settings) {
         return text("every sample is inside the Error Voltage band %1 to %2 mV")
             .arg(settings.errorMinMv)
             .arg(settings.errorMaxMv);
-    return text("%n sample(s) outside the Error Voltage band %1 to %2 mV, the first %3 mV",
-                figures.outsideBand)
+    return counted(figures.outsideBand,
+                   QT_TRANSLATE_N_NOOP("SensorCheck",
+                                       "%n sample outside the Error Voltage band "
+                                       "%1 to %2 mV, the first %3 mV"),
+                   QT_TRANSLATE_N_NOOP("SensorCheck",
+                                       "%n samples outside the Error Voltage band "
+                                       "%1 to %2 mV, the first %3 mV"))
         .arg(settings.errorMinMv)
         .arg(settings.errorMaxMv)
         .arg(figures.firstOutsideMv);
@@ -139,13 +146,24 @@ StepResult judgeLoad(std::span<const CheckSample> samples, std::optional<int> re
 
     const bool rose = f.riseMv >= tolerances.minimumRiseMv;
     const bool inBand = f.outsideBand == 0;
-    result.reasons << (f.referenceIsRest
-                           ? text("peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise "
-                                  "%4 mV")
-                           : text("peak %1 mV is %2 mV above Base Voltage %3 mV (rest not "
-                                  "measured); minimum rise %4 mV"))
+    // A peak under its reference is said to be below it, by a positive figure.
+    const char* riseText =
+        f.referenceIsRest
+            ? (f.riseMv >= 0 ? QT_TRANSLATE_NOOP("SensorCheck",
+                                                 "peak %1 mV is %2 mV above the rest mean %3 mV; "
+                                                 "minimum rise %4 mV")
+                             : QT_TRANSLATE_NOOP("SensorCheck",
+                                                 "peak %1 mV is %2 mV below the rest mean %3 mV; "
+                                                 "minimum rise %4 mV"))
+            : (f.riseMv >= 0 ? QT_TRANSLATE_NOOP("SensorCheck",
+                                                 "peak %1 mV is %2 mV above Base Voltage %3 mV "
+                                                 "(rest not measured); minimum rise %4 mV")
+                             : QT_TRANSLATE_NOOP("SensorCheck",
+                                                 "peak %1 mV is %2 mV below Base Voltage %3 mV "
+                                                 "(rest not measured); minimum rise %4 mV"));
+    result.reasons << text(riseText)
                           .arg(f.highestMv)
-                          .arg(f.riseMv)
+                          .arg(std::abs(f.riseMv))
                           .arg(f.referenceMv)
                           .arg(tolerances.minimumRiseMv);
     result.reasons << bandReason(f, settings);
@@ -193,7 +211,10 @@ StepResult judgeSpeed(std::span<const CheckSample> samples, const CheckTolerance
         f.dutyPercent = static_cast<int>(std::lround(static_cast<double>(dutySum) / timed / 10.0));
 
     const double seconds = static_cast<double>(samples.back().ms - samples.front().ms) / 1000.0;
-    result.reasons << text("%n pulse(s) counted in %1 s", f.pulses).arg(seconds, 0, 'f', 1);
+    result.reasons << counted(f.pulses,
+                              QT_TRANSLATE_N_NOOP("SensorCheck", "%n pulse counted in %1 s"),
+                              QT_TRANSLATE_N_NOOP("SensorCheck", "%n pulses counted in %1 s"))
+                          .arg(seconds, 0, 'f', 1);
     result.reasons << (f.levelChanged ? text("SpeedSigLevel changed")
                                       : text("SpeedSigLevel did not change"));
     const bool dutyInside = f.dutyPercent && *f.dutyPercent >= tolerances.dutyMinPercent &&

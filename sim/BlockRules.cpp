@@ -108,8 +108,8 @@ std::size_t BlockRules::firstRefused(std::span<const std::uint8_t> payload, int 
                 break;
             }
             case K::SpeedMeter: {
-                const int signals = value & 0x3F;
-                accepted = signals >= rule.min && signals <= rule.max;
+                const int pulses = value & 0x3F;
+                accepted = pulses >= rule.min && pulses <= rule.max;
                 break;
             }
             case K::UpToMaxCurrent:

@@ -134,6 +134,22 @@ void serve(VirtualController& controller) {
     }
 }
 
+// A whole number from low to high, or a message on standard error and false.
+bool numberOption(const QCommandLineParser& parser, const QCommandLineOption& option, int low,
+                  int high, int& value) {
+    if (!parser.isSet(option)) return true;
+    bool ok = false;
+    const QString text = parser.value(option);
+    const int parsed = text.toInt(&ok);
+    if (!ok || parsed < low || parsed > high) {
+        std::fprintf(stderr, "ambrel-sim: --%s needs a whole number from %d to %d, not '%s'\n",
+                     qPrintable(option.names().constFirst()), low, high, qPrintable(text));
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -219,9 +235,11 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(model)) identity.model = parser.value(model).toStdString();
     if (parser.isSet(hardware)) identity.hardwareVersion = parser.value(hardware).toStdString();
     if (parser.isSet(firmware)) identity.firmwareVersion = parser.value(firmware).toStdString();
-    if (parser.isSet(voltage)) identity.nominalVoltageCode = parser.value(voltage).toInt();
-    if (parser.isSet(maxCurrent)) identity.maxCurrent = parser.value(maxCurrent).toInt();
-    if (parser.isSet(answerDelay)) options.switchAnswerDelayMs = parser.value(answerDelay).toInt();
+    // Each goes out as one byte; the delay is a pause, not a wait for ever.
+    if (!numberOption(parser, voltage, 0, 255, identity.nominalVoltageCode) ||
+        !numberOption(parser, maxCurrent, 0, 255, identity.maxCurrent) ||
+        !numberOption(parser, answerDelay, 0, 60000, options.switchAnswerDelayMs))
+        return 2;
 
     std::vector<FaultRequest> faults;
     for (const QString& name : parser.values(fault)) {

@@ -16,6 +16,7 @@
 
 #include "protocol/Command.h"
 #include "protocol/EntryChecks.h"
+#include "protocol/FieldCatalogue.h"
 #include "protocol/LinkStatusText.h"
 #include "protocol/ParameterMap.h"
 #include "protocol/ParameterSet.h"
@@ -50,6 +51,10 @@ int main() {
     for (int page = 0; page < kPageCount; ++page) add(pageTitle(static_cast<Page>(page)));
     for (Command command : kAllCommands) add(waitingName(command));
     for (const TorqueSampleField& field : kTorqueSampleFields) add(field.label);
+    for (auto entries : {controllerInfoEntries(), torqueReadingEntries()})
+        for (const DisplayEntry& entry : entries)
+            for (std::string_view text : {entry.name, entry.unitWords, entry.description})
+                add(text);
     for (const ParameterField& field : parameterMap()) {
         for (std::string_view text : {field.label, field.columnLabel, field.unit, field.name,
                                       field.unitWords, field.unitSymbol, field.description})

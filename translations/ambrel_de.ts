@@ -1622,6 +1622,106 @@
         <source>TqVoltate(mV):</source>
         <translation>Drehmomentspannung(mV):</translation>
     </message>
+    <message>
+        <source>A count of the speed signals the controller has received, as it reports it; when the count starts and whether it wraps depends on the controller&apos;s firmware.</source>
+        <translation>Ein Zähler der Tachosignale, die der Controller empfangen hat, wie er ihn meldet; wann die Zählung beginnt und ob sie überläuft, hängt von der Firmware des Controllers ab.</translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation>Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation>Hardwareversion</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last high, in milliseconds.</source>
+        <translation>Wie lange das Tachosignal zuletzt hoch war, in Millisekunden.</translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last low, in milliseconds.</source>
+        <translation>Wie lange das Tachosignal zuletzt tief war, in Millisekunden.</translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation>Hersteller</translation>
+    </message>
+    <message>
+        <source>Maximum current</source>
+        <translation>Maximalstrom</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation>Nennspannung</translation>
+    </message>
+    <message>
+        <source>Speed signal count</source>
+        <translation>Tachosignalzähler</translation>
+    </message>
+    <message>
+        <source>Speed signal high time</source>
+        <translation>Hochzeit des Tachosignals</translation>
+    </message>
+    <message>
+        <source>Speed signal level</source>
+        <translation>Tachosignalpegel</translation>
+    </message>
+    <message>
+        <source>Speed signal low time</source>
+        <translation>Tiefzeit des Tachosignals</translation>
+    </message>
+    <message>
+        <source>The battery voltage the controller is made for, as it reports it. It chooses the voltages the Low Battery Protect list offers.</source>
+        <translation>Die Akkuspannung, für die der Controller gebaut ist, wie er sie meldet. Sie bestimmt die Spannungen, die die Liste des Unterspannungsschutzes anbietet.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s hardware version as it reports it: major and minor.</source>
+        <translation>Die Hardwareversion des Controllers, wie er sie meldet: Haupt- und Unterversion.</translation>
+    </message>
+    <message>
+        <source>The controller&apos;s model as it reports it: four characters.</source>
+        <translation>Das Modell des Controllers, wie er es meldet: vier Zeichen.</translation>
+    </message>
+    <message>
+        <source>The highest current the controller reports it can take. The entry check refuses a Limited Current above it.</source>
+        <translation>Der höchste Strom, den der Controller nach eigener Meldung verträgt. Die Eingabeprüfung lehnt eine Strombegrenzung darüber ab.</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s code the controller reports when it connects: four characters.</source>
+        <translation>Der Herstellercode, den der Controller beim Verbinden meldet: vier Zeichen.</translation>
+    </message>
+    <message>
+        <source>The present level of the speed signal input as the controller reports it (a number without a stated unit).</source>
+        <translation>Der aktuelle Pegel des Tachosignaleingangs, wie der Controller ihn meldet (eine Zahl ohne angegebene Einheit).</translation>
+    </message>
+    <message>
+        <source>The torque sensor&apos;s output voltage now, in millivolts; compare it with the Torque page&apos;s Base Voltage and Error Voltage to check the sensor.</source>
+        <translation>Die Ausgangsspannung des Drehmomentsensors jetzt, in Millivolt; vergleichen Sie sie mit Grundspannung und Fehlerspannung der Seite Drehmoment, um den Sensor zu prüfen.</translation>
+    </message>
+    <message>
+        <source>The version of the controller&apos;s firmware as it reports it, four parts. What many settings do depends on this firmware.</source>
+        <translation>Die Version der Firmware des Controllers, wie er sie meldet, in vier Teilen. Was viele Einstellungen bewirken, hängt von dieser Firmware ab.</translation>
+    </message>
+    <message>
+        <source>Torque sensor voltage</source>
+        <translation>Spannung des Drehmomentsensors</translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation>Millisekunden</translation>
+    </message>
+    <message>
+        <source>signal level</source>
+        <translation>Signalpegel</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
@@ -1871,6 +1971,45 @@
     <message>
         <source>%1 fields differ from %2:</source>
         <translation>%1 Felder weichen von %2 ab:</translation>
+    </message>
+</context>
+<context>
+    <name>FieldCatalogue</name>
+    <message>
+        <source>%1 to the controller&apos;s maximum current</source>
+        <translation>%1 bis zum Maximalstrom des Controllers</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Accepted: %1.</source>
+        <translation>Zulässig: %1.</translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its word; no entry check.</source>
+        <translation>Zulässig: %1, der Bereich seines Worts; keine Eingabeprüfung.</translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its byte; no entry check.</source>
+        <translation>Zulässig: %1, der Bereich seines Bytes; keine Eingabeprüfung.</translation>
+    </message>
+    <message>
+        <source>Choices: %1, or a number typed in. %2</source>
+        <translation>Auswahl: %1, oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
+        <translation>Die Auswahl folgt der Nennspannung des Controllers: %1; oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
+        <translation>Auswahl: %1, nach der Nennspannung des verbundenen Controllers, oder eine eingetippte Zahl. %2</translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
+        <translation>Auswahl: %1.</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2974,18 @@
         <source>The report could not be printed</source>
         <translation>Der Bericht konnte nicht gedruckt werden</translation>
     </message>
+    <message>
+        <source>The program&apos;s language</source>
+        <translation>Die Sprache des Programms</translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation>Bericht&amp;sprache:</translation>
+    </message>
+    <message>
+        <source>Report language</source>
+        <translation>Berichtssprache</translation>
+    </message>
 </context>
 <context>
     <name>ReportTools</name>
@@ -3061,6 +3212,208 @@
     <message>
         <source>Controller Info</source>
         <translation>Controller-Info</translation>
+    </message>
+    <message>
+        <source>Bike:</source>
+        <translation>Rad:</translation>
+    </message>
+    <message>
+        <source>&amp;Bike:</source>
+        <translation>&amp;Rad:</translation>
+    </message>
+</context>
+<context>
+    <name>SensorCheck</name>
+    <message numerus="yes">
+        <source>%n sample outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation>
+            <numerusform>%n Messwert außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+            <numerusform>%n Messwerte außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation>
+            <numerusform>%n Messwert außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+            <numerusform>%n Messwerte außerhalb des Fehlerspannungsbands %1 bis %2 mV, der erste %3 mV</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV über dem Ruhemittel %3 mV; Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV unter dem Ruhemittel %3 mV; Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV über der Grundspannung %3 mV (Ruhe nicht gemessen); Mindestanstieg %4 mV</translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation>Spitze %1 mV liegt %2 mV unter der Grundspannung %3 mV (Ruhe nicht gemessen); Mindestanstieg %4 mV</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulse counted in %1 s</source>
+        <translation>
+            <numerusform>%n Impuls in %1 s gezählt</numerusform>
+            <numerusform>%n Impulse in %1 s gezählt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulses counted in %1 s</source>
+        <translation>
+            <numerusform>%n Impuls in %1 s gezählt</numerusform>
+            <numerusform>%n Impulse in %1 s gezählt</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Service report: %1</source>
+        <translation>Servicebericht: %1</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>das PDF konnte nicht gezeichnet werden</translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation>Servicebericht</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Technician:</source>
+        <translation>Techniker:</translation>
+    </message>
+    <message>
+        <source>Job or bike:</source>
+        <translation>Auftrag oder Rad:</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation>Controller</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation>Übertragungsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>%1 bit/s</source>
+        <translation>%1 bit/s</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Changed in this service</source>
+        <translation>In diesem Service geändert</translation>
+    </message>
+    <message>
+        <source>Nothing to compare with: %1</source>
+        <translation>Nichts zum Vergleichen: %1</translation>
+    </message>
+    <message>
+        <source>No field changed.</source>
+        <translation>Kein Feld wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Changed, not written to the controller</source>
+        <translation>Geändert, nicht zum Controller geschrieben</translation>
+    </message>
+    <message>
+        <source>These values were changed in the window but not written: the controller still holds the first.</source>
+        <translation>Diese Werte wurden im Fenster geändert, aber nicht geschrieben: Der Controller hält noch die ersten.</translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation>Nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>1 sample from %1 to %2 (%3 s)</source>
+        <translation>1 Messwert von %1 bis %2 (%3 s)</translation>
+    </message>
+    <message>
+        <source>%1 samples from %2 to %3 (%4 s)</source>
+        <translation>%1 Messwerte von %2 bis %3 (%4 s)</translation>
+    </message>
+    <message>
+        <source>Torque sensor</source>
+        <translation>Drehmomentsensor</translation>
+    </message>
+    <message>
+        <source>Torque sensor readings over time</source>
+        <translation>Werte des Drehmomentsensors über die Zeit</translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation>Messgröße</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>%1 %2, hardware V%3, firmware V%4</source>
+        <translation>%1 %2, Hardware V%3, Firmware V%4</translation>
     </message>
 </context>
 <context>
@@ -3410,6 +3763,205 @@
     </message>
 </context>
 <context>
+    <name>ambrel::HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>reference, model or date (2026-12)</source>
+        <translation>Kennung, Modell oder Datum (2026-12)</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Bikes:</source>
+        <translation>&amp;Räder:</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Kennung</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation>Letzter Besuch</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Besuche</translation>
+    </message>
+    <message>
+        <source>&amp;Visits:</source>
+        <translation>Bes&amp;uche:</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Beginn</translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation>Techniker</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>Writes</source>
+        <translation>Schreiben</translation>
+    </message>
+    <message>
+        <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
+        <translation>Zwei Besuche wählen (Strg+Klick oder Umschalt+Pfeiltasten), um sie zu vergleichen</translation>
+    </message>
+    <message>
+        <source>What was &amp;done:</source>
+        <translation>Was getan &amp;wurde:</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Co&amp;mparison:</source>
+        <translation>Verglei&amp;ch:</translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation>Älter</translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation>Neuer</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>Ver&amp;gleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selected</source>
+        <translation>Auswahl &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation>Der Verlauf kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>(no reference)</source>
+        <translation>(ohne Kennung)</translation>
+    </message>
+    <message>
+        <source> (imported)</source>
+        <translation> (importiert)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
+        <translation>%1 %2 (Hardware %3, Firmware %4) an %5 mit %6 bit/s, %7</translation>
+    </message>
+    <message>
+        <source>Select one visit to compare with the pages, or two visits to compare.</source>
+        <translation>Einen Besuch zum Vergleich mit den Seiten wählen, oder zwei Besuche zum Vergleich.</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Seiten</translation>
+    </message>
+    <message>
+        <source>The two hold the same values.</source>
+        <translation>Beide enthalten dieselben Werte.</translation>
+    </message>
+    <message>
+        <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
+        <translation>%1 Felder weichen ab; „Auswahl übernehmen“ setzt die angehakten Werte von %2 in die Seiten.</translation>
+    </message>
+    <message>
+        <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
+        <translation>%1 Werte in die Seiten gesetzt; nichts wurde gesendet. „Änderungen prüfen“ oder „Write“ einer Seite sendet sie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 values read</source>
+        <translation>%1: %2 Werte gelesen</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Lesen</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation>angenommen</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>keine Antwort</translation>
+    </message>
+    <message>
+        <source>refused at %1</source>
+        <translation>abgelehnt bei %1</translation>
+    </message>
+    <message>
+        <source>Write %1: %2</source>
+        <translation>Schreiben %1: %2</translation>
+    </message>
+    <message>
+        <source>Report %1</source>
+        <translation>Bericht %1</translation>
+    </message>
+    <message>
+        <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
+        <translation>Drehmomentaufzeichnung %1: %2 s, min. %3, max. %4, Mittel %5</translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation>geschrieben</translation>
+    </message>
+    <message>
+        <source>written, read back %1</source>
+        <translation>geschrieben, zurückgelesen %1</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>geschrieben und geprüft</translation>
+    </message>
+    <message>
+        <source>(not read)</source>
+        <translation>(nicht gelesen)</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3, %4</source>
+        <translation>%1 %2 → %3, %4</translation>
+    </message>
+</context>
+<context>
     <name>ambrel::HistoryPreferencesPage</name>
     <message>
         <source>This &amp;computer</source>
@@ -3498,6 +4050,32 @@
     <message>
         <source>Connected: %1 is ready (schema version %2).</source>
         <translation>Verbunden: %1 ist bereit (Schemaversion %2).</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryTools</name>
+    <message>
+        <source>His&amp;tory…</source>
+        <translation>&amp;Verlauf…</translation>
+    </message>
+    <message>
+        <source>frame number or job</source>
+        <translation>Rahmennummer oder Auftrag</translation>
+    </message>
+    <message>
+        <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
+        <translation>Die Kennung des Rads (Rahmennummer, Auftrags- oder Kundennummer), unter der dieser Besuch im Serviceverlauf geführt wird</translation>
+    </message>
+    <message>
+        <source>History not recorded: %1</source>
+        <translation>Verlauf nicht aufgezeichnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryWorker</name>
+    <message>
+        <source>History: the backups were not all imported: %1</source>
+        <translation>Verlauf: Die Sicherungen wurden nicht alle importiert: %1</translation>
     </message>
 </context>
 <context>
@@ -3754,16 +4332,20 @@
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
-        <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation>Verlauf: %n Einträge auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
-    </message>
-    <message>
         <source>History not recorded: %1</source>
         <translation>Verlauf nicht aufgezeichnet: %1</translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
         <translation>Ein zurückgehaltener Eintrag unbekannter Art (%1) wird übersprungen.</translation>
+    </message>
+    <message>
+        <source>History: %n record held on this computer until the shop server answers.</source>
+        <translation>Verlauf: %n Eintrag auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
+    </message>
+    <message>
+        <source>History: %n records held on this computer until the shop server answers.</source>
+        <translation>Verlauf: %n Einträge auf diesem Rechner zurückgehalten, bis der Werkstattserver antwortet.</translation>
     </message>
 </context>
 <context>

@@ -1622,6 +1622,106 @@
         <source>TqVoltate(mV):</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A count of the speed signals the controller has received, as it reports it; when the count starts and whether it wraps depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last high, in milliseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last low, in milliseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal high time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal low time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The battery voltage the controller is made for, as it reports it. It chooses the voltages the Low Battery Protect list offers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller&apos;s hardware version as it reports it: major and minor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller&apos;s model as it reports it: four characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest current the controller reports it can take. The entry check refuses a Limited Current above it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maker&apos;s code the controller reports when it connects: four characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The present level of the speed signal input as the controller reports it (a number without a stated unit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The torque sensor&apos;s output voltage now, in millivolts; compare it with the Torque page&apos;s Base Voltage and Error Voltage to check the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version of the controller&apos;s firmware as it reports it, four parts. What many settings do depends on this firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque sensor voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
@@ -1869,6 +1969,45 @@
     </message>
     <message>
         <source>%1 fields differ from %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldCatalogue</name>
+    <message>
+        <source>%1 to the controller&apos;s maximum current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its word; no entry check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its byte; no entry check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1, or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2191,515 +2330,515 @@
     </message>
     <message>
         <source>Read The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al leer: Básico</translation>
     </message>
     <message>
         <source>Read The Controller Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al leer: Controller</translation>
     </message>
     <message>
         <source>Read The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al leer: Asistencia al pedaleo</translation>
     </message>
     <message>
         <source>Read The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al leer: Acelerador</translation>
     </message>
     <message>
         <source>Read The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al leer: Par</translation>
     </message>
     <message>
         <source>Read The Tq Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al leer: Tq</translation>
     </message>
     <message>
         <source>The 0BootTime setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de 0BootTime, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The BaseVH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de BaseVH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The BaseVL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de BaseVL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The BaseVoltage of  is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>BaseVoltage of está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The CurDecayS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de CurDecayS0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The CurDecayS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de CurDecayS10, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The CurDecayS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de CurDecayS15, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The CurDecayS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de CurDecayS20, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The CurDecayS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de CurDecayS25, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The CurDecayS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de CurDecayS5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Current Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Decay está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The Current Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Current Decay, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV10KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV10KgH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV10KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV10KgL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV15KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV15KgH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV15KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV15KgL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV20KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV20KgH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV20KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV20KgL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV30KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV30KgH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV30KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV30KgL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV40KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV40KgH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV40KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV40KgL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV50KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV50KgH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV50KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV50KgL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV5KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV5KgH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV5KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV5KgL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV60KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV60KgH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The DeltaV60KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de DeltaV60KgL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Designated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Designated Assist, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Disignated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Disignated Assist, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The End Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>End Voltage está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The End Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de End Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ErrorVhighH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ErrorVhighH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ErrorVhighL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ErrorVhighL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ErrorVlowH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ErrorVlowH Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ErrorVlowL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ErrorVlowL Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ErrorVoltage of Min is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ErrorVoltage of Min está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The FullKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de FullKgS0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The FullKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de FullKgS10, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The FullKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de FullKgS15, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The FullKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de FullKgS20, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The FullKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de FullKgS25, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The FullKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de FullKgS5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Keep Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep Current está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The Keep Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Keep Current, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The KeepCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de KeepCurS0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The KeepCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de KeepCurS10, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The KeepCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de KeepCurS15, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The KeepCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de KeepCurS20, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The KeepCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de KeepCurS25, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The KeepCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de KeepCurS5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current1, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current2 setting error,Please reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current2, vuelva a ajustarlo</translation>
     </message>
     <message>
         <source>The Limit Current3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current3, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current4, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current6, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current7, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current8, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Current9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Current9, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD1, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD3, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD4, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD6, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD7, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD8, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPD9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPD9, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit SPDt2 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit SPDt2, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limit Volt setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limit Volt, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Limited Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limited Current está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The Limited Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Limited Current, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Mode, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Pedal Type setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Pedal Type, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ReturnKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ReturnKgS0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ReturnKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ReturnKgS10, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ReturnKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ReturnKgS15, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ReturnKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ReturnKgS20, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ReturnKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ReturnKgS25, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The ReturnKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de ReturnKgS5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Slow-Start Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Slow-Start Mode, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The SpdMT setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de SpdMT, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>SpdMeter Signal está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de SpdMeter Signal, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Speed Limited setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Speed Limited, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Start Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Current está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The Start Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Start Current, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Start Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Voltage está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The Start Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Start Voltage, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartDegreeS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartDegreeS0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartDegreeS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartDegreeS10, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartDegreeS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartDegreeS15, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartDegreeS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartDegreeS20, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartDegreeS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartDegreeS25, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartDegreeS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartDegreeS5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartKgS0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartKgS10, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartKgS15, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartKgS20, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartKgS25, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The StartKgS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de StartKgS5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Startup Dgree is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startup Dgree está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The Startup Dgree setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Startup Dgree, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Stop Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Decay está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The Stop Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Stop Decay, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Time of stop is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of stop está fuera de rango, introdúzcalo de nuevo.</translation>
     </message>
     <message>
         <source>The Time of stop setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Time of stop, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The Work Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de Work Mode, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The maxCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de maxCurS0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The maxCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de maxCurS10, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The maxCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de maxCurS15, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The maxCurS20  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de maxCurS20, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The maxCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de maxCurS25, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The maxCurS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de maxCurS5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The minCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de minCurS0, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The minCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de minCurS10, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The minCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de minCurS15, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The minCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de minCurS20, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The minCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de minCurS25, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>The minCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de ajuste de minCurS5, vuelva a ajustarlo.</translation>
     </message>
     <message>
         <source>Throttle Handle Set successfully.</source>
@@ -2711,19 +2850,19 @@
     </message>
     <message>
         <source>Write The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al escribir: Básico</translation>
     </message>
     <message>
         <source>Write The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al escribir: Asistencia al pedaleo</translation>
     </message>
     <message>
         <source>Write The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al escribir: Acelerador</translation>
     </message>
     <message>
         <source>Write The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de suma de comprobación al escribir: Par</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2971,18 @@
     </message>
     <message>
         <source>The report could not be printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3060,6 +3211,208 @@
     <message>
         <source>Controller Info</source>
         <translation>Info del controlador</translation>
+    </message>
+    <message>
+        <source>Bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorCheck</name>
+    <message numerus="yes">
+        <source>%n sample outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulse counted in %1 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulses counted in %1 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technician:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job or bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed in this service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to compare with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No field changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed, not written to the controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These values were changed in the window but not written: the controller still holds the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 sample from %1 to %2 (%3 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 samples from %2 to %3 (%4 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque sensor readings over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, hardware V%3, firmware V%4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3409,6 +3762,205 @@
     </message>
 </context>
 <context>
+    <name>ambrel::HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reference, model or date (2026-12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bikes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What was &amp;done:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mparison:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no reference)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (imported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one visit to compare with the pages, or two visits to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two hold the same values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 values read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished">Leer</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written, read back %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not read)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::HistoryPreferencesPage</name>
     <message>
         <source>This &amp;computer</source>
@@ -3496,6 +4048,32 @@
     </message>
     <message>
         <source>Connected: %1 is ready (schema version %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryTools</name>
+    <message>
+        <source>His&amp;tory…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame number or job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not recorded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryWorker</name>
+    <message>
+        <source>History: the backups were not all imported: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3753,15 +4331,19 @@
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
-        <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>History not recorded: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History: %n record held on this computer until the shop server answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History: %n records held on this computer until the shop server answers.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1622,6 +1622,106 @@
         <source>TqVoltate(mV):</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A count of the speed signals the controller has received, as it reports it; when the count starts and whether it wraps depends on the controller&apos;s firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardware version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last high, in milliseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How long the speed signal was last low, in milliseconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manufacturer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nominal voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal count</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal high time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal low time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The battery voltage the controller is made for, as it reports it. It chooses the voltages the Low Battery Protect list offers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller&apos;s hardware version as it reports it: major and minor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The controller&apos;s model as it reports it: four characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The highest current the controller reports it can take. The entry check refuses a Limited Current above it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The maker&apos;s code the controller reports when it connects: four characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The present level of the speed signal input as the controller reports it (a number without a stated unit).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The torque sensor&apos;s output voltage now, in millivolts; compare it with the Torque page&apos;s Base Voltage and Error Voltage to check the sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The version of the controller&apos;s firmware as it reports it, four parts. What many settings do depends on this firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque sensor voltage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>milliseconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>signal level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClassicFileWindow</name>
@@ -1869,6 +1969,45 @@
     </message>
     <message>
         <source>%1 fields differ from %2:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FieldCatalogue</name>
+    <message>
+        <source>%1 to the controller&apos;s maximum current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its word; no entry check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accepted: %1, the range of its byte; no entry check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1, or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices follow the controller&apos;s nominal voltage: %1; or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1, from the connected controller&apos;s nominal voltage, or a number typed in. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choices: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2191,515 +2330,515 @@
     </message>
     <message>
         <source>Read The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Base</translation>
     </message>
     <message>
         <source>Read The Controller Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Controller</translation>
     </message>
     <message>
         <source>Read The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Pedalata assistita</translation>
     </message>
     <message>
         <source>Read The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Acceleratore</translation>
     </message>
     <message>
         <source>Read The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Coppia</translation>
     </message>
     <message>
         <source>Read The Tq Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in lettura: Tq</translation>
     </message>
     <message>
         <source>The 0BootTime setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di 0BootTime, reimpostare.</translation>
     </message>
     <message>
         <source>The BaseVH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di BaseVH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The BaseVL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di BaseVL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The BaseVoltage of  is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>BaseVoltage of è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The CurDecayS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di CurDecayS0, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di CurDecayS10, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di CurDecayS15, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di CurDecayS20, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di CurDecayS25, reimpostare.</translation>
     </message>
     <message>
         <source>The CurDecayS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di CurDecayS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Current Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Decay è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Current Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Current Decay, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV10KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV10KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV10KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV10KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV15KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV15KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV15KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV15KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV20KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV20KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV20KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV20KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV30KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV30KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV30KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV30KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV40KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV40KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV40KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV40KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV50KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV50KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV50KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV50KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV5KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV5KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV5KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV5KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV60KgH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV60KgH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The DeltaV60KgL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di DeltaV60KgL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The Designated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Designated Assist, reimpostare.</translation>
     </message>
     <message>
         <source>The Disignated Assist setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Disignated Assist, reimpostare.</translation>
     </message>
     <message>
         <source>The End Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>End Voltage è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The End Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di End Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVhighH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ErrorVhighH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVhighL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ErrorVhighL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVlowH Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ErrorVlowH Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVlowL Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ErrorVlowL Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The ErrorVoltage of Min is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ErrorVoltage of Min è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The FullKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di FullKgS0, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di FullKgS10, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di FullKgS15, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di FullKgS20, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di FullKgS25, reimpostare.</translation>
     </message>
     <message>
         <source>The FullKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di FullKgS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Keep Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keep Current è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Keep Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Keep Current, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di KeepCurS0, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di KeepCurS10, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di KeepCurS15, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di KeepCurS20, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di KeepCurS25, reimpostare.</translation>
     </message>
     <message>
         <source>The KeepCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di KeepCurS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current0, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current1, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current2 setting error,Please reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current2, reimpostare</translation>
     </message>
     <message>
         <source>The Limit Current3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current3, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current4, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current5, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current6, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current7, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current8, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Current9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Current9, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD0, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD1 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD1, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD3 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD3, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD4 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD4, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD5, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD6 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD6, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD7 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD7, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD8 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD8, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPD9 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPD9, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit SPDt2 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit SPDt2, reimpostare.</translation>
     </message>
     <message>
         <source>The Limit Volt setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limit Volt, reimpostare.</translation>
     </message>
     <message>
         <source>The Limited Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limited Current è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Limited Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Limited Current, reimpostare.</translation>
     </message>
     <message>
         <source>The Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Mode, reimpostare.</translation>
     </message>
     <message>
         <source>The Pedal Type setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Pedal Type, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ReturnKgS0, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ReturnKgS10, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ReturnKgS15, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ReturnKgS20, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ReturnKgS25, reimpostare.</translation>
     </message>
     <message>
         <source>The ReturnKgS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di ReturnKgS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Slow-Start Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Slow-Start Mode, reimpostare.</translation>
     </message>
     <message>
         <source>The SpdMT setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di SpdMT, reimpostare.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>SpdMeter Signal è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The SpdMeter Signal setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di SpdMeter Signal, reimpostare.</translation>
     </message>
     <message>
         <source>The Speed Limited setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Speed Limited, reimpostare.</translation>
     </message>
     <message>
         <source>The Start Current is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Current è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Start Current setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Start Current, reimpostare.</translation>
     </message>
     <message>
         <source>The Start Voltage is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Voltage è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Start Voltage setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Start Voltage, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartDegreeS0, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartDegreeS10, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartDegreeS15, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartDegreeS20, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartDegreeS25, reimpostare.</translation>
     </message>
     <message>
         <source>The StartDegreeS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartDegreeS5, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartKgS0, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartKgS10, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartKgS15, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartKgS20, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartKgS25, reimpostare.</translation>
     </message>
     <message>
         <source>The StartKgS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di StartKgS5, reimpostare.</translation>
     </message>
     <message>
         <source>The Startup Dgree is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Startup Dgree è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Startup Dgree setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Startup Dgree, reimpostare.</translation>
     </message>
     <message>
         <source>The Stop Decay is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Decay è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Stop Decay setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Stop Decay, reimpostare.</translation>
     </message>
     <message>
         <source>The Time of stop is out of range,Please input again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Time of stop è fuori intervallo, inserire di nuovo.</translation>
     </message>
     <message>
         <source>The Time of stop setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Time of stop, reimpostare.</translation>
     </message>
     <message>
         <source>The Work Mode setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di Work Mode, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di maxCurS0, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di maxCurS10, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di maxCurS15, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS20  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di maxCurS20, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di maxCurS25, reimpostare.</translation>
     </message>
     <message>
         <source>The maxCurS5  setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di maxCurS5, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS0 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di minCurS0, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS10 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di minCurS10, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS15 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di minCurS15, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS20 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di minCurS20, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS25 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di minCurS25, reimpostare.</translation>
     </message>
     <message>
         <source>The minCurS5 setting error,Please reset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di impostazione di minCurS5, reimpostare.</translation>
     </message>
     <message>
         <source>Throttle Handle Set successfully.</source>
@@ -2711,19 +2850,19 @@
     </message>
     <message>
         <source>Write The Basic Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in scrittura: Base</translation>
     </message>
     <message>
         <source>Write The Pedal Assist Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in scrittura: Pedalata assistita</translation>
     </message>
     <message>
         <source>Write The Throttle Handle Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in scrittura: Acceleratore</translation>
     </message>
     <message>
         <source>Write The Torque Info CheckSum Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di checksum in scrittura: Coppia</translation>
     </message>
 </context>
 <context>
@@ -2832,6 +2971,18 @@
     </message>
     <message>
         <source>The report could not be printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report &amp;language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report language</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3060,6 +3211,208 @@
     <message>
         <source>Controller Info</source>
         <translation>Info controller</translation>
+    </message>
+    <message>
+        <source>Bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SensorCheck</name>
+    <message numerus="yes">
+        <source>%n sample outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n samples outside the Error Voltage band %1 to %2 mV, the first %3 mV</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below the rest mean %3 mV; minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV above Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak %1 mV is %2 mV below Base Voltage %3 mV (rest not measured); minimum rise %4 mV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulse counted in %1 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pulses counted in %1 s</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ServiceReport</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service report: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technician:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Job or bike:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 bit/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed in this service</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to compare with: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No field changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed, not written to the controller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These values were changed in the window but not written: the controller still holds the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 sample from %1 to %2 (%3 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 samples from %2 to %3 (%4 s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque sensor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque sensor readings over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2, hardware V%3, firmware V%4</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3409,6 +3762,205 @@
     </message>
 </context>
 <context>
+    <name>ambrel::HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reference, model or date (2026-12)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Bikes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last visit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visits:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select two visits (Ctrl+click or Shift+arrows) to compare them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What was &amp;done:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mparison:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Apply Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The history cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no reference)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (imported)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 (hardware %3, firmware %4) on %5 at %6 bit/s, %7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select one visit to compare with the pages, or two visits to compare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The two hold the same values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 fields differ; Apply Selected puts the ticked values of %2 into the pages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 values put into the pages; nothing was sent. Review Changes or a page&apos;s Write sends them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 values read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation type="unfinished">Leggi</translation>
+    </message>
+    <message>
+        <source>accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque recording %1: %2 s, min %3, max %4, mean %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written, read back %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(not read)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3, %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ambrel::HistoryPreferencesPage</name>
     <message>
         <source>This &amp;computer</source>
@@ -3496,6 +4048,32 @@
     </message>
     <message>
         <source>Connected: %1 is ready (schema version %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryTools</name>
+    <message>
+        <source>His&amp;tory…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frame number or job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bike&apos;s reference (frame number, job or customer reference) under which this visit is kept in the service history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History not recorded: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::HistoryWorker</name>
+    <message>
+        <source>History: the backups were not all imported: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3753,15 +4331,19 @@
 <context>
     <name>ambrel::history::HistoryRecorder</name>
     <message>
-        <source>History: %n record(s) held on this computer until the shop server answers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>History not recorded: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A held record of an unknown kind (%1) is skipped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History: %n record held on this computer until the shop server answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History: %n records held on this computer until the shop server answers.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -149,6 +149,26 @@ TEST_F(HistoryEndToEnd, readWriteAndReportRecordAVisitEachUnderTheBike) {
               1);
 }
 
+// A bike's first write: the history has seen none of its values, so there is no "before" to
+// record; the window's start-up values (0 for Limited Current) are not the controller's.
+TEST_F(HistoryEndToEnd, aFirstWriteRecordsNoBeforeAndCountsInWords) {
+    const QString edited = editedFile("22");
+    ASSERT_EQ(run({"write", edited, "--page", "basic", "--bike", "NEW-1"}).exitCode, 0);
+
+    const QJsonArray visits = json({"history", "--bike", "NEW-1"}).array();
+    ASSERT_EQ(visits.size(), 1);
+    const QString id = QString::number(visits[0].toObject().value("id").toInt());
+    const QJsonObject write =
+        json({"history", "show", id}).object().value("events").toArray().at(0).toObject();
+    EXPECT_EQ(fieldOf(write, "LC").value("before").toString(), "");
+    EXPECT_EQ(fieldOf(write, "LC").value("value").toString(), "22");
+
+    const CliResult text = run({"history", "show", id});
+    EXPECT_TRUE(text.out.contains("\t\tLimited Current -> 22\n")) << text.out.toStdString();
+    const CliResult list = run({"history", "--bike", "NEW-1"});
+    EXPECT_TRUE(list.out.contains("\t0 reads, 1 write\n")) << list.out.toStdString();
+}
+
 TEST_F(HistoryEndToEnd, noHistoryBeforeOrAfterTheCommandRecordsNothing) {
     ASSERT_EQ(run({"--no-history", "read", path("a.el")}).exitCode, 0);
     ASSERT_EQ(run({"read", path("b.el"), "--no-history"}).exitCode, 0);

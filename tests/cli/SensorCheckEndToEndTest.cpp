@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         RiderCase{"RestNoisy", RiderProfile::Rest, "noisy", "rest", 3, 1,
                   "next: The reading wanders at rest"},
         RiderCase{"RestOutOfBand", RiderProfile::Rest, "out-of-band", "rest", 1, 1,
-                  "2 sample(s) outside the Error Voltage band 200 to 4800 mV, the first 4900 mV"},
+                  "2 samples outside the Error Voltage band 200 to 4800 mV, the first 4900 mV"},
         RiderCase{"LoadSound", RiderProfile::Load, "", "load", 1, 0,
                   "above Base Voltage 750 mV (rest not measured); minimum rise 300 mV"},
         RiderCase{"LoadStuck", RiderProfile::Load, "stuck", "load", 1, 1,
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         RiderCase{"TurningSound", RiderProfile::Turning, "", "speed", 1, 0,
                   "duty cycle 40 % is inside the band 20 to 80 %"},
         RiderCase{"TurningNoPulses", RiderProfile::Turning, "no-pulses", "speed", 1, 1,
-                  "0 pulse(s) counted in 0.5 s"}),
+                  "0 pulses counted in 0.5 s"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SensorCheckEndToEnd, aWholeCheckFollowsTheRiderAndPrintsOneJsonObject) {

@@ -4,7 +4,9 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include "history/HistoryStore.h"
 #include "tests/history/ThrowawayPostgres.h"
@@ -67,6 +69,46 @@ TEST(HistoryFaults, fileWithoutPermissionIsNamedInTheMessage) {
     EXPECT_EQ(writer.exitCode(), 6);
     const QString message = QString::fromLocal8Bit(writer.readAllStandardError());
     EXPECT_TRUE(message.contains(path)) << message.toStdString();
+}
+
+// A full disk, as SQLite meets it (the file may grow no further): the write is refused with the
+// file's name, nothing of it is kept half, and what was there before stays readable.
+TEST(HistoryFaults, fullDiskRefusesTheWriteWholeAndNamesTheFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("history.sqlite"));
+    HistoryStore::Opened opened = HistoryStore::open(fileAt(path));
+    ASSERT_TRUE(opened.store) << opened.error.toStdString();
+    HistoryStore& store = *opened.store;
+    VisitStart visit;
+    visit.uid = QStringLiteral("full-1");
+    visit.reference = QStringLiteral("WB-full");
+    visit.start = QDateTime::currentDateTime();
+    visit.program = QStringLiteral("Ambrel");
+    ASSERT_TRUE(store.startVisit(visit).ok());
+    QSqlQuery limit(store.database());
+    ASSERT_TRUE(limit.exec(QStringLiteral("PRAGMA page_count")) && limit.next());
+    ASSERT_TRUE(
+        limit.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(limit.value(0).toInt())));
+
+    Event event;
+    event.sequence = 1;
+    event.kind = EventKind::Read;
+    event.at = QDateTime::currentDateTime();
+    event.what = QStringLiteral("Read Flash");
+    for (int i = 0; i < 2000; ++i)
+        event.fields << FieldRecord{QStringLiteral("Basic"),
+                                    QStringLiteral("K%1").arg(i),
+                                    QString(200, QLatin1Char('9')),
+                                    {},
+                                    std::nullopt};
+    const Status refused = store.addEvent(visit.uid, event);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_TRUE(refused.error.contains(path)) << refused.error.toStdString();
+
+    const auto kept = store.visit(visit.uid);
+    ASSERT_TRUE(kept.ok()) << kept.error.toStdString();
+    ASSERT_TRUE(kept.value);
+    EXPECT_TRUE(kept.value->events.isEmpty()) << "no half of the event is kept";
 }
 
 TEST(HistoryFaults, unreachableServerIsNamedAndGivenUpQuickly) {

@@ -59,7 +59,8 @@ TEST(HistoryRecorder, recordsHeldWhileTheServerIsAwayArriveOnceInOrder) {
         EXPECT_TRUE(recorder.endVisit(QStringLiteral("v1"), QDateTime::currentDateTime()).ok());
         EXPECT_TRUE(recorder.startVisit(visitOf(QStringLiteral("v2"))).ok());
         EXPECT_EQ(recorder.heldCount(), 4);
-        EXPECT_TRUE(recorder.statusLine().contains(QStringLiteral("held on this computer")))
+        EXPECT_TRUE(
+            recorder.statusLine().contains(QStringLiteral("4 records held on this computer")))
             << recorder.statusLine().toStdString();
     }
     ASSERT_TRUE(server.start());

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "files/ParameterFile.h"
@@ -219,6 +220,27 @@ TEST(SimProgram, scanFindsItThroughItsLinkAndItsHangUpClosesThePort) {
     EXPECT_FALSE(connection.send(ReadRequest(BlockBasic)));
     program.stop();
     EXPECT_FALSE(QFileInfo::exists(link));
+}
+
+// A value the controller could not send is refused before the port opens, with what is wanted.
+TEST(SimProgram, refusesAnOptionsBadNumberWithWhatItTakes) {
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{"--max-current", "abc"}, "--max-current needs a whole number from 0 to 255, not 'abc'"},
+        {{"--voltage-code", "256"}, "--voltage-code needs a whole number from 0 to 255, not '256'"},
+        {{"--switch-answer-delay", "-5"},
+         "--switch-answer-delay needs a whole number from 0 to 60000, not '-5'"},
+    };
+    for (const auto& row : cases) {
+        QProcess program;
+        program.start(SimProcess::programPath(), row.arguments);
+        ASSERT_TRUE(program.waitForFinished(10000));
+        EXPECT_EQ(program.exitCode(), 2) << row.message;
+        EXPECT_TRUE(program.readAllStandardOutput().isEmpty()) << row.message;
+        EXPECT_TRUE(program.readAllStandardError().contains(row.message)) << row.message;
+    }
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 StepVerdict::Pass,
                                 "outside the Error Voltage band 200 to 4800 mV, the first 4900 mV"},
                       RiderCase{"NoSpeedPulses", "no-pulses", StepVerdict::Pass, StepVerdict::Pass,
-                                StepVerdict::Fail, "0 pulse(s) counted"}),
+                                StepVerdict::Fail, "0 pulses counted"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

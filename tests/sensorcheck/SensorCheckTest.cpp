@@ -94,7 +94,7 @@ TEST(RestVerdict, aSampleJustOutsideTheBandFailsAndOnTheEdgePasses) {
     EXPECT_EQ(outside.verdict, StepVerdict::Fail);
     EXPECT_EQ(outside.figures.outsideBand, 1);
     EXPECT_TRUE(outside.reasons.contains(
-        QStringLiteral("1 sample(s) outside the Error Voltage band 200 to 4800 mV, the first "
+        QStringLiteral("1 sample outside the Error Voltage band 200 to 4800 mV, the first "
                        "199 mV")));
     EXPECT_TRUE(outside.next.contains(QStringLiteral("Error Voltage band")));
 }
@@ -113,6 +113,14 @@ TEST(LoadVerdict, riseIsMeasuredFromTheRestMeanOrBaseVoltage) {
     const StepResult oneShort = judgeLoad(samples, 3311, kSettings, tolerances);
     EXPECT_EQ(oneShort.verdict, StepVerdict::Fail);
     EXPECT_EQ(oneShort.figures.riseMv, 299);
+
+    // A peak under the rest mean is below it, not a negative rise above it.
+    const StepResult under = judgeLoad(samples, 3700, kSettings, tolerances);
+    EXPECT_EQ(under.verdict, StepVerdict::Fail);
+    EXPECT_EQ(under.figures.riseMv, -90);
+    EXPECT_TRUE(under.reasons.contains(
+        QStringLiteral("peak 3610 mV is 90 mV below the rest mean 3700 mV; minimum rise 300 mV")))
+        << under.reasons.join(QLatin1Char('|')).toStdString();
 
     const StepResult fromBase = judgeLoad(samples, std::nullopt, kSettings, tolerances);
     EXPECT_EQ(fromBase.verdict, StepVerdict::Pass);
@@ -179,9 +187,11 @@ INSTANTIATE_TEST_SUITE_P(
         SpeedCase{"DutyOneUnderTheBottom", pulses({{10, 0, 19, 81}, {11, 0, 19, 81}}),
                   StepVerdict::Fail, "duty cycle 19 % is outside the band 20 to 80 %"},
         SpeedCase{"NoPulses", pulses({{10, 0, 40, 60}, {10, 0, 40, 60}}), StepVerdict::Fail,
-                  "0 pulse(s) counted in 0.5 s"},
+                  "0 pulses counted in 0.5 s"},
+        SpeedCase{"OnePulse", pulses({{10, 0, 40, 60}, {11, 1, 40, 60}}), StepVerdict::Pass,
+                  "1 pulse counted in 0.5 s"},
         SpeedCase{"CountWrapsAtSixteenBits", pulses({{65534, 0, 50, 50}, {2, 1, 50, 50}}),
-                  StepVerdict::Pass, "4 pulse(s) counted in 0.5 s"},
+                  StepVerdict::Pass, "4 pulses counted in 0.5 s"},
         SpeedCase{"NoPulseTimes", pulses({{10, 0, 0, 0}, {12, 1, 0, 0}}), StepVerdict::Fail,
                   "no pulse times reported; duty cycle band 20 to 80 %"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -213,6 +213,10 @@ void FieldHelpTools::fillDescriptions() {
 }
 
 bool FieldHelpTools::eventFilter(QObject* watched, QEvent* event) {
+    // Every event of every field passes here: the others go on before the field is looked up.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ToolTip && type != QEvent::ContextMenu && type != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
     if (const DisplayEntry* display = displayOf(watched);
         display && event->type() == QEvent::ToolTip) {
         QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), toolTipText(*display),

@@ -1,5 +1,6 @@
 #include "ui/report/ReportDialog.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "report/ReportDocument.h"
 #include "report/ReportHtml.h"
 #include "report/TorqueChartImage.h"
+#include "translations/ScopedLanguage.h"
 #include "ui/common/MessageBoxes.h"
 #include "ui/common/ObjectNames.h"
 #include "ui/common/WindowPlacement.h"
@@ -65,6 +67,7 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
       m_technician(new QLineEdit(this)),
       m_reference(new QLineEdit(this)),
       m_notes(textBox(5, this)),
+      m_language(new QComboBox(this)),
       m_preview(new QTextBrowser(this)) {
     setObjectName(ambrel::objectName(NamedWidget::ServiceReportDialog));
     setWindowTitle(QCoreApplication::translate("ReportDialog", "Service Report"));
@@ -96,6 +99,18 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
             QCoreApplication::translate("ReportDialog", entry.description));
         form->addRow(label, entry.field);
     }
+    // The report in the language of whoever reads it; the program's by default.
+    m_language->addItem(QCoreApplication::translate("ReportDialog", "The program's language"),
+                        QString());
+    m_language->addItem(languageNameInItself(QStringLiteral("en")), QStringLiteral("en"));
+    for (const QString& code : translatedLanguages())
+        m_language->addItem(languageNameInItself(code), code);
+    auto* languageLabel =
+        new QLabel(QCoreApplication::translate("ReportDialog", "Report &language:"), this);
+    languageLabel->setBuddy(m_language);
+    m_language->setAccessibleName(QCoreApplication::translate("ReportDialog", "Report language"));
+    form->addRow(languageLabel, m_language);
+    connect(m_language, &QComboBox::currentIndexChanged, this, &ReportDialog::refreshPreview);
 
     readAsPlainText(m_preview);
     m_preview->setObjectName(ambrel::objectName(NamedWidget::ReportPreview));
@@ -154,7 +169,10 @@ ReportDialog::ReportDialog(QString program, ReportOfWindow reportOfWindow, Messa
         connect(box, &QPlainTextEdit::textChanged, this, &ReportDialog::headerChanged);
 }
 
+QString ReportDialog::reportLanguage() const { return m_language->currentData().toString(); }
+
 ServiceReport ReportDialog::report() const {
+    const ScopedLanguage language(reportLanguage());
     ServiceReport report = m_reportOfWindow();
     report.header = {m_shopName->text(), m_shopAddress->toPlainText(), m_technician->text(),
                      m_reference->text(), m_notes->toPlainText()};
@@ -164,6 +182,7 @@ ServiceReport ReportDialog::report() const {
 void ReportDialog::refreshPreview() {
     m_previewDue.stop();
     const ServiceReport current = report();
+    const ScopedLanguage language(reportLanguage());
     auto* document = new QTextDocument(m_preview);
     const QImage chart =
         torqueChartImage(current.torque, QSize(kPreviewChartWidth * 2, kPreviewChartWidth));
@@ -176,14 +195,17 @@ void ReportDialog::refreshPreview() {
 }
 
 bool ReportDialog::savePdf(const QString& path) {
-    const ReportFileResult result =
-        writeServiceReportPdf(report(), path, localePageSize(QLocale()));
+    const ServiceReport current = report();
+    const ScopedLanguage language(reportLanguage());
+    const ReportFileResult result = writeServiceReportPdf(current, path, localePageSize(QLocale()));
     if (!result.ok()) m_boxes.error(result.error);
     return result.ok();
 }
 
 bool ReportDialog::saveHtml(const QString& path) {
-    const ReportFileResult result = writeServiceReportHtml(report(), path);
+    const ServiceReport current = report();
+    const ScopedLanguage language(reportLanguage());
+    const ReportFileResult result = writeServiceReportHtml(current, path);
     if (!result.ok()) m_boxes.error(result.error);
     return result.ok();
 }
@@ -216,7 +238,9 @@ void ReportDialog::print() {
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QCoreApplication::translate("ReportDialog", "Print Service Report"));
     if (dialog.exec() != QDialog::Accepted) return;
-    if (paintServiceReport(report(), printer) == 0)
+    const ServiceReport current = report();
+    const ScopedLanguage language(reportLanguage());
+    if (paintServiceReport(current, printer) == 0)
         m_boxes.error(
             QCoreApplication::translate("ReportDialog", "The report could not be printed"));
 }

@@ -10,6 +10,7 @@
 
 #include "report/ServiceReport.h"
 
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -43,6 +44,8 @@ public:
     QLineEdit* technician() const { return m_technician; }
     QLineEdit* reference() const { return m_reference; }
     QPlainTextEdit* notes() const { return m_notes; }
+    // The report's language: the program's (the first item), English or another.
+    QComboBox* language() const { return m_language; }
 
     // A new controller is connected: the job's fields (technician, job, notes) empty; the shop's
     // stay.
@@ -63,6 +66,8 @@ private:
     void print();
     void headerChanged();
     QString suggestedName(const QString& suffix) const;
+    // The report's language as chosen: "" for the program's.
+    QString reportLanguage() const;
 
     QString m_program;
     ReportOfWindow m_reportOfWindow;
@@ -73,6 +78,7 @@ private:
     QLineEdit* m_technician;
     QLineEdit* m_reference;
     QPlainTextEdit* m_notes;
+    QComboBox* m_language;
     QTextBrowser* m_preview;
     QTimer m_previewDue;
 };

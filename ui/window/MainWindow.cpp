@@ -28,6 +28,7 @@
 #include "ui/common/WindowPlacement.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
+#include "ui/history/HistoryTools.h"
 #include "ui/parameterfiles/FileTools.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(const BuildProfile& profile, std::unique_ptr<MessageBoxes
     wireRangeMarks();
     wireFieldHelp();
     wireReview();
+    wireHistory();
 
     showPage(m_profile.startPage);
     fitToScreen();
@@ -221,6 +223,7 @@ void MainWindow::wireButtons() {
                     !speedLimitsConfirmed(*m_boxes, bikeClass, m_model->shown(), pages))
                     return;
                 m_linkStatus->commandStarted(catalogueText(waitingName(command)));
+                if (m_historyTools) m_historyTools->commandStarting(command);
                 m_commands->run(command);
                 m_linkStatus->commandFinished();
             });

@@ -38,6 +38,7 @@ class SensorCheckTools;
 class WebLink;
 class ReviewTools;
 class PreferencesTools;
+class HistoryTools;
 
 // The main window: the parameter pages, the link controls, the controller's identity, the menu.
 // It builds the window and wires its parts; the parameter files are its FileTools', the torque
@@ -93,6 +94,9 @@ private:
     void wireReview();
     // "Tools" > "Torque Sensor Check…", a user of the window's monitor polling.
     void buildSensorCheck();
+    // The service history: the visit recorded from the window, "File" > "History…".
+    void wireHistory();
+    void startHistory();
     // The marks of values a write would refuse for their range, as they are typed.
     void wireRangeMarks();
     // Writes the stored values of one page, in file order.
@@ -129,6 +133,7 @@ private:
     ReportTools* m_reportTools = nullptr;
     ReviewTools* m_reviewTools = nullptr;
     PreferencesTools* m_preferences = nullptr;
+    HistoryTools* m_historyTools = nullptr;
     bool m_shown = false;
     bool m_portListDue = false;
     bool m_portsListed = false;

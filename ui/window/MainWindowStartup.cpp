@@ -58,6 +58,9 @@ void MainWindow::listPorts() {
     ports->addItems(availablePorts());
     ports->setCurrentIndex(ports->count() > 0 ? 0 : -1);
     m_portsListed = true;
+    // The service history's store is opened once the window is on the screen.
+    QMetaObject::invokeMethod(
+        this, [this] { startHistory(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::fillPage(const FieldUpdates& stored, Page page) {

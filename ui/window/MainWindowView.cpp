@@ -52,6 +52,7 @@ void MainWindowView::fillFields(const FieldUpdates& updates) { m_model.write(upd
 void MainWindowView::showPageAndFocus(Page page, std::string_view key) {
     m_showPage(page);
     if (QWidget* widget = m_fields.widget(page, key)) widget->setFocus(Qt::OtherFocusReason);
+    if (m_observers.fieldShown) m_observers.fieldShown(page, key);
 }
 
 void MainWindowView::setCommandsEnabled(std::span<const Command> commands, bool enabled) {

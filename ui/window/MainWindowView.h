@@ -55,6 +55,8 @@ public:
         std::function<void(const ControllerInfo&)> identityShown;
         std::function<void(bool on)> monitorTimerSet;
         std::function<void(const QString& note)> entryRefused;
+        // A page and one of its fields brought to the front (a refused write, a failed check).
+        std::function<void(Page, std::string_view key)> fieldShown;
     };
     void setObservers(Observers observers);
 

@@ -20,6 +20,7 @@
 #include "ui/common/QtText.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
+#include "ui/history/HistoryTools.h"
 #include "ui/parameterfiles/FileTools.h"
 #include "ui/preferences/HistoryPreferencesPage.h"
 #include "ui/preferences/LanguagePreferencesPage.h"
@@ -85,11 +86,14 @@ void MainWindow::wireObservers() {
             [this](const FieldUpdates& values) {
                 if (m_reviewTools) m_reviewTools->pagesReported(values);
                 if (m_sensorCheckTools) m_sensorCheckTools->torqueReported();
+                if (m_historyTools)
+                    m_historyTools->controllerReported(values, m_dispatcher->pendingOperation());
             },
         .readFlashCompleted =
             [this] {
                 m_fileTools->backUpController();
                 m_reportTools->readFlashCompleted();
+                if (m_historyTools) m_historyTools->readFlashCompleted();
             },
         .identityShown =
             [this](const ControllerInfo& info) {
@@ -103,6 +107,9 @@ void MainWindow::wireObservers() {
                 if (m_sensorCheckTools) m_sensorCheckTools->connected();
                 m_fieldHelp->controllerIdentified(info);
                 m_connectionCheckTools->controllerAnswered();
+                if (m_historyTools)
+                    m_historyTools->controllerIdentified(info, m_panel->portList()->currentText(),
+                                                         m_connection->port().baudRate());
                 QMetaObject::invokeMethod(
                     m_rangeMarks,
                     [this] { m_rangeMarks->setMaxCurrent(m_dispatcher->maxCurrent()); },
@@ -110,7 +117,16 @@ void MainWindow::wireObservers() {
             },
         .monitorTimerSet =
             [this](bool on) { m_linkStatus->pollingChanged(on, m_monitorTimer.interval()); },
-        .entryRefused = [this](const QString& note) { m_linkStatus->showNote(note); },
+        .entryRefused =
+            [this](const QString& note) {
+                m_linkStatus->showNote(note);
+                if (m_historyTools) m_historyTools->entryRefused();
+            },
+        .fieldShown =
+            [this](Page page, std::string_view key) {
+                if (m_historyTools)
+                    m_historyTools->fieldShown(page, key, m_dispatcher->pendingOperation());
+            },
     });
     m_dispatcher->observePendingOperation(
         [this](PendingOperation operation) { m_linkStatus->pendingOperationChanged(operation); });

@@ -85,7 +85,19 @@ RightPanel::RightPanel(const BuildProfile& profile, const QString& webAddressTex
     m_speedList = makeEditableList(NamedWidget::SpeedList,
                                    QT_TRANSLATE_NOOP("RightPanel", "Bandrate:"), network);
     for (std::string_view speed : profile.speedItems) m_speedList->addItem(toQString(speed));
-    form->addRow(QCoreApplication::translate("RightPanel", "Port:"), m_portList);
+    // "Bike:" stands beside the port, so that the panel grows no taller.
+    m_bikeList = makeEditableList(NamedWidget::BikeReferenceList,
+                                  QT_TRANSLATE_NOOP("RightPanel", "Bike:"), network);
+    auto* bikeLabel = new QLabel(QCoreApplication::translate("RightPanel", "&Bike:"), network);
+    bikeLabel->setBuddy(m_bikeList);
+    auto* portRow = new QHBoxLayout;
+    portRow->setContentsMargins(0, 0, 0, 0);
+    portRow->addWidget(m_portList, 1);
+    portRow->addWidget(bikeLabel);
+    portRow->addWidget(m_bikeList, 1);
+    auto* portLabel = new QLabel(QCoreApplication::translate("RightPanel", "Port:"), network);
+    portLabel->setBuddy(m_portList);
+    form->addRow(portLabel, portRow);
     form->addRow(QCoreApplication::translate("RightPanel", "Bandrate:"), m_speedList);
     m_connect = makeButton(Command::Connect, QT_TRANSLATE_NOOP("Buttons", "Connect"), network);
     m_close = makeButton(Command::Close, QT_TRANSLATE_NOOP("Buttons", "Close"), network);

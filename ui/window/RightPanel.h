@@ -24,6 +24,8 @@ public:
     ClickableLabel* webLabel() const { return m_webLabel; }
     QComboBox* portList() const { return m_portList; }
     QComboBox* speedList() const { return m_speedList; }
+    // "Bike:": the reference the service history keeps the visit under.
+    QComboBox* bikeList() const { return m_bikeList; }
     QPushButton* connectButton() const { return m_connect; }
     QPushButton* closeButton() const { return m_close; }
 
@@ -44,6 +46,7 @@ private:
     ClickableLabel* m_webLabel;
     QComboBox* m_portList;
     QComboBox* m_speedList;
+    QComboBox* m_bikeList;
     QPushButton* m_connect;
     QPushButton* m_close;
     QPushButton* m_readFlash;

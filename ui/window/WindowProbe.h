@@ -16,6 +16,7 @@ class DifferencesDialog;
 class ReportTools;
 class RestoreBackupDialog;
 class ReviewTools;
+class HistoryTools;
 
 // The one way in for tests and benchmarks: the main window's parts and the actions its menus,
 // buttons and start-up run, which the program itself reaches only through the window.
@@ -54,6 +55,7 @@ public:
     ReviewTools* reviewTools() const { return m_window.m_reviewTools; }
     // Null in a program without the torque monitor.
     SensorCheckTools* sensorCheckTools() const { return m_window.m_sensorCheckTools; }
+    HistoryTools* historyTools() const { return m_window.m_historyTools; }
 
     // The secondary windows: built on first use.
     AboutDialog* aboutDialog() const { return m_window.aboutDialog(); }

@@ -143,9 +143,10 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     ASSERT_NE(top[0]->menu(), nullptr);
     QStringList fileItems;
     for (QAction* item : top[0]->menu()->actions()) fileItems << shown(item);
-    // Save and Load as ever, then the backups, the comparison, the recent files and the report.
+    // Save and Load as ever, then the backups, the comparison, the recent files, the report and
+    // the service history.
     EXPECT_EQ(fileItems, QStringList({"Save", "Load", "", "Restore Backup…", "Compare With File…",
-                                      "Recent Files", "Service Report…"}));
+                                      "Recent Files", "Service Report…", "History…"}));
     // "Edit" with the field help after "File"; "Tools" after it.
     EXPECT_EQ(shown(top[1]), "Edit");
     ASSERT_NE(top[1]->menu(), nullptr);
