@@ -3270,6 +3270,13 @@
     </message>
 </context>
 <context>
+    <name>SensorCheckTools</name>
+    <message>
+        <source>Torque &amp;Sensor Check…</source>
+        <translation>Drehmoment&amp;sensor-Prüfung…</translation>
+    </message>
+</context>
+<context>
     <name>ServiceReport</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -3414,13 +3421,6 @@
     <message>
         <source>%1 %2, hardware V%3, firmware V%4</source>
         <translation>%1 %2, Hardware V%3, Firmware V%4</translation>
-    </message>
-</context>
-<context>
-    <name>SensorCheckTools</name>
-    <message>
-        <source>Torque &amp;Sensor Check…</source>
-        <translation>Drehmoment&amp;sensor-Prüfung…</translation>
     </message>
 </context>
 <context>

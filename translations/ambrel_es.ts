@@ -3269,6 +3269,13 @@
     </message>
 </context>
 <context>
+    <name>SensorCheckTools</name>
+    <message>
+        <source>Torque &amp;Sensor Check…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ServiceReport</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -3412,13 +3419,6 @@
     </message>
     <message>
         <source>%1 %2, hardware V%3, firmware V%4</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SensorCheckTools</name>
-    <message>
-        <source>Torque &amp;Sensor Check…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

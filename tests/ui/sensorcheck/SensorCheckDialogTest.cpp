@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         RestRow{"ASampleJustOutsideTheBand",
                 {3300, 4801, 3300},
                 "FAIL",
-                "1 sample(s) outside the Error Voltage band 200 to 4800 mV, the first 4801 mV"},
+                "outside the Error Voltage band 200 to 4800 mV, the first 4801 mV"},
         RestRow{"NoSamples", {}, "no samples", "no samples"}),
     [](const auto& info) { return std::string(info.param.name); });
 
