@@ -58,29 +58,33 @@ void Connection::connectToController(const QString& portText) {
 }
 
 void Connection::sendBaudSwitch() {
-    const Bytes request = BaudSwitchRequest(m_profile.switchSpeed);
-    const qint32 candidate = m_port.baudRate();
-    m_pause(kBaudSwitchPauseMs);
-    if (!m_port.write(request)) {
+    if (!runBaudSwitch(m_profile, *this)) {
         emit scanEnded();
         emit plainBox(QString::fromLatin1(kErrorSending));
-        return;
     }
-    emit scanRequestSent(candidate);
-    m_pause(kBaudSwitchPauseMs);
-    // setBaudRate lets the request leave at the candidate speed before it switches.
-    m_port.setBaudRate(m_profile.switchSpeed);
-    m_scanTimer.start();
 }
 
 void Connection::onScanTick() {
-    if (m_profile.scanAdvancesSpeed) {
-        const int next = nextScanPosition(m_profile, speedPosition());
-        selectSpeedPosition(next);
-        m_port.setBaudRate(speedAt(next));
+    if (!runScanTick(m_profile, speedPosition(), *this)) {
+        emit scanEnded();
+        emit plainBox(QString::fromLatin1(kErrorSending));
     }
-    m_scanTimer.stop();
-    sendBaudSwitch();
+}
+
+void Connection::scanPause(int milliseconds) { m_pause(milliseconds); }
+
+bool Connection::sendScanRequest(std::span<const std::uint8_t> request, int candidateSpeed) {
+    if (!m_port.write(request)) return false;
+    emit scanRequestSent(candidateSpeed);
+    return true;
+}
+
+// setBaudRate lets a request written before leave at the candidate speed before it switches.
+void Connection::setScanLineSpeed(int speed) { m_port.setBaudRate(speed); }
+
+void Connection::startScanTimer(int milliseconds) {
+    m_scanTimer.setInterval(milliseconds);
+    m_scanTimer.start();
 }
 
 void Connection::closeConnection() {

@@ -12,6 +12,7 @@
 #include "link/SerialPort.h"
 #include "protocol/BuildProfile.h"
 #include "protocol/ControllerLink.h"
+#include "protocol/ScanSteps.h"
 
 namespace ambrel {
 
@@ -19,7 +20,7 @@ namespace ambrel {
 // nothing itself: the window connects the signals to its boxes and buttons and lends it the
 // "Bandrate:" list through setSpeedList(). What differs between the programs (device-name lookup,
 // speed list, switch speed, scan interval, whether the scan advances) comes from the profile.
-class Connection : public QObject, public ControllerLink {
+class Connection : public QObject, public ControllerLink, private ScanStepLink {
     Q_OBJECT
 
 public:
@@ -92,6 +93,15 @@ signals:
 
 private:
     void selectSpeedPosition(int position);
+
+    // ScanStepLink
+    void scanPause(int milliseconds) override;
+    bool sendScanRequest(std::span<const std::uint8_t> request, int candidateSpeed) override;
+    int scanLineSpeed() const override { return m_port.baudRate(); }
+    void setScanLineSpeed(int speed) override;
+    void selectScanPosition(int position) override { selectSpeedPosition(position); }
+    void startScanTimer(int milliseconds) override;
+    void stopScanTimer() override { m_scanTimer.stop(); }
 
     const BuildProfile& m_profile;
     SerialPort m_port;

@@ -79,6 +79,11 @@ void Pty::close() {
     m_master = -1;
 }
 
+void Pty::hangUp() {
+    if (m_master >= 0) ::close(m_master);
+    m_master = -1;
+}
+
 int Pty::lineSpeed() const {
     termios settings{};
     if (m_slaveHold < 0 || ::tcgetattr(m_slaveHold, &settings) != 0) return 0;

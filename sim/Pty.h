@@ -17,6 +17,12 @@ public:
     // Empty on success, else what failed.
     std::string open();
     void close();
+    // Closes the controller's end only, as an unplugged cable does: the tool's descriptors hang
+    // up and the device path goes away. The slave descriptor held here stays open until close(),
+    // so that the system keeps the path's number for this pair: otherwise the next pseudo-terminal
+    // opened anywhere gets the same path at once, and a tool reopening the port by name would
+    // reach a stranger instead of finding its device gone.
+    void hangUp();
     bool isOpen() const { return m_master >= 0; }
 
     int masterFd() const { return m_master; }

@@ -72,6 +72,20 @@ bool parseSensorFault(std::string_view text, SensorFaults& faults) {
     return true;
 }
 
+std::string sensorFaultProblem(std::string_view text) {
+    const std::size_t equals = text.find('=');
+    const std::string name(text.substr(0, equals));
+    const bool takesValue = name == "stuck" || name == "offset";
+    const bool known = takesValue || name == "noisy" || name == "out-of-band" ||
+                       name == "no-pulses" || name == "none";
+    if (!known)
+        return "unknown sensor fault '" + std::string(text) + "' (" +
+               std::string(sensorFaultNames()) + ")";
+    if (!takesValue) return "sensor fault '" + name + "' takes no value";
+    return "sensor fault '" + name + "' needs whole millivolts after '=', not '" +
+           std::string(text.substr(equals + 1)) + "'";
+}
+
 std::string_view sensorFaultNames() {
     return "stuck[=MV], noisy, offset[=MV], out-of-band, no-pulses, none";
 }

@@ -38,6 +38,9 @@ std::string_view riderProfileNames();
 // unknown name.
 bool parseSensorFault(std::string_view text, SensorFaults& faults);
 std::string_view sensorFaultNames();
+// Why parseSensorFault refused text, for a message: "'noisy' takes no value", "'stuck' needs
+// whole millivolts after '=', not 'abc'", or that there is no such fault.
+std::string sensorFaultProblem(std::string_view text);
 
 struct SensorBand {
     int baseVoltageMv = 0;

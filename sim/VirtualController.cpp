@@ -287,7 +287,7 @@ void VirtualController::sendDue() {
 }
 
 void VirtualController::hangUpLocked() {
-    m_pty.close();
+    m_pty.hangUp();
     m_outgoing.clear();
     m_parser.reset();
     m_hungUp = true;
@@ -363,7 +363,7 @@ SensorFaults VirtualController::sensorFaults() const {
 void VirtualController::hangUp() {
     std::unique_lock lock(m_mutex);
     if (!m_running) {
-        m_pty.close();
+        m_pty.hangUp();
         m_hungUp = true;
         return;
     }

@@ -92,8 +92,7 @@ bool runCommand(VirtualController& controller, const std::string& line) {
             controller.setSensorFaults(faults);
             say("ok sensor " + argument);
         } else {
-            say("error: unknown sensor fault '" + argument + "' (" +
-                std::string(ambrel::sim::sensorFaultNames()) + ")");
+            say("error: " + ambrel::sim::sensorFaultProblem(argument));
         }
     } else if (command == "baud") {
         const int speed = std::atoi(argument.c_str());
@@ -265,8 +264,8 @@ int main(int argc, char* argv[]) {
     ambrel::sim::SensorFaults sensorFaults;
     for (const QString& name : parser.values(sensorFault)) {
         if (!ambrel::sim::parseSensorFault(name.toStdString(), sensorFaults)) {
-            std::fprintf(stderr, "ambrel-sim: unknown sensor fault '%s' (%s)\n", qPrintable(name),
-                         ambrel::sim::sensorFaultNames().data());
+            std::fprintf(stderr, "ambrel-sim: %s\n",
+                         ambrel::sim::sensorFaultProblem(name.toStdString()).c_str());
             return 2;
         }
     }

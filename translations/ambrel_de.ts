@@ -1807,12 +1807,6 @@
         <translation>Prüfe…</translation>
     </message>
     <message>
-        <source>Connection check of %1
-</source>
-        <translation>Verbindungsprüfung von %1
-</translation>
-    </message>
-    <message>
         <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
         <translation>Eine Zeile je Prüfung: OK, WARNING oder PROBLEM, der Befund und die Abhilfe</translation>
     </message>

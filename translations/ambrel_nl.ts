@@ -1807,11 +1807,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Connection check of %1
-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>One line per check: OK, WARNING or PROBLEM, what was found, and the fix</source>
         <translation type="unfinished"></translation>
     </message>

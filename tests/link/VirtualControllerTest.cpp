@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
+#include <vector>
 
 #include "files/ParameterFile.h"
 #include "link/Connection.h"
@@ -194,6 +196,25 @@ TEST(ControllerMemory, parameterFileFillsTheBlocksAsTheToolWouldEncodeThem) {
     EXPECT_NE(sim::loadParameterFile(sim.controller(), folder.filePath("missing.el")), "");
 }
 
+// A tool reopens its port by name after a hang-up and must find its device gone, not a pseudo-
+// terminal another controller (or another program) opened meanwhile under the freed name.
+TEST(ControllerHangUp, keepsItsDeviceNameFromLaterPseudoTerminalsUntilItStops) {
+    sim::VirtualController gone;
+    ASSERT_EQ(gone.start(), "");
+    const std::string path = gone.devicePath();
+    gone.hangUp();
+    ASSERT_TRUE(gone.isHungUp());
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+
+    std::vector<std::unique_ptr<sim::VirtualController>> later;
+    for (int i = 0; i < 3; ++i) {
+        later.push_back(std::make_unique<sim::VirtualController>());
+        ASSERT_EQ(later.back()->start(), "");
+        EXPECT_NE(later.back()->devicePath(), path);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
 // ambrel-sim as the end-to-end tests start it: a program, a link, commands on standard input.
 TEST(SimProgram, scanFindsItThroughItsLinkAndItsHangUpClosesThePort) {
     const QString link =
@@ -222,8 +243,9 @@ TEST(SimProgram, scanFindsItThroughItsLinkAndItsHangUpClosesThePort) {
     EXPECT_FALSE(QFileInfo::exists(link));
 }
 
-// A value the controller could not send is refused before the port opens, with what is wanted.
-TEST(SimProgram, refusesAnOptionsBadNumberWithWhatItTakes) {
+// A value the controller could not send, or a sensor fault it cannot play, is refused before the
+// port opens, with what is wanted.
+TEST(SimProgram, refusesAnOptionsBadValueWithWhatItTakes) {
     const struct {
         QStringList arguments;
         const char* message;
@@ -232,6 +254,10 @@ TEST(SimProgram, refusesAnOptionsBadNumberWithWhatItTakes) {
         {{"--voltage-code", "256"}, "--voltage-code needs a whole number from 0 to 255, not '256'"},
         {{"--switch-answer-delay", "-5"},
          "--switch-answer-delay needs a whole number from 0 to 60000, not '-5'"},
+        {{"--sensor-fault", "noisy=3"}, "sensor fault 'noisy' takes no value"},
+        {{"--sensor-fault", "stuck=abc"},
+         "sensor fault 'stuck' needs whole millivolts after '=', not 'abc'"},
+        {{"--sensor-fault", "wobbly"}, "unknown sensor fault 'wobbly' (stuck[=MV], noisy"},
     };
     for (const auto& row : cases) {
         QProcess program;

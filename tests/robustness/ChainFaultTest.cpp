@@ -182,14 +182,10 @@ TEST_P(ChainFault, showsItsOutcomeKeepsThePagesWholeAndStaysUsable) {
             break;
         case Strike::HangUpAfterAnswer:
             line.beforeRequest(-1, {});
+            line.hangUpOnceAnswerRead(sentMark, sentMark + static_cast<std::size_t>(row.step));
             break;
     }
     e.click(chainButton(row.chain));
-    if (row.strike == Strike::HangUpAfterAnswer) {
-        ASSERT_TRUE(line.waitUntilAnswerTaken(sentMark + static_cast<std::size_t>(row.step)))
-            << "answer " << row.step << " did not reach the window";
-        e.sim->hangUp();
-    }
     if (row.strike == Strike::HangUpWhileWaiting) {
         AMBREL_ASSERT_WITHIN(e.sim->requests().size() > heardMark + row.step, 10s);
         e.sim->hangUp();

@@ -3,9 +3,11 @@
 #include <QThread>
 #include <array>
 #include <chrono>
+#include <memory>
 #include <string>
 
 #include "link/Connection.h"
+#include "link/SerialPort.h"
 #include "protocol/BlockCodec.h"
 #include "protocol/ResponseDispatcher.h"
 #include "protocol/SendOperations.h"
@@ -102,19 +104,20 @@ void LineScenario::beforeRequest(int n, std::function<void()> action, bool every
     m_action = std::move(action);
 }
 
-int LineScenario::bytesWaitingForWindow() const { return e.sim.bytesUnreadByTool(); }
-
-bool LineScenario::waitUntilAnswerTaken(std::size_t mark) {
-    if (!waitFor([&] { return e.sim->transmissions().size() > mark; }, 5s)) return false;
-    // The bytes reach the window's end of the line a moment after the controller wrote them, and
-    // the window reads them at once; its chunk ends only after 100 ms of silence.
-    const auto written = std::chrono::steady_clock::now();
-    return waitFor(
-        [&] {
-            return std::chrono::steady_clock::now() - written >= 25ms &&
-                   bytesWaitingForWindow() == 0;
-        },
-        60ms);
+void LineScenario::hangUpOnceAnswerRead(std::size_t from, std::size_t last) {
+    auto read = std::make_shared<std::size_t>(0);
+    m_readWatch = QObject::connect(&e.h.probe().connection().port(), &SerialPort::bytesArrived,
+                                   [this, read, from, last](const QByteArray& bytes) {
+                                       *read += static_cast<std::size_t>(bytes.size());
+                                       const auto sent = e.sim->transmissions();
+                                       if (sent.size() <= last) return;
+                                       std::size_t answered = 0;
+                                       for (std::size_t i = from; i <= last; ++i)
+                                           answered += sent[i].bytes.size();
+                                       if (*read < answered) return;
+                                       QObject::disconnect(m_readWatch);
+                                       e.sim->hangUp();
+                                   });
 }
 
 QStringList LineScenario::boxesFrom(std::size_t from) {

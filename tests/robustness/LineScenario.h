@@ -4,6 +4,7 @@
 // the two programs, connected over a pseudo-terminal, with hooks that strike at a given request
 // and checks of what the technician sees afterwards.
 
+#include <QObject>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -56,11 +57,10 @@ public:
     // Requests sent since the last beforeRequest().
     int requestsSent() const { return m_requestsSent; }
 
-    // Waits until the controller has put an answer on the line after `mark` transmissions, and
-    // until the window has taken its bytes off the line (the chunk is still being collected).
-    bool waitUntilAnswerTaken(std::size_t mark);
-    // Bytes waiting in the window's end of the line; -1 when the window does not hold it open.
-    int bytesWaitingForWindow() const;
+    // Hangs the controller up as soon as the window has read every byte of the answers to the
+    // transmissions from the one at `from` to the one at `last`, from the window's own
+    // handling of those bytes: before its chunk can end, whatever the machine's load.
+    void hangUpOnceAnswerRead(std::size_t from, std::size_t last);
 
     // Boxes recorded after the first `from` ones.
     QStringList boxesFrom(std::size_t from);
@@ -81,6 +81,7 @@ private:
     int m_strikeAt = -1;
     bool m_strikeOnwards = false;
     std::function<void()> m_action;
+    QMetaObject::Connection m_readWatch;
 };
 
 }  // namespace ambrel::test

@@ -103,10 +103,9 @@ void ConnectionCheckDialog::stop() {
     m_thread = nullptr;
 }
 
+// The copy goes to a support desk: in English whatever the window speaks.
 QString ConnectionCheckDialog::reportText() const {
-    return QCoreApplication::translate("ConnectionCheckDialog", "Connection check of %1\n")
-               .arg(m_portText) +
-           ambrel::reportText(m_lines);
+    return QStringLiteral("Connection check of %1\n").arg(m_portText) + ambrel::reportText(m_lines);
 }
 
 void ConnectionCheckDialog::addLine(const CheckLine& line) {

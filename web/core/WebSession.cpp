@@ -114,34 +114,32 @@ std::string WebSession::connectFailed(const std::string& error) {
 }
 
 void WebSession::sendBaudSwitch() {
-    const Bytes request = BaudSwitchRequest(m_profile.switchSpeed);
-    const int candidate = m_lineSpeed;
-    pause(kBaudSwitchPauseMs);
-    if (!send(request)) {
+    if (!runBaudSwitch(m_profile, *this)) {
         m_status.phase = LinkStatus::Phase::NotConnected;
         plainBox(kErrorSending);
-        return;
     }
+}
+
+bool WebSession::sendScanRequest(std::span<const std::uint8_t> request, int candidateSpeed) {
+    if (!send(request)) return false;
     if (m_status.phase != LinkStatus::Phase::Scanning) m_status.scanRequests = 0;
     m_status.phase = LinkStatus::Phase::Scanning;
-    m_status.candidateSpeed = candidate;
+    m_status.candidateSpeed = candidateSpeed;
     ++m_status.scanRequests;
-    pause(kBaudSwitchPauseMs);
-    setLineSpeed(m_profile.switchSpeed);
+    return true;
+}
+
+void WebSession::startScanTimer(int milliseconds) {
     m_scanRunning = true;
-    m_effects.add("scanTimer", {{"ms", number(m_profile.scanIntervalMs)}});
+    m_effects.add("scanTimer", {{"ms", number(milliseconds)}});
 }
 
 std::string WebSession::scanTick() {
     if (!m_scanRunning) return m_effects.take();
-    if (m_profile.scanAdvancesSpeed) {
-        const int next = nextScanPosition(m_profile, m_speedPosition);
-        selectSpeedPosition(next);
-        setLineSpeed(speedAtPosition(m_profile, next));
+    if (!runScanTick(m_profile, m_speedPosition, *this)) {
+        m_status.phase = LinkStatus::Phase::NotConnected;
+        plainBox(kErrorSending);
     }
-    m_scanRunning = false;
-    m_effects.add("scanTimer", {{"ms", "0"}});
-    sendBaudSwitch();
     return m_effects.take();
 }
 
@@ -150,7 +148,7 @@ std::string WebSession::speedChosen(int position) {
     return m_effects.take();
 }
 
-void WebSession::setLineSpeed(int speed) {
+void WebSession::setScanLineSpeed(int speed) {
     if (speed == m_lineSpeed) return;
     m_lineSpeed = speed;
     m_effects.add("speed", {{"baud", number(speed)}});

@@ -19,13 +19,15 @@
 #include "protocol/PageCommands.h"
 #include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
+#include "protocol/ScanSteps.h"
 #include "web/core/Effects.h"
 
 namespace ambrel::web {
 
 class WebSession : private ControllerView,
                    private ControllerLink,
-                   private ParameterModel::Listener {
+                   private ParameterModel::Listener,
+                   private ScanStepLink {
 public:
     WebSession();
     ~WebSession() override;
@@ -98,8 +100,16 @@ private:
     // ParameterModel::Listener
     void fieldsChanged(std::span<const ParameterField* const> fields) override;
 
+    // ScanStepLink
+    void scanPause(int milliseconds) override { pause(milliseconds); }
+    bool sendScanRequest(std::span<const std::uint8_t> request, int candidateSpeed) override;
+    int scanLineSpeed() const override { return m_lineSpeed; }
+    void setScanLineSpeed(int speed) override;
+    void selectScanPosition(int position) override { selectSpeedPosition(position); }
+    void startScanTimer(int milliseconds) override;
+    void stopScanTimer() override { stopScan(); }
+
     void sendBaudSwitch();
-    void setLineSpeed(int speed);
     void handleChunk(const Bytes& chunk);
     void fieldEffect(const ParameterField& field);
     void pageMarksEffect();
