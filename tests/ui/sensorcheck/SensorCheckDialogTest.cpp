@@ -79,20 +79,19 @@ TEST_P(RestStepInTheWindow, showsTheVerdictItsReasonAndFigures) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, RestStepInTheWindow,
-    ::testing::Values(
-        RestRow{"JustInside",
-                {3380, 3380},
-                "PASS",
-                "rest 3380 mV is 80 mV above Base Voltage 3300 mV; tolerance 80 mV"},
-        RestRow{"JustOutside",
-                {3381, 3381},
-                "FAIL",
-                "rest 3381 mV is 81 mV above Base Voltage 3300 mV; tolerance 80 mV"},
-        RestRow{"ASampleJustOutsideTheBand",
-                {3300, 4801, 3300},
-                "FAIL",
-                "outside the Error Voltage band 200 to 4800 mV, the first 4801 mV"},
-        RestRow{"NoSamples", {}, "no samples", "no samples"}),
+    ::testing::Values(RestRow{"JustInside",
+                              {3380, 3380},
+                              "PASS",
+                              "rest 3380 mV is 80 mV above Base Voltage 3300 mV; tolerance 80 mV"},
+                      RestRow{"JustOutside",
+                              {3381, 3381},
+                              "FAIL",
+                              "rest 3381 mV is 81 mV above Base Voltage 3300 mV; tolerance 80 mV"},
+                      RestRow{"ASampleJustOutsideTheBand",
+                              {3300, 4801, 3300},
+                              "FAIL",
+                              "outside the Error Voltage band 200 to 4800 mV, the first 4801 mV"},
+                      RestRow{"NoSamples", {}, "no samples", "no samples"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SensorCheckWindow, loadIsMeasuredFromThisChecksRestAndSpeedFromItsPulses) {
