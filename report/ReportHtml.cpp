@@ -7,6 +7,7 @@
 #include "protocol/FieldCatalogue.h"
 #include "report/TorqueChartImage.h"
 #include "report/TorqueStatistics.h"
+#include "sensorcheck/StepTexts.h"
 
 namespace ambrel {
 
@@ -181,6 +182,35 @@ QString torqueHtml(const ServiceReport& report, const QString& chartSource, int 
     return html + "</table>\n";
 }
 
+// Each step's verdict, reasons, figures and what next, and its trace as the readings of its
+// samples.
+QString sensorCheckHtml(const ServiceReport& report) {
+    if (report.sensorCheck.empty()) return {};
+    QString html = QStringLiteral("<h2>Torque sensor check</h2>\n");
+    html +=
+        tableStart({QStringLiteral("Step"), QStringLiteral("Verdict"), QStringLiteral("Reasons"),
+                    QStringLiteral("Figures"), QStringLiteral("Next")});
+    for (const StepResult& result : report.sensorCheck)
+        html += row({stepName(result.step), verdictText(result.verdict),
+                     result.reasons.join(QLatin1Char('\n')),
+                     figureLines(result).join(QLatin1Char('\n')), result.next});
+    html += QStringLiteral("</table>\n");
+    for (const StepResult& result : report.sensorCheck) {
+        if (result.trace.empty()) continue;
+        QStringList readings;
+        for (const CheckSample& entry : result.trace)
+            readings << QStringLiteral("%1 ms: %2 mV, %3 pulses")
+                            .arg(entry.ms)
+                            .arg(entry.sample.torqueVoltage)
+                            .arg(entry.sample.speedSignalAcc);
+        html += "<p>" +
+                escapedHtml(stepName(result.step) + QStringLiteral(", samples: ") +
+                            readings.join(QStringLiteral("; "))) +
+                "</p>\n";
+    }
+    return html;
+}
+
 QString pagesHtml(const ServiceReport& report) {
     QString html;
     for (const Page page : report.pages) {
@@ -216,7 +246,8 @@ QString serviceReportHtml(const ServiceReport& report, const QString& chartSourc
            "</style>\n"
            "</head><body>\n" +
            headerHtml(report) + controllerHtml(report) + changesHtml(report) +
-           torqueHtml(report, chartSource, chartWidth) + pagesHtml(report) + "</body></html>\n";
+           torqueHtml(report, chartSource, chartWidth) + sensorCheckHtml(report) +
+           pagesHtml(report) + "</body></html>\n";
 }
 
 QString standaloneServiceReportHtml(const ServiceReport& report) {

@@ -15,6 +15,7 @@
 #include "protocol/ParameterMap.h"
 #include "protocol/ParameterSet.h"
 #include "protocol/ValueMeaning.h"
+#include "sensorcheck/SensorCheck.h"
 
 namespace ambrel {
 
@@ -46,6 +47,9 @@ struct ServiceReport {
     std::optional<ParameterSet> before;
     QString beforeSource;
     TorqueHistory::Samples torque;  // oldest first; empty when the log holds none
+    // The torque-sensor check's steps measured in this service, in step order; empty when none
+    // was.
+    std::vector<StepResult> sensorCheck;
 };
 
 // The fields whose value differs in meaning between before and values, in page order; empty

@@ -3264,6 +3264,13 @@
     </message>
 </context>
 <context>
+    <name>SensorCheckTools</name>
+    <message>
+        <source>Torque &amp;Sensor Check…</source>
+        <translation>Drehmoment&amp;sensor-Prüfung…</translation>
+    </message>
+</context>
+<context>
     <name>ServiceReport</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -4145,6 +4152,175 @@
     <message>
         <source>read this page first</source>
         <translation>diese Seite zuerst lesen</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::SensorCheckDialog</name>
+    <message>
+        <source>Torque page settings</source>
+        <translation>Einstellungen der Torque-Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Read Torque Page</source>
+        <translation>Torque-Seite &amp;lesen</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Verdict and reasons</source>
+        <translation>Urteil und Gründe</translation>
+    </message>
+    <message>
+        <source>What to look at next</source>
+        <translation>Was als Nächstes zu prüfen ist</translation>
+    </message>
+    <message>
+        <source>Torque Sensor Check</source>
+        <translation>Drehmomentsensor-Prüfung</translation>
+    </message>
+    <message>
+        <source>Start &amp;1: At rest</source>
+        <translation>Start &amp;1: In Ruhe</translation>
+    </message>
+    <message>
+        <source>Start &amp;2: Under load</source>
+        <translation>Start &amp;2: Unter Last</translation>
+    </message>
+    <message>
+        <source>Start &amp;3: Speed signal</source>
+        <translation>Start &amp;3: Geschwindigkeitssignal</translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation>Urteil %1</translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation>nicht gemessen</translation>
+    </message>
+    <message>
+        <source>Start a step when the bike is ready.</source>
+        <translation>Starten Sie einen Schritt, sobald das Rad bereit ist.</translation>
+    </message>
+    <message>
+        <source>Torque page, as the controller last reported it: %1</source>
+        <translation>Torque-Seite, wie der Controller sie zuletzt meldete: %1</translation>
+    </message>
+    <message>
+        <source>The Torque page&apos;s Base Voltage and Error Voltage are not known: read the page first.</source>
+        <translation>Base Voltage und Error Voltage der Torque-Seite sind unbekannt: lesen Sie zuerst die Seite.</translation>
+    </message>
+    <message>
+        <source>Stop &quot;Continuous Get&quot; first: the check polls the monitor itself.</source>
+        <translation>Beenden Sie zuerst „Continuous Get“: die Prüfung fragt den Monitor selbst ab.</translation>
+    </message>
+    <message>
+        <source>The check needs the Torque page&apos;s settings: press &quot;Read Torque Page&quot;.</source>
+        <translation>Die Prüfung braucht die Einstellungen der Torque-Seite: drücken Sie „Torque-Seite lesen“.</translation>
+    </message>
+    <message>
+        <source>measuring</source>
+        <translation>misst</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2. Measuring for %n s.</source>
+        <translation>
+            <numerusform>%1: %2. Misst %n Sekunde.</numerusform>
+            <numerusform>%1: %2. Misst %n Sekunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Als Nächstes: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ShopChecksPreferencesPage</name>
+    <message>
+        <source>&amp;Bike class:</source>
+        <translation>&amp;Fahrradklasse:</translation>
+    </message>
+    <message>
+        <source>A write that sets Speed Limited above this class&apos;s limit asks first; &quot;not set&quot; asks nothing.</source>
+        <translation>Ein Schreiben, das Speed Limited über die Grenze dieser Klasse setzt, fragt zuerst; „nicht gesetzt“ fragt nie.</translation>
+    </message>
+    <message>
+        <source>Bike class:</source>
+        <translation>Fahrradklasse:</translation>
+    </message>
+    <message>
+        <source>Torque sensor check</source>
+        <translation>Drehmomentsensor-Prüfung</translation>
+    </message>
+    <message>
+        <source>Default: %1%2</source>
+        <translation>Vorgabe: %1%2</translation>
+    </message>
+    <message>
+        <source>the cranks</source>
+        <translation>die Kurbeln</translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation>das Rad</translation>
+    </message>
+    <message>
+        <source>Speed signal &amp;driven by:</source>
+        <translation>Geschwindigkeitssignal &amp;erzeugt durch:</translation>
+    </message>
+    <message>
+        <source>Speed signal driven by:</source>
+        <translation>Geschwindigkeitssignal erzeugt durch:</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Shop &amp;Checks</source>
+        <translation>Werkstatt-&amp;Prüfungen</translation>
+    </message>
+    <message>
+        <source>&amp;Rest tolerance around Base Voltage:</source>
+        <translation>&amp;Ruhetoleranz um Base Voltage:</translation>
+    </message>
+    <message>
+        <source>Largest s&amp;pread at rest:</source>
+        <translation>Größte S&amp;treuung in Ruhe:</translation>
+    </message>
+    <message>
+        <source>Minimum r&amp;ise under load:</source>
+        <translation>Mindestanst&amp;ieg unter Last:</translation>
+    </message>
+    <message>
+        <source>Speed signal duty cycle &amp;from:</source>
+        <translation>Tastgrad des Geschwindigkeitssignals &amp;von:</translation>
+    </message>
+    <message>
+        <source>Speed signal duty cycle &amp;to:</source>
+        <translation>Tastgrad des Geschwindigkeitssignals &amp;bis:</translation>
+    </message>
+    <message>
+        <source>At rest &amp;measures for:</source>
+        <translation>In Ruhe &amp;misst:</translation>
+    </message>
+    <message>
+        <source>Under &amp;load measures for:</source>
+        <translation>Unter &amp;Last misst:</translation>
+    </message>
+    <message>
+        <source>Speed si&amp;gnal measures for:</source>
+        <translation>Geschwindigkeitssi&amp;gnal misst:</translation>
     </message>
 </context>
 <context>

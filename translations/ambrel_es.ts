@@ -3264,6 +3264,13 @@
     </message>
 </context>
 <context>
+    <name>SensorCheckTools</name>
+    <message>
+        <source>Torque &amp;Sensor Check…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ServiceReport</name>
     <message>
         <source>Cannot write %1: %2</source>
@@ -4145,6 +4152,175 @@
     <message>
         <source>read this page first</source>
         <translation>lea primero esta página</translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::SensorCheckDialog</name>
+    <message>
+        <source>Torque page settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Read Torque Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict and reasons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What to look at next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque Sensor Check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start &amp;1: At rest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start &amp;2: Under load</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start &amp;3: Speed signal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start a step when the bike is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque page, as the controller last reported it: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Torque page&apos;s Base Voltage and Error Voltage are not known: read the page first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop &quot;Continuous Get&quot; first: the check polls the monitor itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The check needs the Torque page&apos;s settings: press &quot;Read Torque Page&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>measuring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2. Measuring for %n s.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ambrel::ShopChecksPreferencesPage</name>
+    <message>
+        <source>&amp;Bike class:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A write that sets Speed Limited above this class&apos;s limit asks first; &quot;not set&quot; asks nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bike class:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torque sensor check</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default: %1%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the cranks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the wheel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal &amp;driven by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal driven by:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shop &amp;Checks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rest tolerance around Base Voltage:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Largest s&amp;pread at rest:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum r&amp;ise under load:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal duty cycle &amp;from:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed signal duty cycle &amp;to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At rest &amp;measures for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Under &amp;load measures for:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed si&amp;gnal measures for:</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "protocol/FieldCatalogue.h"
 #include "report/ReportHtml.h"
+#include "sensorcheck/SensorCheck.h"
 #include "tests/report/ReportFixture.h"
 #include "tests/report/ReportHtmlParts.h"
 
@@ -128,6 +129,22 @@ TEST(ReportHtmlTest, sumsUpTheTorqueLogOnlyWhenItHoldsSamples) {
     EXPECT_TRUE(torque.contains(cells({"TqVoltate(mV):", "0", "120", "60.0", "mV"})));
     EXPECT_TRUE(torque.contains(cells({"LevelLTime(ms):", "20", "20", "20.0", "ms"})));
     EXPECT_TRUE(torque.contains("<img src=\"data:image/png;base64,iVBOR")) << "the chart";
+}
+
+TEST(ReportHtmlTest, theTorqueSensorCheckHasItsSectionWithVerdictsReasonsAndTraces) {
+    ServiceReport report = sampleReport();
+    EXPECT_FALSE(serviceReportHtml(report).contains("Torque sensor check"));
+    const SensorSettings settings{3300, 200, 4800};
+    const std::vector<CheckSample> rest{{0, TorqueSample{0, 0, 0, 0, 3412}},
+                                        {500, TorqueSample{0, 0, 0, 0, 3412}}};
+    report.sensorCheck.push_back(judgeRest(rest, settings, CheckTolerances{}));
+    report.sensorCheck.push_back(judgeLoad({}, 3412, settings, CheckTolerances{}));
+    const QString check = section(serviceReportHtml(report), "<h2>Torque sensor check</h2>");
+    EXPECT_TRUE(check.contains("<td>At rest</td><td>FAIL</td>")) << check.toStdString();
+    EXPECT_TRUE(
+        check.contains("rest 3412 mV is 112 mV above Base Voltage 3300 mV; tolerance 80 mV"));
+    EXPECT_TRUE(check.contains("<td>Under load</td><td>no samples</td>"));
+    EXPECT_TRUE(check.contains("At rest, samples: 0 ms: 3412 mV, 0 pulses; 500 ms: 3412 mV"));
 }
 
 }  // namespace

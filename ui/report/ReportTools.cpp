@@ -95,6 +95,7 @@ ServiceReport ReportTools::windowReport() const {
             QCoreApplication::translate("ReportTools", "no Read Flash in this connection yet.");
     }
     if (m_torque) report.torque = m_torque();
+    if (m_sensorCheck) report.sensorCheck = m_sensorCheck();
     return report;
 }
 

@@ -32,10 +32,13 @@ class ReportTools final : public QObject, private ParameterModel::Listener {
 public:
     // The torque log's samples; none without the torque monitor.
     using TorqueSamples = std::function<TorqueHistory::Samples()>;
+    using SensorCheckResults = std::function<std::vector<StepResult>()>;
 
     // Adds the item to the end of the file menu.
     ReportTools(QMainWindow& window, QMenu* fileMenu, const ParameterModel& model,
                 TorqueSamples torque, MessageBoxes& boxes);
+    // The torque-sensor check's results of this run, for its section of the report.
+    void setSensorCheck(SensorCheckResults results) { m_sensorCheck = std::move(results); }
     ~ReportTools() override;
 
     // Null until first opened.
@@ -61,6 +64,7 @@ private:
     QMainWindow& m_window;
     const ParameterModel& m_model;
     TorqueSamples m_torque;
+    SensorCheckResults m_sensorCheck;
     MessageBoxes& m_boxes;
     QAction* m_action;
     QPointer<ReportDialog> m_dialog;

@@ -170,7 +170,7 @@ void TorqueChart::showSamples(TorqueSampleRange samples, const QDateTime& end) {
         for (qsizetype piece = 0; piece < shown.size(); ++piece)
             shown[piece]->replace(piece < wanted.size() ? wanted[piece] : QList<QPointF>());
     }
-    m_timeAxis->setRange(end.addSecs(-kShownSpan.count()), end);
+    m_timeAxis->setRange(end.addSecs(-m_shownSpan.count()), end);
     for (std::size_t scale = 0; scale < m_valueAxes.size(); ++scale) {
         if (low[scale] > high[scale])
             fitAxis(m_valueAxes[scale], 0, kScales[scale].emptyMax);
@@ -185,7 +185,7 @@ void TorqueChart::describe(TorqueSampleRange samples, int gaps) {
     if (count == 0) {
         setAccessibleDescription(
             QCoreApplication::translate("TorqueChart", "No samples in the last %1 s.")
-                .arg(kShownSpan.count()));
+                .arg(m_shownSpan.count()));
         return;
     }
     const QString first = samples.front().time.toString(QString::fromLatin1(kTimeFormat));
@@ -193,13 +193,13 @@ void TorqueChart::describe(TorqueSampleRange samples, int gaps) {
     QStringList parts;
     if (count == 1)
         parts << QCoreApplication::translate("TorqueChart", "1 sample in the last %1 s, at %2")
-                     .arg(kShownSpan.count())
+                     .arg(m_shownSpan.count())
                      .arg(first);
     else
         parts << QCoreApplication::translate("TorqueChart",
                                              "%1 samples in the last %2 s, from %3 to %4")
                      .arg(count)
-                     .arg(kShownSpan.count())
+                     .arg(m_shownSpan.count())
                      .arg(first, last);
     for (int value = 0; value < kTorqueValueCount; ++value) {
         int low = std::numeric_limits<int>::max();

@@ -27,6 +27,9 @@ public:
 
     explicit TorqueChart(QWidget* parent = nullptr);
 
+    // The time the axis spans (kShownSpan by default); a short check step sets its own.
+    void setShownSpan(std::chrono::seconds span) { m_shownSpan = span; }
+
     // How often samples come while the monitor polls; zero (the default) never breaks a line.
     void setSampleInterval(std::chrono::milliseconds interval) { m_sampleInterval = interval; }
 
@@ -69,6 +72,7 @@ private:
     void describe(TorqueSampleRange samples, int gaps);
 
     std::chrono::milliseconds m_sampleInterval{0};
+    std::chrono::seconds m_shownSpan{kShownSpan};
     // A value's line, piece by piece; the first piece carries the legend entry.
     std::array<QList<QLineSeries*>, kTorqueValueCount> m_lines{};
     std::array<QValueAxis*, kScaleCount> m_valueAxes{};

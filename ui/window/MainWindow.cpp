@@ -32,6 +32,7 @@
 #include "ui/parameterfiles/FileTools.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
+#include "ui/sensorcheck/SensorCheckTools.h"
 #include "ui/torque/TorqueLog.h"
 #include "ui/torque/TorqueTools.h"
 #include "ui/window/ContentScrollArea.h"
@@ -149,6 +150,7 @@ void MainWindow::buildMenu() {
         m_torqueTools =
             new TorqueTools(*this, m_fileMenu, std::chrono::milliseconds(kMonitorIntervalMs));
         connect(this, &MainWindow::torqueSampleReceived, &m_torqueTools->log(), &TorqueLog::add);
+        buildSensorCheck();
     }
     m_connectionCheckTools =
         new ConnectionCheckTools(*this, m_profile, m_fileMenu,
@@ -162,6 +164,8 @@ void MainWindow::buildMenu() {
                                  : TorqueHistory::Samples{};
         },
         *m_boxes);
+    if (m_sensorCheckTools)
+        m_reportTools->setSensorCheck([this] { return m_sensorCheckTools->results(); });
 }
 
 QWidget* MainWindow::buildContent() {

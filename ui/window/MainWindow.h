@@ -34,6 +34,7 @@ class FieldHelpTools;
 class ConnectionCheckTools;
 class ReportTools;
 class TorqueTools;
+class SensorCheckTools;
 class WebLink;
 class ReviewTools;
 class PreferencesTools;
@@ -91,6 +92,8 @@ private:
     // The "Edit" menu, "Find Field", the "Field Help" dock and the fields' tooltips.
     void wireFieldHelp();
     void wireReview();
+    // "Tools" > "Torque Sensor Check…", a user of the window's monitor polling.
+    void buildSensorCheck();
     // The service history: the visit recorded from the window, "File" > "History…".
     void wireHistory();
     void startHistory();
@@ -122,6 +125,9 @@ private:
     OutOfRangeMarks* m_rangeMarks = nullptr;
     LinkStatusBar* m_linkStatus = nullptr;
     TorqueTools* m_torqueTools = nullptr;
+    SensorCheckTools* m_sensorCheckTools = nullptr;
+    // The monitor polls for the torque-sensor check, not for "Continuous Get".
+    bool m_checkPolling = false;
     FieldHelpTools* m_fieldHelp = nullptr;
     ConnectionCheckTools* m_connectionCheckTools = nullptr;
     ReportTools* m_reportTools = nullptr;

@@ -16,6 +16,7 @@
 #include "protocol/ParameterModel.h"
 #include "protocol/ResponseDispatcher.h"
 #include "sensorcheck/CheckSettings.h"
+#include "sensorcheck/SensorSettings.h"
 #include "ui/common/QtText.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
@@ -24,8 +25,10 @@
 #include "ui/preferences/HistoryPreferencesPage.h"
 #include "ui/preferences/LanguagePreferencesPage.h"
 #include "ui/preferences/PreferencesTools.h"
+#include "ui/preferences/ShopChecksPreferencesPage.h"
 #include "ui/report/ReportTools.h"
 #include "ui/review/ReviewTools.h"
+#include "ui/sensorcheck/SensorCheckTools.h"
 #include "ui/torque/TorqueLog.h"
 #include "ui/torque/TorqueTools.h"
 #include "ui/window/FieldMarks.h"
@@ -67,6 +70,8 @@ void MainWindow::wireLink() {
     connect(&m_monitorTimer, &QTimer::timeout, this, [this] {
         m_linkStatus->commandStarted(catalogueText(waitingName(Command::ContinuousGet)));
         m_commands->onMonitorTick();
+        // "Continuous Get" does not blink while the check polls: it is not running.
+        if (m_checkPolling) m_view->setCommandCaption(Command::ContinuousGet, "Continuous Get");
         m_linkStatus->commandFinished();
     });
 }
@@ -80,6 +85,7 @@ void MainWindow::wireObservers() {
         .controllerReported =
             [this](const FieldUpdates& values) {
                 if (m_reviewTools) m_reviewTools->pagesReported(values);
+                if (m_sensorCheckTools) m_sensorCheckTools->torqueReported();
                 if (m_historyTools)
                     m_historyTools->controllerReported(values, m_dispatcher->pendingOperation());
             },
@@ -98,6 +104,7 @@ void MainWindow::wireObservers() {
                 m_fileTools->setController(manufacturer, model);
                 m_linkStatus->identified(manufacturer, model);
                 if (m_reviewTools) m_reviewTools->connected();
+                if (m_sensorCheckTools) m_sensorCheckTools->connected();
                 m_fieldHelp->controllerIdentified(info);
                 m_connectionCheckTools->controllerAnswered();
                 if (m_historyTools)
@@ -186,7 +193,41 @@ void MainWindow::wireFieldHelp() {
     m_preferences = new PreferencesTools(
         *this, m_fieldHelp->editMenu(),
         {[program](QWidget* parent) { return new HistoryPreferencesPage(program, parent); },
+         [program](QWidget* parent) { return new ShopChecksPreferencesPage(program, parent); },
          [](QWidget* parent) { return new LanguagePreferencesPage(parent); }});
+}
+
+void MainWindow::buildSensorCheck() {
+    const QString program = toQString(m_profile.programName);
+    SensorCheckSources sources;
+    sources.settings = [this] {
+        return sensorSettings(m_model->controllerValue(*findField(Page::Torque, "BV")),
+                              m_model->controllerValue(*findField(Page::Torque, "EV0")),
+                              m_model->controllerValue(*findField(Page::Torque, "EV1")));
+    };
+    sources.readTorquePage = [this] {
+        if (QPushButton* read = m_fields->button(Command::ReadTorque); read && read->isEnabled())
+            read->click();
+    };
+    sources.continuousGetPolling = [this] { return m_monitorTimer.isActive() && !m_checkPolling; };
+    sources.setPolling = [this](bool on) {
+        // The check is the monitor's user: the window's timer polls, and the buttons that would
+        // cross its requests, "Continuous Get" among them, wait.
+        m_checkPolling = on;
+        m_view->setMonitorTimer(on);
+        std::vector<Command> commands = monitorToggleOrder(m_profile);
+        commands.push_back(Command::ContinuousGet);
+        if (on || m_connection->isPortOpen()) m_view->setCommandsEnabled(commands, !on);
+    };
+    sources.tolerances = [program] { return loadCheckTolerances(program); };
+    sources.checked = [this](const std::vector<StepResult>&) {
+        if (m_reportTools) m_reportTools->windowChanged();
+    };
+    m_sensorCheckTools = new SensorCheckTools(*this, m_fileMenu, std::move(sources));
+    connect(&m_torqueTools->log(), &TorqueLog::sampleAdded, m_sensorCheckTools,
+            &SensorCheckTools::sampleArrived);
+    for (auto down : {&Connection::scanEnded, &Connection::linkClosed, &Connection::portGone})
+        connect(m_connection, down, m_sensorCheckTools, &SensorCheckTools::linkDown);
 }
 
 void MainWindow::wireReview() {

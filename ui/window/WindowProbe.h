@@ -53,6 +53,8 @@ public:
     ReportTools* reportTools() const { return m_window.m_reportTools; }
     // "Tools" > "Review Changes…" and its run of Write Selected.
     ReviewTools* reviewTools() const { return m_window.m_reviewTools; }
+    // Null in a program without the torque monitor.
+    SensorCheckTools* sensorCheckTools() const { return m_window.m_sensorCheckTools; }
     HistoryTools* historyTools() const { return m_window.m_historyTools; }
 
     // The secondary windows: built on first use.

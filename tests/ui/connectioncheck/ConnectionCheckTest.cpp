@@ -41,8 +41,8 @@ TEST(ConnectionCheckWindow, toolsMenuOffersTheCheckInBothPrograms) {
     WindowHarness ambrel;
     QMenu* tools = toolsMenuOf(ambrel.window());
     ASSERT_NE(tools, nullptr);
-    EXPECT_EQ(menuItems(tools),
-              (QStringList{"Torque Chart…", "Check Connection…", "Review Changes…"}));
+    EXPECT_EQ(menuItems(tools), (QStringList{"Torque Chart…", "Torque Sensor Check…",
+                                             "Check Connection…", "Review Changes…"}));
 
     WindowHarness legacy(legacyProfile());
     QStringList top;

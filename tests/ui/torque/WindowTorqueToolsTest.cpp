@@ -44,7 +44,7 @@ TEST(WindowTorqueTools, onlyAProgramWithTheTorqueMonitorHasTheTorqueChart) {
     }
     WindowHarness h;
     const QList<QAction*> tools = h.probe().torqueTools()->menu()->actions();
-    ASSERT_EQ(tools.size(), 3);
+    ASSERT_EQ(tools.size(), 4);
     EXPECT_EQ(QString(tools.front()->text()).remove('&'), "Torque Chart…");
 }
 

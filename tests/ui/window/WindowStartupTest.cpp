@@ -152,7 +152,7 @@ TEST(WindowStartup, rightPanelAndMenuHoldTheirTexts) {
     ASSERT_NE(top[1]->menu(), nullptr);
     EXPECT_EQ(shown(top[2]), "Tools");
     ASSERT_NE(top[2]->menu(), nullptr);
-    EXPECT_EQ(top[2]->menu()->actions().size(), 3);
+    EXPECT_EQ(top[2]->menu()->actions().size(), 4);
     EXPECT_EQ(shown(top[3]), "Help");
     EXPECT_EQ(top[3]->menu(), nullptr);
 
