@@ -190,6 +190,12 @@ test('A port where nothing answers gets the scan\'s advice after two cycles, and
   const opened = bridge.state.speeds.length;
   await page.select('#speed', '38400');
   await page.waitForFunction((s) => document.querySelector(s).textContent.startsWith('Scanning: trying 115200'), { timeout: 3000 }, status);
+  // The page says which speed it tries as it asks the port to reopen; the bridge hears of the
+  // reopen a moment later, over the WebSocket.
+  const picked = () => bridge.state.speeds.slice(opened).filter((speed) => speed !== 9600);
+  for (const end = Date.now() + 3000; picked().length === 0 && Date.now() < end;) {
+    await new Promise((r) => setTimeout(r, 20));
+  }
   assert.deepEqual(bridge.state.speeds.slice(opened).filter((speed) => speed !== 9600).slice(0, 1), [115200]);
   sim.command('baud 9600');
   await page.waitForFunction((s) => document.querySelector(s).textContent.startsWith('Connected to VCTL'), { timeout: 8000 }, status);
