@@ -6,10 +6,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "sensorcheck/StepTexts.h"
 #include "ui/common/ObjectNames.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/torque/TorqueChart.h"
 
 namespace ambrel {
@@ -44,7 +46,17 @@ SensorCheckDialog::SensorCheckDialog(SensorCheckSources sources, QWidget* parent
       m_next(readableLabel(tr("What to look at next"), this)) {
     setObjectName(ambrel::objectName(NamedWidget::SensorCheckDialog));
     setWindowTitle(tr("Torque Sensor Check"));
-    auto* layout = new QVBoxLayout(this);
+    // The steps, the trace and the figures scroll inside the dialog where a small screen or a large
+    // font leaves no room for them; Close stays in sight below them.
+    auto* outer = new QVBoxLayout(this);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
 
     auto* top = new QHBoxLayout;
     top->addWidget(m_settings, 1);
@@ -87,12 +99,12 @@ SensorCheckDialog::SensorCheckDialog(SensorCheckSources sources, QWidget* parent
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
-    layout->addWidget(buttons);
+    outer->addWidget(buttons);
 
     m_stepTimer.setSingleShot(true);
     connect(&m_stepTimer, &QTimer::timeout, this, &SensorCheckDialog::finishStep);
     refreshSettings();
-    resize(820, 620);
+    fitFirstSize(*this, QSize(820, 620));
 }
 
 SensorCheckDialog::~SensorCheckDialog() {
