@@ -81,13 +81,15 @@ try {
       - performance.getEntriesByName('command ReadFlash')[0].startTime));
     if (bridge.state.sent.length - sentBefore !== 5) throw new Error('not five requests');
   }
-  const floor = 5 * (50 + 100);
+  // The floor as the desktop's benchmarks count it: the 50 ms pause and the 100 ms of silence of
+  // each of the five requests, and the virtual controller's own 5 ms before each answer, which no
+  // tool can shorten.
+  const rules = 5 * (50 + 100);
+  const floor = rules + 5 * 5;
   const bytesOnWire = 5 * 2 + (24 + 3) + (11 + 3) + (6 + 3) + (71 + 3) + (9 + 3);
   const wireMs = (bytesOnWire * 10 * 1000) / 9600;
   const best = Math.min(...times);
-  // The virtual controller answers each request after 5 ms of its own.
-  const withAnswers = floor + 5 * 5;
-  console.log(`Read Flash: best ${best.toFixed(1)} ms, median ${median(times).toFixed(1)} ms over ${runs} | floor on this pty ${floor} ms | ratio ${(best / floor).toFixed(3)} best, ${(median(times) / floor).toFixed(3)} median (limit 1.05) | with the controller's 5 ms answers ${withAnswers} ms, ratio ${(best / withAnswers).toFixed(3)} best | bytes at 9600 bit/s add ${wireMs.toFixed(0)} ms on a real line`);
+  console.log(`Read Flash: best ${best.toFixed(1)} ms, median ${median(times).toFixed(1)} ms over ${runs} | floor ${floor} ms (pauses and silences ${rules} ms, the controller's answers ${floor - rules} ms) | ratio ${(best / floor).toFixed(3)} best, ${(median(times) / floor).toFixed(3)} median (limit 1.05) | bytes at 9600 bit/s add ${wireMs.toFixed(0)} ms on a real line`);
 
   if (picture) {
     // The four pages filled, side by side: one shot of each tab, laid out on one sheet.
