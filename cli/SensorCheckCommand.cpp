@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/CommandController.h"
+#include "cli/HistoryRecording.h"
 #include "cli/StandardInput.h"
 #include "cli/StopSignal.h"
 #include "protocol/ControllerResponses.h"
@@ -132,10 +133,13 @@ ExitCode runSensorCheck(const CommandLine& line, const Messages& messages) {
             *line.sensorSeconds;
 
     if (auto failure = controller.connect()) return fail(messages, *failure);
+    VisitRecording visit(line, controller.profile(), messages);
+    visit.begin(controller.info(), controller.device(), controller.profile().switchSpeed);
     ParameterSet values;
     messages.progress("Reading Torque");
     if (auto failure = controller.readPages({Page::Torque}, values))
         return fail(messages, *failure);
+    visit.read(values, {Page::Torque}, QStringLiteral("Read"));
     const auto settings = sensorSettings(values);
     if (!settings)
         return fail(messages, Failure{ExitCode::Refused,
@@ -179,6 +183,7 @@ ExitCode runSensorCheck(const CommandLine& line, const Messages& messages) {
     controller.session().close();
 
     const StepVerdict verdict = overallVerdict(results);
+    for (const StepResult& result : results) visit.note(historyNote(result));
     if (line.json) {
         QJsonArray stepArray;
         for (const StepResult& result : results) stepArray.append(resultJson(result));

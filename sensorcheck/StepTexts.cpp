@@ -130,4 +130,12 @@ QString settingsText(const SensorSettings& settings) {
         .arg(settings.errorMaxMv);
 }
 
+QString historyNote(const StepResult& result) {
+    QStringList parts = figureLines(result);
+    parts += result.reasons;
+    return QStringLiteral("Torque sensor check: ") + stepOptionName(result.step) +
+           QLatin1Char(' ') + verdictText(result.verdict) + QStringLiteral("; ") +
+           parts.join(QStringLiteral("; "));
+}
+
 }  // namespace ambrel

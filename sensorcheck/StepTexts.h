@@ -22,5 +22,8 @@ QString verdictOptionName(StepVerdict verdict);  // "pass", "fail", "no-samples"
 QStringList figureLines(const StepResult& result);
 // Base Voltage and the band, for the check's header.
 QString settingsText(const SensorSettings& settings);
+// One step for the service history: "Torque sensor check: rest PASS; Samples: 40; Mean: …",
+// then the reasons.
+QString historyNote(const StepResult& result);
 
 }  // namespace ambrel

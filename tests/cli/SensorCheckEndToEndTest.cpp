@@ -150,6 +150,13 @@ TEST_F(SensorCheckEndToEnd, aWholeCheckFollowsTheRiderAndPrintsOneJsonObject) {
     EXPECT_TRUE(load["referenceIsRest"].toBool());
     EXPECT_GE(load["riseMv"].toInt(), 1000);
     EXPECT_EQ(steps[2].toObject()["figures"].toObject()["dutyPercent"].toInt(), 40);
+
+    // The visit keeps each step with its figures.
+    const CliResult visit = runCli({"history", "show", "1"}, 20s, environment());
+    for (const char* step :
+         {"Torque sensor check: rest PASS; Samples: ", "Torque sensor check: load PASS; Samples: ",
+          "Torque sensor check: speed PASS; Samples: "})
+        EXPECT_TRUE(visit.out.contains(step)) << step << visit.out.data();
 }
 
 TEST_F(SensorCheckEndToEnd, theShopsToleranceIsTheOneJudged) {

@@ -191,6 +191,7 @@ void SensorCheckDialog::finishStep() {
     StepResult result =
         judgeStep(step, samples, restMean, settings.value_or(SensorSettings{}), m_tolerances);
     showResult(result);
+    if (m_sources.stepChecked) m_sources.stepChecked(result);
 
     // A step measured again replaces its earlier result; the results stay in step order.
     std::erase_if(m_results, [step](const StepResult& r) { return r.step == step; });

@@ -22,8 +22,10 @@ struct SensorCheckSources {
     std::function<void(bool)> setPolling;
     // The shop's tolerances as kept now.
     std::function<CheckTolerances()> tolerances;
-    // A step ended: every result of this check so far, for the report and the history.
+    // A step ended: every result of this check so far, for the report.
     std::function<void(const std::vector<StepResult>&)> checked;
+    // A step ended with this result, for the service history.
+    std::function<void(const StepResult&)> stepChecked;
 };
 
 }  // namespace ambrel

@@ -17,6 +17,7 @@
 #include "protocol/ResponseDispatcher.h"
 #include "sensorcheck/CheckSettings.h"
 #include "sensorcheck/SensorSettings.h"
+#include "sensorcheck/StepTexts.h"
 #include "ui/common/QtText.h"
 #include "ui/connectioncheck/ConnectionCheckTools.h"
 #include "ui/fieldhelp/FieldHelpTools.h"
@@ -222,6 +223,9 @@ void MainWindow::buildSensorCheck() {
     sources.tolerances = [program] { return loadCheckTolerances(program); };
     sources.checked = [this](const std::vector<StepResult>&) {
         if (m_reportTools) m_reportTools->windowChanged();
+    };
+    sources.stepChecked = [this](const StepResult& result) {
+        if (m_historyTools) m_historyTools->log().note(historyNote(result));
     };
     m_sensorCheckTools = new SensorCheckTools(*this, m_fileMenu, std::move(sources));
     connect(&m_torqueTools->log(), &TorqueLog::sampleAdded, m_sensorCheckTools,

@@ -35,7 +35,8 @@ struct FakeWindow {
                 .continuousGetPolling = [this] { return continuousGet; },
                 .setPolling = [this](bool on) { polling.push_back(on); },
                 .tolerances = [this] { return tolerances; },
-                .checked = [this](const std::vector<StepResult>& r) { checked = r; }};
+                .checked = [this](const std::vector<StepResult>& r) { checked = r; },
+                .stepChecked = {}};
     }
 };
 

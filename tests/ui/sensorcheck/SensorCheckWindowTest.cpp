@@ -1,12 +1,17 @@
 // The check in the Ambrel window against the virtual controller with a rider on the bike: the
 // menu item, the read of the Torque page, a verdict from the window's own polling, and never a
-// poll of its own beside "Continuous Get".
+// poll of its own beside "Continuous Get"; each step's result kept in the visit's history.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QUuid>
 
+#include "history/HistoryStore.h"
+#include "history/StoreLocation.h"
 #include "sensorcheck/CheckSettings.h"
 #include "tests/support/EndToEnd.h"
+#include "ui/history/HistoryTools.h"
 #include "ui/sensorcheck/SensorCheckDialog.h"
 #include "ui/sensorcheck/SensorCheckTools.h"
 
@@ -41,6 +46,9 @@ protected:
 
 TEST_F(SensorCheckInTheWindow, readsTheTorquePageThenJudgesTheRiderWithTheWindowsPolling) {
     EXPECT_FALSE(tools().checkAction()->isEnabled());
+    // A bike of this test alone: other tests of the run record into the same history file.
+    const QString reference = QStringLiteral("check ") + QUuid::createUuid().toString();
+    e.h.probe().rightPanel()->bikeList()->setEditText(reference);
     ASSERT_TRUE(e.connect());
     EXPECT_TRUE(tools().checkAction()->isEnabled());
     e.sim->setRider(sim::RiderProfile::Rest);
@@ -69,6 +77,29 @@ TEST_F(SensorCheckInTheWindow, readsTheTorquePageThenJudgesTheRiderWithTheWindow
     ASSERT_TRUE(waitFor([&] { return !dialog.measuring(); }, 20s));
     EXPECT_EQ(dialog.verdictLabel(CheckStep::Load)->text(), "FAIL");
     EXPECT_TRUE(dialog.nextLabel()->text().contains("stuck"));
+
+    // The visit holds each step with its figures and reasons, in the order measured.
+    e.click(Command::Close);
+    HistoryTools& history = *e.h.probe().historyTools();
+    history.flush();
+    history::StoreLocation location;
+    location.file = history::defaultHistoryFile();
+    auto store = std::move(history::HistoryStore::open(location).store);
+    ASSERT_TRUE(store);
+    const auto visits = store->visits(reference);
+    ASSERT_TRUE(visits.ok() && visits.value.size() == 1) << visits.error.toStdString();
+    const auto detail = store->visit(visits.value[0].id);
+    ASSERT_TRUE(detail.ok() && detail.value);
+    QStringList notes;
+    for (const history::Event& event : detail.value->events)
+        if (event.kind == history::EventKind::Note) notes << event.text;
+    ASSERT_EQ(notes.size(), 2) << notes.join('\n').toStdString();
+    EXPECT_TRUE(notes[0].startsWith("Torque sensor check: rest PASS; Samples: "))
+        << notes[0].toStdString();
+    EXPECT_TRUE(notes[0].contains("Mean: ")) << notes[0].toStdString();
+    EXPECT_TRUE(notes[1].startsWith("Torque sensor check: load FAIL; Samples: "))
+        << notes[1].toStdString();
+    EXPECT_TRUE(notes[1].contains("Rise above the rest mean: ")) << notes[1].toStdString();
 }
 
 TEST_F(SensorCheckInTheWindow, neverPollsBesideContinuousGet) {
