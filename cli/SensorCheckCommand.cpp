@@ -116,7 +116,7 @@ QString resultText(const StepResult& result) {
                    verdictText(result.verdict) + QLatin1Char('\n');
     for (const QString& reason : result.reasons) text += QStringLiteral("  ") + reason + '\n';
     for (const QString& figure : figureLines(result)) text += QStringLiteral("  ") + figure + '\n';
-    text += QStringLiteral("  next: ") + result.next + '\n';
+    if (!result.next.isEmpty()) text += QStringLiteral("  next: ") + result.next + '\n';
     return text;
 }
 
@@ -175,6 +175,12 @@ ExitCode runSensorCheck(const CommandLine& line, const Messages& messages) {
             return fail(messages, *failure);
         }
         StepResult result = judgeStep(step, samples, restMean, *settings, tolerances);
+        // A passed step's advice is to go on with the step after it; where this run does not
+        // take that step next, there is nothing to go on with.
+        if (result.verdict == StepVerdict::Pass && step != CheckStep::Speed) {
+            const auto following = static_cast<CheckStep>(static_cast<int>(step) + 1);
+            if (i + 1 >= steps.size() || steps[i + 1] != following) result.next.clear();
+        }
         if (step == CheckStep::Rest && result.verdict != StepVerdict::NoSamples)
             restMean = result.figures.meanMv;
         if (!line.json) print(resultText(result));

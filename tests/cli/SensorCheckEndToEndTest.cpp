@@ -159,6 +159,19 @@ TEST_F(SensorCheckEndToEnd, aWholeCheckFollowsTheRiderAndPrintsOneJsonObject) {
         EXPECT_TRUE(visit.out.contains(step)) << step << visit.out.data();
 }
 
+TEST_F(SensorCheckEndToEnd, aPassedStepAdvisesGoingOnOnlyWhenTheRunTakesTheNextStep) {
+    controller().setRider(RiderProfile::Rest);
+    const CliResult alone = run({"sensor-check", "--step", "rest", "--seconds", "1"});
+    EXPECT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    EXPECT_FALSE(QString::fromUtf8(alone.out).contains("next:")) << alone.out.data();
+
+    const CliResult skipping =
+        run({"--json", "sensor-check", "--step", "rest", "--step", "speed", "--seconds", "1"});
+    const QJsonArray steps = QJsonDocument::fromJson(skipping.out).object()["steps"].toArray();
+    ASSERT_EQ(steps.size(), 2) << skipping.out.data();
+    EXPECT_EQ(steps[0].toObject()["next"].toString(), "");
+}
+
 TEST_F(SensorCheckEndToEnd, theShopsToleranceIsTheOneJudged) {
     controller().setRider(RiderProfile::Rest);
     sim::SensorFaults faults;

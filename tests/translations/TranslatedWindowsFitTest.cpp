@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "tests/support/MenuWalk.h"
+#include "tests/support/ScaledApplicationFont.h"
 #include "tests/support/WindowHarness.h"
 #include "tests/translations/InstalledLanguage.h"
 #include "ui/common/ElidedLabel.h"
@@ -29,19 +30,6 @@ namespace {
 
 constexpr QSize kUsableScreen(1366, 720);
 constexpr int kTitleBar = 40;
-
-class ScaledApplicationFont {
-public:
-    explicit ScaledApplicationFont(double factor) {
-        QFont scaled = m_saved;
-        scaled.setPointSizeF(m_saved.pointSizeF() * factor);
-        QApplication::setFont(scaled);
-    }
-    ~ScaledApplicationFont() { QApplication::setFont(m_saved); }
-
-private:
-    const QFont m_saved = QApplication::font();
-};
 
 QString withoutAccelerator(QString text) {
     text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 #include "tests/support/MenuWalk.h"
+#include "tests/support/ScaledApplicationFont.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/common/WindowPlacement.h"
 #include "ui/window/PageBuilder.h"
@@ -201,20 +202,6 @@ TEST(FieldHelpPlacement, withoutRoomBesideThePagesTheHelpFloatsAtTheScreensEdge)
                                   Command::ReadBasic, Command::WriteBasic})
         expectWhollyShown(h.button(command));
 }
-
-// The application's font, scaled for as long as it lives; windows made meanwhile take it.
-class ScaledApplicationFont {
-public:
-    explicit ScaledApplicationFont(double factor) {
-        QFont scaled = m_saved;
-        scaled.setPointSizeF(m_saved.pointSizeF() * factor);
-        QApplication::setFont(scaled);
-    }
-    ~ScaledApplicationFont() { QApplication::setFont(m_saved); }
-
-private:
-    const QFont m_saved = QApplication::font();
-};
 
 TEST(DialogPlacement, everyDialogTheMenusOpenFitsTheScreenWithItsFrame) {
     QStandardPaths::setTestModeEnabled(true);

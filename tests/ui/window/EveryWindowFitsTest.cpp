@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include "tests/support/MenuWalk.h"
+#include "tests/support/ScaledApplicationFont.h"
 #include "tests/support/WindowHarness.h"
 #include "ui/parameterfiles/DifferencesDialog.h"
 
@@ -21,20 +22,6 @@ namespace {
 constexpr QSize kUsableScreen(1366, 720);
 // What a window's frame takes of the screen's height.
 constexpr int kTitleBar = 40;
-
-// The application's font, scaled for as long as it lives; windows made meanwhile take it.
-class ScaledApplicationFont {
-public:
-    explicit ScaledApplicationFont(double factor) {
-        QFont scaled = m_saved;
-        scaled.setPointSizeF(m_saved.pointSizeF() * factor);
-        QApplication::setFont(scaled);
-    }
-    ~ScaledApplicationFont() { QApplication::setFont(m_saved); }
-
-private:
-    const QFont m_saved = QApplication::font();
-};
 
 // The smallest size the window's layout lets it have.
 QSize minimumOf(QWidget& window) {
