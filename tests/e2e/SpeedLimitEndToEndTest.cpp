@@ -4,8 +4,11 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "history/HistoryStore.h"
+#include "history/StoreLocation.h"
 #include "sensorcheck/CheckSettings.h"
 #include "tests/support/EndToEnd.h"
+#include "ui/history/HistoryTools.h"
 #include "ui/review/ReviewDialog.h"
 #include "ui/review/ReviewTools.h"
 
@@ -107,6 +110,25 @@ TEST_P(SpeedLimitWindow, asksOnceAboveTheLimitAndSendsOnlyOnYes) {
     else
         runEventLoopFor(300ms);
     EXPECT_EQ(writesHeard() > 0, row.sends);
+
+    // Only a write confirmed above the limit is marked so in the visit.
+    HistoryTools& history = *e.h.probe().historyTools();
+    const QString uid = history.log().visitUid();
+    history.flush();
+    history::StoreLocation location;
+    location.file = history::defaultHistoryFile();
+    auto store = std::move(history::HistoryStore::open(location).store);
+    ASSERT_TRUE(store);
+    const auto detail = store->visit(uid);
+    ASSERT_TRUE(detail.ok() && detail.value) << detail.error.toStdString();
+    QStringList marks;
+    for (const history::Event& event : detail.value->events)
+        if (event.kind == history::EventKind::Note && event.text.startsWith("Written above"))
+            marks << event.text;
+    ASSERT_EQ(marks.size(), row.asks && row.sends ? 1 : 0) << marks.join('|').toStdString();
+    if (!marks.isEmpty()) {
+        EXPECT_TRUE(marks[0].contains("26 km/h is above the 25 km/h")) << marks[0].toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

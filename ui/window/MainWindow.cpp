@@ -220,7 +220,7 @@ void MainWindow::wireButtons() {
                 const BikeClass bikeClass = loadBikeClass(toQString(m_profile.programName));
                 const std::vector<Page> pages = pagesWrittenBy(command, m_profile);
                 if (bikeClass != BikeClass::NotSet && !pages.empty() &&
-                    !speedLimitsConfirmed(*m_boxes, bikeClass, m_model->shown(), pages))
+                    !speedLimitsAllowed(bikeClass, m_model->shown(), pages))
                     return;
                 m_linkStatus->commandStarted(catalogueText(waitingName(command)));
                 if (m_historyTools) m_historyTools->commandStarting(command);

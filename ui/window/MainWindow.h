@@ -3,12 +3,14 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <memory>
+#include <span>
 
 #include "protocol/BlockCodec.h"
 #include "protocol/BuildProfile.h"
 #include "protocol/Command.h"
 #include "protocol/ControllerResponses.h"
 #include "protocol/ParameterModel.h"
+#include "protocol/SpeedLimit.h"
 #include "ui/common/MessageBoxes.h"
 
 class QMenu;
@@ -94,6 +96,10 @@ private:
     void wireReview();
     // "Tools" > "Torque Sensor Check…", a user of the window's monitor polling.
     void buildSensorCheck();
+    // Asks before a write above the bike class's speed limit; a confirmed one is marked in the
+    // visit's history. True when the write may go on.
+    bool speedLimitsAllowed(BikeClass bikeClass, const ParameterSet& values,
+                            std::span<const Page> pages);
     // The service history: the visit recorded from the window, "File" > "History…".
     void wireHistory();
     void startHistory();

@@ -242,11 +242,22 @@ void MainWindow::wireReview() {
         },
         [this] { return m_monitorTimer.isActive(); },
         [this](const ParameterSet& values, std::span<const Page> pages) {
-            return speedLimitsConfirmed(*m_boxes, loadBikeClass(toQString(m_profile.programName)),
-                                        values, pages);
+            return speedLimitsAllowed(loadBikeClass(toQString(m_profile.programName)), values,
+                                      pages);
         });
     connect(m_connection, &Connection::linkClosed, m_reviewTools, &ReviewTools::linkClosed);
     connect(m_connection, &Connection::portGone, m_reviewTools, &ReviewTools::portGone);
+}
+
+bool MainWindow::speedLimitsAllowed(BikeClass bikeClass, const ParameterSet& values,
+                                    std::span<const Page> pages) {
+    if (!speedLimitsConfirmed(*m_boxes, bikeClass, values, pages)) return false;
+    if (m_historyTools)
+        for (const SpeedOverLimit& over : speedsOverLimit(values, pages, bikeClass))
+            m_historyTools->log().note(
+                QStringLiteral("Written above the speed limit, confirmed: ") +
+                QString::fromStdString(overLimitText(over, bikeClass)));
+    return true;
 }
 
 }  // namespace ambrel
