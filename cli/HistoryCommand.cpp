@@ -1,5 +1,6 @@
 #include "cli/HistoryCommand.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -231,6 +232,12 @@ ExitCode runHistory(const CommandLine& line, const Messages& messages) {
     if (!bike.isEmpty()) {
         const auto visits = store.visits(bike, since);
         if (!visits.ok()) return fail(messages, visits.error);
+        // An empty list is an answer, but a mistyped reference should not look like one.
+        if (visits.value.empty())
+            messages.warning(QCoreApplication::translate("HistoryCommand",
+                                                         "no visits of bike %1 in the history %2")
+                                 .arg(bike, store.location().describe())
+                                 .toStdString());
         if (line.json) {
             QJsonArray array;
             for (const VisitSummary& visit : visits.value) array.append(toJson(visit));

@@ -2189,6 +2189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no visits of bike %1 in the history %2</source>
+        <translation>ninguna visita de la bici %1 en el historial %2</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>%1.%2 s</source>

@@ -2189,6 +2189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no visits of bike %1 in the history %2</source>
+        <translation>aucune visite du vélo %1 dans l’historique %2</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>%1.%2 s</source>

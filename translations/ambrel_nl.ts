@@ -2189,6 +2189,13 @@
     </message>
 </context>
 <context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>no visits of bike %1 in the history %2</source>
+        <translation>geen bezoeken van fiets %1 in de geschiedenis %2</translation>
+    </message>
+</context>
+<context>
     <name>LinkStatus</name>
     <message>
         <source>%1.%2 s</source>

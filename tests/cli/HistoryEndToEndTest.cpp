@@ -174,6 +174,12 @@ TEST_F(HistoryEndToEnd, noHistoryBeforeOrAfterTheCommandRecordsNothing) {
     ASSERT_EQ(run({"read", path("b.el"), "--no-history"}).exitCode, 0);
     EXPECT_TRUE(json({"history"}).array().isEmpty());
     EXPECT_EQ(run({"history", "show", "1"}).exitCode, 6);
+
+    const CliResult unknown = run({"history", "--bike", "NO-SUCH-BIKE"});
+    EXPECT_EQ(unknown.exitCode, 0);
+    EXPECT_TRUE(unknown.out.isEmpty()) << unknown.out.toStdString();
+    EXPECT_TRUE(unknown.err.contains("no visits of bike NO-SUCH-BIKE in the history"))
+        << unknown.err.toStdString();
 }
 
 TEST_F(HistoryEndToEnd, beforeBackupNeedsTheBikeWhenTheModelHasSeveral) {
