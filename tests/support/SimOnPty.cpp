@@ -1,10 +1,5 @@
 #include "tests/support/SimOnPty.h"
 
-#include <dirent.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <string>
 
 namespace ambrel::test {
@@ -28,24 +23,5 @@ std::vector<SimOnPty::HeardFrame> SimOnPty::framesOf(std::size_t size) const {
 }
 
 std::size_t SimOnPty::bytesHeard() const { return m_controller->receivedBytes().size(); }
-
-int SimOnPty::bytesUnreadByTool() const {
-    const std::string device = m_controller->devicePath();
-    DIR* fds = ::opendir("/proc/self/fd");
-    if (!fds) return -1;
-    int waiting = -1;
-    while (dirent* entry = ::readdir(fds)) {
-        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
-        char target[256];
-        const ssize_t length = ::readlink(link.c_str(), target, sizeof target - 1);
-        if (length <= 0 || std::string(target, static_cast<std::size_t>(length)) != device)
-            continue;
-        int count = 0;
-        if (::ioctl(std::atoi(entry->d_name), FIONREAD, &count) == 0) waiting = count;
-        break;
-    }
-    ::closedir(fds);
-    return waiting;
-}
 
 }  // namespace ambrel::test

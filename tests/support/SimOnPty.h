@@ -39,9 +39,6 @@ public:
     std::vector<HeardFrame> framesOf(std::size_t size) const;
     // Number of bytes heard so far.
     std::size_t bytesHeard() const;
-    // Bytes on the tool's end of the line that the tool has not read yet: what is waiting on this
-    // process's open descriptor of the device; -1 when the device is not open here.
-    int bytesUnreadByTool() const;
 
 private:
     std::unique_ptr<sim::VirtualController> m_controller;
